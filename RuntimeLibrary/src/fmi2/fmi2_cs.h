@@ -1,0 +1,54 @@
+/* The co-simulation component and the operations of a communication step. */
+#ifndef FMI2_CS_H
+#define FMI2_CS_H
+
+#include "fmi2_me.h"
+
+struct qel_ode_problem_t;
+
+/* One real input with the derivatives the importer gave for the current
+ * communication step. */
+typedef struct qel_cs_real_input_t {
+    qel_value_reference vr;
+    double tn;
+    double value;
+    char active;
+    double input_derivatives[3];
+    double input_derivatives_factor[3];
+} qel_cs_real_input_t;
+
+typedef struct qel_cs_data_t {
+    qel_cs_real_input_t* real_inputs;
+    size_t n_real_inputs;
+    void* fmix_me;
+} qel_cs_data_t;
+
+typedef struct fmi2_cs_t {
+    fmi2_me_t fmi2_me; /* first: the component is also the model-exchange component */
+    struct qel_ode_problem_t* ode_problem;
+    qel_cs_data_t* cs_data;
+} fmi2_cs_t;
+
+fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Type fmuType,
+                               fmi2String fmuGUID, fmi2String fmuResourceLocation,
+                               const fmi2CallbackFunctions* functions, fmi2Boolean visible,
+                               fmi2Boolean loggingOn);
+void fmi2_cs_free_instance(fmi2Component c);
+
+fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
+                        fmi2Real communicationStepSize,
+                        fmi2Boolean noSetFMUStatePriorToCurrentPoint);
+fmi2Status fmi2_set_real_input_derivatives(fmi2Component c, const fmi2ValueReference vr[],
+                                           size_t nvr, const fmi2Integer order[],
+                                           const fmi2Real value[]);
+fmi2Status fmi2_get_real_output_derivatives(fmi2Component c, const fmi2ValueReference vr[],
+                                            size_t nvr, const fmi2Integer order[],
+                                            fmi2Real value[]);
+fmi2Status fmi2_cancel_step(fmi2Component c);
+fmi2Status fmi2_get_status(fmi2Component c, const fmi2StatusKind s, fmi2Status* value);
+fmi2Status fmi2_get_real_status(fmi2Component c, const fmi2StatusKind s, fmi2Real* value);
+fmi2Status fmi2_get_integer_status(fmi2Component c, const fmi2StatusKind s, fmi2Integer* value);
+fmi2Status fmi2_get_boolean_status(fmi2Component c, const fmi2StatusKind s, fmi2Boolean* value);
+fmi2Status fmi2_get_string_status(fmi2Component c, const fmi2StatusKind s, fmi2String* value);
+
+#endif

@@ -1,0 +1,87 @@
+/* Equation blocks: the block record, registration, the evaluation-mode
+ * protocol between the runtime and a generated block function, and the
+ * entry point through which generated equations solve a block. */
+#ifndef QEL_BLOCK_RESIDUAL_H
+#define QEL_BLOCK_RESIDUAL_H
+
+#include "qel.h"
+
+typedef int (*qel_block_residual_func_t)(qel_t* qel, qel_real_t* x, qel_real_t* residual, int mode);
+typedef int (*qel_block_jacobian_func_t)(qel_t* qel, qel_real_t* x, qel_real_t** jac, int mode);
+typedef int (*qel_block_jacobian_structure_func_t)(qel_t* qel, qel_real_t* x, qel_int_t** jac,
+                                                   int mode);
+typedef int (*qel_block_dir_der_func_t)(qel_t* qel, qel_real_t* x, qel_real_t* dx,
+                                        qel_real_t* residual, qel_real_t* dRes, int mode);
+
+/* Evaluation modes passed to a block function. */
+typedef enum qel_block_evaluation_mode_e : int {
+    QEL_BLOCK_MODE_INITIALIZE = 1,
+    QEL_BLOCK_MODE_RESIDUAL = 2,
+    QEL_BLOCK_MODE_WRITE_BACK = 4,
+    QEL_BLOCK_MODE_DISCRETE = 16,
+    QEL_BLOCK_MODE_MIN = 32,
+    QEL_BLOCK_MODE_MAX = 64,
+    QEL_BLOCK_MODE_NOMINAL = 128,
+    QEL_BLOCK_MODE_JACOBIAN = 256,
+    QEL_BLOCK_MODE_EQUATION_NOMINAL = 512,
+    QEL_BLOCK_MODE_VALUE_REFERENCE = 1024,
+    QEL_BLOCK_MODE_SOLVED_NON_REAL_VALUE_REFERENCE = 2048,
+    QEL_BLOCK_MODE_SOLVED_STRING_VALUE_REFERENCE = 4096,
+    QEL_BLOCK_MODE_SWITCH_INDEX = 8192,
+    QEL_BLOCK_MODE_START = 0x4000,
+    QEL_BLOCK_MODE_DIRECT_NON_REAL_VALUE_REFERENCE = 0x8000,
+    QEL_BLOCK_MODE_DIRECT_SWITCH_INDEX = 0x10000,
+    QEL_BLOCK_MODE_SOLVED_REAL_VALUE_REFERENCE = 0x20000,
+    QEL_BLOCK_MODE_START_SET = 0x80000,
+    QEL_BLOCK_MODE_EQUATION_NOMINAL_AUTO = 0x100000,
+    QEL_BLOCK_MODE_DISCRETE_REAL_VALUE_REFERENCE = 0x200000,
+    QEL_BLOCK_MODE_DISCRETE_NOMINAL = 0x400000
+} qel_block_evaluation_mode_t;
+
+/* Structure requests to a block's Jacobian-structure function. */
+typedef enum qel_block_solver_jacobian_structure_mode_e : int {
+    QEL_BLOCK_JACOBIAN_L_DIMENSIONS = 0,
+    QEL_BLOCK_JACOBIAN_L_COLPTR = 1,
+    QEL_BLOCK_JACOBIAN_L_ROWIND = 4,
+    QEL_BLOCK_JACOBIAN_A12_DIMENSIONS = 8,
+    QEL_BLOCK_JACOBIAN_A12_COLPTR = 16,
+    QEL_BLOCK_JACOBIAN_A12_ROWIND = 32,
+    QEL_BLOCK_JACOBIAN_A21_DIMENSIONS = 64,
+    QEL_BLOCK_JACOBIAN_A21_COLPTR = 128,
+    QEL_BLOCK_JACOBIAN_A21_ROWIND = 256,
+    QEL_BLOCK_JACOBIAN_A22_DIMENSIONS = 512,
+    QEL_BLOCK_JACOBIAN_A22_COLPTR = 1024,
+    QEL_BLOCK_JACOBIAN_A22_ROWIND = 2048
+} qel_block_solver_jacobian_structure_mode_t;
+
+/* Value requests to a block's Jacobian-values function. */
+typedef enum qel_block_solver_jacobian_values_mode_e : int {
+    QEL_BLOCK_JACOBIAN_L_VALUES = 0,
+    QEL_BLOCK_JACOBIAN_A12_VALUES = 1,
+    QEL_BLOCK_JACOBIAN_A21_VALUES = 2,
+    QEL_BLOCK_JACOBIAN_A22_VALUES = 4,
+    QEL_BLOCK_JACOBIAN_DENSE_VALUES = 0x80000,
+    QEL_BLOCK_JACOBIAN_DEPENDENCY = 0x100000
+} qel_block_solver_jacobian_values_mode_t;
+
+typedef struct qel_block_residual_t qel_block_residual_t;
+
+int qel_dae_add_equation_block(qel_t* qel, qel_block_residual_func_t F, qel_block_dir_der_func_t dF,
+                               qel_block_jacobian_func_t J,
+                               qel_block_jacobian_structure_func_t J_structure, int n, int n_sr,
+                               int n_dr, int n_nr, int n_dinr, int n_nrt, int n_str, int n_sw,
+                               int n_disw, int jacobian_variability, int attribute_variability,
+                               qel_block_solver_kind_t solver, int index, const char* label,
+                               int parent_index);
+int qel_dae_init_add_equation_block(qel_t* qel, qel_block_residual_func_t F,
+                                    qel_block_dir_der_func_t dF, qel_block_jacobian_func_t J,
+                                    qel_block_jacobian_structure_func_t J_structure, int n,
+                                    int n_sr, int n_dr, int n_nr, int n_dinr, int n_nrt, int n_str,
+                                    int n_sw, int n_disw, int jacobian_variability,
+                                    int attribute_variability, qel_block_solver_kind_t solver,
+                                    int index, const char* label, int parent_index);
+int qel_delete_block_residual(qel_block_residual_t* block);
+int qel_solve_block_residual(qel_block_residual_t* block);
+int qel_block_residual_completed_integrator_step(qel_block_residual_t* block);
+
+#endif

@@ -1,0 +1,58 @@
+/* Try points, the current instance of a thread and the global services
+ * built on it (global log, assertions, internal errors, termination).
+ *
+ * Model code reports fatal problems by throwing to the innermost try point
+ * of its instance. A try point is opened with qel_prepare_try, which returns
+ * the depth whose resume point the caller records, and closed with
+ * qel_finalize_try. Frames between a try point and a throw must not hold
+ * objects that need destruction; locals changed after the resume point is
+ * recorded must be volatile. */
+#ifndef QEL_TRY_H
+#define QEL_TRY_H
+
+#include <setjmp.h>
+
+#include "qel.h"
+
+typedef enum {
+    QEL_ASSERT_ERROR = 0,
+    QEL_ASSERT_WARNING = 1
+} qel_assert_level_t;
+
+void qel_init_tls(void);
+void qel_free_tls(void);
+
+int qel_set_current(qel_t* qel);
+qel_t* qel_get_current(void);
+int qel_current_is_set(void);
+
+int qel_prepare_try(qel_t* qel);
+void qel_finalize_try(qel_t* qel, int depth);
+
+/* Runs `body` (a statement) under a try point of qel. `result` (a volatile
+ * int lvalue) receives -1 when a throw ended the body; the body sets it
+ * itself on the direct path. */
+#define QEL_TRY_CALL(qel, result, body)                      \
+    do {                                                     \
+        int qel_try_depth_ = qel_prepare_try(qel);           \
+        if (setjmp((qel)->try_location[qel_try_depth_]) == 0) { \
+            body;                                            \
+        } else {                                             \
+            (result) = -1;                                   \
+        }                                                    \
+        qel_finalize_try((qel), qel_try_depth_);             \
+    } while (0)
+
+/* Resumes at the innermost open try point of the current instance; returns
+ * only when there is none. */
+void qel_throw(void);
+
+int qel_generic_func(qel_t* qel, qel_generic_func_t func);
+
+int qel_global_log(int warning, const char* name, const char* fmt, const char* value);
+void* qel_global_calloc(size_t n, size_t size);
+void qel_assert_failed(const char* msg, int level);
+void qel_internal_error(qel_t* qel, const char* msg);
+void qel_flag_termination(qel_t* qel, const char* msg);
+
+#endif

@@ -51,4 +51,14 @@ fmi2Status fmi2_get_integer_status(fmi2Component c, const fmi2StatusKind s, fmi2
 fmi2Status fmi2_get_boolean_status(fmi2Component c, const fmi2StatusKind s, fmi2Boolean* value);
 fmi2Status fmi2_get_string_status(fmi2Component c, const fmi2StatusKind s, fmi2String* value);
 
+
+
+/* Co-simulation data. */
+qel_cs_data_t* qel_new_cs_data(void* fmix_me, size_t n_real_inputs);
+void qel_free_cs_data(qel_cs_data_t* cs_data);
+void qel_reset_cs_data(qel_cs_data_t* cs_data);
+int qel_cs_check_discrete_input_change(qel_t* qel, const fmi2ValueReference vr[], size_t nvr,
+                                       const void* value);
+int qel_cs_check_input_change(qel_t* qel, const fmi2ValueReference vr[], size_t nvr,
+                              const fmi2Real values[]);
 #endif

@@ -212,10 +212,6 @@ void qel_model_init(qel_t* qel, qel_generic_func_t ode_derivatives_dir_der,
                     qel_generic_func_t ode_update_old);
 void qel_model_delete(qel_t* qel);
 
-int qel_init_delay_if(qel_t* qel, int n_delays, int n_spatialdists, qel_generic_func_t init,
-                      qel_generic_func_t sample);
-int qel_destroy_delay_if(qel_t* qel);
-
 qel_string_t* qel_create_strings(size_t n);
 void qel_free_strings(qel_string_t* strings, size_t n);
 void qel_z_init(qel_z_t* z_t);

@@ -1,0 +1,26 @@
+/* The runtime's event machinery: one-time initialization, event entry, the
+ * global event iteration, exit with the next time event, the bookkeeping of
+ * completed integrator steps, and termination. */
+#ifndef QEL_EVENT_H
+#define QEL_EVENT_H
+
+#include <stddef.h>
+
+#include "qel.h"
+
+struct qel_event_info_t;
+
+int qel_initialize(qel_t* qel);
+int qel_enter_event_mode(qel_t* qel);
+int qel_event_iteration(qel_t* qel, qel_boolean intermediate_results,
+                        struct qel_event_info_t* event_info);
+int qel_exit_event_mode(qel_t* qel, struct qel_event_info_t* event_info);
+int qel_next_time_event(qel_t* qel);
+int qel_min_time_event(qel_time_event_t* event, int def, int phase, double time);
+int qel_completed_integrator_step(qel_t* qel, double* triggered_event);
+int qel_block_completed_integrator_step(qel_t* qel);
+int qel_update_and_terminate(qel_t* qel);
+void qel_me_reset_warnings(qel_t* qel);
+int qel_get_nominal_continuous_states(qel_t* qel, double x_nominal[], size_t nx);
+
+#endif

@@ -1,0 +1,15 @@
+/* Parts of the Zolmar5 model that are not built into this unit yet. Each
+ * stands in for the generated code it names and fails with a clear error
+ * in the log; none pretends to compute anything. */
+#ifndef ZOLMAR5_PENDING_H
+#define ZOLMAR5_PENDING_H
+
+#include "Zolmar5_model.h"
+
+/* Block functions of the simulation and initialization systems. */
+int pending_dae_block(qel_t* qel, qel_real_t* x, qel_real_t* residual, int mode);
+int pending_dae_init_block(qel_t* qel, qel_real_t* x, qel_real_t* residual, int mode);
+int pending_jacobian(qel_t* qel, qel_real_t* x, qel_real_t** out, int request);
+int pending_jacobian_struct(qel_t* qel, qel_real_t* x, qel_int_t** out, int request);
+
+#endif

@@ -1,0 +1,45 @@
+/* A ball falling under gravity with a bounce, written by hand in the form
+ * of generated model code: a small model to test the runtime without the
+ * vehicle. Layout of its variable vector (index: meaning):
+ *
+ *   0  g        real constant (9.81)
+ *   1  e        real parameter: coefficient of restitution (0.8)
+ *   2  h0       real parameter: start height (1.0)
+ *   3  drag     real parameter: drag factor applied to the input (0.0)
+ *   4  _cs_step_size   runtime option (0.001)
+ *   5  mass     real final parameter (0.5)
+ *   6  radius   real evaluated parameter (0.1)
+ *   7  v_impact real dependent parameter: sqrt(2 g h0)
+ *   8  _log_level      integer parameter (3)
+ *   9  _cs_solver      integer parameter (0)
+ *  10  max_bounces     integer structural parameter (100)
+ *  11  _runtime_log_to_file  boolean parameter (false)
+ *  12  der(h), 13 der(v)        state derivatives
+ *  14  h, 15 v                  states
+ *  16  wind                     real input
+ *  17  energy                   algebraic
+ *  18  time, 19 homotopy
+ *  20  in_contact               boolean discrete
+ *  21  switch h <= 0
+ *  then previous values and the reserved tail.
+ *
+ * Strings: 0 the model's name (constant), 1 the ball's colour (parameter).
+ * One external object: a counter standing for a table or road object. */
+#ifndef BOUNCING_BALL_H
+#define BOUNCING_BALL_H
+
+#include "qel.h"
+
+extern const char bouncing_ball_guid[];
+
+enum {
+    BB_G = 0, BB_E = 1, BB_H0 = 2, BB_DRAG = 3, BB_CS_STEP_SIZE = 4, BB_MASS = 5, BB_RADIUS = 6,
+    BB_V_IMPACT = 7, BB_LOG_LEVEL = 8, BB_CS_SOLVER = 9, BB_MAX_BOUNCES = 10,
+    BB_LOG_TO_FILE = 11, BB_DER_H = 12, BB_DER_V = 13, BB_H = 14, BB_V = 15, BB_WIND = 16,
+    BB_ENERGY = 17, BB_TIME = 18, BB_IN_CONTACT = 20, BB_SWITCH = 21, BB_N_Z = 30
+};
+
+/* How many external objects are alive in this process (for tests). */
+extern int bouncing_ball_live_objects;
+
+#endif

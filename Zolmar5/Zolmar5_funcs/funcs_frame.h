@@ -153,7 +153,7 @@ static inline int qel_fn_size(const qel_array_t* a, int d) {
 /* Whole-array assignment: num_elems of the target from an evaluated
  * temporary (which may be the target's own source). */
 static inline void qel_fn_assign(qel_array_t* dest, const double* src) {
-    memmove(dest->var, src, (size_t)dest->num_elems * sizeof(double));
+    if (dest->num_elems > 0) memmove(dest->var, src, (size_t)dest->num_elems * sizeof(double));
 }
 
 /* Scalar product of two 3-vectors, in index order from +0.0. */

@@ -16,3 +16,34 @@ function(qel_add_unit target)
     -Wl,--version-script=${QEL_EXPORT_MAP} -Wl,--exclude-libs,ALL -Wl,--no-undefined)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${QEL_EXPORT_MAP})
 endfunction()
+
+# qel_package_fmu(<unit target> MODEL <object library> [RESOURCES <dir>])
+#
+# Packages the unit as <unit>.fmu in ${CMAKE_BINARY_DIR}/fmu: the model
+# description written by the describe tool from the model's own tables,
+# the shared library under binaries/linux64 and the resources folder.
+function(qel_package_fmu unit)
+  cmake_parse_arguments(P "" "MODEL;RESOURCES" "" ${ARGN})
+  set(describe ${unit}_describe)
+  add_executable(${describe} ${PROJECT_SOURCE_DIR}/tools/describe_model/describe_model.cpp)
+  target_link_libraries(${describe} PRIVATE ${P_MODEL} qel_support qel_modelicaexternalc
+                        qel_opencrg qel_runtime)
+  set(stage ${CMAKE_BINARY_DIR}/fmu/${unit})
+  set(fmu ${CMAKE_BINARY_DIR}/fmu/${unit}.fmu)
+  set(copy_resources "")
+  if(P_RESOURCES)
+    set(copy_resources COMMAND ${CMAKE_COMMAND} -E copy_directory ${P_RESOURCES} ${stage}/resources)
+    file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${P_RESOURCES}/*)
+  endif()
+  add_custom_command(OUTPUT ${fmu}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${fmu}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/binaries/linux64 ${stage}/resources
+    COMMAND ${describe} > ${stage}/modelDescription.xml
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${unit}> ${stage}/binaries/linux64/${unit}.so
+    ${copy_resources}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${stage} zip -q -r -X ${fmu} modelDescription.xml binaries resources
+    DEPENDS ${unit} ${describe} ${resource_files}
+    COMMENT "Packaging ${unit}.fmu"
+    VERBATIM)
+  add_custom_target(${unit}_fmu ALL DEPENDS ${fmu})
+endfunction()

@@ -1,0 +1,246 @@
+/* The FMI boundary as an importer sees it: instantiation and its refusals,
+ * the mode machine, debug logging, reset and release. */
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "importer.h"
+
+namespace {
+
+const char kToken[] = "0123456789abcdef0123456789abcdef";
+const char kResources[] = "file:///tmp/resources";
+
+class FmiBoundary : public ::testing::Test {
+protected:
+    qel_test::Importer unit{QEL_UNIT_BOUNCING_BALL};
+    const qel_test::UnitFunctions& fmi = unit.fmi();
+};
+
+TEST_F(FmiBoundary, ReportsVersionAndPlatform) {
+    EXPECT_STREQ(fmi.GetVersion(), "2.0");
+    EXPECT_STREQ(fmi.GetTypesPlatform(), "default");
+}
+
+TEST_F(FmiBoundary, RefusesModelExchange) {
+    EXPECT_EQ(unit.instantiate(kToken, kResources, "me", fmi2ModelExchange), nullptr);
+    ASSERT_EQ(unit.messages().size(), 1u);
+    EXPECT_EQ(unit.messages()[0].text, "The model is not compiled as a Model Exchange FMU.");
+    EXPECT_EQ(unit.messages()[0].status, fmi2Error);
+    EXPECT_EQ(unit.messages()[0].category, "ERROR");
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+}
+
+TEST_F(FmiBoundary, RefusesUnknownUnitType) {
+    EXPECT_EQ(unit.instantiate(kToken, kResources, "x", (fmi2Type)2), nullptr);
+    EXPECT_TRUE(unit.logged("Valid choises for fmuType are fmi2ModelExchange and fmi2CoSimulation"));
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+}
+
+TEST_F(FmiBoundary, RefusesWrongTokenAndReleasesEverything) {
+    std::string token = kToken;
+    token[31] = 'e';
+    EXPECT_EQ(unit.instantiate(token, kResources), nullptr);
+    EXPECT_TRUE(unit.logged("ModelDescriptionFileInconsistency"));
+    EXPECT_TRUE(unit.logged("The model and the description file are not consistent to each other."));
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+}
+
+TEST_F(FmiBoundary, RefusesMissingArguments) {
+    fmi2CallbackFunctions no_memory = *unit.callbacks();
+    no_memory.freeMemory = nullptr;
+    EXPECT_EQ(fmi.Instantiate("a", fmi2CoSimulation, kToken, kResources, &no_memory, 0, 1), nullptr);
+    EXPECT_TRUE(unit.logged("Memory management functions allocateMemory/freeMemory are required."));
+
+    unit.clear_messages();
+    EXPECT_EQ(fmi.Instantiate(nullptr, fmi2CoSimulation, kToken, kResources, unit.callbacks(), 0, 1),
+              nullptr);
+    EXPECT_TRUE(unit.logged("instanceName"));
+    unit.clear_messages();
+    EXPECT_EQ(fmi.Instantiate("a", fmi2CoSimulation, nullptr, kResources, unit.callbacks(), 0, 1),
+              nullptr);
+    EXPECT_TRUE(unit.logged("fmuGUID"));
+    EXPECT_EQ(fmi.Instantiate("a", fmi2CoSimulation, kToken, kResources, nullptr, 0, 1), nullptr);
+
+    fmi2CallbackFunctions no_logger = *unit.callbacks();
+    no_logger.logger = nullptr;
+    EXPECT_EQ(fmi.Instantiate("a", fmi2CoSimulation, kToken, kResources, &no_logger, 0, 1), nullptr);
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+}
+
+TEST_F(FmiBoundary, RefusesMalformedResourceLocations) {
+    for (const char* uri : {"file://x", "file:///", "file:///C:/a%2", "http:///tmp/r", "",
+                            "file:///a%zzb"}) {
+        unit.clear_messages();
+        EXPECT_EQ(unit.instantiate(kToken, uri), nullptr) << uri;
+        EXPECT_TRUE(unit.logged(std::string("Invalid fmuResourceLocation <URI:") + uri +
+                                ">. Expected format: 'file:///absolute/path/resources'"))
+            << uri;
+    }
+    EXPECT_EQ(fmi.Instantiate("a", fmi2CoSimulation, kToken, nullptr, unit.callbacks(), 0, 1),
+              nullptr);
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+}
+
+TEST_F(FmiBoundary, InstantiatesAndFreesWithoutLeakingImporterMemory) {
+    fmi2Component c = unit.instantiate(kToken, kResources, "ball");
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(unit.logged("QELRuntime"));
+    EXPECT_GT(unit.outstanding_allocations(), 0);
+    fmi.FreeInstance(c);
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+    fmi.FreeInstance(nullptr);
+}
+
+TEST_F(FmiBoundary, NullComponentIsFatal) {
+    const fmi2ValueReference vr = 1;
+    double r = 0;
+    EXPECT_EQ(fmi.SetupExperiment(nullptr, 0, 0, 0, 0, 0), fmi2Fatal);
+    EXPECT_EQ(fmi.EnterInitializationMode(nullptr), fmi2Fatal);
+    EXPECT_EQ(fmi.ExitInitializationMode(nullptr), fmi2Fatal);
+    EXPECT_EQ(fmi.Terminate(nullptr), fmi2Fatal);
+    EXPECT_EQ(fmi.Reset(nullptr), fmi2Fatal);
+    EXPECT_EQ(fmi.GetReal(nullptr, &vr, 1, &r), fmi2Fatal);
+    EXPECT_EQ(fmi.SetReal(nullptr, &vr, 1, &r), fmi2Fatal);
+    EXPECT_EQ(fmi.DoStep(nullptr, 0, 1, 0), fmi2Fatal);
+    EXPECT_EQ(fmi.SetDebugLogging(nullptr, 1, 0, nullptr), fmi2Fatal);
+}
+
+/* Operations called in a mode that does not allow them. */
+struct ModeCase {
+    const char* name;
+    fmi2Status (*call)(const qel_test::UnitFunctions&, fmi2Component);
+    const char* message;
+};
+
+const ModeCase kOutOfOrder[] = {
+    {"ExitInitializationMode",
+     [](const qel_test::UnitFunctions& f, fmi2Component c) { return f.ExitInitializationMode(c); },
+     "Can only exit initialization mode when being in initialization mode."},
+    {"DoStep", [](const qel_test::UnitFunctions& f, fmi2Component c) { return f.DoStep(c, 0, 0.1, 0); },
+     "Can only do a step if the model is an initialized slave."},
+};
+
+TEST_F(FmiBoundary, ModeMachineRefusesCallsOutOfOrder) {
+    fmi2Component c = unit.instantiate(kToken, kResources);
+    ASSERT_NE(c, nullptr);
+    for (const ModeCase& m : kOutOfOrder) {
+        unit.clear_messages();
+        EXPECT_EQ(m.call(fmi, c), fmi2Error) << m.name;
+        EXPECT_TRUE(unit.logged("FMIState")) << m.name;
+        EXPECT_TRUE(unit.logged(m.message)) << m.name;
+    }
+    /* Set-up stays allowed after a refused call. */
+    EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 0, 1, 10), fmi2OK);
+    fmi.FreeInstance(c);
+}
+
+TEST_F(FmiBoundary, StatusQueriesAnswerAsCoSimulationUnit) {
+    fmi2Component c = unit.instantiate(kToken, kResources);
+    ASSERT_NE(c, nullptr);
+    fmi2Status s;
+    fmi2Integer i;
+    fmi2Boolean b;
+    fmi2String str;
+    double t = -1;
+    EXPECT_EQ(fmi.GetStatus(c, fmi2DoStepStatus, &s), fmi2Discard);
+    EXPECT_EQ(fmi.GetIntegerStatus(c, fmi2DoStepStatus, &i), fmi2Discard);
+    EXPECT_EQ(fmi.GetBooleanStatus(c, fmi2Terminated, &b), fmi2Discard);
+    EXPECT_EQ(fmi.GetStringStatus(c, fmi2PendingStatus, &str), fmi2Discard);
+    EXPECT_EQ(fmi.CancelStep(c), fmi2OK);
+    EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 2.5, 0, 0), fmi2OK);
+    EXPECT_EQ(fmi.GetRealStatus(c, fmi2LastSuccessfulTime, &t), fmi2OK);
+    EXPECT_EQ(t, 2.5);
+    EXPECT_EQ(fmi.GetRealStatus(c, fmi2DoStepStatus, &t), fmi2Discard);
+    fmi2Real d;
+    fmi2Integer order = 1;
+    fmi2ValueReference vr = 16;
+    EXPECT_EQ(fmi.GetRealOutputDerivatives(c, &vr, 1, &order, &d), fmi2Error);
+    fmi.FreeInstance(c);
+}
+
+TEST_F(FmiBoundary, DebugLoggingTakesTheHighestLevelAndRefusesUnknownCategories) {
+    fmi2Component c = unit.instantiate(kToken, kResources);
+    ASSERT_NE(c, nullptr);
+    const fmi2String levels[] = {"logLevel2", "logLevel5"};
+    EXPECT_EQ(fmi.SetDebugLogging(c, 1, 2, levels), fmi2OK);
+
+    /* Level 0: only errors pass the unit's filter. */
+    EXPECT_EQ(fmi.SetDebugLogging(c, 1, 0, nullptr), fmi2OK);
+    unit.clear_messages();
+    const fmi2String bad[] = {"logLevel3", "logLevel7"};
+    EXPECT_EQ(fmi.SetDebugLogging(c, 1, 2, bad), fmi2Error);
+    EXPECT_TRUE(unit.logged("The log category"));
+    EXPECT_TRUE(unit.logged("logLevel7"));
+    fmi.FreeInstance(c);
+}
+
+TEST_F(FmiBoundary, LoggingOffSilencesEvenErrors) {
+    fmi2Component c = unit.instantiate(kToken, kResources, "quiet", fmi2CoSimulation, false);
+    ASSERT_NE(c, nullptr);
+    unit.clear_messages();
+    EXPECT_EQ(fmi.ExitInitializationMode(c), fmi2Error);
+    EXPECT_TRUE(unit.messages().empty());
+    fmi.FreeInstance(c);
+}
+
+TEST_F(FmiBoundary, StopTimeBoundsTheStartTime) {
+    fmi2Component c = unit.instantiate(kToken, kResources);
+    ASSERT_NE(c, nullptr);
+    /* A start time past the stop time is refused; set-up itself runs. */
+    EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 10.000000001, 1, 10), fmi2Error);
+    EXPECT_TRUE(unit.logged("Cannot set a time past the"));
+    EXPECT_EQ(fmi.Reset(c), fmi2OK);
+    EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 10.0000000000001, 1, 10), fmi2OK);
+    fmi.FreeInstance(c);
+}
+
+TEST_F(FmiBoundary, ResetRestoresStartValuesAndKeepsTheName) {
+    fmi2Component c = unit.instantiate(kToken, kResources, "kept");
+    ASSERT_NE(c, nullptr);
+    const fmi2ValueReference e = 1;
+    const double changed = 0.5;
+    ASSERT_EQ(fmi.SetReal(c, &e, 1, &changed), fmi2OK);
+    ASSERT_EQ(fmi.SetupExperiment(c, 0, 0, 0, 0, 0), fmi2OK);
+    EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 0, 0, 0), fmi2OK);
+
+    ASSERT_EQ(fmi.Reset(c), fmi2OK);
+    double value = 0;
+    ASSERT_EQ(fmi.GetReal(c, &e, 1, &value), fmi2OK);
+    EXPECT_EQ(value, 0.8);
+    unit.clear_messages();
+    fmi2ValueReference constant = 0;
+    EXPECT_EQ(fmi.SetReal(c, &constant, 1, &changed), fmi2Error);
+    ASSERT_FALSE(unit.messages().empty());
+    EXPECT_EQ(unit.messages()[0].instance, "kept");
+    fmi.FreeInstance(c);
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+}
+
+TEST_F(FmiBoundary, TerminateRefusesLaterWrites) {
+    fmi2Component c = unit.instantiate(kToken, kResources);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(fmi.Terminate(c), fmi2OK);
+    const fmi2ValueReference e = 1;
+    const double v = 0.3;
+    EXPECT_EQ(fmi.SetReal(c, &e, 1, &v), fmi2Error);
+    EXPECT_TRUE(unit.logged("Cannot set Real variables when the model is terminated"));
+    fmi.FreeInstance(c);
+}
+
+TEST_F(FmiBoundary, InstancesAreIndependent) {
+    fmi2Component a = unit.instantiate(kToken, kResources, "a");
+    fmi2Component b = unit.instantiate(kToken, kResources, "b");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    const fmi2ValueReference e = 1;
+    const double v = 0.25;
+    ASSERT_EQ(fmi.SetReal(a, &e, 1, &v), fmi2OK);
+    double got = 0;
+    ASSERT_EQ(fmi.GetReal(b, &e, 1, &got), fmi2OK);
+    EXPECT_EQ(got, 0.8);
+    fmi.FreeInstance(a);
+    fmi.FreeInstance(b);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+/* Road files for the tests: paths of the committed ones and small roads
+ * written into a fresh temporary folder. */
+#ifndef ROAD_FILES_H
+#define ROAD_FILES_H
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace road_test {
+
+inline std::string dataFile(const std::string& relative) {
+    return std::string(QEL_TEST_DATA_DIR) + "/" + relative;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/* A folder of its own for each call, so that every file is new to the
+ * process-wide road registry. */
+inline std::string freshFolder() {
+    std::string pattern = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") +
+                          "/road_test_XXXXXX";
+    char* folder = mkdtemp(&pattern[0]);
+    return folder != nullptr ? std::string(folder) : std::string();
+}
+
+inline std::string writeFile(const std::string& folder, const std::string& name,
+                             const std::string& content) {
+    std::string path = folder + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return path;
+}
+
+inline std::string writeTempFile(const std::string& name, const std::string& content) {
+    return writeFile(freshFolder(), name, content);
+}
+
+/* A small LRFI road: unit increments, long sections at v = -1 and 1
+ * unless the header says otherwise, each row "z(v=-1) z(v=1)". */
+inline std::string smallRoad(const std::string& roadLines, const std::string& rows,
+                             const std::string& extraBlocks = "") {
+    return "$CT\nsmall test road\n$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n"
+           "LONG_SECTION_V_RIGHT = -1.0\nLONG_SECTION_V_LEFT = 1.0\n" +
+           roadLines + extraBlocks +
+           "$KD_DEFINITION\n#:LRFI\nD:long section 1,m\nD:long section 2,m\n$\n"
+           "$$$$$$$$10$$$$$$$$20\n" +
+           rows;
+}
+
+/* Rows of the small road with both long sections at the given heights. */
+inline std::string flatRows(int n, double z = 0.0) {
+    std::string rows;
+    char line[32];
+    for (int i = 0; i < n; ++i) {
+        snprintf(line, sizeof line, "%10.4f%10.4f\n", z, z);
+        rows += line;
+    }
+    return rows;
+}
+
+}  // namespace road_test
+
+#endif

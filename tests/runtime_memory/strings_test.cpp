@@ -58,7 +58,10 @@ TEST_P(SetStrLength, CopyKeepsAtMost16383CharactersOnHeapAndInPool) {
 INSTANTIATE_TEST_SUITE_P(Lengths, SetStrLength,
                          ::testing::Values(LengthCase{0, 0}, LengthCase{5, 5},
                                            LengthCase{16383, 16383}, LengthCase{16384, 16383},
-                                           LengthCase{20000, 16383}));
+                                           LengthCase{20000, 16383}),
+                         [](const ::testing::TestParamInfo<LengthCase>& info) {
+                             return "source_of_" + std::to_string(info.param.source_length);
+                         });
 
 TEST_F(RuntimeStrings, SwapGivesDestinationAHeapCopyAndSourceAPoolCopyOfTheOldDestination) {
     char* dest = strdup("alpha");

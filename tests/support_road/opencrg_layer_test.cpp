@@ -391,21 +391,7 @@ TEST_F(CrgLayer, BorderModeZeroRefusesElevationsOutsideTheGrid) {
 }
 
 TEST_F(CrgLayer, ClosedTrackReportsItsLap) {
-    /* A regular 36-gon of unit sides, its reference line back at the start. */
-    std::string content =
-        "$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\nLONG_SECTION_V_INCREMENT = 1.0\n"
-        "REFERENCE_LINE_START_U = 3.0\n$KD_DEFINITION\n#:LDFI\nD:reference line phi,rad\n"
-        "D:long section 1,m\nD:long section 2,m\n$$$$\n";
-    for (int i = 0; i <= 36; ++i) {
-        char line[96];
-        if (i == 0) {
-            snprintf(line, sizeof line, "%20s%20.4f%20.4f\n", "*unused*", 0.0, 0.0);
-        } else {
-            snprintf(line, sizeof line, "%20.16f%20.4f%20.4f\n", (i - 0.5) * M_PI / 18.0, 0.0, 0.0);
-        }
-        content += line;
-    }
-    int id = crgLoaderReadFile(writeTempFile("circle.crg", content).c_str());
+    int id = crgLoaderReadFile(writeTempFile("circle.crg", road_test::circleRoad(3.0)).c_str());
     ASSERT_GT(id, 0);
     int closed = 0;
     double uBegin, uEnd;

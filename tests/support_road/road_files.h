@@ -3,6 +3,7 @@
 #ifndef ROAD_FILES_H
 #define ROAD_FILES_H
 
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -65,6 +66,28 @@ inline std::string flatRows(int n, double z = 0.0) {
         rows += line;
     }
     return rows;
+}
+
+/* A closed track: a regular polygon of 36 unit sides (LDFI, with a phi
+ * channel), u from uBegin to uBegin + 36. */
+inline std::string circleRoad(double uBegin) {
+    char line[96];
+    snprintf(line, sizeof line, "REFERENCE_LINE_START_U = %.1f\n", uBegin);
+    std::string content = std::string("$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n"
+                                      "LONG_SECTION_V_INCREMENT = 1.0\n") +
+                          line +
+                          "$KD_DEFINITION\n#:LDFI\nD:reference line phi,rad\n"
+                          "D:long section 1,m\nD:long section 2,m\n$$$$\n";
+    for (int i = 0; i <= 36; ++i) {
+        if (i == 0) {
+            snprintf(line, sizeof line, "%20s%20.4f%20.4f\n", "*unused*", 0.0, 0.0);
+        } else {
+            snprintf(line, sizeof line, "%20.16f%20.4f%20.4f\n", (i - 0.5) * M_PI / 18.0, 0.0,
+                     0.0);
+        }
+        content += line;
+    }
+    return content;
 }
 
 }  // namespace road_test

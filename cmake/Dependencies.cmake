@@ -1,11 +1,19 @@
 # Third-party libraries the unit is built on, each as an imported target.
 find_package(PkgConfig REQUIRED)
 
-# Reference BLAS and LAPACK (Debian's netlib builds).
-pkg_check_modules(QEL_BLAS REQUIRED IMPORTED_TARGET blas-netlib)
-pkg_check_modules(QEL_LAPACK REQUIRED IMPORTED_TARGET lapack-netlib)
+# Reference BLAS and LAPACK (Debian's netlib builds), linked from the static
+# archives of the same packages: the runtime supplies LAPACK's argument-error
+# handler xerbla_, and only a static link binds the routines' calls to it (a
+# shared liblapack resolves xerbla_ in the global scope, normally to its own).
+# The undefined-symbol option pulls the runtime's handler into every link
+# before the archives are searched. The Fortran runtime stays shared.
+pkg_check_modules(QEL_BLAS REQUIRED blas-netlib)
+pkg_check_modules(QEL_LAPACK REQUIRED lapack-netlib)
+find_library(QEL_LAPACK_STATIC NAMES liblapack_pic.a liblapack.a PATH_SUFFIXES lapack REQUIRED)
+find_library(QEL_BLAS_STATIC NAMES libblas.a PATH_SUFFIXES blas REQUIRED)
 add_library(qel_linalg INTERFACE)
-target_link_libraries(qel_linalg INTERFACE PkgConfig::QEL_LAPACK PkgConfig::QEL_BLAS)
+target_link_libraries(qel_linalg INTERFACE ${QEL_LAPACK_STATIC} ${QEL_BLAS_STATIC} gfortran m)
+target_link_options(qel_linalg INTERFACE -Wl,--undefined=xerbla_)
 
 pkg_check_modules(QEL_MATIO REQUIRED IMPORTED_TARGET matio)
 pkg_check_modules(QEL_CMINPACK REQUIRED IMPORTED_TARGET cminpack)

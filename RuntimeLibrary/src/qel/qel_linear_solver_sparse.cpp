@@ -1,0 +1,488 @@
+/* The sparse torn Jacobian: the compressed-sparse-column parts L, A12, A21
+ * and A22 of a torn block, the sparsity of L^-1 * A12 computed once, and
+ * the dense Schur complement A22 - A21 * L^-1 * A12 at every evaluation.
+ *
+ * An evaluation touches pattern entries only: one sparse forward
+ * substitution per iteration variable, one gather, one sparse product
+ * restricted to torn variables that reach the residuals; it allocates
+ * nothing and clears the dense work vector entry by entry. */
+#include "qel_linear_solver_sparse.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "qel_block_residual.h"
+#include "qel_block_solver.h"
+#include "qel_linear_solver.h"
+
+qel_matrix_sparse_csc_t* qel_linear_solver_create_sparse_matrix(int rows, int cols, int nnz) {
+    qel_matrix_sparse_csc_t* A = (qel_matrix_sparse_csc_t*)calloc(1, sizeof *A);
+    if (A == nullptr) {
+        return nullptr;
+    }
+    A->type.type = QEL_MATRIX_SPARSE_CSC;
+    A->nbr_rows = rows;
+    A->nbr_cols = cols;
+    A->nnz = nnz;
+    A->col_ptrs = (qel_int_t*)calloc((size_t)cols + 1, sizeof(qel_int_t));
+    A->row_ind = (qel_int_t*)calloc(nnz > 0 ? (size_t)nnz : 1, sizeof(qel_int_t));
+    A->x = (double*)calloc(nnz > 0 ? (size_t)nnz : 1, sizeof(double));
+    if (A->col_ptrs == nullptr || A->row_ind == nullptr || A->x == nullptr) {
+        qel_linear_solver_delete_sparse_matrix(A);
+        return nullptr;
+    }
+    return A;
+}
+
+void qel_linear_solver_delete_sparse_matrix(qel_matrix_sparse_csc_t* A) {
+    if (A == nullptr) {
+        return;
+    }
+    free(A->col_ptrs);
+    free(A->row_ind);
+    free(A->x);
+    free(A);
+}
+
+static int compare(const void* a, const void* b) {
+    qel_int_t x = *(const qel_int_t*)a;
+    qel_int_t y = *(const qel_int_t*)b;
+    return (x > y) - (x < y);
+}
+
+static qel_linear_solver_sparse_t* sparse_data(qel_block_solver_t* bs) {
+    return ((qel_linear_solver_t*)bs->solver)->Jsp;
+}
+
+/* ---- structure ---- */
+
+typedef struct {
+    const char* part;
+    int dimensions, col_ptrs, row_ind;
+} part_requests_t;
+
+static const part_requests_t part_requests[4] = {
+    {"L", QEL_BLOCK_JACOBIAN_L_DIMENSIONS, QEL_BLOCK_JACOBIAN_L_COLPTR,
+     QEL_BLOCK_JACOBIAN_L_ROWIND},
+    {"A12", QEL_BLOCK_JACOBIAN_A12_DIMENSIONS, QEL_BLOCK_JACOBIAN_A12_COLPTR,
+     QEL_BLOCK_JACOBIAN_A12_ROWIND},
+    {"A21", QEL_BLOCK_JACOBIAN_A21_DIMENSIONS, QEL_BLOCK_JACOBIAN_A21_COLPTR,
+     QEL_BLOCK_JACOBIAN_A21_ROWIND},
+    {"A22", QEL_BLOCK_JACOBIAN_A22_DIMENSIONS, QEL_BLOCK_JACOBIAN_A22_COLPTR,
+     QEL_BLOCK_JACOBIAN_A22_ROWIND},
+};
+
+static void report_structure_failure(qel_block_solver_t* bs, const char* what, const char* part) {
+    char fmt[200];
+    snprintf(fmt, sizeof fmt, "The method to retrieve the Jacobian %s (for %s) in <block: %%s> failed.",
+             what, part);
+    qel_log_node(bs->log, logError, "JacobianSparsity", fmt, bs->label);
+}
+
+int qel_linear_solver_init_sparse_matrices(qel_block_solver_t* bs) {
+    qel_linear_solver_sparse_t* sp = sparse_data(bs);
+    if (bs->Jacobian_structure == nullptr) {
+        qel_log_node(bs->log, logError, "MissingJacobianSparsity",
+                     "The method to compute the Jacobian structure is missing in <block: %s>.",
+                     bs->label);
+        return -1;
+    }
+    qel_matrix_sparse_csc_t** parts[4] = {&sp->L, &sp->A12, &sp->A21, &sp->A22};
+    for (int p = 0; p < 4; p++) {
+        const part_requests_t* rq = &part_requests[p];
+        qel_int_t dims[3] = {0, 0, 0};
+        qel_int_t* out = dims;
+        if (bs->Jacobian_structure(bs->problem_data, nullptr, &out, rq->dimensions) != 0) {
+            report_structure_failure(bs, "dimensions", rq->part);
+            return -1;
+        }
+        /* A part without rows or columns is absent from this block. */
+        if (dims[1] <= 0 || dims[2] <= 0) {
+            continue;
+        }
+        qel_matrix_sparse_csc_t* A =
+            qel_linear_solver_create_sparse_matrix(dims[2], dims[1], dims[0] > 0 ? dims[0] : 0);
+        if (A == nullptr) {
+            qel_log_node(bs->log, logError, "MemoryAllocationFailed",
+                         "Could not allocate memory for block solver");
+            return -1;
+        }
+        *parts[p] = A;
+        if (bs->Jacobian_structure(bs->problem_data, nullptr, &A->col_ptrs, rq->col_ptrs) != 0) {
+            report_structure_failure(bs, "column pointers", rq->part);
+            return -1;
+        }
+        if (bs->Jacobian_structure(bs->problem_data, nullptr, &A->row_ind, rq->row_ind) != 0) {
+            report_structure_failure(bs, "row indices", rq->part);
+            return -1;
+        }
+    }
+    return 0;
+}
+
+/* Column pointers that start at 0, never decrease and end at nnz, and row
+ * indices inside the matrix; with lower_triangular, every column starts
+ * with its diagonal entry and continues below it. */
+static int csc_is_consistent(const qel_matrix_sparse_csc_t* A, int lower_triangular) {
+    if (A->col_ptrs[0] != 0 || A->col_ptrs[A->nbr_cols] != A->nnz) return 0;
+    for (int c = 0; c < A->nbr_cols; c++) {
+        int begin = A->col_ptrs[c];
+        int end = A->col_ptrs[c + 1];
+        if (end < begin) return 0;
+        if (lower_triangular && (end == begin || A->row_ind[begin] != c)) return 0;
+        for (int k = begin; k < end; k++) {
+            int r = A->row_ind[k];
+            if (r < 0 || r >= A->nbr_rows) return 0;
+            if (lower_triangular && k > begin && r <= c) return 0;
+        }
+    }
+    return 1;
+}
+
+/* The parts must fit together and the n iteration variables of the block. */
+static int parts_fit(const qel_linear_solver_sparse_t* sp, int n) {
+    if (sp->A22 != nullptr &&
+        (sp->A22->nbr_rows != n || sp->A22->nbr_cols != n || !csc_is_consistent(sp->A22, 0))) {
+        return 0;
+    }
+    if (sp->L == nullptr) {
+        return 1;
+    }
+    int t = sp->L->nbr_cols;
+    return sp->L->nbr_rows == t && csc_is_consistent(sp->L, 1) && sp->A12 != nullptr &&
+           sp->A12->nbr_rows == t && sp->A12->nbr_cols == n && csc_is_consistent(sp->A12, 0) &&
+           sp->A21 != nullptr && sp->A21->nbr_cols == t && sp->A21->nbr_rows == n &&
+           csc_is_consistent(sp->A21, 0);
+}
+
+void qel_linear_solver_sparse_compute_sparsity_backsolve_dfs(const qel_matrix_sparse_csc_t* L,
+                                                             qel_int_t* pattern, qel_int_t column,
+                                                             qel_int_t* marks, qel_int_t* count) {
+    /* Every torn variable that forward substitution reaches from `column`.
+     * The pattern itself serves as the work list, so deep chains in L
+     * need no recursion; the order is fixed by sorting afterwards. */
+    qel_int_t next = *count;
+    pattern[(*count)++] = column;
+    marks[column] = 1;
+    while (next < *count) {
+        qel_int_t p = pattern[next++];
+        for (qel_int_t k = L->col_ptrs[p]; k < L->col_ptrs[p + 1]; k++) {
+            qel_int_t q = L->row_ind[k];
+            if (marks[q] == -1) {
+                marks[q] = 1;
+                pattern[(*count)++] = q;
+            }
+        }
+    }
+}
+
+static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp) {
+    const qel_matrix_sparse_csc_t* L = sp->L;
+    const qel_matrix_sparse_csc_t* A12 = sp->A12;
+    const qel_matrix_sparse_csc_t* A21 = sp->A21;
+    int ncols = A12->nbr_cols;
+    int nt = L->nbr_cols;
+
+    sp->nz_patterns = (qel_int_t**)calloc((size_t)ncols, sizeof(qel_int_t*));
+    sp->nz_pattern_sizes = (qel_int_t**)calloc((size_t)ncols, sizeof(qel_int_t*));
+    sp->M1_patterns = (qel_int_t**)calloc((size_t)ncols, sizeof(qel_int_t*));
+    sp->nz_sizes = (qel_int_t*)calloc((size_t)ncols, sizeof(qel_int_t));
+    sp->M1_sizes = (qel_int_t*)calloc((size_t)ncols, sizeof(qel_int_t));
+    sp->nz_offsets = (qel_int_t*)calloc((size_t)ncols, sizeof(qel_int_t));
+    qel_int_t* pattern = (qel_int_t*)calloc((size_t)nt + 1, sizeof(qel_int_t));
+    qel_int_t* marks = (qel_int_t*)calloc((size_t)nt, sizeof(qel_int_t));
+    if (sp->nz_patterns == nullptr || sp->nz_pattern_sizes == nullptr ||
+        sp->M1_patterns == nullptr || sp->nz_sizes == nullptr || sp->M1_sizes == nullptr ||
+        sp->nz_offsets == nullptr || pattern == nullptr || marks == nullptr) {
+        free(pattern);
+        free(marks);
+        return -1;
+    }
+
+    long total = 0;
+    for (int c = 0; c < ncols; c++) {
+        for (int t = 0; t < nt; t++) marks[t] = -1;
+        qel_int_t count = 0;
+        for (int k = A12->col_ptrs[c]; k < A12->col_ptrs[c + 1]; k++) {
+            qel_int_t r = A12->row_ind[k];
+            if (marks[r] == -1) {
+                qel_linear_solver_sparse_compute_sparsity_backsolve_dfs(L, pattern, r, marks, &count);
+            }
+        }
+        qsort(pattern, (size_t)count, sizeof(qel_int_t), compare);
+        sp->nz_patterns[c] = (qel_int_t*)malloc((count > 0 ? (size_t)count : 1) * sizeof(qel_int_t));
+        sp->nz_pattern_sizes[c] =
+            (qel_int_t*)malloc((count > 0 ? (size_t)count : 1) * sizeof(qel_int_t));
+        if (sp->nz_patterns[c] == nullptr || sp->nz_pattern_sizes[c] == nullptr) {
+            free(pattern);
+            free(marks);
+            return -1;
+        }
+        for (int i = 0; i < count; i++) {
+            qel_int_t p = pattern[i];
+            sp->nz_patterns[c][i] = p;
+            sp->nz_pattern_sizes[c][i] = (L->col_ptrs[p + 1] - L->col_ptrs[p] - 1) % 2;
+        }
+        sp->nz_sizes[c] = count;
+        if (c + 1 < ncols) {
+            sp->nz_offsets[c + 1] = sp->nz_offsets[c] + count;
+        }
+        total += count;
+    }
+    free(pattern);
+    free(marks);
+
+    sp->M1 = qel_linear_solver_create_sparse_matrix(L->nbr_rows, ncols, (int)total);
+    if (sp->M1 == nullptr) {
+        return -1;
+    }
+    for (int c = 0; c < ncols; c++) {
+        sp->M1->col_ptrs[c] = sp->nz_offsets[c];
+        memcpy(sp->M1->row_ind + sp->nz_offsets[c], sp->nz_patterns[c],
+               sizeof(qel_int_t) * (size_t)sp->nz_sizes[c]);
+    }
+    sp->M1->col_ptrs[ncols] = (qel_int_t)total;
+    for (long l = 0; l < total; l++) {
+        sp->M1->x[l] = 1;
+    }
+
+    /* Torn variables that no residual uses are computed in M1 but never
+     * enter the product with A21. */
+    for (int c = 0; c < ncols; c++) {
+        int begin = sp->nz_offsets[c];
+        int size = sp->nz_sizes[c];
+        sp->M1_patterns[c] = (qel_int_t*)malloc((size > 0 ? (size_t)size : 1) * sizeof(qel_int_t));
+        if (sp->M1_patterns[c] == nullptr) {
+            return -1;
+        }
+        int m = 0;
+        for (int l = begin; l < begin + size; l++) {
+            qel_int_t t = sp->M1->row_ind[l];
+            if (A21->col_ptrs[t + 1] > A21->col_ptrs[t]) {
+                sp->M1_patterns[c][m++] = l;
+            }
+        }
+        sp->M1_sizes[c] = m;
+    }
+    return 0;
+}
+
+static void log_sparsity(qel_block_solver_t* bs, const qel_linear_solver_sparse_t* sp) {
+    if (qel_block_solver_log_level(bs) < 4) {
+        return;
+    }
+    qel_log_node_t node = qel_log_enter_fmt(bs->log, logInfo, "LinearSparsity",
+                                            "Sparsity information in <block:%s>", bs->label);
+    const struct {
+        const char* fmt;
+        const qel_matrix_sparse_csc_t* A;
+    } parts[] = {
+        {"Torn matrix L <numberOfColumns: %d> <numberOfRows: %d> <nonZeroElements: %d>", sp->L},
+        {"Torn matrix A12 <numberOfColumns: %d> <numberOfRows: %d> <nonZeroElements: %d>", sp->A12},
+        {"Torn matrix A21 <numberOfColumns: %d> <numberOfRows: %d> <nonZeroElements: %d>", sp->A21},
+        {"Torn matrix A22 <numberOfColumns: %d> <numberOfRows: %d> <nonZeroElements: %d>", sp->A22},
+        {"Torn matrix L^(-1)A12 <numberOfColumns: %d> <numberOfRows: %d> <nonZeroElements: %d>",
+         sp->M1},
+    };
+    for (const auto& part : parts) {
+        if (part.A != nullptr) {
+            qel_log_fmt(bs->log, node, logInfo, part.fmt, part.A->nbr_cols, part.A->nbr_rows,
+                        part.A->nnz);
+        }
+    }
+    qel_log_leave(bs->log, node);
+}
+
+int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
+    qel_linear_solver_t* solver = (qel_linear_solver_t*)bs->solver;
+    qel_linear_solver_sparse_t* sp =
+        (qel_linear_solver_sparse_t*)calloc(1, sizeof(qel_linear_solver_sparse_t));
+    if (sp == nullptr) {
+        qel_log_node(bs->log, logError, "MemoryAllocationFailed",
+                     "Could not allocate memory for block solver");
+        return -1;
+    }
+    solver->Jsp = sp;
+    int ok = qel_linear_solver_init_sparse_matrices(bs) == 0;
+    if (ok && ((sp->L == nullptr && sp->A22 == nullptr) || !parts_fit(sp, bs->n))) {
+        qel_log_node(bs->log, logError, "JacobianSparsity",
+                     "Failed to retrieve the sparsity structure of the Jacobian in <block: %s>.",
+                     bs->label);
+        ok = 0;
+    }
+    if (ok && sp->L != nullptr) {
+        sp->max_threads = 1;
+        int work_size = sp->L->nbr_cols;
+        if (sp->A22 != nullptr && sp->A22->nbr_cols > work_size) {
+            work_size = sp->A22->nbr_cols;
+        }
+        sp->work_x = (double**)calloc(1, sizeof(double*));
+        if (sp->work_x == nullptr ||
+            (sp->work_x[0] = (double*)calloc((size_t)work_size, sizeof(double))) == nullptr ||
+            build_patterns(bs, sp) != 0) {
+            qel_log_node(bs->log, logError, "MemoryAllocationFailed",
+                         "Could not allocate memory for block solver");
+            ok = 0;
+        }
+    }
+    if (!ok) {
+        /* Nothing half-built stays behind: the next solve sees no torn data
+         * and builds it again. */
+        qel_linear_solver_sparse_delete(bs);
+        return -1;
+    }
+    log_sparsity(bs, sp);
+    return 0;
+}
+
+/* ---- evaluation ---- */
+
+void qel_linear_solver_sparse_backsolve(const qel_matrix_sparse_csc_t* L,
+                                        const qel_matrix_sparse_csc_t* B, const qel_int_t* pattern,
+                                        const qel_int_t* parities, qel_int_t pattern_size,
+                                        qel_int_t column, double* work) {
+    for (qel_int_t k = B->col_ptrs[column]; k < B->col_ptrs[column + 1]; k++) {
+        work[B->row_ind[k]] = B->x[k];
+    }
+    /* L's diagonal holds its reciprocal here; the entries below it are
+     * taken in pairs after the odd one. */
+    for (qel_int_t i = 0; i < pattern_size; i++) {
+        qel_int_t p = pattern[i];
+        qel_int_t k = L->col_ptrs[p];
+        qel_int_t end = L->col_ptrs[p + 1];
+        double y = work[p] * L->x[k];
+        work[p] = y;
+        k++;
+        if (parities[i]) {
+            work[L->row_ind[k]] -= L->x[k] * y;
+            k++;
+        }
+        for (; k < end; k += 2) {
+            work[L->row_ind[k]] -= L->x[k] * y;
+            work[L->row_ind[k + 1]] -= L->x[k + 1] * y;
+        }
+    }
+}
+
+void qel_linear_solver_sparse_multiply_column(const qel_matrix_sparse_csc_t* A,
+                                              const qel_matrix_sparse_csc_t* B,
+                                              const qel_int_t* positions, qel_int_t count,
+                                              qel_int_t column, double* C) {
+    double* Ccol = C + (size_t)column * (size_t)A->nbr_rows;
+    for (qel_int_t i = 0; i < count; i++) {
+        qel_int_t l = positions[i];
+        double m = B->x[l];
+        qel_int_t t = B->row_ind[l];
+        for (qel_int_t k = A->col_ptrs[t]; k < A->col_ptrs[t + 1]; k++) {
+            Ccol[A->row_ind[k]] -= A->x[k] * m;
+        }
+    }
+}
+
+void qel_linear_solver_csc_to_dense(const qel_matrix_sparse_csc_t* A, double* x) {
+    for (qel_int_t c = 0; c < A->nbr_cols; c++) {
+        for (qel_int_t k = A->col_ptrs[c]; k < A->col_ptrs[c + 1]; k++) {
+            x[(size_t)c * (size_t)A->nbr_cols + (size_t)A->row_ind[k]] = A->x[k];
+        }
+    }
+}
+
+void qel_linear_solver_sparse_add_inplace(const qel_matrix_sparse_csc_t* A, double* C) {
+    for (qel_int_t c = 0; c < A->nbr_cols; c++) {
+        for (qel_int_t k = A->col_ptrs[c]; k < A->col_ptrs[c + 1]; k++) {
+            C[(size_t)c * (size_t)A->nbr_cols + (size_t)A->row_ind[k]] += A->x[k];
+        }
+    }
+}
+
+int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
+    qel_linear_solver_sparse_t* sp = sparse_data(bs);
+    if (bs->Jacobian == nullptr) {
+        qel_log_node(bs->log, logError, "MissingJacobian",
+                     "The method to compute the Jacobian is missing in <block: %s>.", bs->label);
+        return -1;
+    }
+    int result = 0;
+    if (sp->L != nullptr) {
+        result |= bs->Jacobian(bs->problem_data, nullptr, &sp->L->x, QEL_BLOCK_JACOBIAN_L_VALUES);
+        result |=
+            bs->Jacobian(bs->problem_data, nullptr, &sp->A12->x, QEL_BLOCK_JACOBIAN_A12_VALUES);
+        result |=
+            bs->Jacobian(bs->problem_data, nullptr, &sp->A21->x, QEL_BLOCK_JACOBIAN_A21_VALUES);
+    }
+    if (sp->A22 != nullptr) {
+        result |=
+            bs->Jacobian(bs->problem_data, nullptr, &sp->A22->x, QEL_BLOCK_JACOBIAN_A22_VALUES);
+    }
+    if (result != 0) {
+        qel_log_node(bs->log, logError, "Jacobian",
+                     "Failed to evaluate the sparse Jacobian in <block: %s>.", bs->label);
+        return result;
+    }
+
+    int n = bs->n;
+    double* J = SM_DATA_D(bs->J);
+    memset(J, 0, sizeof(double) * (size_t)n * (size_t)n);
+    if (sp->L == nullptr) {
+        qel_linear_solver_csc_to_dense(sp->A22, J);
+        return 0;
+    }
+
+    qel_matrix_sparse_csc_t* L = sp->L;
+    for (qel_int_t c = 0; c < L->nbr_cols; c++) {
+        qel_int_t k = L->col_ptrs[c];
+        L->x[k] = 1 / L->x[k];
+    }
+    double* work = sp->work_x[0];
+    qel_matrix_sparse_csc_t* M1 = sp->M1;
+    for (qel_int_t c = 0; c < sp->A12->nbr_cols; c++) {
+        const qel_int_t* pattern = sp->nz_patterns[c];
+        qel_int_t size = sp->nz_sizes[c];
+        qel_linear_solver_sparse_backsolve(L, sp->A12, pattern, sp->nz_pattern_sizes[c], size, c,
+                                           work);
+        double* m1 = M1->x + sp->nz_offsets[c];
+        for (qel_int_t i = 0; i < size; i++) {
+            m1[i] = work[pattern[i]];
+            work[pattern[i]] = 0;
+        }
+        qel_linear_solver_sparse_multiply_column(sp->A21, M1, sp->M1_patterns[c], sp->M1_sizes[c],
+                                                 c, J);
+    }
+    if (sp->A22 != nullptr) {
+        qel_linear_solver_sparse_add_inplace(sp->A22, J);
+    }
+    return 0;
+}
+
+void qel_linear_solver_sparse_delete(qel_block_solver_t* bs) {
+    qel_linear_solver_t* solver = (qel_linear_solver_t*)bs->solver;
+    if (solver == nullptr || solver->Jsp == nullptr) {
+        return;
+    }
+    qel_linear_solver_sparse_t* sp = solver->Jsp;
+    int ncols = sp->A12 != nullptr ? sp->A12->nbr_cols : 0;
+    qel_int_t** lists[3] = {sp->nz_patterns, sp->nz_pattern_sizes, sp->M1_patterns};
+    for (qel_int_t** list : lists) {
+        if (list == nullptr) continue;
+        for (int c = 0; c < ncols; c++) {
+            free(list[c]);
+        }
+        free(list);
+    }
+    free(sp->nz_sizes);
+    free(sp->nz_offsets);
+    free(sp->M1_sizes);
+    if (sp->work_x != nullptr) {
+        for (int i = 0; i < sp->max_threads; i++) {
+            free(sp->work_x[i]);
+        }
+        free(sp->work_x);
+    }
+    qel_linear_solver_delete_sparse_matrix(sp->L);
+    qel_linear_solver_delete_sparse_matrix(sp->A12);
+    qel_linear_solver_delete_sparse_matrix(sp->A21);
+    qel_linear_solver_delete_sparse_matrix(sp->A22);
+    qel_linear_solver_delete_sparse_matrix(sp->M1);
+    free(sp);
+    solver->Jsp = nullptr;
+}

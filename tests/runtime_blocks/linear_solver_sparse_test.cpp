@@ -1,0 +1,433 @@
+/* The sparse torn Jacobian: a torn block described by its parts L, A12,
+ * A21 and A22 is solved through the Schur complement A22 - A21 L^-1 A12,
+ * which must agree with a dense reference; the precomputed sparsity, the
+ * edge cases of the parts, and the failures of the structure and values
+ * requests. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "block_test_support.h"
+#include "qel_lapack.h"
+#include "qel_linear_solver.h"
+
+namespace qel_test {
+namespace {
+
+/* A compressed-sparse-column copy of a dense column-major matrix; with
+ * lower, every column starts with its diagonal entry. */
+struct Csc {
+    int rows = 0, cols = 0;
+    std::vector<int> colptr{0}, rowind;
+    std::vector<double> x;
+
+    static Csc from_dense(const std::vector<double>& a, int rows, int cols, bool lower) {
+        Csc m;
+        m.rows = rows;
+        m.cols = cols;
+        m.colptr.assign(1, 0);
+        for (int c = 0; c < cols; c++) {
+            for (int r = 0; r < rows; r++) {
+                bool diagonal = lower && r == c;
+                if (lower && r < c) continue;
+                if (a[(size_t)c * rows + r] != 0 || diagonal) {
+                    m.rowind.push_back(r);
+                    m.x.push_back(a[(size_t)c * rows + r]);
+                }
+            }
+            m.colptr.push_back((int)m.rowind.size());
+        }
+        return m;
+    }
+    int nnz() const { return (int)rowind.size(); }
+};
+
+/* Torn equations L t + A12 x = c, residual equations A21 t + A22 x = d;
+ * the block reports r = d - A21 t - A22 x. Matrices dense, column-major. */
+struct TornBlock {
+    int n = 0, nt = 0;
+    std::vector<double> L, A12, A21, A22, c, d;
+    Csc parts[4];
+    std::set<int> failing_structure;
+    int structure_failures_left = -1; /* -1: the failing requests always fail */
+    std::set<int> failing_values;
+    std::map<int, int> structure_calls, value_calls, block_calls;
+
+    void build() {
+        parts[0] = Csc::from_dense(L, nt, nt, true);
+        parts[1] = Csc::from_dense(A12, nt, n, false);
+        parts[2] = Csc::from_dense(A21, n, nt, false);
+        parts[3] = Csc::from_dense(A22, n, n, false);
+    }
+
+    /* Forward substitution with L for the torn variables at x. */
+    std::vector<double> torn_values(const double* x) const {
+        std::vector<double> w(c);
+        for (int j = 0; j < n; j++)
+            for (int p = 0; p < nt; p++) w[p] -= A12[(size_t)j * nt + p] * x[j];
+        std::vector<double> t(nt);
+        for (int p = 0; p < nt; p++) {
+            t[p] = w[p] / L[(size_t)p * nt + p];
+            for (int q = p + 1; q < nt; q++) w[q] -= L[(size_t)p * nt + q] * t[p];
+        }
+        return t;
+    }
+
+    /* Dense A22 - A21 L^-1 A12. */
+    std::vector<double> schur() const {
+        std::vector<double> S(A22);
+        for (int j = 0; j < n; j++) {
+            std::vector<double> y(A12.begin() + (size_t)j * nt, A12.begin() + (size_t)(j + 1) * nt);
+            for (int p = 0; p < nt; p++) {
+                y[p] /= L[(size_t)p * nt + p];
+                for (int q = p + 1; q < nt; q++) y[q] -= L[(size_t)p * nt + q] * y[p];
+            }
+            for (int i = 0; i < n; i++)
+                for (int p = 0; p < nt; p++) S[(size_t)j * n + i] -= A21[(size_t)p * n + i] * y[p];
+        }
+        return S;
+    }
+
+    /* The whole system solved densely: torn variables then iteration variables. */
+    std::vector<double> reference_solution() const {
+        int m = nt + n;
+        std::vector<double> M((size_t)m * m, 0.0), rhs(m);
+        for (int col = 0; col < nt; col++) {
+            for (int r = 0; r < nt; r++) M[(size_t)col * m + r] = L[(size_t)col * nt + r];
+            for (int r = 0; r < n; r++) M[(size_t)col * m + nt + r] = A21[(size_t)col * n + r];
+        }
+        for (int j = 0; j < n; j++) {
+            for (int r = 0; r < nt; r++) M[(size_t)(nt + j) * m + r] = A12[(size_t)j * nt + r];
+            for (int r = 0; r < n; r++) M[(size_t)(nt + j) * m + nt + r] = A22[(size_t)j * n + r];
+        }
+        for (int r = 0; r < nt; r++) rhs[r] = c[r];
+        for (int r = 0; r < n; r++) rhs[nt + r] = d[r];
+        std::vector<int> ipiv(m);
+        int info = 0, nrhs = 1;
+        dgetrf_(&m, &m, M.data(), &m, ipiv.data(), &info);
+        dgetrs_("N", &m, &nrhs, M.data(), &m, ipiv.data(), rhs.data(), &m, &info, 1);
+        return rhs;
+    }
+};
+
+TornBlock* g_torn = nullptr;
+
+int torn_block(qel_t* qel, double* x, double* residual, int mode) {
+    TornBlock& b = *g_torn;
+    b.block_calls[mode]++;
+    double* z = *qel->z;
+    switch (mode) {
+        case QEL_BLOCK_MODE_INITIALIZE:
+            for (int i = 0; i < b.n; i++) x[i] = z[kIv + i];
+            break;
+        case QEL_BLOCK_MODE_RESIDUAL:
+        case QEL_BLOCK_MODE_WRITE_BACK: {
+            for (int i = 0; i < b.n; i++) z[kIv + i] = x[i];
+            std::vector<double> t = b.torn_values(x);
+            for (int p = 0; p < b.nt; p++) z[kTorn + p] = t[p];
+            if (mode == QEL_BLOCK_MODE_RESIDUAL) {
+                for (int i = 0; i < b.n; i++) {
+                    double r = b.d[i];
+                    for (int p = 0; p < b.nt; p++) r -= b.A21[(size_t)p * b.n + i] * t[p];
+                    for (int j = 0; j < b.n; j++) r -= b.A22[(size_t)j * b.n + i] * x[j];
+                    residual[i] = r;
+                }
+            }
+            break;
+        }
+        case QEL_BLOCK_MODE_VALUE_REFERENCE:
+            for (int i = 0; i < b.n; i++) x[i] = kIv + i;
+            break;
+        case QEL_BLOCK_MODE_SOLVED_REAL_VALUE_REFERENCE:
+            for (int p = 0; p < b.nt; p++) x[p] = kTorn + p;
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+/* Which part a structure request asks for, and what of it. */
+int structure_part(int request, int* what) {
+    static const int requests[4][3] = {{0, 1, 4}, {8, 16, 32}, {64, 128, 256}, {512, 1024, 2048}};
+    for (int p = 0; p < 4; p++)
+        for (int k = 0; k < 3; k++)
+            if (requests[p][k] == request) {
+                *what = k;
+                return p;
+            }
+    return -1;
+}
+
+int torn_structure(qel_t*, double*, int** out, int request) {
+    TornBlock& b = *g_torn;
+    b.structure_calls[request]++;
+    if (b.failing_structure.count(request) && b.structure_failures_left != 0) {
+        if (b.structure_failures_left > 0) b.structure_failures_left--;
+        return -1;
+    }
+    int what = 0;
+    int p = structure_part(request, &what);
+    if (p < 0) return 0;
+    const Csc& m = b.parts[p];
+    int* o = *out;
+    if (what == 0) {
+        o[0] = m.nnz();
+        o[1] = m.cols;
+        o[2] = m.rows;
+    } else if (what == 1) {
+        for (int k = 0; k <= m.cols; k++) o[k] = m.colptr[k];
+    } else {
+        for (int k = 0; k < m.nnz(); k++) o[k] = m.rowind[k];
+    }
+    return 0;
+}
+
+int torn_values(qel_t*, double*, double** out, int request) {
+    TornBlock& b = *g_torn;
+    b.value_calls[request]++;
+    if (b.failing_values.count(request)) return -1;
+    int p = request == 0 ? 0 : request == 1 ? 1 : request == 2 ? 2 : request == 4 ? 3 : -1;
+    if (p < 0) return 0;
+    for (int k = 0; k < b.parts[p].nnz(); k++) (*out)[k] = b.parts[p].x[k];
+    return 0;
+}
+
+/* A torn block of 36 torn variables and 5 iteration variables with random
+ * sparse parts; every fifth torn variable is used by no residual. */
+TornBlock random_torn_block(unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::bernoulli_distribution sparse(0.1);
+    TornBlock b;
+    b.n = 5;
+    b.nt = 36;
+    int n = b.n, nt = b.nt;
+    b.L.assign((size_t)nt * nt, 0);
+    for (int p = 0; p < nt; p++) {
+        b.L[(size_t)p * nt + p] = 2 + 0.5 * u(rng);
+        for (int q = p + 1; q < nt; q++)
+            if (sparse(rng)) b.L[(size_t)p * nt + q] = 0.5 * u(rng);
+    }
+    b.A12.assign((size_t)nt * n, 0);
+    for (int j = 0; j < n; j++) {
+        b.A12[(size_t)j * nt + (7 * j) % nt] = 1 + u(rng) * 0.5;
+        for (int p = 0; p < nt; p++)
+            if (sparse(rng)) b.A12[(size_t)j * nt + p] = u(rng);
+    }
+    b.A21.assign((size_t)n * nt, 0);
+    for (int p = 0; p < nt; p++) {
+        if (p % 5 == 0) continue;
+        for (int i = 0; i < n; i++)
+            if (sparse(rng) || (p % n == i)) b.A21[(size_t)p * n + i] = u(rng);
+    }
+    b.A22.assign((size_t)n * n, 0);
+    for (int j = 0; j < n; j++) {
+        b.A22[(size_t)j * n + j] = 6 + u(rng);
+        for (int i = 0; i < n; i++)
+            if (i != j && sparse(rng)) b.A22[(size_t)j * n + i] = u(rng);
+    }
+    b.c.resize(nt);
+    b.d.resize(n);
+    for (double& v : b.c) v = u(rng);
+    for (double& v : b.d) v = u(rng);
+    b.build();
+    return b;
+}
+
+class TornSolve : public ::testing::Test {
+protected:
+    int add(TornBlock* block, qel_block_jacobian_func_t values = torn_values) {
+        g_torn = block;
+        return qel_dae_add_equation_block(instance_.qel(), torn_block, nullptr, values,
+                                          torn_structure, block->n, block->nt, 0, 0, 0, 0, 0, 0, 0,
+                                          QEL_CONTINUOUS_VARIABILITY, 0, QEL_LINEAR_SOLVER, 0, "torn",
+                                          -1);
+    }
+    qel_block_solver_t* solver() { return instance_.block(0)->block_solver; }
+    qel_linear_solver_sparse_t* sparse() {
+        return static_cast<qel_linear_solver_t*>(solver()->solver)->Jsp;
+    }
+    void expect_jacobian_matches(const TornBlock& b) {
+        std::vector<double> S = b.schur();
+        double scale = 0;
+        for (double v : S) scale = fmax(scale, fabs(v));
+        const double* J = SM_DATA_D(solver()->J);
+        for (int k = 0; k < b.n * b.n; k++) EXPECT_NEAR(J[k], S[k], 1e-13 * scale) << k;
+    }
+    void expect_solution_matches(const TornBlock& b) {
+        std::vector<double> ref = b.reference_solution();
+        for (int p = 0; p < b.nt; p++) EXPECT_NEAR(instance_.z()[kTorn + p], ref[p], 1e-11) << p;
+        for (int i = 0; i < b.n; i++) EXPECT_NEAR(instance_.z()[kIv + i], ref[b.nt + i], 1e-11) << i;
+    }
+    void TearDown() override { g_torn = nullptr; }
+
+    BlockInstance instance_;
+};
+
+TEST_F(TornSolve, AgreesWithADenseReferenceSolve) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        TornBlock b = random_torn_block(seed);
+        instance_.bare().clear_lines();
+        ASSERT_EQ(add(&b), 0);
+        ASSERT_EQ(instance_.solve(0), 0) << instance_.text();
+        expect_jacobian_matches(b);
+        expect_solution_matches(b);
+        EXPECT_EQ(b.block_calls[QEL_BLOCK_MODE_JACOBIAN], 0);
+    }
+}
+
+TEST_F(TornSolve, AsksTheStructureOnceAndTheValuesAtEverySolve) {
+    TornBlock b = random_torn_block(4);
+    ASSERT_EQ(add(&b), 0);
+    for (int k = 0; k < 3; k++) {
+        b.d[0] += 1;
+        ASSERT_EQ(instance_.solve(0), 0);
+        expect_solution_matches(b);
+    }
+    for (int request : {0, 1, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048})
+        EXPECT_EQ(b.structure_calls[request], 1) << request;
+    for (int request : {0, 1, 2, 4}) EXPECT_EQ(b.value_calls[request], 3) << request;
+}
+
+TEST_F(TornSolve, TornVariablesWithoutResidualsStayOutOfTheProduct) {
+    TornBlock b = random_torn_block(5);
+    ASSERT_EQ(add(&b), 0);
+    ASSERT_EQ(instance_.solve(0), 0);
+    qel_linear_solver_sparse_t* sp = sparse();
+    int used = 0;
+    for (int col = 0; col < b.n; col++) {
+        for (int k = 0; k < sp->M1_sizes[col]; k++) {
+            int t = sp->M1->row_ind[sp->M1_patterns[col][k]];
+            EXPECT_NE(t % 5, 0) << "torn variable " << t << " has no residual";
+        }
+        used += sp->M1_sizes[col];
+    }
+    EXPECT_LT(used, sp->M1->nnz); /* the unused ones are still computed in M1 */
+}
+
+/* L is diagonal except L(3,2): the rows of a column of A12 reach only
+ * what L's columns lead to. */
+TEST_F(TornSolve, PatternsFollowTheColumnsOfL) {
+    TornBlock b;
+    b.n = 2;
+    b.nt = 4;
+    b.L = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 1, 0, 0, 0, 2};
+    b.A12 = {0, 1, 0, 3, 0, 0, 5, 0}; /* column 0: rows 3 and 1; column 1: row 2 */
+    b.A21 = {1, 0, 0, 1, 1, 1, 0, 1};
+    b.A22 = {4, 0, 0, 4};
+    b.c = {1, 2, 3, 4};
+    b.d = {1, 1};
+    b.build();
+    ASSERT_EQ(add(&b), 0);
+    ASSERT_EQ(instance_.solve(0), 0);
+    qel_linear_solver_sparse_t* sp = sparse();
+    ASSERT_EQ(sp->nz_sizes[0], 2);
+    EXPECT_EQ(sp->nz_patterns[0][0], 1);
+    EXPECT_EQ(sp->nz_patterns[0][1], 3);
+    ASSERT_EQ(sp->nz_sizes[1], 2);
+    EXPECT_EQ(sp->nz_patterns[1][0], 2);
+    EXPECT_EQ(sp->nz_patterns[1][1], 3);
+    EXPECT_EQ(sp->nz_offsets[1], 2);
+    EXPECT_EQ(sp->nz_pattern_sizes[1][0], 1); /* column 2 of L has one entry below the diagonal */
+    expect_jacobian_matches(b);
+    expect_solution_matches(b);
+}
+
+TEST_F(TornSolve, EmptyColumnOfA22TakesOnlyTheTornContribution) {
+    TornBlock b = random_torn_block(6);
+    for (int i = 0; i < b.n; i++) b.A22[(size_t)(b.n - 1) * b.n + i] = 0;
+    b.build();
+    ASSERT_EQ(add(&b), 0);
+    instance_.solve(0);
+    expect_jacobian_matches(b);
+}
+
+/* With one torn variable the Schur complement is a22 - a21 * (a12 / l11),
+ * the division taken as a product with the reciprocal. */
+TEST_F(TornSolve, SingleTornVariableGivesTheScalarComplementExactly) {
+    TornBlock b;
+    b.n = 1;
+    b.nt = 1;
+    b.L = {3};
+    b.A12 = {0.7};
+    b.A21 = {1.3};
+    b.A22 = {5.1};
+    b.c = {1};
+    b.d = {2};
+    b.build();
+    ASSERT_EQ(add(&b), 0);
+    ASSERT_EQ(instance_.solve(0), 0);
+    double m = 0.7 * (1 / 3.0);
+    EXPECT_EQ(SM_DATA_D(solver()->J)[0], 5.1 - 1.3 * m);
+    expect_solution_matches(b);
+}
+
+TEST_F(TornSolve, LogsTheSparsityOfTheParts) {
+    TornBlock b = random_torn_block(7);
+    ASSERT_EQ(add(&b), 0);
+    instance_.solve(0);
+    EXPECT_TRUE(instance_.has("LinearSparsity", "Sparsity information in"));
+    for (const char* part : {"Torn matrix L ", "Torn matrix A12", "Torn matrix A21",
+                             "Torn matrix A22", "Torn matrix L^(-1)A12"})
+        EXPECT_NE(instance_.text().find(part), std::string::npos) << part;
+}
+
+TEST_F(TornSolve, FailedStructureLeavesNothingBehindAndIsBuiltAgainLater) {
+    TornBlock b = random_torn_block(8);
+    b.failing_structure = {QEL_BLOCK_JACOBIAN_A21_ROWIND};
+    b.structure_failures_left = 1;
+    ASSERT_EQ(add(&b), 0);
+    EXPECT_EQ(instance_.solve(0), -1);
+    EXPECT_TRUE(instance_.has("JacobianSparsity",
+                              "The method to retrieve the Jacobian row indices (for A21)"));
+    EXPECT_TRUE(instance_.has("JacobianSparseSetup", "Failed to setup the sparse Jacobian for"));
+    EXPECT_EQ(sparse(), nullptr);
+
+    EXPECT_EQ(instance_.solve(0), 0) << instance_.text();
+    expect_solution_matches(b);
+}
+
+TEST_F(TornSolve, StructureThatNeverArrivesFailsEverySolveCleanly) {
+    TornBlock b = random_torn_block(9);
+    b.failing_structure = {QEL_BLOCK_JACOBIAN_L_DIMENSIONS};
+    ASSERT_EQ(add(&b), 0);
+    for (int k = 0; k < 3; k++) EXPECT_EQ(instance_.solve(0), -1);
+    EXPECT_EQ(instance_.count("JacobianSparseSetup"), 3);
+    EXPECT_TRUE(instance_.has("JacobianSparsity", "dimensions (for L)"));
+    EXPECT_EQ(sparse(), nullptr);
+}
+
+TEST_F(TornSolve, PartsThatDoNotFitTheBlockAreRefused) {
+    TornBlock b = random_torn_block(10);
+    b.parts[1].cols = 4; /* A12 claims fewer columns than iteration variables */
+    b.parts[1].colptr.resize(5);
+    b.parts[1].colptr[4] = b.parts[1].nnz();
+    ASSERT_EQ(add(&b), 0);
+    EXPECT_EQ(instance_.solve(0), -1);
+    EXPECT_TRUE(instance_.has("JacobianSparsity", "Failed to retrieve the sparsity structure"));
+}
+
+TEST_F(TornSolve, FailedValuesAreReportedAsAJacobianFailure) {
+    TornBlock b = random_torn_block(11);
+    b.failing_values = {QEL_BLOCK_JACOBIAN_A12_VALUES};
+    ASSERT_EQ(add(&b), 0);
+    EXPECT_EQ(instance_.solve(0), -1);
+    EXPECT_TRUE(instance_.has("Jacobian", "Failed to evaluate the sparse Jacobian in"));
+    EXPECT_TRUE(instance_.has("ErrJac"));
+}
+
+TEST_F(TornSolve, MissingValuesFunctionIsReported) {
+    TornBlock b = random_torn_block(12);
+    ASSERT_EQ(add(&b, nullptr), 0);
+    EXPECT_EQ(instance_.solve(0), -1);
+    EXPECT_TRUE(instance_.has("MissingJacobian", "The method to compute the Jacobian is missing"));
+}
+
+}  // namespace
+}  // namespace qel_test

@@ -58,6 +58,26 @@ TEST(BlockEventIteration, UnchangedDiscreteValuesEndAfterOneSolve) {
     EXPECT_EQ(block.calls[QEL_BLOCK_MODE_JACOBIAN], 1);
 }
 
+/* Event blocks have no iteration variables: the latch below follows a
+ * model value (held where an iteration variable would be) and settles
+ * once its pre value has caught up. */
+TEST(BlockEventIteration, BlockWithoutIterationVariablesSettlesItsDiscreteValues) {
+    BlockInstance instance;
+    instance.qel()->atEvent = 1;
+    TestBlock block;
+    block.sw = kSw;
+    block.sw_threshold = 1;
+    block.mirror = kIntegerD;
+    instance.z()[kIv] = 5;
+    ASSERT_EQ(instance.add(0, &block, "latch"), 0);
+    EXPECT_EQ(instance.solve(0), 0) << instance.text();
+    EXPECT_EQ(instance.z()[kSw], 1);
+    EXPECT_EQ(instance.z()[kIntegerD], 1);
+    EXPECT_EQ(instance.z()[kPreIntegerD], 1);
+    EXPECT_EQ(iteration_of(instance, "Found consistent solution using fixed point"), 1);
+    EXPECT_FALSE(instance.has("EnhancedBlockIterations"));
+}
+
 struct CycleCase {
     const char* name;
     bool with_non_real; /* an integer mirroring the switch */

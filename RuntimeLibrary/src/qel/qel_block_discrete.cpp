@@ -9,7 +9,9 @@
 
 #include "qel_array_none.h"
 
-/* ---- equality of discrete values ---- */
+/* ---- equality of discrete values ----
+ * The same rules as the global event iteration's comparisons; kept here so
+ * that the block solvers do not pull the model evaluation into a link. */
 
 /* Switches and non-reals compare exactly; an unordered pair differs. */
 static int values_equal(const double* a, const double* b, int n) {

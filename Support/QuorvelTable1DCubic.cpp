@@ -5,9 +5,8 @@
  * only in that estimate. Slot iu selects the interval from row c - 1 to row
  * c, c = clamp(iu, 2, n); slot 1 is the first interval again, except for
  * Akima, where it is the extension segment left of the first abscissa. */
-#include <math.h>
-
 #include "QuorvelTable1D.h"
+#include "cubicHermiteNodes.h"
 
 namespace {
 
@@ -23,49 +22,6 @@ void hermite(double x0, double c0, double dL, double dR, double m, double h, Cub
     out->c1 = dL;
     out->c2 = (3.0 * m - 2.0 * dL - dR) / h;
     out->c3 = (dL + dR - 2.0 * m) / (h * h);
-}
-
-/* Akima's node derivative from four consecutive slopes. */
-double akimaNode(double a, double b, double e, double f) {
-    double wa = fabs(f - e);
-    double wb = fabs(b - a);
-    if (wa + wb == 0.0) {
-        wa = 0.5;
-        wb = 0.5;
-    }
-    return (wa * b + wb * e) / (wa + wb);
-}
-
-/* Neither method lets a node derivative turn against the data: 0 at a
- * change of direction or a flat neighbour. */
-bool monotoneNodeIsFlat(double s1, double s2) {
-    return s1 == 0.0 || s2 == 0.0 || (s1 > 0.0) != (s2 > 0.0);
-}
-
-double fritschButlandNode(double s1, double s2, double h1, double h2) {
-    if (monotoneNodeIsFlat(s1, s2)) {
-        return 0.0;
-    }
-    return 3.0 * (h1 + h2) / ((2.0 * h2 + h1) / s1 + (2.0 * h1 + h2) / s2);
-}
-
-double steffenNode(double s1, double s2, double h1, double h2) {
-    if (monotoneNodeIsFlat(s1, s2)) {
-        return 0.0;
-    }
-    double p = (s1 * h2 + s2 * h1) / (h1 + h2);
-    double a1 = fabs(s1);
-    double a2 = fabs(s2);
-    if (fabs(p) / 2.0 > a1 || fabs(p) / 2.0 > a2) {
-        return (s1 > 0.0 ? 2.0 : -2.0) * (a1 < a2 ? a1 : a2);
-    }
-    return p;
-}
-
-double makimaNode(double a, double b, double e, double f) {
-    double w1 = fabs(f - e) + fabs(f + e) / 2.0;
-    double w2 = fabs(b - a) + fabs(b + a) / 2.0;
-    return w1 + w2 > 0.0 ? (w1 * b + w2 * e) / (w1 + w2) : 0.0;
 }
 
 }  // namespace
@@ -101,10 +57,10 @@ void QuorvelTable1D::calcCoeffsAkima(int iu, int icol, CubicH1D* out) const {
     }
     const double mLL = c >= 4 ? (y(c - 2) - y(c - 3)) / (u(c - 2) - u(c - 3)) : 2.0 * mL - m;
     const double mRR = c <= n - 2 ? (y(c + 2) - y(c + 1)) / (u(c + 2) - u(c + 1)) : 2.0 * mR - m;
-    const double dL = akimaNode(mLL, mL, m, mR);
+    const double dL = akimaNodeDerivative(mLL, mL, m, mR);
 
     if (iu >= 2) {
-        hermite(u(c - 1), y(c - 1), dL, akimaNode(mL, m, mR, mRR), m, h, out);
+        hermite(u(c - 1), y(c - 1), dL, akimaNodeDerivative(mL, m, mR, mRR), m, h, out);
         return;
     }
     /* Slot 1: the extension segment of width hR that ends at u(1) with the
@@ -148,13 +104,13 @@ static MonotoneWindow monotoneWindow(const QuorvelTable1D& t, int n, int iu, int
 
 void QuorvelTable1D::calcCoeffsFritschButland(int iu, int icol, CubicH1D* out) const {
     MonotoneWindow w = monotoneWindow(*this, nRows, iu, icol);
-    hermite(w.x0, w.y0, fritschButlandNode(w.sL, w.m, w.hL, w.h), fritschButlandNode(w.m, w.sR, w.h, w.hR), w.m,
+    hermite(w.x0, w.y0, fritschButlandNodeDerivative(w.sL, w.m, w.hL, w.h), fritschButlandNodeDerivative(w.m, w.sR, w.h, w.hR), w.m,
             w.h, out);
 }
 
 void QuorvelTable1D::calcCoeffsSteffen(int iu, int icol, CubicH1D* out) const {
     MonotoneWindow w = monotoneWindow(*this, nRows, iu, icol);
-    hermite(w.x0, w.y0, steffenNode(w.sL, w.m, w.hL, w.h), steffenNode(w.m, w.sR, w.h, w.hR), w.m, w.h, out);
+    hermite(w.x0, w.y0, steffenNodeDerivative(w.sL, w.m, w.hL, w.h), steffenNodeDerivative(w.m, w.sR, w.h, w.hR), w.m, w.h, out);
 }
 
 void QuorvelTable1D::calcCoeffsMakima(int iu, int icol, CubicH1D* out) const {
@@ -184,5 +140,5 @@ void QuorvelTable1D::calcCoeffsMakima(int iu, int icol, CubicH1D* out) const {
     const double W2 = S(c - 1);
     const double W3 = S(c);
     const double W4 = S(c + 1);
-    hermite(x0, y0, makimaNode(W0, W1, W2, W3), makimaNode(W1, W2, W3, W4), m, h, out);
+    hermite(x0, y0, makimaNodeDerivative(W0, W1, W2, W3), makimaNodeDerivative(W1, W2, W3, W4), m, h, out);
 }

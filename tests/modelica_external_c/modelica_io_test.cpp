@@ -1,0 +1,115 @@
+/* Reading tables from text and MAT files for the combi tables. */
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelicaIO.h"
+#include "mat_fixtures.h"
+#include "table_test_support.h"
+
+namespace qel_test {
+namespace {
+
+class ModelicaIOTest : public TablesTest {
+protected:
+    /* The table row-major; empty when an error was raised. */
+    std::vector<double> read(const std::string& file, const char* name, size_t* m, size_t* n) {
+        double* volatile table = nullptr;
+        *m = 0;
+        *n = 0;
+        bool failed = raises([&] { table = ModelicaIO_readRealTable(file.c_str(), name, m, n, 1); });
+        std::vector<double> out;
+        if (!failed && table != nullptr) {
+            out.assign(table, table + *m * *n);
+        }
+        free(table);
+        return out;
+    }
+};
+
+TEST_F(ModelicaIOTest, TextTableWithCommentsAndSeparators) {
+    std::string file = writeFile("t.txt",
+                                 "#1\n"
+                                 "double other(1,1)\n9\n"
+                                 "# a comment\n"
+                                 "float tab(2,3)  # two rows\n"
+                                 "1, 2; 3\n"
+                                 "4\t5 6e0\n");
+    size_t m = 0;
+    size_t n = 0;
+    EXPECT_EQ(read(file, "tab", &m, &n), (std::vector<double>{1, 2, 3, 4, 5, 6})) << log();
+    EXPECT_EQ(m, 2u);
+    EXPECT_EQ(n, 3u);
+    EXPECT_TRUE(logged("... loading \"tab\" from \"" + file + "\"\n"));
+}
+
+TEST_F(ModelicaIOTest, TextFailuresRaiseErrors) {
+    struct Case {
+        const char* content;
+        const char* message;
+    } cases[] = {
+        {"#2\ndouble tab(1,1)\n1\n", "does not begin with the line \"#1\".\n"},
+        {"#1\ndouble other(1,1)\n1\n", "The table \"tab\" is not in the file \""},
+        {"#1\ndouble tab(0,2)\n", "The table \"tab\" in the file \""},
+        {"#1\ndouble tab(70000,70000)\n1\n", "has no usable size.\n"},
+        {"#1\ndouble tab(2,2)\n1 2\n3\n", "ends before all its values.\n"},
+    };
+    for (const Case& c : cases) {
+        clearLog();
+        std::string file = writeFile("t.txt", c.content);
+        size_t m = 0;
+        size_t n = 0;
+        EXPECT_TRUE(read(file, "tab", &m, &n).empty()) << c.content;
+        EXPECT_TRUE(logged(c.message)) << c.content << "\n" << log();
+    }
+    clearLog();
+    size_t m = 0;
+    size_t n = 0;
+    read(path("missing.txt"), "tab", &m, &n);
+    EXPECT_TRUE(logged("The table file \"" + path("missing.txt") + "\" cannot be opened for reading.\n")) << log();
+}
+
+TEST_F(ModelicaIOTest, MatTableOfEveryVersion) {
+    struct Version {
+        mat_ft version;
+        matio_compression compression;
+    } versions[] = {{MAT_FT_MAT4, MAT_COMPRESSION_NONE},
+                    {MAT_FT_MAT5, MAT_COMPRESSION_NONE},
+                    {MAT_FT_MAT5, MAT_COMPRESSION_ZLIB},
+                    {MAT_FT_MAT73, MAT_COMPRESSION_NONE}};
+    for (const Version& v : versions) {
+        std::string file = path("t.mat");
+        ASSERT_TRUE(writeMatFile(file, v.version, {{"tab", 2, 3, {1, 2, 3, 4, 5, 6}}}, v.compression));
+        size_t m = 0;
+        size_t n = 0;
+        EXPECT_EQ(read(file, "tab", &m, &n), (std::vector<double>{1, 2, 3, 4, 5, 6})) << log();
+        EXPECT_EQ(m, 2u);
+        EXPECT_EQ(n, 3u);
+    }
+}
+
+TEST_F(ModelicaIOTest, MatFailuresRaiseErrors) {
+    std::string file = path("t.mat");
+    ASSERT_TRUE(writeMatFile(file, MAT_FT_MAT5, {{"ints", 1, 1, {1}, MatKind::Int32}, {"empty", 0, 0, {}}}));
+    struct Case {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"ints", "The table \"ints\" in the file \"%s\" is not a real double matrix.\n"},
+        {"empty", "The table \"empty\" in the file \"%s\" has no usable size.\n"},
+        {"absent", "The table \"absent\" is not in the file \"%s\".\n"},
+    };
+    for (const Case& c : cases) {
+        clearLog();
+        size_t m = 0;
+        size_t n = 0;
+        EXPECT_TRUE(read(file, c.name, &m, &n).empty());
+        std::string message = c.message;
+        message.replace(message.find("%s"), 2, file);
+        EXPECT_TRUE(logged(message)) << message << "\n" << log();
+    }
+}
+
+}  // namespace
+}  // namespace qel_test

@@ -237,135 +237,135 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {255, -2.5, G},                      /* vehicle.chassis.body.massProperties.tank position[1] */
     {256, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank position[2] */
     {257, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank position[3] */
-    {262, 1.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[1] */
-    {263, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[2] */
-    {264, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3] */
-    {265, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[4] */
-    {266, 1.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[5] */
-    {267, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[6] */
-    {268, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[7] */
-    {269, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[8] */
-    {270, 1.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[9] */
+    {262, 1.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[1,1] */
+    {263, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[1,2] */
+    {264, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[1,3] */
+    {265, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[2,1] */
+    {266, 1.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[2,2] */
+    {267, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[2,3] */
+    {268, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,1] */
+    {269, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,2] */
+    {270, 1.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,3] */
     {274, 0.0, C},                       /* seat-type item inertia components[1] */
     {275, 0.0, C},                       /* seat-type item inertia components[2] */
     {276, 0.0, C},                       /* seat-type item inertia components[3] */
     {277, 0.0, C},                       /* seat-type item inertia components[4] */
     {278, 0.0, C},                       /* seat-type item inertia components[5] */
     {279, 0.0, C},                       /* seat-type item inertia components[6] */
-    {284, 1.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1] */
-    {285, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[2] */
-    {286, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[3] */
-    {287, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[4] */
-    {288, 1.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[5] */
-    {289, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[6] */
-    {290, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[7] */
-    {291, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[8] */
-    {292, 1.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[9] */
+    {284, 1.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,1] */
+    {285, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,2] */
+    {286, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,3] */
+    {287, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[2,1] */
+    {288, 1.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[2,2] */
+    {289, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[2,3] */
+    {290, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[3,1] */
+    {291, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[3,2] */
+    {292, 1.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[3,3] */
     {296, 0.0, C},                       /* seat-type item inertia components[1] */
     {297, 0.0, C},                       /* seat-type item inertia components[2] */
     {298, 0.0, C},                       /* seat-type item inertia components[3] */
     {299, 0.0, C},                       /* seat-type item inertia components[4] */
     {300, 0.0, C},                       /* seat-type item inertia components[5] */
     {301, 0.0, C},                       /* seat-type item inertia components[6] */
-    {306, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[1] */
-    {307, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[2] */
-    {308, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[3] */
-    {309, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[4] */
-    {310, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[5] */
-    {311, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[6] */
-    {312, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[7] */
-    {313, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[8] */
-    {314, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[9] */
+    {306, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[1,1] */
+    {307, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[1,2] */
+    {308, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[1,3] */
+    {309, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[2,1] */
+    {310, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[2,2] */
+    {311, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[2,3] */
+    {312, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[3,1] */
+    {313, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[3,2] */
+    {314, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearLeftSeat.bodyShape.R_I.T[3,3] */
     {318, 0.0, C},                       /* seat-type item inertia components[1] */
     {319, 0.0, C},                       /* seat-type item inertia components[2] */
     {320, 0.0, C},                       /* seat-type item inertia components[3] */
     {321, 0.0, C},                       /* seat-type item inertia components[4] */
     {322, 0.0, C},                       /* seat-type item inertia components[5] */
     {323, 0.0, C},                       /* seat-type item inertia components[6] */
-    {328, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[1] */
-    {329, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[2] */
-    {330, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[3] */
-    {331, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[4] */
-    {332, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[5] */
-    {333, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[6] */
-    {334, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[7] */
-    {335, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[8] */
-    {336, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[9] */
+    {328, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[1,1] */
+    {329, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[1,2] */
+    {330, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[1,3] */
+    {331, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[2,1] */
+    {332, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[2,2] */
+    {333, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[2,3] */
+    {334, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[3,1] */
+    {335, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[3,2] */
+    {336, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearMidSeat.bodyShape.R_I.T[3,3] */
     {340, 0.0, C},                       /* seat-type item inertia components[1] */
     {341, 0.0, C},                       /* seat-type item inertia components[2] */
     {342, 0.0, C},                       /* seat-type item inertia components[3] */
     {343, 0.0, C},                       /* seat-type item inertia components[4] */
     {344, 0.0, C},                       /* seat-type item inertia components[5] */
     {345, 0.0, C},                       /* seat-type item inertia components[6] */
-    {350, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[1] */
-    {351, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[2] */
-    {352, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[3] */
-    {353, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[4] */
-    {354, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[5] */
-    {355, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[6] */
-    {356, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[7] */
-    {357, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[8] */
-    {358, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[9] */
+    {350, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[1,1] */
+    {351, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[1,2] */
+    {352, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[1,3] */
+    {353, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[2,1] */
+    {354, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[2,2] */
+    {355, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[2,3] */
+    {356, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[3,1] */
+    {357, 0.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[3,2] */
+    {358, 1.0, G},                       /* vehicle.chassis.body.massProperties.rearRightSeat.bodyShape.R_I.T[3,3] */
     {362, 0.0, C},                       /* seat-type item inertia components[1] */
     {363, 0.0, C},                       /* seat-type item inertia components[2] */
     {364, 0.0, C},                       /* seat-type item inertia components[3] */
     {365, 0.0, C},                       /* seat-type item inertia components[4] */
     {366, 0.0, C},                       /* seat-type item inertia components[5] */
     {367, 0.0, C},                       /* seat-type item inertia components[6] */
-    {372, 1.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[1] */
-    {373, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[2] */
-    {374, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[3] */
-    {375, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[4] */
-    {376, 1.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[5] */
-    {377, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[6] */
-    {378, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[7] */
-    {379, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[8] */
-    {380, 1.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[9] */
+    {372, 1.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[1,1] */
+    {373, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[1,2] */
+    {374, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[1,3] */
+    {375, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[2,1] */
+    {376, 1.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[2,2] */
+    {377, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[2,3] */
+    {378, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[3,1] */
+    {379, 0.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[3,2] */
+    {380, 1.0, G},                       /* vehicle.chassis.body.massProperties.trunk.bodyShape.R_I.T[3,3] */
     {384, 0.0, C},                       /* seat-type item inertia components[1] */
     {385, 0.0, C},                       /* seat-type item inertia components[2] */
     {386, 0.0, C},                       /* seat-type item inertia components[3] */
     {387, 0.0, C},                       /* seat-type item inertia components[4] */
     {388, 0.0, C},                       /* seat-type item inertia components[5] */
     {389, 0.0, C},                       /* seat-type item inertia components[6] */
-    {394, 1.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[1] */
-    {395, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[2] */
-    {396, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[3] */
-    {397, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[4] */
-    {398, 1.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[5] */
-    {399, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[6] */
-    {400, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[7] */
-    {401, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[8] */
-    {402, 1.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[9] */
+    {394, 1.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[1,1] */
+    {395, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[1,2] */
+    {396, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[1,3] */
+    {397, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[2,1] */
+    {398, 1.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[2,2] */
+    {399, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[2,3] */
+    {400, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[3,1] */
+    {401, 0.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[3,2] */
+    {402, 1.0, G},                       /* vehicle.chassis.body.massProperties.top.bodyShape.R_I.T[3,3] */
     {406, 0.0, C},                       /* seat-type item inertia components[1] */
     {407, 0.0, C},                       /* seat-type item inertia components[2] */
     {408, 0.0, C},                       /* seat-type item inertia components[3] */
     {409, 0.0, C},                       /* seat-type item inertia components[4] */
     {410, 0.0, C},                       /* seat-type item inertia components[5] */
     {411, 0.0, C},                       /* seat-type item inertia components[6] */
-    {416, 1.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[1] */
-    {417, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[2] */
-    {418, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[3] */
-    {419, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[4] */
-    {420, 1.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[5] */
-    {421, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[6] */
-    {422, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[7] */
-    {423, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[8] */
-    {424, 1.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[9] */
+    {416, 1.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[1,1] */
+    {417, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[1,2] */
+    {418, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[1,3] */
+    {419, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[2,1] */
+    {420, 1.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[2,2] */
+    {421, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[2,3] */
+    {422, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[3,1] */
+    {423, 0.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[3,2] */
+    {424, 1.0, G},                       /* vehicle.chassis.body.massProperties.tank.bodyShape.R_I.T[3,3] */
     {428, 0.0, C},                       /* seat-type item inertia components[1] */
     {429, 0.0, C},                       /* seat-type item inertia components[2] */
     {430, 0.0, C},                       /* seat-type item inertia components[3] */
     {431, 0.0, C},                       /* seat-type item inertia components[4] */
     {432, 0.0, C},                       /* seat-type item inertia components[5] */
     {433, 0.0, C},                       /* seat-type item inertia components[6] */
-    {437, 1.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[1] */
-    {438, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[2] */
-    {439, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[3] */
-    {440, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[4] */
-    {441, 1.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[5] */
-    {442, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[6] */
-    {443, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[7] */
-    {444, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[8] */
-    {445, 1.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[9] */
+    {437, 1.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[1,1] */
+    {438, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[1,2] */
+    {439, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[1,3] */
+    {440, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[2,1] */
+    {441, 1.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[2,2] */
+    {442, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[2,3] */
+    {443, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[3,1] */
+    {444, 0.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[3,2] */
+    {445, 1.0, G},                       /* vehicle.chassis.body.massProperties.body.R_I.T[3,3] */
     {449, -1.3, G},                      /* vehicle.chassis.body.massProperties.body position[1] */
     {450, 0.0, G},                       /* vehicle.chassis.body.massProperties.body position[2] */
     {451, 0.261, G},                     /* vehicle.chassis.body.massProperties.body position[3] */
@@ -402,78 +402,78 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {483, 0.02, G},                      /* frontSuspension.leftLinkage scalar */
     {484, 0.02, G},                      /* frontSuspension.leftLinkage scalar */
     {488, 0.02, G},                      /* frontSuspension.leftLinkage scalar */
-    {511, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
-    {512, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
-    {513, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
-    {514, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
-    {515, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
-    {516, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
-    {520, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[1] */
-    {521, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[2] */
-    {522, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[3] */
-    {523, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[4] */
-    {524, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[5] */
-    {525, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[6] */
-    {526, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[7] */
-    {527, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[8] */
-    {528, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[9] */
-    {529, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[1] */
-    {530, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[2] */
-    {531, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[3] */
-    {532, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[4] */
-    {533, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[5] */
-    {534, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[6] */
-    {535, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[7] */
-    {536, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[8] */
-    {537, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[9] */
-    {566, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
-    {567, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
-    {568, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
-    {569, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
-    {570, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
-    {571, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
-    {575, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[1] */
-    {576, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[2] */
-    {577, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[3] */
-    {578, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[4] */
-    {579, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[5] */
-    {580, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[6] */
-    {581, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[7] */
-    {582, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[8] */
-    {583, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[9] */
-    {584, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[1] */
-    {585, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[2] */
-    {586, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[3] */
-    {587, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[4] */
-    {588, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[5] */
-    {589, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[6] */
-    {590, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[7] */
-    {591, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[8] */
-    {592, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[9] */
-    {621, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
-    {622, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
-    {623, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
-    {624, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
-    {625, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
-    {626, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
-    {630, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[1] */
-    {631, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[2] */
-    {632, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[3] */
-    {633, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[4] */
-    {634, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[5] */
-    {635, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[6] */
-    {636, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[7] */
-    {637, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[8] */
-    {638, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[9] */
-    {639, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[1] */
-    {640, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[2] */
-    {641, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3] */
-    {642, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[4] */
-    {643, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[5] */
-    {644, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[6] */
-    {645, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[7] */
-    {646, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[8] */
-    {647, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[9] */
+    {511, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
+    {512, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
+    {513, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
+    {514, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
+    {515, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
+    {516, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body inertia components */
+    {520, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[1,1] */
+    {521, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[1,2] */
+    {522, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[1,3] */
+    {523, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[2,1] */
+    {524, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[2,2] */
+    {525, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[2,3] */
+    {526, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[3,1] */
+    {527, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[3,2] */
+    {528, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[3,3] */
+    {529, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[1,1] */
+    {530, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[1,2] */
+    {531, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[1,3] */
+    {532, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[2,1] */
+    {533, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[2,2] */
+    {534, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[2,3] */
+    {535, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[3,1] */
+    {536, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[3,2] */
+    {537, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link1.body.R_I.T[3,3] */
+    {566, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
+    {567, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
+    {568, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
+    {569, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
+    {570, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
+    {571, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body inertia components */
+    {575, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[1,1] */
+    {576, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[1,2] */
+    {577, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[1,3] */
+    {578, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[2,1] */
+    {579, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[2,2] */
+    {580, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[2,3] */
+    {581, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[3,1] */
+    {582, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[3,2] */
+    {583, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[3,3] */
+    {584, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[1,1] */
+    {585, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[1,2] */
+    {586, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[1,3] */
+    {587, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[2,1] */
+    {588, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[2,2] */
+    {589, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[2,3] */
+    {590, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[3,1] */
+    {591, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[3,2] */
+    {592, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.link2.body.R_I.T[3,3] */
+    {621, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
+    {622, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
+    {623, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
+    {624, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
+    {625, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
+    {626, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body inertia compone */
+    {630, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[1,1] */
+    {631, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[1,2] */
+    {632, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[1,3] */
+    {633, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[2,1] */
+    {634, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[2,2] */
+    {635, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[2,3] */
+    {636, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[3,1] */
+    {637, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[3,2] */
+    {638, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[3,3] */
+    {639, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[1,1] */
+    {640, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[1,2] */
+    {641, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[1,3] */
+    {642, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[2,1] */
+    {643, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[2,2] */
+    {644, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[2,3] */
+    {645, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,1] */
+    {646, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,2] */
+    {647, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,3] */
     {657, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.mountA.translation.r[1] */
     {658, 0.37, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.mountA.translation.r[2] */
     {659, -0.1, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.mountA.translation.r[3] */
@@ -496,48 +496,48 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {714, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body inertia compone */
     {715, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body inertia compone */
     {716, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body inertia compone */
-    {720, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[1] */
-    {721, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[2] */
-    {722, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[3] */
-    {723, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[4] */
-    {724, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[5] */
-    {725, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[6] */
-    {726, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[7] */
-    {727, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[8] */
-    {728, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[9] */
-    {729, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[1] */
-    {730, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[2] */
-    {731, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[3] */
-    {732, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[4] */
-    {733, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[5] */
-    {734, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[6] */
-    {735, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[7] */
-    {736, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[8] */
-    {737, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[9] */
+    {720, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
+    {721, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[1,2] */
+    {722, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[1,3] */
+    {723, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[2,1] */
+    {724, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
+    {725, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[2,3] */
+    {726, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[3,1] */
+    {727, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[3,2] */
+    {728, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
+    {729, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[1,1] */
+    {730, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[1,2] */
+    {731, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[1,3] */
+    {732, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[2,1] */
+    {733, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[2,2] */
+    {734, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[2,3] */
+    {735, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[3,1] */
+    {736, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[3,2] */
+    {737, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[3,3] */
     {766, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body inertia compone */
     {767, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body inertia compone */
     {768, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body inertia compone */
     {769, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body inertia compone */
     {770, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body inertia compone */
     {771, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body inertia compone */
-    {775, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[1] */
-    {776, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[2] */
-    {777, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[3] */
-    {778, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[4] */
-    {779, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[5] */
-    {780, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[6] */
-    {781, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[7] */
-    {782, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[8] */
-    {783, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[9] */
-    {784, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[1] */
-    {785, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[2] */
-    {786, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3] */
-    {787, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[4] */
-    {788, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[5] */
-    {789, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[6] */
-    {790, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[7] */
-    {791, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[8] */
-    {792, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[9] */
+    {775, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[1,1] */
+    {776, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[1,2] */
+    {777, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[1,3] */
+    {778, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[2,1] */
+    {779, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[2,2] */
+    {780, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[2,3] */
+    {781, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[3,1] */
+    {782, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[3,2] */
+    {783, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[3,3] */
+    {784, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[1,1] */
+    {785, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[1,2] */
+    {786, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[1,3] */
+    {787, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[2,1] */
+    {788, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[2,2] */
+    {789, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[2,3] */
+    {790, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,1] */
+    {791, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,2] */
+    {792, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {802, 0.02, G},                      /* frontSuspension.leftLinkage.upright scalar */
     {803, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[1] */
     {804, 0.05, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
@@ -598,192 +598,110 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {965, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {966, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {967, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
-    {971, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
+    {971, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {972, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {973, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {974, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
-    {975, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
+    {975, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {976, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {977, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {978, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
-    {979, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
-    {980, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
+    {979, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
+    {980, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {981, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {982, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {983, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
-    {984, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
+    {984, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {985, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {986, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {987, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
-    {988, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
+    {988, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.bod */
     {1017, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1018, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1019, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1020, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1021, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1022, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
-    {1026, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
+    {1026, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1027, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1028, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1029, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
-    {1030, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
+    {1030, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1031, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1032, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1033, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
-    {1034, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
-    {1035, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
+    {1034, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
+    {1035, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1036, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1037, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1038, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
-    {1039, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
+    {1039, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1040, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1041, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1042, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
-    {1043, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
+    {1043, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.bod */
     {1072, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {1073, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {1074, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {1075, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {1076, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {1077, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1081, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
+    {1081, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {1082, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {1083, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1084, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1085, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1086, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1087, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1088, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1089, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1090, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1091, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1092, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1093, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1094, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1095, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1096, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1097, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1098, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {1108, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
+    {1085, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
+    {1089, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
+    {1090, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
+    {1094, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
+    {1098, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {1109, 0.42, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
     {1110, 0.345, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
-    {1111, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.toFrameN[ */
-    {1112, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.toFrameN[ */
-    {1113, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.toFrameN[ */
     {1114, 3000.0, C},                   /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm density */
     {1134, 0.001, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth in */
     {1135, 0.001, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth in */
     {1136, 0.001, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth in */
-    {1137, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth in */
-    {1138, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth in */
-    {1139, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth in */
-    {1143, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin angles in  */
-    {1144, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin angles in  */
     {1145, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin widths[1] */
     {1146, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin widths[2] */
     {1147, -0.03, G},                    /* frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[1] */
     {1148, -0.04999999999999993, G},     /* frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[2] */
     {1149, 0.47, G},                     /* frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[3] */
-    {1150, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin rod extens */
     {1151, 3000.0, C},                   /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin density */
     {1152, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin vector U[1] */
-    {1153, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin vector U[2] */
-    {1154, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin vector U[3] */
-    {1155, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin vector V[1] */
     {1156, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin vector V[2] */
-    {1157, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin vector V[3] */
     {1158, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin scalar Q */
-    {1159, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[1] */
-    {1160, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[2] */
-    {1161, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[3] */
-    {1162, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[4] */
-    {1163, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[5] */
-    {1164, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[6] */
-    {1165, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[7] */
-    {1166, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[8] */
-    {1167, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[9] */
-    {1171, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin inertia co */
-    {1172, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin inertia co */
-    {1173, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin inertia co */
-    {1174, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin inertia co */
-    {1175, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin inertia co */
-    {1176, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin inertia co */
+    {1159, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[1,1] */
+    {1163, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[2,2] */
+    {1167, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[3,3] */
     {1180, -0.12200000000000001, G},     /* frontSuspension.leftLinkage.steerAndUpperJoints.leverArm[1] */
     {1181, 0.0, G},                      /* frontSuspension.leftLinkage.steerAndUpperJoints.leverArm[2] */
     {1182, 0.08, G},                     /* frontSuspension.leftLinkage.steerAndUpperJoints.leverArm[3] */
-    {1183, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.toFr */
-    {1184, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.toFr */
-    {1185, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.toFr */
     {1186, 3000.0, C},                   /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever dens */
     {1187, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever vect */
-    {1188, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever vect */
-    {1189, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever vect */
-    {1190, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever vect */
     {1191, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever vect */
-    {1192, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever vect */
     {1193, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever scal */
     {1194, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
-    {1195, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
-    {1196, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
-    {1197, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
     {1198, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
-    {1199, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
-    {1200, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
-    {1201, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
     {1202, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
-    {1206, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever iner */
-    {1207, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever iner */
-    {1208, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever iner */
-    {1209, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever iner */
-    {1210, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever iner */
-    {1211, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever iner */
     {1215, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1216, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1217, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1218, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
     {1219, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1220, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1221, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1222, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
     {1223, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
     {1224, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1225, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1226, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1227, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
     {1228, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1229, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1230, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
-    {1231, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
     {1232, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.rod.body */
     {1242, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink widths[1] */
     {1243, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink widths[2] */
-    {1244, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink rod exte */
     {1245, 3000.0, C},                   /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink density */
     {1246, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink vector U */
-    {1247, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink vector U */
-    {1248, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink vector U */
-    {1249, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink vector V */
     {1250, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink vector V */
-    {1251, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink vector V */
     {1252, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink scalar Q */
-    {1265, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink inertia  */
-    {1266, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink inertia  */
-    {1267, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink inertia  */
-    {1268, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink inertia  */
-    {1269, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink inertia  */
-    {1270, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink inertia  */
     {1273, 0.5399305510896749, G},       /* frontSuspension.leftLinkage.spring reference length */
     {1281, 0.05, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.spring widths[1] */
     {1282, 0.05, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.spring widths[2] */
     {1285, 0.5399305510896749, G},       /* frontSuspension.leftLinkage.damper reference length */
     {1293, 0.04, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damper widths[1] */
     {1294, 0.04, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damper widths[2] */
-    {1298, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upperMount.translation2.r[1] */
     {1299, 0.42, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.upperMount.translation2.r[2] */
     {1300, 0.345, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.upperMount.translation2.r[3] */
-    {1301, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upperArmMount.translation.r[1] */
-    {1302, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upperArmMount.translation.r[2] */
-    {1303, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upperArmMount.translation.r[3] */
     {1304, -0.02, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.springMount.translation.r[1] */
     {1305, 0.55, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.springMount.translation.r[2] */
     {1306, 0.45, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.springMount.translation.r[3] */
@@ -791,58 +709,86 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1308, 0.55, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damperMount.translation.r[2] */
     {1309, 0.45, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damperMount.translation.r[3] */
     {1310, 0.055, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.innerSteerLinkMount.translation.r[1] */
-    {1311, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.innerSteerLinkMount.translation.r[2] */
     {1312, 0.03, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.innerSteerLinkMount.translation.r[3] */
-    {1313, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.lowerArmMount.translation.r[1] */
     {1314, 0.37, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.lowerArmMount.translation.r[2] */
     {1315, -0.1, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.lowerArmMount.translation.r[3] */
     /* Front-right suspension linkage */
-    {1322, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerInnerJoints angle offset */
     {1323, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.scalar */
     {1324, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.scalar */
     {1325, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.scalar */
     {1329, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.scalar */
-    {1352, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
-    {1353, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
-    {1354, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
-    {1355, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
-    {1356, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
-    {1357, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
-    {1361, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[1] */
-    {1362, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[2] */
-    {1363, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[3] */
-    {1364, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[4] */
-    {1365, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[5] */
-    {1366, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[6] */
-    {1367, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[7] */
-    {1368, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[8] */
-    {1369, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[9] */
-    {1370, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[1] */
-    {1371, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[2] */
-    {1372, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[3] */
-    {1373, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[4] */
-    {1374, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[5] */
-    {1375, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[6] */
-    {1376, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[7] */
-    {1377, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[8] */
-    {1378, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[9] */
-    {1407, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
-    {1408, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
-    {1409, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
-    {1410, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
-    {1411, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
-    {1416, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[1] */
-    {1420, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[5] */
-    {1424, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[9] */
-    {1425, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[1] */
-    {1429, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[5] */
-    {1433, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[9] */
-    {1471, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[1] */
-    {1475, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[5] */
-    {1479, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[9] */
-    {1480, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[1] */
-    {1484, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[5] */
-    {1488, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[9] */
+    {1352, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
+    {1353, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
+    {1354, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
+    {1355, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
+    {1356, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
+    {1357, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body inertia component */
+    {1361, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[1,1] */
+    {1362, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[1,2] */
+    {1363, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[1,3] */
+    {1364, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[2,1] */
+    {1365, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[2,2] */
+    {1366, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[2,3] */
+    {1367, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[3,1] */
+    {1368, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[3,2] */
+    {1369, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[3,3] */
+    {1370, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[1,1] */
+    {1371, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[1,2] */
+    {1372, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[1,3] */
+    {1373, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[2,1] */
+    {1374, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[2,2] */
+    {1375, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[2,3] */
+    {1376, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[3,1] */
+    {1377, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[3,2] */
+    {1378, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link1.body.R_I.T[3,3] */
+    {1407, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
+    {1408, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
+    {1409, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
+    {1410, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
+    {1411, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
+    {1412, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body inertia component */
+    {1416, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[1,1] */
+    {1417, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[1,2] */
+    {1418, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[1,3] */
+    {1419, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[2,1] */
+    {1420, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[2,2] */
+    {1421, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[2,3] */
+    {1422, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[3,1] */
+    {1423, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[3,2] */
+    {1424, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[3,3] */
+    {1425, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[1,1] */
+    {1426, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[1,2] */
+    {1427, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[1,3] */
+    {1428, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[2,1] */
+    {1429, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[2,2] */
+    {1430, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[2,3] */
+    {1431, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[3,1] */
+    {1432, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[3,2] */
+    {1433, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.link2.body.R_I.T[3,3] */
+    {1462, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body inertia compon */
+    {1463, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body inertia compon */
+    {1464, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body inertia compon */
+    {1465, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body inertia compon */
+    {1466, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body inertia compon */
+    {1467, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body inertia compon */
+    {1471, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[1,1] */
+    {1472, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[1,2] */
+    {1473, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[1,3] */
+    {1474, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[2,1] */
+    {1475, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[2,2] */
+    {1476, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[2,3] */
+    {1477, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[3,1] */
+    {1478, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[3,2] */
+    {1479, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[3,3] */
+    {1480, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[1,1] */
+    {1481, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[1,2] */
+    {1482, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[1,3] */
+    {1483, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[2,1] */
+    {1484, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[2,2] */
+    {1485, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[2,3] */
+    {1486, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[3,1] */
+    {1487, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[3,2] */
+    {1488, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[3,3] */
     {1499, -0.37, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.mountA.translation.r[2] */
     {1500, -0.1, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.mountA.translation.r[3] */
     {1501, -0.155, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.toLink1.r[1] */
@@ -851,18 +797,18 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1527, 0.001, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[1] */
     {1528, 0.001, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[2] */
     {1529, 0.001, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[3] */
-    {1561, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1] */
-    {1565, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[5] */
-    {1569, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[9] */
-    {1570, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[1] */
-    {1574, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[5] */
-    {1578, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[9] */
-    {1616, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[1] */
-    {1620, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[5] */
-    {1624, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[9] */
-    {1625, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[1] */
-    {1629, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[5] */
-    {1633, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[9] */
+    {1561, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
+    {1565, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
+    {1569, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
+    {1570, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[1,1] */
+    {1574, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[2,2] */
+    {1578, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[3,3] */
+    {1616, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[1,1] */
+    {1620, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[2,2] */
+    {1624, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[3,3] */
+    {1625, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[1,1] */
+    {1629, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[2,2] */
+    {1633, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {1643, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
     {1645, -0.05, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
     {1666, -0.02, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
@@ -896,24 +842,24 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1769, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
     {1770, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
     {1774, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
-    {1806, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
-    {1810, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
-    {1814, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
-    {1815, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
-    {1819, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
-    {1823, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
-    {1861, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
-    {1865, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
-    {1869, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
-    {1870, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
-    {1874, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
-    {1878, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
-    {1916, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
-    {1920, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
-    {1924, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
-    {1925, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
-    {1929, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
-    {1933, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
+    {1806, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
+    {1810, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
+    {1814, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
+    {1815, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
+    {1819, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
+    {1823, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.bo */
+    {1861, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
+    {1865, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
+    {1869, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
+    {1870, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
+    {1874, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
+    {1878, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.bo */
+    {1916, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
+    {1920, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
+    {1924, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
+    {1925, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
+    {1929, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
+    {1933, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod */
     {1944, -0.42, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.t */
     {1945, 0.345, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.t */
     {1949, 3000.0, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm density */
@@ -926,9 +872,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1984, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin vector U[ */
     {1988, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin vector V[ */
     {1990, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin scalar Q */
-    {1991, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[1] */
-    {1995, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[5] */
-    {1999, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[9] */
+    {1991, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[1,1] */
+    {1995, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[2,2] */
+    {1999, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[3,3] */
     {2012, 3000.0, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever den */
     {2013, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever vec */
     {2017, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever vec */
@@ -998,24 +944,24 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2283, 0.0, G},                      /* steering.rack inertia components[4] */
     {2284, 0.0, G},                      /* steering.rack inertia components[5] */
     {2285, 0.0, G},                      /* steering.rack inertia components[6] */
-    {2292, 1.0, G},                      /* steering.rack.body.R_cm.T[1] */
-    {2293, 0.0, G},                      /* steering.rack.body.R_cm.T[2] */
-    {2294, 0.0, G},                      /* steering.rack.body.R_cm.T[3] */
-    {2295, 0.0, G},                      /* steering.rack.body.R_cm.T[4] */
-    {2296, 1.0, G},                      /* steering.rack.body.R_cm.T[5] */
-    {2297, 0.0, G},                      /* steering.rack.body.R_cm.T[6] */
-    {2298, 0.0, G},                      /* steering.rack.body.R_cm.T[7] */
-    {2299, 0.0, G},                      /* steering.rack.body.R_cm.T[8] */
-    {2300, 1.0, G},                      /* steering.rack.body.R_cm.T[9] */
-    {2301, 1.0, G},                      /* steering.rack.body.R_I.T[1] */
-    {2302, 0.0, G},                      /* steering.rack.body.R_I.T[2] */
-    {2303, 0.0, G},                      /* steering.rack.body.R_I.T[3] */
-    {2304, 0.0, G},                      /* steering.rack.body.R_I.T[4] */
-    {2305, 1.0, G},                      /* steering.rack.body.R_I.T[5] */
-    {2306, 0.0, G},                      /* steering.rack.body.R_I.T[6] */
-    {2307, 0.0, G},                      /* steering.rack.body.R_I.T[7] */
-    {2308, 0.0, G},                      /* steering.rack.body.R_I.T[8] */
-    {2309, 1.0, G},                      /* steering.rack.body.R_I.T[9] */
+    {2292, 1.0, G},                      /* steering.rack.body.R_cm.T[1,1] */
+    {2293, 0.0, G},                      /* steering.rack.body.R_cm.T[1,2] */
+    {2294, 0.0, G},                      /* steering.rack.body.R_cm.T[1,3] */
+    {2295, 0.0, G},                      /* steering.rack.body.R_cm.T[2,1] */
+    {2296, 1.0, G},                      /* steering.rack.body.R_cm.T[2,2] */
+    {2297, 0.0, G},                      /* steering.rack.body.R_cm.T[2,3] */
+    {2298, 0.0, G},                      /* steering.rack.body.R_cm.T[3,1] */
+    {2299, 0.0, G},                      /* steering.rack.body.R_cm.T[3,2] */
+    {2300, 1.0, G},                      /* steering.rack.body.R_cm.T[3,3] */
+    {2301, 1.0, G},                      /* steering.rack.body.R_I.T[1,1] */
+    {2302, 0.0, G},                      /* steering.rack.body.R_I.T[1,2] */
+    {2303, 0.0, G},                      /* steering.rack.body.R_I.T[1,3] */
+    {2304, 0.0, G},                      /* steering.rack.body.R_I.T[2,1] */
+    {2305, 1.0, G},                      /* steering.rack.body.R_I.T[2,2] */
+    {2306, 0.0, G},                      /* steering.rack.body.R_I.T[2,3] */
+    {2307, 0.0, G},                      /* steering.rack.body.R_I.T[3,1] */
+    {2308, 0.0, G},                      /* steering.rack.body.R_I.T[3,2] */
+    {2309, 1.0, G},                      /* steering.rack.body.R_I.T[3,3] */
     {2316, 0.191, C},                    /* steering.supportMount.translation.r[1] */
     {2317, 0.395, C},                    /* steering.supportMount.translation.r[2] */
     {2318, 0.05, C},                     /* steering.supportMount.translation.r[3] */
@@ -1033,24 +979,24 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2359, 0.02, C},                     /* frontSuspension.stabilizer.leftLinkage scalars[2] */
     {2360, 0.02, C},                     /* frontSuspension.stabilizer.leftLinkage scalars[3] */
     {2364, 0.02, C},                     /* frontSuspension.stabilizer.leftLinkage scalar */
-    {2371, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1] */
-    {2372, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[2] */
-    {2373, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[3] */
-    {2374, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[4] */
-    {2375, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[5] */
-    {2376, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[6] */
-    {2377, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[7] */
-    {2378, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[8] */
-    {2379, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[9] */
-    {2380, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[1] */
-    {2381, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[2] */
-    {2382, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[3] */
-    {2383, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[4] */
-    {2384, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[5] */
-    {2385, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[6] */
-    {2386, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[7] */
-    {2387, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[8] */
-    {2388, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[9] */
+    {2371, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,1] */
+    {2372, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,2] */
+    {2373, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,3] */
+    {2374, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[2,1] */
+    {2375, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[2,2] */
+    {2376, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[2,3] */
+    {2377, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[3,1] */
+    {2378, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[3,2] */
+    {2379, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[3,3] */
+    {2380, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[1,1] */
+    {2381, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[1,2] */
+    {2382, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[1,3] */
+    {2383, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[2,1] */
+    {2384, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[2,2] */
+    {2385, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[2,3] */
+    {2386, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[3,1] */
+    {2387, 0.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[3,2] */
+    {2388, 1.0, G},                      /* frontSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[3,3] */
     {2401, 3000.0, G},                   /* frontSuspension.stabilizer.leftLinkage density */
     {2402, 1.0, C},                      /* frontSuspension.stabilizer.leftLinkage vector[1] */
     {2406, 1.0, C},                      /* frontSuspension.stabilizer.leftLinkage vector[2] */
@@ -1067,24 +1013,24 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2449, 0.02, C},                     /* frontSuspension.stabilizer.rightLinkage scalars[2] */
     {2450, 0.02, C},                     /* frontSuspension.stabilizer.rightLinkage scalars[3] */
     {2454, 0.02, C},                     /* frontSuspension.stabilizer.rightLinkage scalar */
-    {2461, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1] */
-    {2462, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[2] */
-    {2463, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[3] */
-    {2464, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[4] */
-    {2465, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[5] */
-    {2466, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[6] */
-    {2467, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[7] */
-    {2468, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[8] */
-    {2469, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[9] */
-    {2470, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[1] */
-    {2471, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[2] */
-    {2472, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[3] */
-    {2473, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[4] */
-    {2474, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[5] */
-    {2475, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[6] */
-    {2476, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[7] */
-    {2477, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[8] */
-    {2478, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[9] */
+    {2461, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,1] */
+    {2462, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,2] */
+    {2463, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,3] */
+    {2464, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[2,1] */
+    {2465, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[2,2] */
+    {2466, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[2,3] */
+    {2467, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[3,1] */
+    {2468, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[3,2] */
+    {2469, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[3,3] */
+    {2470, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[1,1] */
+    {2471, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[1,2] */
+    {2472, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[1,3] */
+    {2473, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[2,1] */
+    {2474, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[2,2] */
+    {2475, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[2,3] */
+    {2476, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[3,1] */
+    {2477, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[3,2] */
+    {2478, 1.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[3,3] */
     {2491, 3000.0, G},                   /* frontSuspension.stabilizer.rightLinkage density */
     {2492, 1.0, C},                      /* frontSuspension.stabilizer.rightLinkage vector[1] */
     {2496, 1.0, C},                      /* frontSuspension.stabilizer.rightLinkage vector[2] */
@@ -1135,24 +1081,78 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2599, 0.02, G},                     /* rearSuspension.leftLinkage scalar */
     {2600, 0.02, G},                     /* rearSuspension.leftLinkage scalar */
     {2604, 0.02, G},                     /* rearSuspension.leftLinkage scalar */
-    {2636, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[1] */
-    {2640, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[5] */
-    {2644, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[9] */
-    {2645, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[1] */
-    {2649, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[5] */
-    {2653, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[9] */
-    {2691, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[1] */
-    {2695, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[5] */
-    {2699, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[9] */
-    {2700, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[1] */
-    {2704, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[5] */
-    {2708, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[9] */
-    {2746, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[1] */
-    {2750, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[5] */
-    {2754, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[9] */
-    {2755, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[1] */
-    {2759, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[5] */
-    {2763, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[9] */
+    {2627, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body inertia components[ */
+    {2628, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body inertia components[ */
+    {2629, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body inertia components[ */
+    {2630, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body inertia components[ */
+    {2631, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body inertia components[ */
+    {2632, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body inertia components[ */
+    {2636, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[1,1] */
+    {2637, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[1,2] */
+    {2638, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[1,3] */
+    {2639, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[2,1] */
+    {2640, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[2,2] */
+    {2641, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[2,3] */
+    {2642, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[3,1] */
+    {2643, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[3,2] */
+    {2644, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_cm.T[3,3] */
+    {2645, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[1,1] */
+    {2646, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[1,2] */
+    {2647, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[1,3] */
+    {2648, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[2,1] */
+    {2649, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[2,2] */
+    {2650, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[2,3] */
+    {2651, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[3,1] */
+    {2652, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[3,2] */
+    {2653, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link1.body.R_I.T[3,3] */
+    {2682, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body inertia components[ */
+    {2683, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body inertia components[ */
+    {2684, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body inertia components[ */
+    {2685, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body inertia components[ */
+    {2686, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body inertia components[ */
+    {2687, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body inertia components[ */
+    {2691, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[1,1] */
+    {2692, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[1,2] */
+    {2693, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[1,3] */
+    {2694, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[2,1] */
+    {2695, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[2,2] */
+    {2696, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[2,3] */
+    {2697, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[3,1] */
+    {2698, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[3,2] */
+    {2699, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_cm.T[3,3] */
+    {2700, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[1,1] */
+    {2701, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[1,2] */
+    {2702, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[1,3] */
+    {2703, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[2,1] */
+    {2704, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[2,2] */
+    {2705, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[2,3] */
+    {2706, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[3,1] */
+    {2707, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[3,2] */
+    {2708, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.link2.body.R_I.T[3,3] */
+    {2737, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body inertia componen */
+    {2738, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body inertia componen */
+    {2739, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body inertia componen */
+    {2740, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body inertia componen */
+    {2741, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body inertia componen */
+    {2742, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body inertia componen */
+    {2746, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[1,1] */
+    {2747, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[1,2] */
+    {2748, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[1,3] */
+    {2749, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[2,1] */
+    {2750, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[2,2] */
+    {2751, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[2,3] */
+    {2752, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[3,1] */
+    {2753, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[3,2] */
+    {2754, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_cm.T[3,3] */
+    {2755, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[1,1] */
+    {2756, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[1,2] */
+    {2757, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[1,3] */
+    {2758, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[2,1] */
+    {2759, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[2,2] */
+    {2760, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[2,3] */
+    {2761, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,1] */
+    {2762, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,2] */
+    {2763, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,3] */
     {2773, -2.7, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[1] */
     {2774, 0.37, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[2] */
     {2775, -0.1, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[3] */
@@ -1162,18 +1162,18 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2802, 0.001, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[1] */
     {2803, 0.001, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[2] */
     {2804, 0.001, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[3] */
-    {2836, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[1] */
-    {2840, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[5] */
-    {2844, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[9] */
-    {2845, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[1] */
-    {2849, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[5] */
-    {2853, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[9] */
-    {2891, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[1] */
-    {2895, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[5] */
-    {2899, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[9] */
-    {2900, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[1] */
-    {2904, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[5] */
-    {2908, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[9] */
+    {2836, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
+    {2840, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
+    {2844, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
+    {2845, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[1,1] */
+    {2849, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[2,2] */
+    {2853, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_I.T[3,3] */
+    {2891, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[1,1] */
+    {2895, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[2,2] */
+    {2899, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_cm.T[3,3] */
+    {2900, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[1,1] */
+    {2904, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[2,2] */
+    {2908, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {2918, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
     {2920, 0.05, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
     {2941, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
@@ -1211,24 +1211,24 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3050, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
     {3051, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
     {3055, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
-    {3087, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
-    {3091, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
-    {3095, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
-    {3096, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
-    {3100, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
-    {3104, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
-    {3142, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
-    {3146, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
-    {3150, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
-    {3151, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
-    {3155, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
-    {3159, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
-    {3197, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
-    {3201, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
-    {3205, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
-    {3206, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
-    {3210, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
-    {3214, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
+    {3087, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
+    {3091, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
+    {3095, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
+    {3096, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
+    {3100, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
+    {3104, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body */
+    {3142, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
+    {3146, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
+    {3150, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
+    {3151, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
+    {3155, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
+    {3159, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body */
+    {3197, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
+    {3201, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
+    {3205, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
+    {3206, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
+    {3210, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
+    {3214, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.b */
     {3224, -2.7, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
     {3225, 0.42, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
     {3226, 0.345, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
@@ -1245,9 +1245,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3268, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin vector U[1] */
     {3272, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin vector V[2] */
     {3274, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin scalar Q */
-    {3275, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[1] */
-    {3279, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[5] */
-    {3283, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[9] */
+    {3275, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[1,1] */
+    {3279, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[2,2] */
+    {3283, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[3,3] */
     {3296, 0.15000000000000036, G},      /* rearSuspension.leftLinkage.steerAndUpperJoints.leverArm[1] */
     {3297, -0.03699999999999992, G},     /* rearSuspension.leftLinkage.steerAndUpperJoints.leverArm[2] */
     {3298, 0.13, G},                     /* rearSuspension.leftLinkage.steerAndUpperJoints.leverArm[3] */
@@ -1297,24 +1297,24 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3440, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.scalar */
     {3441, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.scalar */
     {3445, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.scalar */
-    {3477, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[1] */
-    {3481, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[5] */
-    {3485, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[9] */
-    {3486, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_I.T[1] */
-    {3490, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_I.T[5] */
-    {3494, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_I.T[9] */
-    {3532, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[1] */
-    {3536, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[5] */
-    {3540, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[9] */
-    {3541, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_I.T[1] */
-    {3545, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_I.T[5] */
-    {3549, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_I.T[9] */
-    {3587, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[1] */
-    {3591, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[5] */
-    {3595, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[9] */
-    {3596, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[1] */
-    {3600, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[5] */
-    {3604, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[9] */
+    {3477, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[1,1] */
+    {3481, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[2,2] */
+    {3485, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_cm.T[3,3] */
+    {3486, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_I.T[1,1] */
+    {3490, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_I.T[2,2] */
+    {3494, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link1.body.R_I.T[3,3] */
+    {3532, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[1,1] */
+    {3536, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[2,2] */
+    {3540, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_cm.T[3,3] */
+    {3541, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_I.T[1,1] */
+    {3545, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_I.T[2,2] */
+    {3549, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.link2.body.R_I.T[3,3] */
+    {3587, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[1,1] */
+    {3591, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[2,2] */
+    {3595, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_cm.T[3,3] */
+    {3596, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[1,1] */
+    {3600, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[2,2] */
+    {3604, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[3,3] */
     {3614, -2.7, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[1] */
     {3615, -0.37, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[2] */
     {3616, -0.1, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[3] */
@@ -1324,18 +1324,18 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3643, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[1] */
     {3644, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[2] */
     {3645, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[3] */
-    {3677, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1] */
-    {3681, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[5] */
-    {3685, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[9] */
-    {3686, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[1] */
-    {3690, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[5] */
-    {3694, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[9] */
-    {3732, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[1] */
-    {3736, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[5] */
-    {3740, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[9] */
-    {3741, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[1] */
-    {3745, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[5] */
-    {3749, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[9] */
+    {3677, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
+    {3681, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
+    {3685, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
+    {3686, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[1,1] */
+    {3690, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[2,2] */
+    {3694, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[3,3] */
+    {3732, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[1,1] */
+    {3736, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[2,2] */
+    {3740, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[3,3] */
+    {3741, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[1,1] */
+    {3745, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[2,2] */
+    {3749, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {3759, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright scalar */
     {3761, -0.05, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
     {3782, -0.02, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
@@ -1388,9 +1388,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4100, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin vector U[1] */
     {4104, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin vector V[2] */
     {4106, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin scalar Q */
-    {4107, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[1] */
-    {4111, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[5] */
-    {4115, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[9] */
+    {4107, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[1,1] */
+    {4111, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[2,2] */
+    {4115, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[3,3] */
     {4128, 3000.0, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever dens */
     {4129, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever vect */
     {4133, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever vect */
@@ -1445,24 +1445,24 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4284, 0.02, C},                     /* rearSuspension.stabilizer.leftLinkage scalars[2] */
     {4285, 0.02, C},                     /* rearSuspension.stabilizer.leftLinkage scalars[3] */
     {4289, 0.02, C},                     /* rearSuspension.stabilizer.leftLinkage scalar */
-    {4296, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1] */
-    {4297, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[2] */
-    {4298, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[3] */
-    {4299, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[4] */
-    {4300, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[5] */
-    {4301, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[6] */
-    {4302, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[7] */
-    {4303, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[8] */
-    {4304, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[9] */
-    {4305, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[1] */
-    {4306, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[2] */
-    {4307, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[3] */
-    {4308, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[4] */
-    {4309, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[5] */
-    {4310, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[6] */
-    {4311, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[7] */
-    {4312, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[8] */
-    {4313, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[9] */
+    {4296, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,1] */
+    {4297, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,2] */
+    {4298, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,3] */
+    {4299, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[2,1] */
+    {4300, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[2,2] */
+    {4301, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[2,3] */
+    {4302, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[3,1] */
+    {4303, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[3,2] */
+    {4304, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[3,3] */
+    {4305, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[1,1] */
+    {4306, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[1,2] */
+    {4307, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[1,3] */
+    {4308, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[2,1] */
+    {4309, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[2,2] */
+    {4310, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[2,3] */
+    {4311, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[3,1] */
+    {4312, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[3,2] */
+    {4313, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_I.T[3,3] */
     {4326, 3000.0, C},                   /* rearSuspension.stabilizer.leftLinkage density */
     {4327, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage vector[1] */
     {4328, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage vector[2] */
@@ -1485,24 +1485,24 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4374, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalars[2] */
     {4375, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalars[3] */
     {4379, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalar */
-    {4386, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1] */
-    {4387, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[2] */
-    {4388, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[3] */
-    {4389, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[4] */
-    {4390, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[5] */
-    {4391, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[6] */
-    {4392, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[7] */
-    {4393, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[8] */
-    {4394, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[9] */
-    {4395, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[1] */
-    {4396, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[2] */
-    {4397, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[3] */
-    {4398, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[4] */
-    {4399, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[5] */
-    {4400, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[6] */
-    {4401, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[7] */
-    {4402, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[8] */
-    {4403, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[9] */
+    {4386, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,1] */
+    {4387, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,2] */
+    {4388, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,3] */
+    {4389, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[2,1] */
+    {4390, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[2,2] */
+    {4391, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[2,3] */
+    {4392, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[3,1] */
+    {4393, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[3,2] */
+    {4394, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[3,3] */
+    {4395, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[1,1] */
+    {4396, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[1,2] */
+    {4397, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[1,3] */
+    {4398, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[2,1] */
+    {4399, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[2,2] */
+    {4400, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[2,3] */
+    {4401, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[3,1] */
+    {4402, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[3,2] */
+    {4403, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_I.T[3,3] */
     {4416, 3000.0, C},                   /* rearSuspension.stabilizer.rightLinkage density */
     {4417, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage vector[1] */
     {4418, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage vector[2] */
@@ -1547,135 +1547,135 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4507, 0.25, G},                     /* rear slip angle longitudinal speed floor */
     {4508, 1.0, G},                      /* rear slip angle lateral gain */
     /* Wheel 1: tyre and hub */
-    {4509, 250000.0, C},                 /* vehicle.chassis.wheel_1.forces tyre coefficient 0 */
-    {4510, 500.0, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 1 */
-    {4511, 4000.0, C},                   /* vehicle.chassis.wheel_1.forces tyre coefficient 2 */
-    {4512, 8.386, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 3 */
-    {4513, 0.25826, C},                  /* vehicle.chassis.wheel_1.forces tyre coefficient 4 */
-    {4514, 0.07394, C},                  /* vehicle.chassis.wheel_1.forces tyre coefficient 5 */
-    {4515, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 6 */
-    {4516, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 7 */
-    {4517, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 8 */
-    {4518, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 9 */
-    {4519, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 10 */
-    {4520, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 11 */
-    {4521, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 12 */
-    {4522, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 13 */
-    {4523, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 14 */
-    {4524, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 15 */
-    {4525, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 16 */
-    {4526, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 17 */
-    {4527, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 18 */
-    {4528, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 19 */
-    {4529, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 20 */
-    {4530, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 21 */
-    {4531, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 22 */
-    {4532, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 23 */
-    {4533, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 24 */
-    {4534, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 25 */
-    {4535, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 26 */
-    {4536, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 27 */
-    {4537, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 28 */
-    {4538, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 29 */
-    {4539, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 30 */
-    {4540, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 31 */
-    {4541, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 32 */
-    {4542, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 33 */
-    {4543, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 34 */
-    {4544, 1.21, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 35 */
-    {4545, -0.037, C},                   /* vehicle.chassis.wheel_1.forces tyre coefficient 36 */
-    {4546, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 37 */
-    {4547, 0.344, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 38 */
-    {4548, 0.095, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 39 */
-    {4549, -0.02, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 40 */
-    {4550, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 41 */
-    {4551, 21.51, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 42 */
-    {4552, -0.163, C},                   /* vehicle.chassis.wheel_1.forces tyre coefficient 43 */
-    {4553, 0.245, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 44 */
-    {4554, -0.002, C},                   /* vehicle.chassis.wheel_1.forces tyre coefficient 45 */
-    {4555, 0.002, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 46 */
-    {4556, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 47 */
-    {4557, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 48 */
-    {4558, 1.3, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 49 */
-    {4559, 0.9, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 50 */
-    {4560, -0.08, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 51 */
-    {4561, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 52 */
-    {4562, -1.0, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 53 */
-    {4563, -0.1, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 54 */
-    {4564, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 55 */
-    {4565, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 56 */
-    {4566, -16.0, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 57 */
-    {4567, 1.7, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 58 */
-    {4568, 0.4, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 59 */
-    {4569, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 60 */
-    {4570, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 61 */
-    {4571, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 62 */
-    {4572, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 63 */
-    {4573, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 64 */
-    {4574, -0.1, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 65 */
-    {4575, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 66 */
-    {4576, 10.0, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 67 */
-    {4577, -1.0, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 68 */
-    {4578, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 69 */
-    {4579, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 70 */
-    {4580, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 71 */
-    {4581, 10.0, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 72 */
-    {4582, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 73 */
-    {4583, 1.1, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 74 */
-    {4584, 0.09, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 75 */
-    {4585, -0.002, C},                   /* vehicle.chassis.wheel_1.forces tyre coefficient 76 */
-    {4586, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 77 */
-    {4587, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 78 */
-    {4588, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 79 */
-    {4589, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 80 */
-    {4590, -0.3, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 81 */
-    {4591, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 82 */
-    {4592, -1.6, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 83 */
-    {4593, 0.3, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 84 */
-    {4594, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 85 */
-    {4595, 0.2, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 86 */
-    {4596, -3.0, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 87 */
-    {4597, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 88 */
-    {4598, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 89 */
-    {4599, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 90 */
-    {4600, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 91 */
-    {4601, 13.0, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 92 */
-    {4602, 9.7, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 93 */
-    {4603, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 94 */
-    {4604, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 95 */
-    {4605, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 96 */
-    {4606, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 97 */
-    {4607, 10.0, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 98 */
-    {4608, 7.8, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 99 */
-    {4609, 0.002, C},                    /* vehicle.chassis.wheel_1.forces tyre coefficient 100 */
-    {4610, 1.05, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 101 */
-    {4611, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 102 */
-    {4612, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 103 */
-    {4613, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 104 */
-    {4614, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 105 */
-    {4615, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 106 */
-    {4616, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 107 */
-    {4617, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 108 */
-    {4618, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 109 */
-    {4619, 1.9, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 110 */
-    {4620, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 111 */
-    {4621, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 112 */
-    {4622, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 113 */
-    {4623, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 114 */
-    {4624, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 115 */
-    {4625, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 116 */
-    {4626, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 117 */
-    {4627, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 118 */
-    {4628, 0.01, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 119 */
-    {4629, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 120 */
-    {4630, 16.7, C},                     /* vehicle.chassis.wheel_1.forces tyre coefficient 121 */
-    {4631, 2.3, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 122 */
-    {4632, 1.4, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 123 */
-    {4633, 1.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 124 */
-    {4634, 2.1, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 125 */
-    {4635, 1.9, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 126 */
-    {4636, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 127 */
-    {4637, 0.0, C},                      /* vehicle.chassis.wheel_1.forces tyre coefficient 128 */
+    {4509, 250000.0, C},                 /* vehicle.chassis.wheel_1.forces.CZ */
+    {4510, 500.0, C},                    /* vehicle.chassis.wheel_1.forces.vertical damping */
+    {4511, 4000.0, C},                   /* vehicle.chassis.wheel_1.forces.FNOMIN */
+    {4512, 8.386, C},                    /* vehicle.chassis.wheel_1.forces.BREFF */
+    {4513, 0.25826, C},                  /* vehicle.chassis.wheel_1.forces.DREFF */
+    {4514, 0.07394, C},                  /* vehicle.chassis.wheel_1.forces.FREFF */
+    {4515, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LFZ0 */
+    {4516, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LCX */
+    {4517, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LMUX */
+    {4518, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LEX */
+    {4519, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LKX */
+    {4520, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LHX */
+    {4521, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LVX */
+    {4522, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LGAX */
+    {4523, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LCY */
+    {4524, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LMUY */
+    {4525, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LEY */
+    {4526, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LKY */
+    {4527, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LHY */
+    {4528, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LVY */
+    {4529, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LGAY */
+    {4530, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LTR */
+    {4531, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LRES */
+    {4532, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LGAZ */
+    {4533, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LMX */
+    {4534, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LVMX */
+    {4535, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LMY */
+    {4536, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LXAL */
+    {4537, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LYKA */
+    {4538, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LVYKA */
+    {4539, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LS */
+    {4540, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LSGKP */
+    {4541, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LSGAL */
+    {4542, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.LGYR */
+    {4543, 1.65, C},                     /* vehicle.chassis.wheel_1.forces.PCX1 */
+    {4544, 1.21, C},                     /* vehicle.chassis.wheel_1.forces.PDX1 */
+    {4545, -0.037, C},                   /* vehicle.chassis.wheel_1.forces.PDX2 */
+    {4546, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PDX3 */
+    {4547, 0.344, C},                    /* vehicle.chassis.wheel_1.forces.PEX1 */
+    {4548, 0.095, C},                    /* vehicle.chassis.wheel_1.forces.PEX2 */
+    {4549, -0.02, C},                    /* vehicle.chassis.wheel_1.forces.PEX3 */
+    {4550, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PEX4 */
+    {4551, 21.51, C},                    /* vehicle.chassis.wheel_1.forces.PKX1 */
+    {4552, -0.163, C},                   /* vehicle.chassis.wheel_1.forces.PKX2 */
+    {4553, 0.245, C},                    /* vehicle.chassis.wheel_1.forces.PKX3 */
+    {4554, -0.002, C},                   /* vehicle.chassis.wheel_1.forces.PHX1 */
+    {4555, 0.002, C},                    /* vehicle.chassis.wheel_1.forces.PHX2 */
+    {4556, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVX1 */
+    {4557, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVX2 */
+    {4558, 1.3, C},                      /* vehicle.chassis.wheel_1.forces.PCY1 */
+    {4559, 0.9, C},                      /* vehicle.chassis.wheel_1.forces.PDY1 */
+    {4560, -0.08, C},                    /* vehicle.chassis.wheel_1.forces.PDY2 */
+    {4561, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PDY3 */
+    {4562, -1.0, C},                     /* vehicle.chassis.wheel_1.forces.PEY1 */
+    {4563, -0.1, C},                     /* vehicle.chassis.wheel_1.forces.PEY2 */
+    {4564, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PEY3 */
+    {4565, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PEY4 */
+    {4566, -16.0, C},                    /* vehicle.chassis.wheel_1.forces.PKY1 */
+    {4567, 1.7, C},                      /* vehicle.chassis.wheel_1.forces.PKY2 */
+    {4568, 0.4, C},                      /* vehicle.chassis.wheel_1.forces.PKY3 */
+    {4569, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PHY1 */
+    {4570, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PHY2 */
+    {4571, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PHY3 */
+    {4572, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVY1 */
+    {4573, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVY2 */
+    {4574, -0.1, C},                     /* vehicle.chassis.wheel_1.forces.PVY3 */
+    {4575, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVY4 */
+    {4576, 10.0, C},                     /* vehicle.chassis.wheel_1.forces.QBZ1 */
+    {4577, -1.0, C},                     /* vehicle.chassis.wheel_1.forces.QBZ2 */
+    {4578, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QBZ3 */
+    {4579, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QBZ4 */
+    {4580, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QBZ5 */
+    {4581, 10.0, C},                     /* vehicle.chassis.wheel_1.forces.QBZ9 */
+    {4582, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QBZ10 */
+    {4583, 1.1, C},                      /* vehicle.chassis.wheel_1.forces.QCZ1 */
+    {4584, 0.09, C},                     /* vehicle.chassis.wheel_1.forces.QDZ1 */
+    {4585, -0.002, C},                   /* vehicle.chassis.wheel_1.forces.QDZ2 */
+    {4586, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QDZ3 */
+    {4587, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QDZ4 */
+    {4588, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QDZ6 */
+    {4589, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QDZ7 */
+    {4590, -0.3, C},                     /* vehicle.chassis.wheel_1.forces.QDZ8 */
+    {4591, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QDZ9 */
+    {4592, -1.6, C},                     /* vehicle.chassis.wheel_1.forces.QEZ1 */
+    {4593, 0.3, C},                      /* vehicle.chassis.wheel_1.forces.QEZ2 */
+    {4594, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QEZ3 */
+    {4595, 0.2, C},                      /* vehicle.chassis.wheel_1.forces.QEZ4 */
+    {4596, -3.0, C},                     /* vehicle.chassis.wheel_1.forces.QEZ5 */
+    {4597, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QHZ1 */
+    {4598, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QHZ2 */
+    {4599, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QHZ3 */
+    {4600, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QHZ4 */
+    {4601, 13.0, C},                     /* vehicle.chassis.wheel_1.forces.RBX1 */
+    {4602, 9.7, C},                      /* vehicle.chassis.wheel_1.forces.RBX2 */
+    {4603, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.RCX1 */
+    {4604, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.REX1 */
+    {4605, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.REX2 */
+    {4606, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.RHX1 */
+    {4607, 10.0, C},                     /* vehicle.chassis.wheel_1.forces.RBY1 */
+    {4608, 7.8, C},                      /* vehicle.chassis.wheel_1.forces.RBY2 */
+    {4609, 0.002, C},                    /* vehicle.chassis.wheel_1.forces.RBY3 */
+    {4610, 1.05, C},                     /* vehicle.chassis.wheel_1.forces.RCY1 */
+    {4611, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.REY1 */
+    {4612, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.REY2 */
+    {4613, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.RHY1 */
+    {4614, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.RHY2 */
+    {4615, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.RVY1 */
+    {4616, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.RVY2 */
+    {4617, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.RVY3 */
+    {4618, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.RVY4 */
+    {4619, 1.9, C},                      /* vehicle.chassis.wheel_1.forces.RVY5 */
+    {4620, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.RVY6 */
+    {4621, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.SSZ1 */
+    {4622, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.SSZ2 */
+    {4623, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.SSZ3 */
+    {4624, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.SSZ4 */
+    {4625, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QSX1 */
+    {4626, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QSX2 */
+    {4627, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QSX3 */
+    {4628, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QSY3 */
+    {4629, 0.01, C},                     /* vehicle.chassis.wheel_1.forces.QSY1 */
+    {4630, 16.7, C},                     /* vehicle.chassis.wheel_1.forces.LONGVL */
+    {4631, 2.3, C},                      /* vehicle.chassis.wheel_1.forces.PTX1 */
+    {4632, 1.4, C},                      /* vehicle.chassis.wheel_1.forces.PTX2 */
+    {4633, 1.0, C},                      /* vehicle.chassis.wheel_1.forces.PTX3 */
+    {4634, 2.1, C},                      /* vehicle.chassis.wheel_1.forces.PTY1 */
+    {4635, 1.9, C},                      /* vehicle.chassis.wheel_1.forces.PTY2 */
+    {4636, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.QTZ1 */
+    {4637, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.MBELT */
     {4638, 2.5, G},                      /* vehicle.chassis.wheel_1.forces.patchForces.Vlow */
     {4639, 7700.0, G},                   /* vehicle.chassis.wheel_1 low-speed damping gain kVlow */
     {4641, 0.01, G},                     /* vehicle.chassis.wheel_1.forces.verticalDynamics.rho_transition */
@@ -1687,15 +1687,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4657, 0.025, G},                    /* vehicle.chassis.wheel_1 deflection limit rhoLimit */
     {4658, 1.0, G},                      /* vehicle.chassis.wheel_1 inclination limit */
     {4659, 0.0, G},                      /* vehicle.chassis.wheel_1 hub angle offset */
-    {4666, 1.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[1] */
-    {4667, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[2] */
-    {4668, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[3] */
-    {4669, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[4] */
-    {4670, 1.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[5] */
-    {4671, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[6] */
-    {4672, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[7] */
-    {4673, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[8] */
-    {4674, 1.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[9] */
+    {4666, 1.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[1,1] */
+    {4667, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[1,2] */
+    {4668, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[1,3] */
+    {4669, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[2,1] */
+    {4670, 1.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[2,2] */
+    {4671, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[2,3] */
+    {4672, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[3,1] */
+    {4673, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[3,2] */
+    {4674, 1.0, C},                      /* vehicle.chassis.wheel_1.hub.wheelBody.R_I.T[3,3] */
     {4681, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.rotationalMount.translation.r[1] */
     {4682, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.rotationalMount.translation.r[2] */
     {4683, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.rotationalMount.translation.r[3] */
@@ -1718,135 +1718,135 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4702, 20.0, C},                     /* vehicle.chassis.wheel_1 wheel mass */
     {4703, 1.2, C},                      /* vehicle.chassis.wheel_1 wheel spin inertia */
     /* Wheel 2: tyre and hub */
-    {4704, 250000.0, C},                 /* vehicle.chassis.wheel_2.forces tyre coefficient 0 */
-    {4705, 500.0, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 1 */
-    {4706, 4000.0, C},                   /* vehicle.chassis.wheel_2.forces tyre coefficient 2 */
-    {4707, 8.386, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 3 */
-    {4708, 0.25826, C},                  /* vehicle.chassis.wheel_2.forces tyre coefficient 4 */
-    {4709, 0.07394, C},                  /* vehicle.chassis.wheel_2.forces tyre coefficient 5 */
-    {4710, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 6 */
-    {4711, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 7 */
-    {4712, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 8 */
-    {4713, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 9 */
-    {4714, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 10 */
-    {4715, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 11 */
-    {4716, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 12 */
-    {4717, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 13 */
-    {4718, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 14 */
-    {4719, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 15 */
-    {4720, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 16 */
-    {4721, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 17 */
-    {4722, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 18 */
-    {4723, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 19 */
-    {4724, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 20 */
-    {4725, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 21 */
-    {4726, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 22 */
-    {4727, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 23 */
-    {4728, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 24 */
-    {4729, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 25 */
-    {4730, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 26 */
-    {4731, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 27 */
-    {4732, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 28 */
-    {4733, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 29 */
-    {4734, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 30 */
-    {4735, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 31 */
-    {4736, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 32 */
-    {4737, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 33 */
-    {4738, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 34 */
-    {4739, 1.21, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 35 */
-    {4740, -0.037, C},                   /* vehicle.chassis.wheel_2.forces tyre coefficient 36 */
-    {4741, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 37 */
-    {4742, 0.344, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 38 */
-    {4743, 0.095, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 39 */
-    {4744, -0.02, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 40 */
-    {4745, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 41 */
-    {4746, 21.51, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 42 */
-    {4747, -0.163, C},                   /* vehicle.chassis.wheel_2.forces tyre coefficient 43 */
-    {4748, 0.245, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 44 */
-    {4749, -0.002, C},                   /* vehicle.chassis.wheel_2.forces tyre coefficient 45 */
-    {4750, 0.002, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 46 */
-    {4751, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 47 */
-    {4752, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 48 */
-    {4753, 1.3, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 49 */
-    {4754, 0.9, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 50 */
-    {4755, -0.08, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 51 */
-    {4756, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 52 */
-    {4757, -1.0, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 53 */
-    {4758, -0.1, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 54 */
-    {4759, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 55 */
-    {4760, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 56 */
-    {4761, -16.0, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 57 */
-    {4762, 1.7, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 58 */
-    {4763, 0.4, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 59 */
-    {4764, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 60 */
-    {4765, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 61 */
-    {4766, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 62 */
-    {4767, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 63 */
-    {4768, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 64 */
-    {4769, -0.1, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 65 */
-    {4770, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 66 */
-    {4771, 10.0, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 67 */
-    {4772, -1.0, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 68 */
-    {4773, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 69 */
-    {4774, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 70 */
-    {4775, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 71 */
-    {4776, 10.0, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 72 */
-    {4777, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 73 */
-    {4778, 1.1, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 74 */
-    {4779, 0.09, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 75 */
-    {4780, -0.002, C},                   /* vehicle.chassis.wheel_2.forces tyre coefficient 76 */
-    {4781, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 77 */
-    {4782, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 78 */
-    {4783, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 79 */
-    {4784, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 80 */
-    {4785, -0.3, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 81 */
-    {4786, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 82 */
-    {4787, -1.6, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 83 */
-    {4788, 0.3, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 84 */
-    {4789, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 85 */
-    {4790, 0.2, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 86 */
-    {4791, -3.0, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 87 */
-    {4792, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 88 */
-    {4793, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 89 */
-    {4794, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 90 */
-    {4795, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 91 */
-    {4796, 13.0, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 92 */
-    {4797, 9.7, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 93 */
-    {4798, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 94 */
-    {4799, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 95 */
-    {4800, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 96 */
-    {4801, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 97 */
-    {4802, 10.0, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 98 */
-    {4803, 7.8, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 99 */
-    {4804, 0.002, C},                    /* vehicle.chassis.wheel_2.forces tyre coefficient 100 */
-    {4805, 1.05, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 101 */
-    {4806, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 102 */
-    {4807, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 103 */
-    {4808, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 104 */
-    {4809, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 105 */
-    {4810, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 106 */
-    {4811, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 107 */
-    {4812, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 108 */
-    {4813, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 109 */
-    {4814, 1.9, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 110 */
-    {4815, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 111 */
-    {4816, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 112 */
-    {4817, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 113 */
-    {4818, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 114 */
-    {4819, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 115 */
-    {4820, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 116 */
-    {4821, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 117 */
-    {4822, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 118 */
-    {4823, 0.01, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 119 */
-    {4824, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 120 */
-    {4825, 16.7, C},                     /* vehicle.chassis.wheel_2.forces tyre coefficient 121 */
-    {4826, 2.3, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 122 */
-    {4827, 1.4, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 123 */
-    {4828, 1.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 124 */
-    {4829, 2.1, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 125 */
-    {4830, 1.9, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 126 */
-    {4831, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 127 */
-    {4832, 0.0, C},                      /* vehicle.chassis.wheel_2.forces tyre coefficient 128 */
+    {4704, 250000.0, C},                 /* vehicle.chassis.wheel_2.forces.CZ */
+    {4705, 500.0, C},                    /* vehicle.chassis.wheel_2.forces.vertical damping */
+    {4706, 4000.0, C},                   /* vehicle.chassis.wheel_2.forces.FNOMIN */
+    {4707, 8.386, C},                    /* vehicle.chassis.wheel_2.forces.BREFF */
+    {4708, 0.25826, C},                  /* vehicle.chassis.wheel_2.forces.DREFF */
+    {4709, 0.07394, C},                  /* vehicle.chassis.wheel_2.forces.FREFF */
+    {4710, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LFZ0 */
+    {4711, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LCX */
+    {4712, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LMUX */
+    {4713, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LEX */
+    {4714, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LKX */
+    {4715, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LHX */
+    {4716, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LVX */
+    {4717, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LGAX */
+    {4718, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LCY */
+    {4719, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LMUY */
+    {4720, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LEY */
+    {4721, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LKY */
+    {4722, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LHY */
+    {4723, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LVY */
+    {4724, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LGAY */
+    {4725, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LTR */
+    {4726, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LRES */
+    {4727, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LGAZ */
+    {4728, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LMX */
+    {4729, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LVMX */
+    {4730, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LMY */
+    {4731, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LXAL */
+    {4732, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LYKA */
+    {4733, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LVYKA */
+    {4734, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LS */
+    {4735, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LSGKP */
+    {4736, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LSGAL */
+    {4737, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.LGYR */
+    {4738, 1.65, C},                     /* vehicle.chassis.wheel_2.forces.PCX1 */
+    {4739, 1.21, C},                     /* vehicle.chassis.wheel_2.forces.PDX1 */
+    {4740, -0.037, C},                   /* vehicle.chassis.wheel_2.forces.PDX2 */
+    {4741, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PDX3 */
+    {4742, 0.344, C},                    /* vehicle.chassis.wheel_2.forces.PEX1 */
+    {4743, 0.095, C},                    /* vehicle.chassis.wheel_2.forces.PEX2 */
+    {4744, -0.02, C},                    /* vehicle.chassis.wheel_2.forces.PEX3 */
+    {4745, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PEX4 */
+    {4746, 21.51, C},                    /* vehicle.chassis.wheel_2.forces.PKX1 */
+    {4747, -0.163, C},                   /* vehicle.chassis.wheel_2.forces.PKX2 */
+    {4748, 0.245, C},                    /* vehicle.chassis.wheel_2.forces.PKX3 */
+    {4749, -0.002, C},                   /* vehicle.chassis.wheel_2.forces.PHX1 */
+    {4750, 0.002, C},                    /* vehicle.chassis.wheel_2.forces.PHX2 */
+    {4751, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVX1 */
+    {4752, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVX2 */
+    {4753, 1.3, C},                      /* vehicle.chassis.wheel_2.forces.PCY1 */
+    {4754, 0.9, C},                      /* vehicle.chassis.wheel_2.forces.PDY1 */
+    {4755, -0.08, C},                    /* vehicle.chassis.wheel_2.forces.PDY2 */
+    {4756, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PDY3 */
+    {4757, -1.0, C},                     /* vehicle.chassis.wheel_2.forces.PEY1 */
+    {4758, -0.1, C},                     /* vehicle.chassis.wheel_2.forces.PEY2 */
+    {4759, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PEY3 */
+    {4760, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PEY4 */
+    {4761, -16.0, C},                    /* vehicle.chassis.wheel_2.forces.PKY1 */
+    {4762, 1.7, C},                      /* vehicle.chassis.wheel_2.forces.PKY2 */
+    {4763, 0.4, C},                      /* vehicle.chassis.wheel_2.forces.PKY3 */
+    {4764, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PHY1 */
+    {4765, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PHY2 */
+    {4766, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PHY3 */
+    {4767, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVY1 */
+    {4768, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVY2 */
+    {4769, -0.1, C},                     /* vehicle.chassis.wheel_2.forces.PVY3 */
+    {4770, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVY4 */
+    {4771, 10.0, C},                     /* vehicle.chassis.wheel_2.forces.QBZ1 */
+    {4772, -1.0, C},                     /* vehicle.chassis.wheel_2.forces.QBZ2 */
+    {4773, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QBZ3 */
+    {4774, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QBZ4 */
+    {4775, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QBZ5 */
+    {4776, 10.0, C},                     /* vehicle.chassis.wheel_2.forces.QBZ9 */
+    {4777, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QBZ10 */
+    {4778, 1.1, C},                      /* vehicle.chassis.wheel_2.forces.QCZ1 */
+    {4779, 0.09, C},                     /* vehicle.chassis.wheel_2.forces.QDZ1 */
+    {4780, -0.002, C},                   /* vehicle.chassis.wheel_2.forces.QDZ2 */
+    {4781, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QDZ3 */
+    {4782, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QDZ4 */
+    {4783, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QDZ6 */
+    {4784, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QDZ7 */
+    {4785, -0.3, C},                     /* vehicle.chassis.wheel_2.forces.QDZ8 */
+    {4786, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QDZ9 */
+    {4787, -1.6, C},                     /* vehicle.chassis.wheel_2.forces.QEZ1 */
+    {4788, 0.3, C},                      /* vehicle.chassis.wheel_2.forces.QEZ2 */
+    {4789, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QEZ3 */
+    {4790, 0.2, C},                      /* vehicle.chassis.wheel_2.forces.QEZ4 */
+    {4791, -3.0, C},                     /* vehicle.chassis.wheel_2.forces.QEZ5 */
+    {4792, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QHZ1 */
+    {4793, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QHZ2 */
+    {4794, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QHZ3 */
+    {4795, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QHZ4 */
+    {4796, 13.0, C},                     /* vehicle.chassis.wheel_2.forces.RBX1 */
+    {4797, 9.7, C},                      /* vehicle.chassis.wheel_2.forces.RBX2 */
+    {4798, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.RCX1 */
+    {4799, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.REX1 */
+    {4800, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.REX2 */
+    {4801, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.RHX1 */
+    {4802, 10.0, C},                     /* vehicle.chassis.wheel_2.forces.RBY1 */
+    {4803, 7.8, C},                      /* vehicle.chassis.wheel_2.forces.RBY2 */
+    {4804, 0.002, C},                    /* vehicle.chassis.wheel_2.forces.RBY3 */
+    {4805, 1.05, C},                     /* vehicle.chassis.wheel_2.forces.RCY1 */
+    {4806, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.REY1 */
+    {4807, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.REY2 */
+    {4808, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.RHY1 */
+    {4809, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.RHY2 */
+    {4810, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.RVY1 */
+    {4811, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.RVY2 */
+    {4812, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.RVY3 */
+    {4813, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.RVY4 */
+    {4814, 1.9, C},                      /* vehicle.chassis.wheel_2.forces.RVY5 */
+    {4815, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.RVY6 */
+    {4816, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.SSZ1 */
+    {4817, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.SSZ2 */
+    {4818, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.SSZ3 */
+    {4819, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.SSZ4 */
+    {4820, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QSX1 */
+    {4821, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QSX2 */
+    {4822, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QSX3 */
+    {4823, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QSY3 */
+    {4824, 0.01, C},                     /* vehicle.chassis.wheel_2.forces.QSY1 */
+    {4825, 16.7, C},                     /* vehicle.chassis.wheel_2.forces.LONGVL */
+    {4826, 2.3, C},                      /* vehicle.chassis.wheel_2.forces.PTX1 */
+    {4827, 1.4, C},                      /* vehicle.chassis.wheel_2.forces.PTX2 */
+    {4828, 1.0, C},                      /* vehicle.chassis.wheel_2.forces.PTX3 */
+    {4829, 2.1, C},                      /* vehicle.chassis.wheel_2.forces.PTY1 */
+    {4830, 1.9, C},                      /* vehicle.chassis.wheel_2.forces.PTY2 */
+    {4831, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.QTZ1 */
+    {4832, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.MBELT */
     {4833, 2.5, G},                      /* vehicle.chassis.wheel_2.forces.patchForces.Vlow */
     {4834, 7700.0, G},                   /* vehicle.chassis.wheel_2 low-speed damping gain kVlow */
     {4836, 0.01, G},                     /* vehicle.chassis.wheel_2.forces.verticalDynamics.rho_transition */
@@ -1858,15 +1858,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4852, 0.025, G},                    /* vehicle.chassis.wheel_2 deflection limit rhoLimit */
     {4853, 1.0, G},                      /* vehicle.chassis.wheel_2 inclination limit */
     {4854, 0.0, G},                      /* vehicle.chassis.wheel_2 hub angle offset */
-    {4861, 1.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[1] */
-    {4862, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[2] */
-    {4863, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[3] */
-    {4864, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[4] */
-    {4865, 1.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[5] */
-    {4866, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[6] */
-    {4867, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[7] */
-    {4868, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[8] */
-    {4869, 1.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[9] */
+    {4861, 1.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[1,1] */
+    {4862, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[1,2] */
+    {4863, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[1,3] */
+    {4864, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[2,1] */
+    {4865, 1.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[2,2] */
+    {4866, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[2,3] */
+    {4867, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[3,1] */
+    {4868, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[3,2] */
+    {4869, 1.0, C},                      /* vehicle.chassis.wheel_2.hub.wheelBody.R_I.T[3,3] */
     {4876, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.rotationalMount.translation.r[1] */
     {4877, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.rotationalMount.translation.r[2] */
     {4878, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.rotationalMount.translation.r[3] */
@@ -1889,135 +1889,135 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4897, 20.0, C},                     /* vehicle.chassis.wheel_2 wheel mass */
     {4898, 1.2, C},                      /* vehicle.chassis.wheel_2 wheel spin inertia */
     /* Wheel 3: tyre and hub */
-    {4899, 250000.0, C},                 /* vehicle.chassis.wheel_3.forces tyre coefficient 0 */
-    {4900, 500.0, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 1 */
-    {4901, 4000.0, C},                   /* vehicle.chassis.wheel_3.forces tyre coefficient 2 */
-    {4902, 8.386, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 3 */
-    {4903, 0.25826, C},                  /* vehicle.chassis.wheel_3.forces tyre coefficient 4 */
-    {4904, 0.07394, C},                  /* vehicle.chassis.wheel_3.forces tyre coefficient 5 */
-    {4905, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 6 */
-    {4906, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 7 */
-    {4907, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 8 */
-    {4908, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 9 */
-    {4909, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 10 */
-    {4910, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 11 */
-    {4911, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 12 */
-    {4912, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 13 */
-    {4913, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 14 */
-    {4914, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 15 */
-    {4915, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 16 */
-    {4916, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 17 */
-    {4917, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 18 */
-    {4918, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 19 */
-    {4919, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 20 */
-    {4920, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 21 */
-    {4921, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 22 */
-    {4922, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 23 */
-    {4923, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 24 */
-    {4924, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 25 */
-    {4925, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 26 */
-    {4926, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 27 */
-    {4927, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 28 */
-    {4928, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 29 */
-    {4929, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 30 */
-    {4930, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 31 */
-    {4931, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 32 */
-    {4932, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 33 */
-    {4933, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 34 */
-    {4934, 1.21, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 35 */
-    {4935, -0.037, C},                   /* vehicle.chassis.wheel_3.forces tyre coefficient 36 */
-    {4936, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 37 */
-    {4937, 0.344, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 38 */
-    {4938, 0.095, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 39 */
-    {4939, -0.02, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 40 */
-    {4940, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 41 */
-    {4941, 21.51, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 42 */
-    {4942, -0.163, C},                   /* vehicle.chassis.wheel_3.forces tyre coefficient 43 */
-    {4943, 0.245, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 44 */
-    {4944, -0.002, C},                   /* vehicle.chassis.wheel_3.forces tyre coefficient 45 */
-    {4945, 0.002, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 46 */
-    {4946, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 47 */
-    {4947, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 48 */
-    {4948, 1.3, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 49 */
-    {4949, 0.9, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 50 */
-    {4950, -0.08, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 51 */
-    {4951, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 52 */
-    {4952, -1.0, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 53 */
-    {4953, -0.1, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 54 */
-    {4954, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 55 */
-    {4955, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 56 */
-    {4956, -16.0, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 57 */
-    {4957, 1.7, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 58 */
-    {4958, 0.4, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 59 */
-    {4959, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 60 */
-    {4960, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 61 */
-    {4961, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 62 */
-    {4962, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 63 */
-    {4963, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 64 */
-    {4964, -0.1, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 65 */
-    {4965, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 66 */
-    {4966, 10.0, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 67 */
-    {4967, -1.0, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 68 */
-    {4968, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 69 */
-    {4969, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 70 */
-    {4970, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 71 */
-    {4971, 10.0, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 72 */
-    {4972, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 73 */
-    {4973, 1.1, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 74 */
-    {4974, 0.09, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 75 */
-    {4975, -0.002, C},                   /* vehicle.chassis.wheel_3.forces tyre coefficient 76 */
-    {4976, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 77 */
-    {4977, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 78 */
-    {4978, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 79 */
-    {4979, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 80 */
-    {4980, -0.3, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 81 */
-    {4981, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 82 */
-    {4982, -1.6, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 83 */
-    {4983, 0.3, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 84 */
-    {4984, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 85 */
-    {4985, 0.2, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 86 */
-    {4986, -3.0, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 87 */
-    {4987, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 88 */
-    {4988, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 89 */
-    {4989, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 90 */
-    {4990, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 91 */
-    {4991, 13.0, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 92 */
-    {4992, 9.7, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 93 */
-    {4993, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 94 */
-    {4994, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 95 */
-    {4995, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 96 */
-    {4996, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 97 */
-    {4997, 10.0, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 98 */
-    {4998, 7.8, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 99 */
-    {4999, 0.002, C},                    /* vehicle.chassis.wheel_3.forces tyre coefficient 100 */
-    {5000, 1.05, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 101 */
-    {5001, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 102 */
-    {5002, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 103 */
-    {5003, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 104 */
-    {5004, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 105 */
-    {5005, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 106 */
-    {5006, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 107 */
-    {5007, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 108 */
-    {5008, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 109 */
-    {5009, 1.9, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 110 */
-    {5010, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 111 */
-    {5011, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 112 */
-    {5012, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 113 */
-    {5013, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 114 */
-    {5014, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 115 */
-    {5015, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 116 */
-    {5016, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 117 */
-    {5017, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 118 */
-    {5018, 0.01, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 119 */
-    {5019, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 120 */
-    {5020, 16.7, C},                     /* vehicle.chassis.wheel_3.forces tyre coefficient 121 */
-    {5021, 2.3, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 122 */
-    {5022, 1.4, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 123 */
-    {5023, 1.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 124 */
-    {5024, 2.1, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 125 */
-    {5025, 1.9, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 126 */
-    {5026, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 127 */
-    {5027, 0.0, C},                      /* vehicle.chassis.wheel_3.forces tyre coefficient 128 */
+    {4899, 250000.0, C},                 /* vehicle.chassis.wheel_3.forces.CZ */
+    {4900, 500.0, C},                    /* vehicle.chassis.wheel_3.forces.vertical damping */
+    {4901, 4000.0, C},                   /* vehicle.chassis.wheel_3.forces.FNOMIN */
+    {4902, 8.386, C},                    /* vehicle.chassis.wheel_3.forces.BREFF */
+    {4903, 0.25826, C},                  /* vehicle.chassis.wheel_3.forces.DREFF */
+    {4904, 0.07394, C},                  /* vehicle.chassis.wheel_3.forces.FREFF */
+    {4905, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LFZ0 */
+    {4906, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LCX */
+    {4907, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LMUX */
+    {4908, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LEX */
+    {4909, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LKX */
+    {4910, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LHX */
+    {4911, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LVX */
+    {4912, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LGAX */
+    {4913, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LCY */
+    {4914, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LMUY */
+    {4915, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LEY */
+    {4916, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LKY */
+    {4917, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LHY */
+    {4918, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LVY */
+    {4919, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LGAY */
+    {4920, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LTR */
+    {4921, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LRES */
+    {4922, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LGAZ */
+    {4923, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LMX */
+    {4924, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LVMX */
+    {4925, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LMY */
+    {4926, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LXAL */
+    {4927, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LYKA */
+    {4928, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LVYKA */
+    {4929, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LS */
+    {4930, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LSGKP */
+    {4931, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LSGAL */
+    {4932, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.LGYR */
+    {4933, 1.65, C},                     /* vehicle.chassis.wheel_3.forces.PCX1 */
+    {4934, 1.21, C},                     /* vehicle.chassis.wheel_3.forces.PDX1 */
+    {4935, -0.037, C},                   /* vehicle.chassis.wheel_3.forces.PDX2 */
+    {4936, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PDX3 */
+    {4937, 0.344, C},                    /* vehicle.chassis.wheel_3.forces.PEX1 */
+    {4938, 0.095, C},                    /* vehicle.chassis.wheel_3.forces.PEX2 */
+    {4939, -0.02, C},                    /* vehicle.chassis.wheel_3.forces.PEX3 */
+    {4940, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PEX4 */
+    {4941, 21.51, C},                    /* vehicle.chassis.wheel_3.forces.PKX1 */
+    {4942, -0.163, C},                   /* vehicle.chassis.wheel_3.forces.PKX2 */
+    {4943, 0.245, C},                    /* vehicle.chassis.wheel_3.forces.PKX3 */
+    {4944, -0.002, C},                   /* vehicle.chassis.wheel_3.forces.PHX1 */
+    {4945, 0.002, C},                    /* vehicle.chassis.wheel_3.forces.PHX2 */
+    {4946, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVX1 */
+    {4947, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVX2 */
+    {4948, 1.3, C},                      /* vehicle.chassis.wheel_3.forces.PCY1 */
+    {4949, 0.9, C},                      /* vehicle.chassis.wheel_3.forces.PDY1 */
+    {4950, -0.08, C},                    /* vehicle.chassis.wheel_3.forces.PDY2 */
+    {4951, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PDY3 */
+    {4952, -1.0, C},                     /* vehicle.chassis.wheel_3.forces.PEY1 */
+    {4953, -0.1, C},                     /* vehicle.chassis.wheel_3.forces.PEY2 */
+    {4954, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PEY3 */
+    {4955, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PEY4 */
+    {4956, -16.0, C},                    /* vehicle.chassis.wheel_3.forces.PKY1 */
+    {4957, 1.7, C},                      /* vehicle.chassis.wheel_3.forces.PKY2 */
+    {4958, 0.4, C},                      /* vehicle.chassis.wheel_3.forces.PKY3 */
+    {4959, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PHY1 */
+    {4960, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PHY2 */
+    {4961, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PHY3 */
+    {4962, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVY1 */
+    {4963, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVY2 */
+    {4964, -0.1, C},                     /* vehicle.chassis.wheel_3.forces.PVY3 */
+    {4965, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVY4 */
+    {4966, 10.0, C},                     /* vehicle.chassis.wheel_3.forces.QBZ1 */
+    {4967, -1.0, C},                     /* vehicle.chassis.wheel_3.forces.QBZ2 */
+    {4968, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QBZ3 */
+    {4969, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QBZ4 */
+    {4970, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QBZ5 */
+    {4971, 10.0, C},                     /* vehicle.chassis.wheel_3.forces.QBZ9 */
+    {4972, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QBZ10 */
+    {4973, 1.1, C},                      /* vehicle.chassis.wheel_3.forces.QCZ1 */
+    {4974, 0.09, C},                     /* vehicle.chassis.wheel_3.forces.QDZ1 */
+    {4975, -0.002, C},                   /* vehicle.chassis.wheel_3.forces.QDZ2 */
+    {4976, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QDZ3 */
+    {4977, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QDZ4 */
+    {4978, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QDZ6 */
+    {4979, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QDZ7 */
+    {4980, -0.3, C},                     /* vehicle.chassis.wheel_3.forces.QDZ8 */
+    {4981, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QDZ9 */
+    {4982, -1.6, C},                     /* vehicle.chassis.wheel_3.forces.QEZ1 */
+    {4983, 0.3, C},                      /* vehicle.chassis.wheel_3.forces.QEZ2 */
+    {4984, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QEZ3 */
+    {4985, 0.2, C},                      /* vehicle.chassis.wheel_3.forces.QEZ4 */
+    {4986, -3.0, C},                     /* vehicle.chassis.wheel_3.forces.QEZ5 */
+    {4987, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QHZ1 */
+    {4988, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QHZ2 */
+    {4989, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QHZ3 */
+    {4990, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QHZ4 */
+    {4991, 13.0, C},                     /* vehicle.chassis.wheel_3.forces.RBX1 */
+    {4992, 9.7, C},                      /* vehicle.chassis.wheel_3.forces.RBX2 */
+    {4993, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.RCX1 */
+    {4994, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.REX1 */
+    {4995, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.REX2 */
+    {4996, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.RHX1 */
+    {4997, 10.0, C},                     /* vehicle.chassis.wheel_3.forces.RBY1 */
+    {4998, 7.8, C},                      /* vehicle.chassis.wheel_3.forces.RBY2 */
+    {4999, 0.002, C},                    /* vehicle.chassis.wheel_3.forces.RBY3 */
+    {5000, 1.05, C},                     /* vehicle.chassis.wheel_3.forces.RCY1 */
+    {5001, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.REY1 */
+    {5002, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.REY2 */
+    {5003, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.RHY1 */
+    {5004, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.RHY2 */
+    {5005, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.RVY1 */
+    {5006, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.RVY2 */
+    {5007, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.RVY3 */
+    {5008, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.RVY4 */
+    {5009, 1.9, C},                      /* vehicle.chassis.wheel_3.forces.RVY5 */
+    {5010, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.RVY6 */
+    {5011, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.SSZ1 */
+    {5012, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.SSZ2 */
+    {5013, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.SSZ3 */
+    {5014, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.SSZ4 */
+    {5015, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QSX1 */
+    {5016, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QSX2 */
+    {5017, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QSX3 */
+    {5018, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QSY3 */
+    {5019, 0.01, C},                     /* vehicle.chassis.wheel_3.forces.QSY1 */
+    {5020, 16.7, C},                     /* vehicle.chassis.wheel_3.forces.LONGVL */
+    {5021, 2.3, C},                      /* vehicle.chassis.wheel_3.forces.PTX1 */
+    {5022, 1.4, C},                      /* vehicle.chassis.wheel_3.forces.PTX2 */
+    {5023, 1.0, C},                      /* vehicle.chassis.wheel_3.forces.PTX3 */
+    {5024, 2.1, C},                      /* vehicle.chassis.wheel_3.forces.PTY1 */
+    {5025, 1.9, C},                      /* vehicle.chassis.wheel_3.forces.PTY2 */
+    {5026, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.QTZ1 */
+    {5027, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.MBELT */
     {5028, 2.5, G},                      /* vehicle.chassis.wheel_3.forces.patchForces.Vlow */
     {5029, 7700.0, G},                   /* vehicle.chassis.wheel_3 low-speed damping gain kVlow */
     {5031, 0.01, G},                     /* vehicle.chassis.wheel_3.forces.verticalDynamics.rho_transition */
@@ -2029,15 +2029,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5047, 0.025, G},                    /* vehicle.chassis.wheel_3 deflection limit rhoLimit */
     {5048, 1.0, G},                      /* vehicle.chassis.wheel_3 inclination limit */
     {5049, 0.0, G},                      /* vehicle.chassis.wheel_3 hub angle offset */
-    {5056, 1.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[1] */
-    {5057, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[2] */
-    {5058, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[3] */
-    {5059, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[4] */
-    {5060, 1.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[5] */
-    {5061, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[6] */
-    {5062, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[7] */
-    {5063, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[8] */
-    {5064, 1.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[9] */
+    {5056, 1.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[1,1] */
+    {5057, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[1,2] */
+    {5058, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[1,3] */
+    {5059, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[2,1] */
+    {5060, 1.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[2,2] */
+    {5061, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[2,3] */
+    {5062, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[3,1] */
+    {5063, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[3,2] */
+    {5064, 1.0, C},                      /* vehicle.chassis.wheel_3.hub.wheelBody.R_I.T[3,3] */
     {5071, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.rotationalMount.translation.r[1] */
     {5072, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.rotationalMount.translation.r[2] */
     {5073, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.rotationalMount.translation.r[3] */
@@ -2060,135 +2060,135 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5092, 20.0, C},                     /* vehicle.chassis.wheel_3 wheel mass */
     {5093, 1.2, C},                      /* vehicle.chassis.wheel_3 wheel spin inertia */
     /* Wheel 4: tyre and hub */
-    {5094, 250000.0, C},                 /* vehicle.chassis.wheel_4.forces tyre coefficient 0 */
-    {5095, 500.0, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 1 */
-    {5096, 4000.0, C},                   /* vehicle.chassis.wheel_4.forces tyre coefficient 2 */
-    {5097, 8.386, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 3 */
-    {5098, 0.25826, C},                  /* vehicle.chassis.wheel_4.forces tyre coefficient 4 */
-    {5099, 0.07394, C},                  /* vehicle.chassis.wheel_4.forces tyre coefficient 5 */
-    {5100, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 6 */
-    {5101, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 7 */
-    {5102, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 8 */
-    {5103, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 9 */
-    {5104, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 10 */
-    {5105, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 11 */
-    {5106, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 12 */
-    {5107, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 13 */
-    {5108, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 14 */
-    {5109, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 15 */
-    {5110, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 16 */
-    {5111, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 17 */
-    {5112, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 18 */
-    {5113, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 19 */
-    {5114, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 20 */
-    {5115, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 21 */
-    {5116, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 22 */
-    {5117, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 23 */
-    {5118, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 24 */
-    {5119, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 25 */
-    {5120, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 26 */
-    {5121, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 27 */
-    {5122, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 28 */
-    {5123, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 29 */
-    {5124, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 30 */
-    {5125, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 31 */
-    {5126, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 32 */
-    {5127, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 33 */
-    {5128, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 34 */
-    {5129, 1.21, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 35 */
-    {5130, -0.037, C},                   /* vehicle.chassis.wheel_4.forces tyre coefficient 36 */
-    {5131, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 37 */
-    {5132, 0.344, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 38 */
-    {5133, 0.095, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 39 */
-    {5134, -0.02, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 40 */
-    {5135, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 41 */
-    {5136, 21.51, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 42 */
-    {5137, -0.163, C},                   /* vehicle.chassis.wheel_4.forces tyre coefficient 43 */
-    {5138, 0.245, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 44 */
-    {5139, -0.002, C},                   /* vehicle.chassis.wheel_4.forces tyre coefficient 45 */
-    {5140, 0.002, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 46 */
-    {5141, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 47 */
-    {5142, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 48 */
-    {5143, 1.3, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 49 */
-    {5144, 0.9, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 50 */
-    {5145, -0.08, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 51 */
-    {5146, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 52 */
-    {5147, -1.0, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 53 */
-    {5148, -0.1, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 54 */
-    {5149, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 55 */
-    {5150, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 56 */
-    {5151, -16.0, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 57 */
-    {5152, 1.7, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 58 */
-    {5153, 0.4, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 59 */
-    {5154, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 60 */
-    {5155, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 61 */
-    {5156, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 62 */
-    {5157, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 63 */
-    {5158, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 64 */
-    {5159, -0.1, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 65 */
-    {5160, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 66 */
-    {5161, 10.0, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 67 */
-    {5162, -1.0, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 68 */
-    {5163, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 69 */
-    {5164, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 70 */
-    {5165, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 71 */
-    {5166, 10.0, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 72 */
-    {5167, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 73 */
-    {5168, 1.1, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 74 */
-    {5169, 0.09, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 75 */
-    {5170, -0.002, C},                   /* vehicle.chassis.wheel_4.forces tyre coefficient 76 */
-    {5171, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 77 */
-    {5172, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 78 */
-    {5173, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 79 */
-    {5174, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 80 */
-    {5175, -0.3, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 81 */
-    {5176, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 82 */
-    {5177, -1.6, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 83 */
-    {5178, 0.3, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 84 */
-    {5179, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 85 */
-    {5180, 0.2, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 86 */
-    {5181, -3.0, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 87 */
-    {5182, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 88 */
-    {5183, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 89 */
-    {5184, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 90 */
-    {5185, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 91 */
-    {5186, 13.0, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 92 */
-    {5187, 9.7, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 93 */
-    {5188, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 94 */
-    {5189, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 95 */
-    {5190, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 96 */
-    {5191, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 97 */
-    {5192, 10.0, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 98 */
-    {5193, 7.8, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 99 */
-    {5194, 0.002, C},                    /* vehicle.chassis.wheel_4.forces tyre coefficient 100 */
-    {5195, 1.05, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 101 */
-    {5196, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 102 */
-    {5197, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 103 */
-    {5198, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 104 */
-    {5199, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 105 */
-    {5200, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 106 */
-    {5201, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 107 */
-    {5202, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 108 */
-    {5203, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 109 */
-    {5204, 1.9, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 110 */
-    {5205, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 111 */
-    {5206, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 112 */
-    {5207, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 113 */
-    {5208, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 114 */
-    {5209, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 115 */
-    {5210, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 116 */
-    {5211, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 117 */
-    {5212, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 118 */
-    {5213, 0.01, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 119 */
-    {5214, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 120 */
-    {5215, 16.7, C},                     /* vehicle.chassis.wheel_4.forces tyre coefficient 121 */
-    {5216, 2.3, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 122 */
-    {5217, 1.4, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 123 */
-    {5218, 1.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 124 */
-    {5219, 2.1, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 125 */
-    {5220, 1.9, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 126 */
-    {5221, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 127 */
-    {5222, 0.0, C},                      /* vehicle.chassis.wheel_4.forces tyre coefficient 128 */
+    {5094, 250000.0, C},                 /* vehicle.chassis.wheel_4.forces.CZ */
+    {5095, 500.0, C},                    /* vehicle.chassis.wheel_4.forces.vertical damping */
+    {5096, 4000.0, C},                   /* vehicle.chassis.wheel_4.forces.FNOMIN */
+    {5097, 8.386, C},                    /* vehicle.chassis.wheel_4.forces.BREFF */
+    {5098, 0.25826, C},                  /* vehicle.chassis.wheel_4.forces.DREFF */
+    {5099, 0.07394, C},                  /* vehicle.chassis.wheel_4.forces.FREFF */
+    {5100, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LFZ0 */
+    {5101, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LCX */
+    {5102, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LMUX */
+    {5103, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LEX */
+    {5104, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LKX */
+    {5105, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LHX */
+    {5106, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LVX */
+    {5107, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LGAX */
+    {5108, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LCY */
+    {5109, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LMUY */
+    {5110, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LEY */
+    {5111, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LKY */
+    {5112, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LHY */
+    {5113, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LVY */
+    {5114, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LGAY */
+    {5115, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LTR */
+    {5116, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LRES */
+    {5117, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LGAZ */
+    {5118, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LMX */
+    {5119, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LVMX */
+    {5120, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LMY */
+    {5121, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LXAL */
+    {5122, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LYKA */
+    {5123, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LVYKA */
+    {5124, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LS */
+    {5125, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LSGKP */
+    {5126, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LSGAL */
+    {5127, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.LGYR */
+    {5128, 1.65, C},                     /* vehicle.chassis.wheel_4.forces.PCX1 */
+    {5129, 1.21, C},                     /* vehicle.chassis.wheel_4.forces.PDX1 */
+    {5130, -0.037, C},                   /* vehicle.chassis.wheel_4.forces.PDX2 */
+    {5131, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PDX3 */
+    {5132, 0.344, C},                    /* vehicle.chassis.wheel_4.forces.PEX1 */
+    {5133, 0.095, C},                    /* vehicle.chassis.wheel_4.forces.PEX2 */
+    {5134, -0.02, C},                    /* vehicle.chassis.wheel_4.forces.PEX3 */
+    {5135, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PEX4 */
+    {5136, 21.51, C},                    /* vehicle.chassis.wheel_4.forces.PKX1 */
+    {5137, -0.163, C},                   /* vehicle.chassis.wheel_4.forces.PKX2 */
+    {5138, 0.245, C},                    /* vehicle.chassis.wheel_4.forces.PKX3 */
+    {5139, -0.002, C},                   /* vehicle.chassis.wheel_4.forces.PHX1 */
+    {5140, 0.002, C},                    /* vehicle.chassis.wheel_4.forces.PHX2 */
+    {5141, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVX1 */
+    {5142, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVX2 */
+    {5143, 1.3, C},                      /* vehicle.chassis.wheel_4.forces.PCY1 */
+    {5144, 0.9, C},                      /* vehicle.chassis.wheel_4.forces.PDY1 */
+    {5145, -0.08, C},                    /* vehicle.chassis.wheel_4.forces.PDY2 */
+    {5146, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PDY3 */
+    {5147, -1.0, C},                     /* vehicle.chassis.wheel_4.forces.PEY1 */
+    {5148, -0.1, C},                     /* vehicle.chassis.wheel_4.forces.PEY2 */
+    {5149, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PEY3 */
+    {5150, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PEY4 */
+    {5151, -16.0, C},                    /* vehicle.chassis.wheel_4.forces.PKY1 */
+    {5152, 1.7, C},                      /* vehicle.chassis.wheel_4.forces.PKY2 */
+    {5153, 0.4, C},                      /* vehicle.chassis.wheel_4.forces.PKY3 */
+    {5154, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PHY1 */
+    {5155, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PHY2 */
+    {5156, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PHY3 */
+    {5157, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVY1 */
+    {5158, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVY2 */
+    {5159, -0.1, C},                     /* vehicle.chassis.wheel_4.forces.PVY3 */
+    {5160, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVY4 */
+    {5161, 10.0, C},                     /* vehicle.chassis.wheel_4.forces.QBZ1 */
+    {5162, -1.0, C},                     /* vehicle.chassis.wheel_4.forces.QBZ2 */
+    {5163, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QBZ3 */
+    {5164, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QBZ4 */
+    {5165, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QBZ5 */
+    {5166, 10.0, C},                     /* vehicle.chassis.wheel_4.forces.QBZ9 */
+    {5167, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QBZ10 */
+    {5168, 1.1, C},                      /* vehicle.chassis.wheel_4.forces.QCZ1 */
+    {5169, 0.09, C},                     /* vehicle.chassis.wheel_4.forces.QDZ1 */
+    {5170, -0.002, C},                   /* vehicle.chassis.wheel_4.forces.QDZ2 */
+    {5171, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QDZ3 */
+    {5172, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QDZ4 */
+    {5173, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QDZ6 */
+    {5174, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QDZ7 */
+    {5175, -0.3, C},                     /* vehicle.chassis.wheel_4.forces.QDZ8 */
+    {5176, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QDZ9 */
+    {5177, -1.6, C},                     /* vehicle.chassis.wheel_4.forces.QEZ1 */
+    {5178, 0.3, C},                      /* vehicle.chassis.wheel_4.forces.QEZ2 */
+    {5179, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QEZ3 */
+    {5180, 0.2, C},                      /* vehicle.chassis.wheel_4.forces.QEZ4 */
+    {5181, -3.0, C},                     /* vehicle.chassis.wheel_4.forces.QEZ5 */
+    {5182, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QHZ1 */
+    {5183, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QHZ2 */
+    {5184, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QHZ3 */
+    {5185, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QHZ4 */
+    {5186, 13.0, C},                     /* vehicle.chassis.wheel_4.forces.RBX1 */
+    {5187, 9.7, C},                      /* vehicle.chassis.wheel_4.forces.RBX2 */
+    {5188, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.RCX1 */
+    {5189, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.REX1 */
+    {5190, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.REX2 */
+    {5191, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.RHX1 */
+    {5192, 10.0, C},                     /* vehicle.chassis.wheel_4.forces.RBY1 */
+    {5193, 7.8, C},                      /* vehicle.chassis.wheel_4.forces.RBY2 */
+    {5194, 0.002, C},                    /* vehicle.chassis.wheel_4.forces.RBY3 */
+    {5195, 1.05, C},                     /* vehicle.chassis.wheel_4.forces.RCY1 */
+    {5196, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.REY1 */
+    {5197, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.REY2 */
+    {5198, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.RHY1 */
+    {5199, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.RHY2 */
+    {5200, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.RVY1 */
+    {5201, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.RVY2 */
+    {5202, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.RVY3 */
+    {5203, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.RVY4 */
+    {5204, 1.9, C},                      /* vehicle.chassis.wheel_4.forces.RVY5 */
+    {5205, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.RVY6 */
+    {5206, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ1 */
+    {5207, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ2 */
+    {5208, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ3 */
+    {5209, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ4 */
+    {5210, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX1 */
+    {5211, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX2 */
+    {5212, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX3 */
+    {5213, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSY3 */
+    {5214, 0.01, C},                     /* vehicle.chassis.wheel_4.forces.QSY1 */
+    {5215, 16.7, C},                     /* vehicle.chassis.wheel_4.forces.LONGVL */
+    {5216, 2.3, C},                      /* vehicle.chassis.wheel_4.forces.PTX1 */
+    {5217, 1.4, C},                      /* vehicle.chassis.wheel_4.forces.PTX2 */
+    {5218, 1.0, C},                      /* vehicle.chassis.wheel_4.forces.PTX3 */
+    {5219, 2.1, C},                      /* vehicle.chassis.wheel_4.forces.PTY1 */
+    {5220, 1.9, C},                      /* vehicle.chassis.wheel_4.forces.PTY2 */
+    {5221, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QTZ1 */
+    {5222, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.MBELT */
     {5223, 2.5, G},                      /* vehicle.chassis.wheel_4.forces.patchForces.Vlow */
     {5224, 7700.0, G},                   /* vehicle.chassis.wheel_4 low-speed damping gain kVlow */
     {5226, 0.01, G},                     /* vehicle.chassis.wheel_4.forces.verticalDynamics.rho_transition */
@@ -2200,15 +2200,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5242, 0.025, G},                    /* vehicle.chassis.wheel_4 deflection limit rhoLimit */
     {5243, 1.0, G},                      /* vehicle.chassis.wheel_4 inclination limit */
     {5244, 0.0, G},                      /* vehicle.chassis.wheel_4 hub angle offset */
-    {5251, 1.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[1] */
-    {5252, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[2] */
-    {5253, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[3] */
-    {5254, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[4] */
-    {5255, 1.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[5] */
-    {5256, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[6] */
-    {5257, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[7] */
-    {5258, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[8] */
-    {5259, 1.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[9] */
+    {5251, 1.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[1,1] */
+    {5252, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[1,2] */
+    {5253, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[1,3] */
+    {5254, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[2,1] */
+    {5255, 1.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[2,2] */
+    {5256, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[2,3] */
+    {5257, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[3,1] */
+    {5258, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[3,2] */
+    {5259, 1.0, C},                      /* vehicle.chassis.wheel_4.hub.wheelBody.R_I.T[3,3] */
     {5266, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.rotationalMount.translation.r[1] */
     {5267, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.rotationalMount.translation.r[2] */
     {5268, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.rotationalMount.translation.r[3] */
@@ -2240,7 +2240,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5303, 0.0, C},                      /* vehicle.chassis.motion.initialization start position[1] */
     {5304, 0.0, C},                      /* vehicle.chassis.motion.initialization start position[2] */
     {5305, 0.0, C},                      /* vehicle.chassis.motion.initialization start position[3] */
-    {5306, 0.0, C},                      /* ground path coordinate */
+    {5306, 10.0, C},                     /* ground path coordinate of the start position */
     {5310, 0.0, C},                      /* vehicle.chassis.motion.initialization.pG_0[1] */
     {5311, 0.0, C},                      /* vehicle.chassis.motion.initialization.pG_0[2] */
     {5312, 0.0, C},                      /* vehicle.chassis.motion.initialization.pG_0[3] */
@@ -2397,8 +2397,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5585, 100.0, G},                    /* vehicle.powertrain.motor2 current limits and power limits[2] */
     {5586, 35000.0, G},                  /* vehicle.powertrain.motor2 current limits and power limits[3] */
     {5587, 35000.0, G},                  /* vehicle.powertrain.motor2 current limits and power limits[4] */
-    {5588, 0.0, C},                      /* vehicle.powertrain.motor2 limits[1] */
-    {5589, 0.0, C},                      /* vehicle.powertrain.motor2 limits[2] */
     {5590, 1.0, G},                      /* vehicle.powertrain.motor2 charge/discharge power scale */
     {5611, 0.01, C},                     /* vehicle.powertrain.motor2 inertia components[1] */
     {5612, 0.01, C},                     /* vehicle.powertrain.motor2 inertia components[2] */
@@ -2483,6 +2481,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5880, 1.0, C},                      /* dashboard frame x direction[1] */
     {5884, 1.0, C},                      /* dashboard frame y direction[2] */
     /* Chassis loads, ground, path and world */
+    {5890, 10.0, C},                     /* vehicle.chassis.motion.initialization start position on the road (u, v)[1] */
+    {5893, 0.31, C},                     /* vehicle.chassis.motion.initialization start height of the chassis frame above the  */
     {5902, 1.0, G},                      /* air density factor */
     {5906, 0.01, G},                     /* ground.height_amplitude */
     {5907, 2.7, G},                      /* ground.longitudinal_wavelength */

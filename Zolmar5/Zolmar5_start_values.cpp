@@ -196,11 +196,11 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {178, 1.0, C},                       /* driver gain or weight */
     {179, 1.0, C},                       /* driver gain or weight */
     {180, 1.0, C},                       /* driver gain or weight */
-    {181, 15.0, G},                      /* desiredVelocity amplitude, rising, width, falling, period[1] */
-    {182, 5.0, G},                       /* desiredVelocity amplitude, rising, width, falling, period[2] */
-    {183, 5.0, G},                       /* desiredVelocity amplitude, rising, width, falling, period[3] */
-    {184, 5.0, G},                       /* desiredVelocity amplitude, rising, width, falling, period[4] */
-    {185, 20.0, G},                      /* desiredVelocity amplitude, rising, width, falling, period[5] */
+    {181, 15.0, G},                      /* desiredVelocity.amplitude */
+    {182, 5.0, G},                       /* desiredVelocity.rising */
+    {183, 5.0, G},                       /* desiredVelocity.width */
+    {184, 5.0, G},                       /* desiredVelocity.falling */
+    {185, 20.0, G},                      /* desiredVelocity.period */
     {187, 5.0, G},                       /* desiredVelocity.startTime */
     {188, 1.0, G},                       /* motor power weight */
     {189, 1.0, G},                       /* motor power weight */
@@ -369,13 +369,13 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {449, -1.3, G},                      /* vehicle.chassis.body.massProperties.body position[1] */
     {450, 0.0, G},                       /* vehicle.chassis.body.massProperties.body position[2] */
     {451, 0.261, G},                     /* vehicle.chassis.body.massProperties.body position[3] */
-    {452, 1426.0, G},                    /* vehicle.chassis.body.massProperties.body m, I11, I22, I33, I21, I31, I32[1] */
-    {453, 530.0, G},                     /* vehicle.chassis.body.massProperties.body m, I11, I22, I33, I21, I31, I32[2] */
-    {454, 2700.0, G},                    /* vehicle.chassis.body.massProperties.body m, I11, I22, I33, I21, I31, I32[3] */
-    {455, 2815.0, G},                    /* vehicle.chassis.body.massProperties.body m, I11, I22, I33, I21, I31, I32[4] */
-    {456, 0.0001, G},                    /* vehicle.chassis.body.massProperties.body m, I11, I22, I33, I21, I31, I32[5] */
-    {457, 0.0001, G},                    /* vehicle.chassis.body.massProperties.body m, I11, I22, I33, I21, I31, I32[6] */
-    {458, 0.0001, G},                    /* vehicle.chassis.body.massProperties.body m, I11, I22, I33, I21, I31, I32[7] */
+    {452, 1426.0, G},                    /* vehicle.chassis.body.massProperties.body.m */
+    {453, 530.0, G},                     /* vehicle.chassis.body.massProperties.body.I_11 */
+    {454, 2700.0, G},                    /* vehicle.chassis.body.massProperties.body.I_22 */
+    {455, 2815.0, G},                    /* vehicle.chassis.body.massProperties.body.I_33 */
+    {456, 0.0001, G},                    /* vehicle.chassis.body.massProperties.body.I_21 */
+    {457, 0.0001, G},                    /* vehicle.chassis.body.massProperties.body.I_31 */
+    {458, 0.0001, G},                    /* vehicle.chassis.body.massProperties.body.I_32 */
     /* Air resistance */
     {459, 0.38, G},                      /* air resistance cx */
     {460, 2.7, G},                       /* air resistance Ax */
@@ -1043,25 +1043,25 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2516, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1 inertia[6] */
     {2517, 0.02, C},                     /* frontSuspension.stabilizer.rightLinkage scalars[1] */
     {2518, 0.02, C},                     /* frontSuspension.stabilizer.rightLinkage scalars[2] */
-    {2552, 4460.0, G},                   /* frontSuspension.leftSpring f0, c, c1, s1, c2, s2, ds1, ds2[1] */
-    {2553, 28300.0, G},                  /* frontSuspension.leftSpring f0, c, c1, s1, c2, s2, ds1, ds2[2] */
-    {2554, 300000.0, G},                 /* frontSuspension.leftSpring f0, c, c1, s1, c2, s2, ds1, ds2[3] */
-    {2555, -0.08, G},                    /* frontSuspension.leftSpring f0, c, c1, s1, c2, s2, ds1, ds2[4] */
-    {2556, 60000.0, G},                  /* frontSuspension.leftSpring f0, c, c1, s1, c2, s2, ds1, ds2[5] */
-    {2557, 0.1, G},                      /* frontSuspension.leftSpring f0, c, c1, s1, c2, s2, ds1, ds2[6] */
-    {2558, 0.01, G},                     /* frontSuspension.leftSpring f0, c, c1, s1, c2, s2, ds1, ds2[7] */
-    {2559, 0.01, G},                     /* frontSuspension.leftSpring f0, c, c1, s1, c2, s2, ds1, ds2[8] */
-    {2561, 4460.0, G},                   /* frontSuspension.rightSpring f0, c, c1, s1, c2, s2, ds1, ds2[1] */
-    {2562, 28300.0, G},                  /* frontSuspension.rightSpring f0, c, c1, s1, c2, s2, ds1, ds2[2] */
-    {2563, 300000.0, G},                 /* frontSuspension.rightSpring f0, c, c1, s1, c2, s2, ds1, ds2[3] */
-    {2564, -0.08, G},                    /* frontSuspension.rightSpring f0, c, c1, s1, c2, s2, ds1, ds2[4] */
-    {2565, 60000.0, G},                  /* frontSuspension.rightSpring f0, c, c1, s1, c2, s2, ds1, ds2[5] */
-    {2566, 0.1, G},                      /* frontSuspension.rightSpring f0, c, c1, s1, c2, s2, ds1, ds2[6] */
-    {2567, 0.01, G},                     /* frontSuspension.rightSpring f0, c, c1, s1, c2, s2, ds1, ds2[7] */
-    {2568, 0.01, G},                     /* frontSuspension.rightSpring f0, c, c1, s1, c2, s2, ds1, ds2[8] */
+    {2552, 4460.0, G},                   /* vehicle.chassis.frontSuspension.leftSpring.f0 */
+    {2553, 28300.0, G},                  /* vehicle.chassis.frontSuspension.leftSpring.c */
+    {2554, 300000.0, G},                 /* vehicle.chassis.frontSuspension.leftSpring.c1 */
+    {2555, -0.08, G},                    /* vehicle.chassis.frontSuspension.leftSpring.s1 */
+    {2556, 60000.0, G},                  /* vehicle.chassis.frontSuspension.leftSpring.c2 */
+    {2557, 0.1, G},                      /* vehicle.chassis.frontSuspension.leftSpring.s2 */
+    {2558, 0.01, G},                     /* vehicle.chassis.frontSuspension.leftSpring.ds1 */
+    {2559, 0.01, G},                     /* vehicle.chassis.frontSuspension.leftSpring.ds2 */
+    {2561, 4460.0, G},                   /* vehicle.chassis.frontSuspension.rightSpring.f0 */
+    {2562, 28300.0, G},                  /* vehicle.chassis.frontSuspension.rightSpring.c */
+    {2563, 300000.0, G},                 /* vehicle.chassis.frontSuspension.rightSpring.c1 */
+    {2564, -0.08, G},                    /* vehicle.chassis.frontSuspension.rightSpring.s1 */
+    {2565, 60000.0, G},                  /* vehicle.chassis.frontSuspension.rightSpring.c2 */
+    {2566, 0.1, G},                      /* vehicle.chassis.frontSuspension.rightSpring.s2 */
+    {2567, 0.01, G},                     /* vehicle.chassis.frontSuspension.rightSpring.ds1 */
+    {2568, 0.01, G},                     /* vehicle.chassis.frontSuspension.rightSpring.ds2 */
     {2569, 3500.0, G},                   /* frontSuspension.leftLinkage damper d */
     {2570, 3500.0, G},                   /* frontSuspension.rightLinkage damper d */
-    {2573, 500.0, C},                    /* front stabilizerCompliance angle offset, torque offset, stiffness[3] */
+    {2573, 500.0, C},                    /* vehicle.chassis.frontSuspension.stabilizerCompliance.stiffness */
     {2582, 0.25, G},                     /* front slip angle longitudinal speed floor */
     {2583, 1.0, G},                      /* front slip angle lateral gain */
     /* Rear-left suspension linkage */
@@ -1444,7 +1444,13 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4283, 0.02, C},                     /* rearSuspension.stabilizer.leftLinkage scalars[1] */
     {4284, 0.02, C},                     /* rearSuspension.stabilizer.leftLinkage scalars[2] */
     {4285, 0.02, C},                     /* rearSuspension.stabilizer.leftLinkage scalars[3] */
+    {4286, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[1] */
+    {4287, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[2] */
+    {4288, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[3] */
     {4289, 0.02, C},                     /* rearSuspension.stabilizer.leftLinkage scalar */
+    {4290, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[1] */
+    {4291, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[2] */
+    {4292, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[3] */
     {4296, 1.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,1] */
     {4297, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,2] */
     {4298, 0.0, C},                      /* rearSuspension.stabilizer.leftLinkage.link1.body.body.R_cm.T[1,3] */
@@ -1484,7 +1490,13 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4373, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalars[1] */
     {4374, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalars[2] */
     {4375, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalars[3] */
+    {4376, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[1] */
+    {4377, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[2] */
+    {4378, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[3] */
     {4379, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalar */
+    {4380, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[1] */
+    {4381, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[2] */
+    {4382, 0.0, G},                      /* rear stabilizer pivot torque parameter vector[3] */
     {4386, 1.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,1] */
     {4387, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,2] */
     {4388, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1.body.body.R_cm.T[1,3] */
@@ -1523,22 +1535,22 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4461, 0.0, C},                      /* rearSuspension.stabilizerMount.translation.r[2] */
     {4462, 0.0, C},                      /* rearSuspension.stabilizerMount.translation.r[3] */
     {4463, 0.0, C},                      /* rear stabilizer scalar */
-    {4477, 4185.0, G},                   /* rearSuspension.leftSpring F0, c, c1, s1, c2, s2, ds1, ds2[1] */
-    {4478, 64000.0, G},                  /* rearSuspension.leftSpring F0, c, c1, s1, c2, s2, ds1, ds2[2] */
-    {4479, 300000.0, G},                 /* rearSuspension.leftSpring F0, c, c1, s1, c2, s2, ds1, ds2[3] */
-    {4480, -0.08, G},                    /* rearSuspension.leftSpring F0, c, c1, s1, c2, s2, ds1, ds2[4] */
-    {4481, 60000.0, G},                  /* rearSuspension.leftSpring F0, c, c1, s1, c2, s2, ds1, ds2[5] */
-    {4482, 0.1, G},                      /* rearSuspension.leftSpring F0, c, c1, s1, c2, s2, ds1, ds2[6] */
-    {4483, 0.01, G},                     /* rearSuspension.leftSpring F0, c, c1, s1, c2, s2, ds1, ds2[7] */
-    {4484, 0.01, G},                     /* rearSuspension.leftSpring F0, c, c1, s1, c2, s2, ds1, ds2[8] */
-    {4486, 4185.0, G},                   /* rearSuspension.rightSpring F0, c, c1, s1, c2, s2, ds1, ds2[1] */
-    {4487, 64000.0, G},                  /* rearSuspension.rightSpring F0, c, c1, s1, c2, s2, ds1, ds2[2] */
-    {4488, 300000.0, G},                 /* rearSuspension.rightSpring F0, c, c1, s1, c2, s2, ds1, ds2[3] */
-    {4489, -0.08, G},                    /* rearSuspension.rightSpring F0, c, c1, s1, c2, s2, ds1, ds2[4] */
-    {4490, 60000.0, G},                  /* rearSuspension.rightSpring F0, c, c1, s1, c2, s2, ds1, ds2[5] */
-    {4491, 0.1, G},                      /* rearSuspension.rightSpring F0, c, c1, s1, c2, s2, ds1, ds2[6] */
-    {4492, 0.01, G},                     /* rearSuspension.rightSpring F0, c, c1, s1, c2, s2, ds1, ds2[7] */
-    {4493, 0.01, G},                     /* rearSuspension.rightSpring F0, c, c1, s1, c2, s2, ds1, ds2[8] */
+    {4477, 4185.0, G},                   /* vehicle.chassis.rearSuspension.leftSpring.F0 */
+    {4478, 64000.0, G},                  /* vehicle.chassis.rearSuspension.leftSpring.c */
+    {4479, 300000.0, G},                 /* vehicle.chassis.rearSuspension.leftSpring.c1 */
+    {4480, -0.08, G},                    /* vehicle.chassis.rearSuspension.leftSpring.s1 */
+    {4481, 60000.0, G},                  /* vehicle.chassis.rearSuspension.leftSpring.c2 */
+    {4482, 0.1, G},                      /* vehicle.chassis.rearSuspension.leftSpring.s2 */
+    {4483, 0.01, G},                     /* vehicle.chassis.rearSuspension.leftSpring.ds1 */
+    {4484, 0.01, G},                     /* vehicle.chassis.rearSuspension.leftSpring.ds2 */
+    {4486, 4185.0, G},                   /* vehicle.chassis.rearSuspension.rightSpring.F0 */
+    {4487, 64000.0, G},                  /* vehicle.chassis.rearSuspension.rightSpring.c */
+    {4488, 300000.0, G},                 /* vehicle.chassis.rearSuspension.rightSpring.c1 */
+    {4489, -0.08, G},                    /* vehicle.chassis.rearSuspension.rightSpring.s1 */
+    {4490, 60000.0, G},                  /* vehicle.chassis.rearSuspension.rightSpring.c2 */
+    {4491, 0.1, G},                      /* vehicle.chassis.rearSuspension.rightSpring.s2 */
+    {4492, 0.01, G},                     /* vehicle.chassis.rearSuspension.rightSpring.ds1 */
+    {4493, 0.01, G},                     /* vehicle.chassis.rearSuspension.rightSpring.ds2 */
     {4494, 5000.0, G},                   /* rearSuspension.leftLinkage damper d */
     {4495, 5000.0, G},                   /* rearSuspension.rightLinkage damper d */
     {4496, 0.0, G},                      /* rear stabilizerCompliance angle offset */
@@ -2290,11 +2302,11 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5373, 1.0, C},                      /* battery factors[1] */
     {5374, 1.0, C},                      /* battery factors[2] */
     {5375, 298.15, C},                   /* battery temperature */
-    {5377, 0.95, C},                     /* batteryPack.controller chargeFactor.u_max, u_high, dischargeFactor.u_low, u_min, f */
-    {5378, 0.9, C},                      /* batteryPack.controller chargeFactor.u_max, u_high, dischargeFactor.u_low, u_min, f */
-    {5379, 0.1, C},                      /* batteryPack.controller chargeFactor.u_max, u_high, dischargeFactor.u_low, u_min, f */
-    {5380, 0.05, C},                     /* batteryPack.controller chargeFactor.u_max, u_high, dischargeFactor.u_low, u_min, f */
-    {5381, 1.0, C},                      /* batteryPack.controller chargeFactor.u_max, u_high, dischargeFactor.u_low, u_min, f */
+    {5377, 0.95, C},                     /* vehicle.powertrain.batteryPack.controller.chargeFactor.u_max */
+    {5378, 0.9, C},                      /* vehicle.powertrain.batteryPack.controller.chargeFactor.u_high */
+    {5379, 0.1, C},                      /* vehicle.powertrain.batteryPack.controller.dischargeFactor.u_low */
+    {5380, 0.05, C},                     /* vehicle.powertrain.batteryPack.controller.dischargeFactor.u_min */
+    {5381, 1.0, C},                      /* vehicle.powertrain.batteryPack.controller.factor */
     {5382, 0.0, C},                      /* battery summary offset and factor[1] */
     {5383, 1.0, C},                      /* battery summary offset and factor[2] */
     {5399, 10.0, C},                     /* battery pack inertia components[1] */
@@ -2335,10 +2347,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5464, 0.0, C},                      /* vehicle.powertrain.motor1 loss factor */
     {5465, 1.0, G},                      /* vehicle.powertrain.motor1 command gain */
     {5471, 0.25, G},                     /* vehicle.powertrain.motor1 power share */
-    {5472, 100.0, G},                    /* vehicle.powertrain.motor1 current limits and power limits[1] */
-    {5473, 100.0, G},                    /* vehicle.powertrain.motor1 current limits and power limits[2] */
-    {5474, 35000.0, G},                  /* vehicle.powertrain.motor1 current limits and power limits[3] */
-    {5475, 35000.0, G},                  /* vehicle.powertrain.motor1 current limits and power limits[4] */
+    {5472, 100.0, G},                    /* vehicle.powertrain.motor1.current limit */
+    {5473, 100.0, G},                    /* vehicle.powertrain.motor1.current limit */
+    {5474, 35000.0, G},                  /* vehicle.powertrain.motor1.power limit */
+    {5475, 35000.0, G},                  /* vehicle.powertrain.motor1.power limit */
     {5476, 0.0, C},                      /* vehicle.powertrain.motor1 limits[1] */
     {5477, 0.0, C},                      /* vehicle.powertrain.motor1 limits[2] */
     {5478, 1.0, G},                      /* vehicle.powertrain.motor1 charge/discharge power scale */
@@ -2360,25 +2372,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5514, 0.0, C},                      /* vehicle.powertrain.motor1 vector[3] */
     {5515, 0.0, C},                      /* vehicle.powertrain.motor1 vector[1] */
     {5516, 1.0, C},                      /* vehicle.powertrain.motor1 vector[2] */
-    {5517, 0.0, C},                      /* vehicle.powertrain.motor1 vector[3] */
-    {5518, 0.0, C},                      /* vehicle.powertrain.motor1 bearing mount vector[1] */
     {5519, 1.0, C},                      /* vehicle.powertrain.motor1 bearing mount vector[2] */
-    {5520, 0.0, C},                      /* vehicle.powertrain.motor1 bearing mount vector[3] */
-    {5521, 0.0, C},                      /* vehicle.powertrain.motor1 bearing mount vector[1] */
-    {5522, 0.0, C},                      /* vehicle.powertrain.motor1 bearing mount vector[2] */
     {5523, 1.0, C},                      /* vehicle.powertrain.motor1 bearing mount vector[3] */
-    {5524, 0.0, C},                      /* vehicle.powertrain.motor1 value */
-    {5525, 0.0, C},                      /* vehicle.powertrain.motor1 start angle and speed[1] */
-    {5526, 0.0, C},                      /* vehicle.powertrain.motor1 start angle and speed[2] */
     /* Motor 2 */
     {5529, 75.0, G},                     /* vehicle.powertrain.motor2 torque limit */
     {5530, 75.0, C},                     /* vehicle.powertrain.motor2 torque limit when generating */
     {5531, 1.0, G},                      /* vehicle.powertrain.motor2.core.limits.V_dc_min */
-    {5532, 0.0, C},                      /* vehicle.powertrain.motor2.core.limits.V_dc_0 */
     {5533, 0.1, C},                      /* vehicle.powertrain.motor2 link capacitance */
     {5541, 1.0, G},                      /* vehicle.powertrain.motor2 supply current scale */
     {5553, 1.0, C},                      /* vehicle.powertrain.motor2 factor */
-    {5555, 0.0, C},                      /* motor machine-side heat source */
     {5556, 0.1, G},                      /* vehicle.powertrain.motor2 link capacitance */
     {5558, 100.0, G},                    /* vehicle.powertrain.motor2 thermal conductance Gb */
     {5559, 100.0, G},                    /* vehicle.powertrain.motor2 thermal conductance Ga */
@@ -2389,14 +2391,12 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5568, 0.05, C},                     /* vehicle.powertrain.motor2.mechanical.J_total */
     {5569, 0.0005, C},                   /* vehicle.powertrain.motor2 reduced inertia */
     {5570, 10.0, G},                     /* vehicle.powertrain.motor2.mechanical.ratio */
-    {5571, 0.0, C},                      /* vehicle.powertrain.motor2 speed-proportional loss */
-    {5576, 0.0, C},                      /* vehicle.powertrain.motor2 loss factor */
     {5577, 1.0, G},                      /* vehicle.powertrain.motor2 command gain */
     {5583, 0.25, G},                     /* vehicle.powertrain.motor2 power share */
-    {5584, 100.0, G},                    /* vehicle.powertrain.motor2 current limits and power limits[1] */
-    {5585, 100.0, G},                    /* vehicle.powertrain.motor2 current limits and power limits[2] */
-    {5586, 35000.0, G},                  /* vehicle.powertrain.motor2 current limits and power limits[3] */
-    {5587, 35000.0, G},                  /* vehicle.powertrain.motor2 current limits and power limits[4] */
+    {5584, 100.0, G},                    /* vehicle.powertrain.motor2.current limit */
+    {5585, 100.0, G},                    /* vehicle.powertrain.motor2.current limit */
+    {5586, 35000.0, G},                  /* vehicle.powertrain.motor2.power limit */
+    {5587, 35000.0, G},                  /* vehicle.powertrain.motor2.power limit */
     {5590, 1.0, G},                      /* vehicle.powertrain.motor2 charge/discharge power scale */
     {5611, 0.01, C},                     /* vehicle.powertrain.motor2 inertia components[1] */
     {5612, 0.01, C},                     /* vehicle.powertrain.motor2 inertia components[2] */
@@ -2426,10 +2426,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5682, 10.0, G},                     /* vehicle.powertrain.motor3.mechanical.ratio */
     {5689, 1.0, G},                      /* vehicle.powertrain.motor3 command gain */
     {5695, 0.25, G},                     /* vehicle.powertrain.motor3 power share */
-    {5696, 100.0, G},                    /* vehicle.powertrain.motor3 current limits and power limits[1] */
-    {5697, 100.0, G},                    /* vehicle.powertrain.motor3 current limits and power limits[2] */
-    {5698, 35000.0, G},                  /* vehicle.powertrain.motor3 current limits and power limits[3] */
-    {5699, 35000.0, G},                  /* vehicle.powertrain.motor3 current limits and power limits[4] */
+    {5696, 100.0, G},                    /* vehicle.powertrain.motor3.current limit */
+    {5697, 100.0, G},                    /* vehicle.powertrain.motor3.current limit */
+    {5698, 35000.0, G},                  /* vehicle.powertrain.motor3.power limit */
+    {5699, 35000.0, G},                  /* vehicle.powertrain.motor3.power limit */
     {5702, 1.0, G},                      /* vehicle.powertrain.motor3 charge/discharge power scale */
     {5723, 0.01, C},                     /* vehicle.powertrain.motor3 inertia components[1] */
     {5724, 0.01, C},                     /* vehicle.powertrain.motor3 inertia components[2] */
@@ -2459,10 +2459,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5794, 10.0, G},                     /* vehicle.powertrain.motor4.mechanical.ratio */
     {5801, 1.0, G},                      /* vehicle.powertrain.motor4 command gain */
     {5807, 0.25, G},                     /* vehicle.powertrain.motor4 power share */
-    {5808, 100.0, G},                    /* vehicle.powertrain.motor4 current limits and power limits[1] */
-    {5809, 100.0, G},                    /* vehicle.powertrain.motor4 current limits and power limits[2] */
-    {5810, 35000.0, G},                  /* vehicle.powertrain.motor4 current limits and power limits[3] */
-    {5811, 35000.0, G},                  /* vehicle.powertrain.motor4 current limits and power limits[4] */
+    {5808, 100.0, G},                    /* vehicle.powertrain.motor4.current limit */
+    {5809, 100.0, G},                    /* vehicle.powertrain.motor4.current limit */
+    {5810, 35000.0, G},                  /* vehicle.powertrain.motor4.power limit */
+    {5811, 35000.0, G},                  /* vehicle.powertrain.motor4.power limit */
     {5814, 1.0, G},                      /* vehicle.powertrain.motor4 charge/discharge power scale */
     {5835, 0.01, C},                     /* vehicle.powertrain.motor4 inertia components[1] */
     {5836, 0.01, C},                     /* vehicle.powertrain.motor4 inertia components[2] */
@@ -2481,7 +2481,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5880, 1.0, C},                      /* dashboard frame x direction[1] */
     {5884, 1.0, C},                      /* dashboard frame y direction[2] */
     /* Chassis loads, ground, path and world */
-    {5890, 10.0, C},                     /* vehicle.chassis.motion.initialization start position on the road (u, v)[1] */
+    {5890, 10.0, C},                     /* vehicle.chassis.motion.initialization.start position on the road u */
     {5893, 0.31, C},                     /* vehicle.chassis.motion.initialization start height of the chassis frame above the  */
     {5902, 1.0, G},                      /* air density factor */
     {5906, 0.01, G},                     /* ground.height_amplitude */
@@ -2496,8 +2496,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5919, 0.0125, C},                   /* world.axisDiameter */
     {5924, 1.0, C},                      /* world.nominalLength */
     {5925, 0.7, C},                      /* world.defaultSpecularCoefficient */
-    {5926, 1000.0, C},                   /* world.defaultN_to_m, defaultNm_to_m[1] */
-    {5927, 1000.0, C},                   /* world.defaultN_to_m, defaultNm_to_m[2] */
+    {5926, 1000.0, C},                   /* world.defaultN_to_m */
+    {5927, 1000.0, C},                   /* world.defaultNm_to_m */
     {5928, 20.0, G},                     /* world.defaultWidthFraction */
     {5929, 40.0, C},                     /* world.defaultFrameDiameterFraction */
     {5930, 0.025, C},                    /* world.defaultArrowDiameter */
@@ -2753,17 +2753,17 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {21541, 1.0, C},                     /* integer parameter */
     {21542, 2.0, C},                     /* motor pole-pair count */
     {21543, 1.0, C},                     /* integer parameter */
-    {21544, 100.0, C},                   /* batteryPack.thermal.adaptAmbient.batteryGeometry ns, np, gs, gp[1] */
-    {21545, 1.0, C},                     /* batteryPack.thermal.adaptAmbient.batteryGeometry ns, np, gs, gp[2] */
-    {21546, 10.0, C},                    /* batteryPack.thermal.adaptAmbient.batteryGeometry ns, np, gs, gp[3] */
-    {21547, 1.0, C},                     /* batteryPack.thermal.adaptAmbient.batteryGeometry ns, np, gs, gp[4] */
+    {21544, 100.0, C},                   /* vehicle.powertrain.batteryPack.thermal.adaptAmbient.batteryGeometry.ns */
+    {21545, 1.0, C},                     /* vehicle.powertrain.batteryPack.thermal.adaptAmbient.batteryGeometry.np */
+    {21546, 10.0, C},                    /* vehicle.powertrain.batteryPack.thermal.adaptAmbient.batteryGeometry.gs */
+    {21547, 1.0, C},                     /* vehicle.powertrain.batteryPack.thermal.adaptAmbient.batteryGeometry.gp */
     {21548, 1.0, C},                     /* integer parameter */
     {21549, 1.0, C},                     /* integer parameter */
     {21550, 1.0, C},                     /* integer parameter */
-    {21551, 100.0, C},                   /* batteryPack.thermal.adaptCellsLumped.batteryGeometry ns, np, gs, gp[1] */
-    {21552, 1.0, C},                     /* batteryPack.thermal.adaptCellsLumped.batteryGeometry ns, np, gs, gp[2] */
-    {21553, 10.0, C},                    /* batteryPack.thermal.adaptCellsLumped.batteryGeometry ns, np, gs, gp[3] */
-    {21554, 1.0, C},                     /* batteryPack.thermal.adaptCellsLumped.batteryGeometry ns, np, gs, gp[4] */
+    {21551, 100.0, C},                   /* vehicle.powertrain.batteryPack.thermal.adaptCellsLumped.batteryGeometry.ns */
+    {21552, 1.0, C},                     /* vehicle.powertrain.batteryPack.thermal.adaptCellsLumped.batteryGeometry.np */
+    {21553, 10.0, C},                    /* vehicle.powertrain.batteryPack.thermal.adaptCellsLumped.batteryGeometry.gs */
+    {21554, 1.0, C},                     /* vehicle.powertrain.batteryPack.thermal.adaptCellsLumped.batteryGeometry.gp */
     {21555, 1.0, C},                     /* integer parameter */
     {21556, 1.0, C},                     /* integer parameter */
     {21557, 1.0, C},                     /* integer parameter */

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "QuorvelTable1D.h"
+#include "mat_fixtures.h"
 #include "table_test_support.h"
 
 namespace qel_test {
@@ -312,6 +313,41 @@ TEST_F(Table1DTest, UnknownInterpolationKindIsReportedAndAnswersZero) {
         << log();
     EXPECT_EQ(t->interp(2, 1.5), 0.0);
     EXPECT_EQ(t->interpDer(2, 1.5, 1), 0.0);
+}
+
+TEST_F(Table1DTest, FileTablesInterpolateLikeTheArray) {
+    /* Files deliver the matrix column by column, arrays row by row. */
+    std::string spaced;
+    std::string commas;
+    std::vector<double> rowMajor;
+    for (size_t i = 0; i < kU.size(); i++) {
+        std::string u = std::to_string(kU[i]);
+        std::string y = std::to_string(kY[i]);
+        std::string y2 = std::to_string(2 * kY[i]);
+        spaced += u + " " + y + " " + y2 + "\n";
+        commas += u + "," + y + "," + y2 + "\n";
+        rowMajor.insert(rowMajor.end(), {kU[i], kY[i], 2 * kY[i]});
+    }
+    std::string txt = writeFile("t.txt", "#1\ndouble t(6,3)\n" + spaced);
+    std::string csv = writeFile("t.csv", commas);
+    std::string mat = path("t.mat");
+    ASSERT_TRUE(writeMatFile(mat, MAT_FT_MAT5, {{"t", 6, 3, rowMajor}}));
+    for (int kind : kAllKinds) {
+        auto array = make(kind, QUORVEL_EXTRAP_LAST_TWO_POINTS, QUORVEL_EXTRAP_LAST_TWO_POINTS, kU, kY,
+                          std::vector<double>{0, 2, 1, 4, 4, 8});
+        for (const std::string& file : {txt, csv, mat}) {
+            QuorvelTable1D t(kind, QUORVEL_EXTRAP_LAST_TWO_POINTS, QUORVEL_EXTRAP_LAST_TWO_POINTS,
+                             QUORVEL_TABLE_FROM_FILE, "d", "t", file.c_str(), nullptr, nullptr);
+            ASSERT_TRUE(t.delayLoad()) << file << log();
+            for (double x = -1; x <= 7; x += 0.45) {
+                for (int col : {2, 3}) {
+                    EXPECT_EQ(t.interp(col, x), array->interp(col, x)) << kind << " " << file << " u=" << x;
+                    EXPECT_EQ(t.interpDer(col, x, 1), array->interpDer(col, x, 1)) << kind << " " << file;
+                    EXPECT_EQ(t.interpDerDer(col, x, 1, 1), array->interpDerDer(col, x, 1, 1)) << kind;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Table1DTest, FileTableOfOneRowHolds) {

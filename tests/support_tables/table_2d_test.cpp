@@ -1,6 +1,7 @@
 /* Two-argument tables: bilinear, Akima's bicubic patches and constant
  * interpolation with extrapolation per side and first derivatives. */
 #include <math.h>
+#include <stdio.h>
 
 #include <functional>
 #include <memory>
@@ -185,6 +186,33 @@ TEST_F(Table2DTest, PrecalculatedAndDirectCellsAgree) {
         }
     }
     EXPECT_FALSE(logged("Index out of range")) << log();
+}
+
+TEST_F(Table2DTest, FileTableInterpolatesLikeTheArray) {
+    std::string text = "#1\ndouble t(5,5)\n0";
+    for (double z : kU2) {
+        text += " " + std::to_string(z);
+    }
+    text += "\n";
+    for (double x : kU1) {
+        text += std::to_string(x);
+        for (double z : kU2) {
+            char value[32];
+            snprintf(value, sizeof value, " %.17g", kWavy(x, z));
+            text += value;
+        }
+        text += "\n";
+    }
+    std::string file = writeFile("t.txt", text);
+    for (int kind : {QUORVEL_INTERP_LINEAR, QUORVEL_INTERP_AKIMA, QUORVEL_INTERP_CONSTANT}) {
+        auto array = make(kind, QUORVEL_EXTRAP_LAST_TWO_POINTS, QUORVEL_EXTRAP_LAST_TWO_POINTS, kU1, kU2, kWavy);
+        QuorvelTable2D t(kind, 1, 1, 1, 1, QUORVEL_TABLE_FROM_FILE, "d", "t", file.c_str(), nullptr, nullptr);
+        ASSERT_TRUE(t.delayLoad()) << log();
+        for (const auto& p : kPoints) {
+            EXPECT_EQ(t.interp(p[0], p[1]), array->interp(p[0], p[1])) << kind;
+            EXPECT_EQ(t.interpDer(p[0], p[1], 1, 2), array->interpDer(p[0], p[1], 1, 2)) << kind;
+        }
+    }
 }
 
 TEST_F(Table2DTest, UnsupportedKindsAreReportedAtConstruction) {

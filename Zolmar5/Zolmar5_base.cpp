@@ -127,7 +127,11 @@ int qel_new(qel_t** qel, qel_callbacks_t* qel_callbacks) {
     }
     model_add_blocks(qel);
     model_init_add_blocks(qel);
-    qel_model_init(*qel, model_ode_derivatives_dir_der, model_ode_derivatives,
+    /* No directional-derivative callback: the model has no generated
+     * directional derivatives, so the unit refuses the request instead of
+     * answering zeros (its description says providesDirectionalDerivative
+     * is false). */
+    qel_model_init(*qel, NULL, model_ode_derivatives,
                    model_ode_event_indicators, model_ode_initialize, model_init_eval_independent,
                    model_init_eval_dependent, model_ode_next_time_event, model_ode_update_old);
     qel_init_delay_if(*qel, 0, 0, model_init_delay, model_sample_delay);

@@ -1,0 +1,304 @@
+/* The default co-simulation integrator: CVODE with variable-order BDF,
+ * Newton iteration on a dense difference-quotient Jacobian, absolute
+ * tolerances scaled from the state nominals and root finding on the event
+ * indicators. It takes one internal step at a time up to a stop time, so
+ * that every accepted step passes through the completed-step hook. */
+#include "qel_ode_cvode.h"
+
+#include <stdlib.h>
+
+#include <cvode/cvode.h>
+#include <sunlinsol/sunlinsol_dense.h>
+#include <sunmatrix/sunmatrix_dense.h>
+
+#include "qel.h"
+#include "qel_ode_integrators.h"
+
+namespace {
+
+/* CVODE's code for a warning passed to the error handler. */
+constexpr int kCvodeWarning = 99;
+
+qel_ode_cvode_t* record_of(qel_ode_solver_t* solver) { return (qel_ode_cvode_t*)solver->integrator; }
+
+/* Length of CVODE's vectors: the number of states, or one dummy state for
+ * a model without states. */
+sunindextype vector_length(const qel_ode_problem_t* problem) {
+    return problem->sizes.states > 0 ? (sunindextype)problem->sizes.states : 1;
+}
+
+int cv_rhs(realtype t, N_Vector y, N_Vector ydot, void* user_data) {
+    qel_ode_solver_t* solver = (qel_ode_solver_t*)user_data;
+    qel_ode_problem_t* problem = solver->ode_problem;
+    const int r = problem->ode_callbacks.rhs_func(t, N_VGetArrayPointer(y), N_VGetArrayPointer(ydot),
+                                                  problem->sizes, problem->problem_data);
+    if (r != 0) {
+        qel_log_node(problem->log, logWarning, "Warning",
+                     "Evaluating the derivatives failed (recoverable error). Returned with "
+                     "<warningFlag: %d>",
+                     r);
+        return 1;
+    }
+    if (problem->sizes.states == 0) {
+        N_VGetArrayPointer(ydot)[0] = 0.0;
+    }
+    return 0;
+}
+
+int cv_root(realtype t, N_Vector y, realtype* gout, void* user_data) {
+    qel_ode_solver_t* solver = (qel_ode_solver_t*)user_data;
+    qel_ode_problem_t* problem = solver->ode_problem;
+    const int r = problem->ode_callbacks.root_func(t, N_VGetArrayPointer(y), gout, problem->sizes,
+                                                   problem->problem_data);
+    if (r != 0) {
+        qel_log_node(problem->log, logError, "Error",
+                     "Evaluating the event indicators failed. Returned with <error_flag: %d>", r);
+        return -1;
+    }
+    return 0;
+}
+
+void cv_err(int error_code, const char* module, const char* function, char* msg, void* user_data) {
+    (void)module;
+    qel_ode_solver_t* solver = (qel_ode_solver_t*)user_data;
+    qel_log_t* log = solver->ode_problem->log;
+    if (error_code == kCvodeWarning) {
+        qel_log_node(log, logWarning, "Warning", "Warning from <function: %s>, <msg: %s>", function,
+                     msg);
+    } else {
+        qel_log_node(log, logError, "Error", "Error from <function: %s>, < msg: %s>", function, msg);
+    }
+}
+
+void release(qel_ode_cvode_t* cvode) {
+    if (cvode == NULL) {
+        return;
+    }
+    if (cvode->cvode_mem != NULL) {
+        CVodeFree(&cvode->cvode_mem);
+    }
+    if (cvode->linear_solver != NULL) {
+        SUNLinSolFree(cvode->linear_solver);
+    }
+    if (cvode->matrix != NULL) {
+        SUNMatDestroy(cvode->matrix);
+    }
+    if (cvode->y_work != NULL) {
+        N_VDestroy_Serial(cvode->y_work);
+    }
+    if (cvode->atol != NULL) {
+        N_VDestroy_Serial(cvode->atol);
+    }
+    if (cvode->context != NULL) {
+        SUNContext_Free(&cvode->context);
+    }
+    free(cvode);
+}
+
+/* Logs a failed CVODE call of the creation, releases what exists and
+ * answers -1. */
+int creation_failed(qel_log_t* log, qel_ode_cvode_t* cvode, const char* message, int flag) {
+    qel_log_node(log, logError, "Error", message, flag);
+    release(cvode);
+    return -1;
+}
+
+qel_ode_status_t solve_failed(qel_log_t* log, const char* message, int flag) {
+    qel_log_node(log, logError, "Error", message, flag);
+    return QEL_ODE_ERROR;
+}
+
+void log_step(qel_ode_cvode_t* cvode, qel_log_t* log, double t) {
+    qel_log_node_t node = qel_log_enter_fmt(log, logInfo, "CVode", "CVode completed a step at <time:%f>", t);
+    int last_order = 0;
+    int order = 0;
+    realtype last_step = 0;
+    realtype step = 0;
+    CVodeGetLastOrder(cvode->cvode_mem, &last_order);
+    CVodeGetCurrentOrder(cvode->cvode_mem, &order);
+    CVodeGetLastStep(cvode->cvode_mem, &last_step);
+    CVodeGetCurrentStep(cvode->cvode_mem, &step);
+    qel_log_fmt(log, node, logInfo,
+                "<lastUsedOrder: %d, newOrder: %d, lastUsedStepsize: %g, newStepsize: %g>",
+                last_order, order, (double)last_step, (double)step);
+    qel_log_leave(log, node);
+}
+
+}  // namespace
+
+int qel_ode_cvode_new(void** out, qel_ode_solver_t* solver) {
+    qel_ode_problem_t* problem = solver->ode_problem;
+    qel_log_t* log = problem->log;
+    qel_ode_cvode_t* cvode = (qel_ode_cvode_t*)calloc(1, sizeof *cvode);
+    if (cvode == NULL) {
+        qel_log_node(log, logError, "Error", "Failed to allocate the internal CVODE struct.");
+        return -1;
+    }
+    cvode->lmm = CV_BDF;
+    cvode->iter = 2; /* Newton, CVODE's default nonlinear solver */
+    cvode->rtol = solver->rel_tol;
+    const sunindextype d = vector_length(problem);
+    const size_t nx = problem->sizes.states;
+
+    if (SUNContext_Create(NULL, &cvode->context) != 0) {
+        return creation_failed(log, cvode, "Failed to allocate the CVODE struct.", 0);
+    }
+    cvode->atol = N_VNew_Serial(d, cvode->context);
+    cvode->y_work = N_VNew_Serial(d, cvode->context);
+    if (cvode->atol == NULL || cvode->y_work == NULL) {
+        return creation_failed(log, cvode, "Failed to allocate the CVODE struct.", 0);
+    }
+    double* atol = N_VGetArrayPointer(cvode->atol);
+    double* y = N_VGetArrayPointer(cvode->y_work);
+    if (nx == 0) {
+        atol[0] = 0.01 * cvode->rtol;
+        y[0] = 0.0;
+    }
+    for (size_t i = 0; i < nx; ++i) {
+        atol[i] = (cvode->rtol * 0.01) * problem->nominals[i];
+        y[i] = problem->states[i];
+    }
+
+    cvode->cvode_mem = CVodeCreate(cvode->lmm, cvode->context);
+    if (cvode->cvode_mem == NULL) {
+        return creation_failed(log, cvode, "Failed to allocate the CVODE struct.", 0);
+    }
+    /* The handler first, so that CVODE's own diagnostics of the set-up
+     * reach the log rather than standard error. */
+    int flag = CVodeSetErrHandlerFn(cvode->cvode_mem, cv_err, solver);
+    if (flag < 0) {
+        return creation_failed(log, cvode,
+                               "Failed to specify the error handling function. Returned with "
+                               "<error_flag: %d>",
+                               flag);
+    }
+    flag = CVodeInit(cvode->cvode_mem, cv_rhs, problem->time, cvode->y_work);
+    if (flag < 0) {
+        return creation_failed(log, cvode, "Failed to initialize CVODE. Returned with <error_flag: %d>",
+                               flag);
+    }
+    flag = CVodeSVtolerances(cvode->cvode_mem, cvode->rtol, cvode->atol);
+    if (flag < 0) {
+        return creation_failed(log, cvode,
+                               "Failed to specify the tolerances. Returned with <error_flag: %d>", flag);
+    }
+    cvode->matrix = SUNDenseMatrix(d, d, cvode->context);
+    cvode->linear_solver =
+        cvode->matrix != NULL ? SUNLinSol_Dense(cvode->y_work, cvode->matrix, cvode->context) : NULL;
+    flag = cvode->linear_solver != NULL
+               ? CVodeSetLinearSolver(cvode->cvode_mem, cvode->linear_solver, cvode->matrix)
+               : CVLS_MEM_FAIL;
+    if (flag < 0) {
+        return creation_failed(log, cvode,
+                               "Failed to specify the linear solver. Returned with <error_flag: %d>",
+                               flag);
+    }
+    flag = CVodeSetUserData(cvode->cvode_mem, solver);
+    if (flag < 0) {
+        return creation_failed(log, cvode,
+                               "Failed to specify the user data. Returned with <error_flag: %d>", flag);
+    }
+    if (problem->sizes.event_indicators > 0) {
+        flag = CVodeRootInit(cvode->cvode_mem, (int)problem->sizes.event_indicators, cv_root);
+        if (flag < 0) {
+            return creation_failed(log, cvode,
+                                   "Failed to specify the event indicator function. Returned with "
+                                   "<error_flag: %d>",
+                                   flag);
+        }
+    }
+    *out = cvode;
+    return 0;
+}
+
+qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int initialize) {
+    qel_ode_problem_t* problem = solver->ode_problem;
+    qel_ode_cvode_t* cvode = record_of(solver);
+    qel_log_t* log = problem->log;
+    const size_t nx = problem->sizes.states;
+    double* y = N_VGetArrayPointer(cvode->y_work);
+    char step_event = 0;
+    char terminate = 0;
+
+    if (initialize == 1) {
+        for (size_t i = 0; i < nx; ++i) {
+            y[i] = problem->states[i];
+        }
+        const int flag = CVodeReInit(cvode->cvode_mem, problem->time, cvode->y_work);
+        if (flag < 0) {
+            return solve_failed(log, "Failed to re-initialize the solver. Returned with <error_flag: %d>",
+                                flag);
+        }
+    }
+    int flag = CVodeSetStopTime(cvode->cvode_mem, tend);
+    if (flag < 0) {
+        return solve_failed(log, "Failed to specify the stop time. Returned with <error_flag: %d>", flag);
+    }
+    for (;;) {
+        realtype reached = problem->time;
+        flag = CVode(cvode->cvode_mem, tend, cvode->y_work, &reached, CV_ONE_STEP);
+        if (flag < 0) {
+            return solve_failed(log, "Failed to calculate the next step. Returned with <error_flag: %d>",
+                                flag);
+        }
+        if (cvode->first_step_set) {
+            CVodeSetInitStep(cvode->cvode_mem, 0.0);
+            cvode->first_step_set = 0;
+        }
+        problem->time = reached;
+        for (size_t i = 0; i < nx; ++i) {
+            problem->states[i] = y[i];
+        }
+        if (problem->qel_callbacks->log_options.log_level > 3) {
+            log_step(cvode, log, reached);
+        }
+        const int r = problem->ode_callbacks.complete_step_func(&step_event, &terminate,
+                                                                problem->problem_data);
+        if (r != 0) {
+            return solve_failed(log, "Failed to complete an integrator step. Returned with <error_flag: %d>",
+                                r);
+        }
+        if (step_event == 1) {
+            qel_log_node(log, logInfo, "StepEvent", "An event was detected at <t:%g>", reached);
+            return QEL_ODE_EVENT;
+        }
+        if (terminate == 1) {
+            qel_log_node(log, logInfo, "Terminate",
+                         "Terminating simulation after a signal from the model at <t:%g>", reached);
+            return QEL_ODE_TERMINATE;
+        }
+        if (flag == CV_SUCCESS) {
+            continue;
+        }
+        if (flag == CV_ROOT_RETURN) {
+            qel_log_node(log, logInfo, "StateEvent", "An event was detected at <t:%g>", reached);
+            return QEL_ODE_EVENT;
+        }
+        return QEL_ODE_OK;
+    }
+}
+
+void qel_ode_cvode_delete(qel_ode_solver_t* solver) {
+    qel_ode_cvode_t* cvode = record_of(solver);
+    if (cvode == NULL) {
+        return;
+    }
+    long nsteps = 0, nfevals = 0, nlinsetups = 0, netfails = 0, nniters = 0, nncfails = 0;
+    int qlast = 0, qcur = 0;
+    realtype hinused = 0, hlast = 0, hcur = 0, tcur = 0;
+    if (cvode->cvode_mem != NULL) {
+        CVodeGetIntegratorStats(cvode->cvode_mem, &nsteps, &nfevals, &nlinsetups, &netfails, &qlast,
+                                &qcur, &hinused, &hlast, &hcur, &tcur);
+        CVodeGetNonlinSolvStats(cvode->cvode_mem, &nniters, &nncfails);
+    }
+    qel_log_t* log = solver->ode_problem->log;
+    qel_log_node_t node = qel_log_enter_fmt(log, logInfo, "CVodeStatistics", "Simulation statistics");
+    qel_log_fmt(log, node, logInfo, "<nsteps: %d>", (int)nsteps);
+    qel_log_fmt(log, node, logInfo, "<nfevals: %d>", (int)nfevals);
+    qel_log_fmt(log, node, logInfo, "<nerrfails: %d>", (int)netfails);
+    qel_log_fmt(log, node, logInfo, "<nniters: %d>", (int)nniters);
+    qel_log_fmt(log, node, logInfo, "<nnfails: %d>", (int)nncfails);
+    qel_log_leave(log, node);
+    release(cvode);
+    solver->integrator = NULL;
+}

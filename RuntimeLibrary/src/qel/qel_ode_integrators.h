@@ -1,0 +1,39 @@
+/* The integrator kinds behind the ODE solver's table of operations. Each
+ * kind has a creation function that stores its own record through `out`
+ * (0, or -1 after logging its failure), a solve and a delete operation;
+ * CVODE also has the operations of its saved state. */
+#ifndef QEL_ODE_INTEGRATORS_H
+#define QEL_ODE_INTEGRATORS_H
+
+#include "qel_ode_problem.h"
+
+/* CVODE: variable-order BDF with Newton iteration on a dense Jacobian and
+ * root finding on the event indicators. */
+int qel_ode_cvode_new(void** out, qel_ode_solver_t* solver);
+qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int initialize);
+void qel_ode_cvode_delete(qel_ode_solver_t* solver);
+void* qel_new_ode_cvode_state(void* integrator);
+void qel_free_ode_cvode_state(void* saved);
+int qel_get_ode_cvode_state(void* integrator, void* saved);
+int qel_set_ode_cvode_state(void* integrator, void* saved);
+int qel_get_ode_cvode_state_size(void* integrator, void* saved, size_t* size);
+qel_byte_t* qel_get_serialized_ode_cvode_state(void* integrator, void* saved, qel_byte_t* out);
+const qel_byte_t* qel_get_deserialized_ode_cvode_state(void* integrator, void* saved,
+                                                       const qel_byte_t* in);
+
+/* Explicit Euler with a fixed step. */
+int qel_ode_euler_new(void** out, qel_ode_solver_t* solver);
+qel_ode_status_t qel_ode_euler_solve(qel_ode_solver_t* solver, double tend, int initialize);
+void qel_ode_euler_delete(qel_ode_solver_t* solver);
+
+/* Explicit midpoint Runge-Kutta of order 2 with a fixed step. */
+int qel_ode_rk2_new(void** out, qel_ode_solver_t* solver);
+qel_ode_status_t qel_ode_rk2_solve(qel_ode_solver_t* solver, double tend, int initialize);
+void qel_ode_rk2_delete(qel_ode_solver_t* solver);
+
+/* Stepping of a model without states: one evaluation at the end point. */
+int qel_ode_no_state_new(void** out, qel_ode_solver_t* solver);
+qel_ode_status_t qel_ode_no_state_solve(qel_ode_solver_t* solver, double tend, int initialize);
+void qel_ode_no_state_delete(qel_ode_solver_t* solver);
+
+#endif

@@ -1,0 +1,178 @@
+/* The CVODE integrator: accuracy, stop times, root finding, the dummy
+ * state of a model without states, and its saved state. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <string.h>
+
+#include "qel_ode_cvode.h"
+#include "qel_ode_solver_state.h"
+#include "test_ode.h"
+
+namespace {
+
+TEST(Cvode, FollowsTheExactSolutionToItsTolerance) {
+    TestOde ode(2, 0);
+    ode.problem->states[1] = -4.0;
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE, 0.1, 1e-8);
+    ASSERT_NE(s, nullptr);
+    for (int i = 1; i <= 10; ++i) {
+        ASSERT_EQ(qel_ode_solver_solve(s, 0.2 * i), QEL_ODE_OK);
+        EXPECT_EQ(ode.problem->time, 0.2 * i);
+        EXPECT_NEAR(ode.problem->states[0], exp(-0.2 * i), 1e-6);
+        EXPECT_NEAR(ode.problem->states[1], -4.0 * exp(-0.2 * i), 4e-6);
+    }
+    /* Every accepted internal step went through the completed-step hook. */
+    EXPECT_GT(ode.completed_steps, 10);
+}
+
+TEST(Cvode, StopTimeIsReachedExactly) {
+    TestOde ode(1, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ASSERT_EQ(s->solve(s, 0.7, 1), QEL_ODE_OK);
+    EXPECT_EQ(ode.problem->time, 0.7);
+}
+
+TEST(Cvode, RootOfAStateIndicatorIsLocated) {
+    TestOde ode(1, 1);
+    ode.root_on_state = true;
+    ode.y_root = 0.5;
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE, 0.1, 1e-8);
+    ASSERT_EQ(s->solve(s, 2.0, 1), QEL_ODE_EVENT);
+    EXPECT_NEAR(ode.problem->time, log(2.0), 1e-7);
+    EXPECT_NEAR(ode.problem->states[0], 0.5, 1e-7);
+}
+
+TEST(Cvode, ModelWithoutIndicatorsIsNeverAskedForThem) {
+    TestOde ode(1, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ASSERT_EQ(s->solve(s, 1.0, 1), QEL_ODE_OK);
+    EXPECT_EQ(ode.root_calls, 0);
+}
+
+TEST(Cvode, ModelWithoutStatesRunsOnADummyState) {
+    TestOde ode(0, 1);
+    ode.t_root = 0.5;
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ASSERT_NE(s, nullptr);
+    const qel_ode_cvode_t* cvode = (const qel_ode_cvode_t*)s->integrator;
+    EXPECT_EQ(N_VGetLength(cvode->y_work), 1);
+    EXPECT_DOUBLE_EQ(N_VGetArrayPointer(cvode->atol)[0], 0.01 * 1e-6);
+    ASSERT_EQ(s->solve(s, 1.0, 1), QEL_ODE_EVENT);
+    EXPECT_NEAR(ode.problem->time, 0.5, 1e-9);
+}
+
+TEST(Cvode, AbsoluteToleranceScalesWithTheNominal) {
+    TestOde ode(2, 0);
+    ode.problem->nominals[1] = 10.0;
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE, 0.1, 1e-6);
+    const qel_ode_cvode_t* cvode = (const qel_ode_cvode_t*)s->integrator;
+    EXPECT_DOUBLE_EQ(N_VGetArrayPointer(cvode->atol)[0], 1e-8);
+    EXPECT_DOUBLE_EQ(N_VGetArrayPointer(cvode->atol)[1], 1e-7);
+}
+
+TEST(Cvode, FailingRightHandSideIsReported) {
+    TestOde ode(1, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ode.problem->ode_callbacks.rhs_func = [](double, double*, double*, qel_ode_sizes_t, void*) {
+        return -1;
+    };
+    EXPECT_EQ(s->solve(s, 1.0, 1), QEL_ODE_ERROR);
+    EXPECT_TRUE(ode.log.contains("Evaluating the derivatives failed (recoverable error)"));
+    EXPECT_TRUE(ode.log.contains("Failed to calculate the next step. Returned with"));
+}
+
+TEST(Cvode, ReleaseWritesTheStatistics) {
+    TestOde ode(1, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ASSERT_EQ(s->solve(s, 1.0, 1), QEL_ODE_OK);
+    qel_free_ode_solver(s);
+    ode.ode_solver = nullptr;
+    EXPECT_TRUE(ode.log.contains("<CVodeStatistics>Simulation statistics"));
+    EXPECT_TRUE(ode.log.contains("<value name=\"nsteps\">"));
+}
+
+/* ---- Saved state -------------------------------------------------------------- */
+
+size_t saved_size(qel_ode_problem_t* problem, qel_save_ode_problem_t* saved) {
+    size_t size = 0;
+    EXPECT_EQ(qel_get_ode_problem_state_size(problem, saved, &size), 0);
+    return size;
+}
+
+TEST(CvodeSavedState, SizeFollowsTheLayout) {
+    TestOde ode(56, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ASSERT_EQ(s->solve(s, 1e-6, 1), QEL_ODE_OK);
+    qel_save_ode_problem_t* saved = qel_new_ode_problem_state(ode.problem);
+    ASSERT_EQ(qel_get_ode_problem_state(ode.problem, saved), 0);
+    qel_save_ode_cvode_t* part = (qel_save_ode_cvode_t*)saved->saved_ode_solver->integrator;
+    /* The layout of order 1: the integrator part is 53,272 bytes. */
+    part->cv_q = 1;
+    EXPECT_EQ(saved_size(ode.problem, saved), 476u + 53272u + 8u);
+    qel_free_ode_problem_state(saved);
+}
+
+TEST(CvodeSavedState, SerializedStreamStartsWithItsOrderAndReadsBackWhole) {
+    TestOde ode(3, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ASSERT_EQ(qel_ode_solver_solve(s, 0.5), QEL_ODE_OK);
+    qel_save_ode_problem_t* saved = qel_new_ode_problem_state(ode.problem);
+    ASSERT_EQ(qel_get_ode_problem_state(ode.problem, saved), 0);
+    const qel_save_ode_cvode_t* part = (const qel_save_ode_cvode_t*)saved->saved_ode_solver->integrator;
+    EXPECT_GE(part->cv_q, 1);
+    EXPECT_EQ(part->cv_tretlast, 0.5);
+    /* The history starts with the solution at CVODE's own time. */
+    EXPECT_NEAR(part->cv_zn[0][0], exp(-part->cv_tn), 1e-5);
+
+    const size_t size = saved_size(ode.problem, saved);
+    std::vector<qel_byte_t> bytes(size);
+    ASSERT_EQ(qel_ode_problem_serialize_state(ode.problem, saved, bytes.data()), bytes.data() + size);
+    int order = 0;
+    memcpy(&order, bytes.data() + 8 * 3 + 28, 4);
+    EXPECT_EQ(order, part->cv_q);
+
+    qel_save_ode_problem_t* read = qel_new_ode_problem_state(ode.problem);
+    ASSERT_EQ(qel_ode_problem_de_serialize_state(ode.problem, bytes.data(), read), bytes.data() + size);
+    const qel_save_ode_cvode_t* back = (const qel_save_ode_cvode_t*)read->saved_ode_solver->integrator;
+    EXPECT_EQ(back->cv_q, part->cv_q);
+    EXPECT_EQ(back->cv_nst, part->cv_nst);
+    EXPECT_EQ(back->cv_hu, part->cv_hu);
+    EXPECT_EQ(back->cv_tretlast, 0.5);
+    EXPECT_EQ(memcmp(back->cv_zn[part->cv_q], part->cv_zn[part->cv_q], 3 * sizeof(double)), 0);
+    qel_free_ode_problem_state(saved);
+    qel_free_ode_problem_state(read);
+}
+
+TEST(CvodeSavedState, StreamWithAnImpossibleOrderIsRefused) {
+    TestOde ode(2, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ASSERT_EQ(qel_ode_solver_solve(s, 0.5), QEL_ODE_OK);
+    qel_save_ode_problem_t* saved = qel_new_ode_problem_state(ode.problem);
+    ASSERT_EQ(qel_get_ode_problem_state(ode.problem, saved), 0);
+    std::vector<qel_byte_t> bytes(saved_size(ode.problem, saved));
+    qel_ode_problem_serialize_state(ode.problem, saved, bytes.data());
+    const int order = 1000;
+    memcpy(bytes.data() + 8 * 2 + 28, &order, 4);
+    EXPECT_EQ(qel_ode_problem_de_serialize_state(ode.problem, bytes.data(), saved), nullptr);
+    EXPECT_TRUE(ode.log.contains("The serialized integrator state is malformed."));
+    qel_free_ode_problem_state(saved);
+}
+
+TEST(CvodeSavedState, RestoredRunRepeatsTheOriginal) {
+    TestOde ode(1, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE, 0.1, 1e-8);
+    ASSERT_EQ(qel_ode_solver_solve(s, 0.5), QEL_ODE_OK);
+    qel_save_ode_problem_t* saved = qel_new_ode_problem_state(ode.problem);
+    ASSERT_EQ(qel_get_ode_problem_state(ode.problem, saved), 0);
+
+    ASSERT_EQ(qel_ode_solver_solve(s, 1.5), QEL_ODE_OK);
+    ASSERT_EQ(qel_set_ode_problem_state(ode.problem, saved), 0);
+    EXPECT_EQ(ode.problem->time, 0.5);
+    /* Back before the point the integrator had reached. */
+    ASSERT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_OK);
+    EXPECT_NEAR(ode.problem->states[0], exp(-1.0), 1e-6);
+    qel_free_ode_problem_state(saved);
+}
+
+}  // namespace

@@ -1,58 +1,74 @@
-/* The co-simulation component. Stepping is not available in this build:
- * the integrators are missing, so a step reports an error. */
+/* The co-simulation component: instantiation and release of its ODE
+ * problem and input data, one communication step, input derivatives and
+ * the status queries. */
 #include "fmi2_cs.h"
 
-#include <stdlib.h>
+#include <math.h>
+#include <time.h>
 
-#include "qel_ode_problem.h"
+namespace {
 
-qel_cs_data_t* qel_new_cs_data(void* fmix_me, size_t n_real_inputs) {
-    qel_cs_data_t* data = (qel_cs_data_t*)calloc(1, sizeof *data);
-    if (data == NULL) {
-        return NULL;
+/* Relative distance below which two times are the same point. */
+constexpr double kTimeTolerance = 2.220446049250313e-14;
+/* How far the importer's communication point may lie from the unit's
+ * current time: a few rounding errors of accumulated step sizes. */
+constexpr double kPointRelativeTolerance = 1e-10;
+constexpr double kPointAbsoluteTolerance = 1e-12;
+
+fmi2_cs_t* cs_of(fmi2Component c) { return (fmi2_cs_t*)c; }
+
+qel_t* qel_of(fmi2Component c) { return &cs_of(c)->fmi2_me.qel; }
+
+/* A component whose runtime instance a failed reset could not rebuild has
+ * no log; it refuses through the importer's logger. */
+bool usable(fmi2Component c) {
+    fmi2_me_t* me = &cs_of(c)->fmi2_me;
+    if (me->qel.log != NULL) {
+        return true;
     }
-    data->real_inputs =
-        (qel_cs_real_input_t*)calloc(n_real_inputs > 0 ? n_real_inputs : 1, sizeof(qel_cs_real_input_t));
-    if (data->real_inputs == NULL) {
-        free(data);
-        return NULL;
+    const fmi2CallbackFunctions* f = me->fmi_functions;
+    if (f != NULL && f->logger != NULL) {
+        f->logger(f->componentEnvironment, me->fmu_instance_name, fmi2Error, "ERROR",
+                  "The instance is unusable: its runtime state could not be rebuilt. Free it and "
+                  "instantiate again.");
     }
-    data->n_real_inputs = n_real_inputs;
-    data->fmix_me = fmix_me;
-    qel_reset_cs_data(data);
-    return data;
+    return false;
 }
 
-void qel_free_cs_data(qel_cs_data_t* cs_data) {
-    if (cs_data == NULL) {
-        return;
+void release_cs_parts(fmi2_cs_t* cs) {
+    if (cs->ode_problem != NULL) {
+        qel_free_ode_solver(cs->ode_problem->ode_solver);
+        qel_free_ode_problem(cs->ode_problem);
+        cs->ode_problem = NULL;
     }
-    free(cs_data->real_inputs);
-    free(cs_data);
+    qel_free_cs_data(cs->cs_data);
+    cs->cs_data = NULL;
 }
 
-void qel_reset_cs_data(qel_cs_data_t* cs_data) {
-    for (size_t i = 0; i < cs_data->n_real_inputs; ++i) {
-        qel_cs_real_input_t* slot = &cs_data->real_inputs[i];
-        slot->active = 0;
-        slot->tn = 0;
-        slot->value = 0;
-        for (int k = 0; k < 3; ++k) {
-            slot->input_derivatives[k] = 0;
+/* The importer's communication point must be the unit's own time: the
+ * step always starts there. */
+bool is_current_point(double point, double time) {
+    const double scale = fabs(point) > fabs(time) ? fabs(point) : fabs(time);
+    return fabs(point - time) <= kPointAbsoluteTolerance + kPointRelativeTolerance * scale;
+}
+
+/* Reads the current value of every input that has derivatives for this
+ * step; they are extrapolated from there. */
+int start_inputs(fmi2Component c, qel_cs_data_t* data, double tn) {
+    for (size_t i = 0; i < data->n_real_inputs; ++i) {
+        qel_cs_real_input_t* slot = &data->real_inputs[i];
+        if (slot->active != 1) {
+            continue;
         }
-        slot->input_derivatives_factor[0] = 1;
-        slot->input_derivatives_factor[1] = 2;
-        slot->input_derivatives_factor[2] = 6;
+        slot->tn = tn;
+        if (fmi2_get_real(c, &slot->vr, 1, &slot->value) != fmi2OK) {
+            return -1;
+        }
     }
-}
-
-int qel_cs_check_discrete_input_change(qel_t*, const fmi2ValueReference[], size_t, const void*) {
     return 0;
 }
 
-int qel_cs_check_input_change(qel_t*, const fmi2ValueReference[], size_t, const fmi2Real[]) {
-    return 0;
-}
+}  // namespace
 
 fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Type fmuType,
                                fmi2String fmuGUID, fmi2String fmuResourceLocation,
@@ -63,12 +79,27 @@ fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
     if (status != fmi2OK) {
         return status;
     }
-    fmi2_cs_t* cs = (fmi2_cs_t*)c;
-    qel_t* qel = &cs->fmi2_me.qel;
+    fmi2_cs_t* cs = cs_of(c);
+    qel_t* qel = qel_of(c);
+    qel_ode_callbacks_t callbacks = qel_ode_problem_default_callbacks();
+    callbacks.rhs_func = fmi2_cs_rhs_fcn;
+    callbacks.root_func = fmi2_cs_root_fcn;
+    callbacks.complete_step_func = fmi2_cs_completed_integrator_step;
+    callbacks.event_update_func = fmi2_cs_event_update;
     cs->cs_data = qel_new_cs_data(c, (size_t)qel->n_real_u);
     qel_ode_sizes_t sizes = {(size_t)qel->n_real_x, (size_t)qel->n_relations};
-    cs->ode_problem = qel_new_ode_problem(&qel->qel_callbacks, cs->cs_data,
-                                          qel_ode_problem_default_callbacks(), sizes, qel->log);
+    if (cs->cs_data != NULL) {
+        cs->ode_problem =
+            qel_new_ode_problem(&qel->qel_callbacks, cs->cs_data, callbacks, sizes, qel->log);
+    }
+    /* A unit without these parts could not step: it is not instantiated. */
+    if (cs->cs_data == NULL || cs->ode_problem == NULL) {
+        qel_log_node(qel->log, logError, "Error",
+                     "Failed to allocate the co-simulation data of the instance.");
+        release_cs_parts(cs);
+        fmi2_me_free_instance(c);
+        return fmi2Error;
+    }
     return fmi2OK;
 }
 
@@ -76,39 +107,101 @@ void fmi2_cs_free_instance(fmi2Component c) {
     if (c == NULL) {
         return;
     }
-    fmi2_cs_t* cs = (fmi2_cs_t*)c;
-    if (cs->ode_problem != NULL) {
-        qel_free_ode_solver(cs->ode_problem->ode_solver);
-        qel_free_ode_problem(cs->ode_problem);
-        cs->ode_problem = NULL;
-    }
-    qel_free_cs_data(cs->cs_data);
-    cs->cs_data = NULL;
+    release_cs_parts(cs_of(c));
     fmi2_me_free_instance(c);
 }
 
-fmi2Status fmi2_do_step(fmi2Component c, fmi2Real, fmi2Real, fmi2Boolean) {
+fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
+                        fmi2Real communicationStepSize, fmi2Boolean noSetFMUStatePriorToCurrentPoint) {
+    (void)noSetFMUStatePriorToCurrentPoint;
     if (c == NULL) {
         return fmi2Fatal;
     }
-    fmi2_cs_t* cs = (fmi2_cs_t*)c;
-    if (cs->fmi2_me.fmu_mode != continuousTimeMode) {
-        qel_log_node(cs->fmi2_me.qel.log, logError, "FMIState",
-                     "Can only do a step if the model is an initialized slave.");
+    if (!usable(c)) {
         return fmi2Error;
     }
-    qel_log_node(cs->fmi2_me.qel.log, logError, "DoStep", "Failed to perform a step.");
-    return fmi2Error;
+    fmi2_cs_t* cs = cs_of(c);
+    qel_t* qel = qel_of(c);
+    qel_log_t* log = qel->log;
+    qel_ode_problem_t* problem = cs->ode_problem;
+    if (cs->fmi2_me.fmu_mode != continuousTimeMode || problem->ode_solver == NULL) {
+        qel_log_node(log, logError, "FMIState", "Can only do a step if the model is an initialized slave.");
+        return fmi2Error;
+    }
+    const double h = communicationStepSize;
+    if (!(isfinite(h) && h >= 0)) {
+        qel_log_node(log, logError, "DoStep",
+                     "Cannot take a step of negative or non-finite size <h: %g>.", h);
+        return fmi2Error;
+    }
+    if (!is_current_point(currentCommunicationPoint, problem->time)) {
+        qel_log_node(log, logError, "DoStep",
+                     "The communication point <t: %g> is not the current time of the unit "
+                     "<time: %g>.",
+                     currentCommunicationPoint, problem->time);
+        return fmi2Error;
+    }
+    const double final_time = currentCommunicationPoint + h;
+    if (final_time - kTimeTolerance * final_time > cs->fmi2_me.stopTime) {
+        qel_log_node(log, logError, "DoStep",
+                     "Cannot take a step past the <stop_time: %g>. Asked <final_time: %g>.",
+                     cs->fmi2_me.stopTime, final_time);
+        return fmi2Error;
+    }
+
+    qel_log_node_t node = qel_log_enter_fmt(
+        log, logInfo, "DoStep", "Starting doStep at <t:%E> with final time <t:%E> (step-size <h:%E>)",
+        currentCommunicationPoint, final_time, h);
+    const bool profiling = qel->options.cs_profiling != 0;
+    const clock_t started = profiling ? clock() : 0;
+    qel_cs_data_t* data = cs->cs_data;
+    if (start_inputs(c, data, problem->time) != 0) {
+        qel_log_node(log, logError, "CoSimulationInputs",
+                     "Failed to get the current value of real inputs.");
+        qel_log_unwind(log, node);
+        return fmi2Error;
+    }
+    const qel_ode_status_t s = qel_ode_solver_solve(problem->ode_solver, final_time);
+    if (s == QEL_ODE_ERROR) {
+        qel_log_node(log, logError, "DoStep", "Failed to perform a step.");
+        qel_log_unwind(log, node);
+        return fmi2Error;
+    }
+    if (s == QEL_ODE_TERMINATE) {
+        qel_log_unwind(log, node);
+        return fmi2Discard;
+    }
+    for (size_t i = 0; i < data->n_real_inputs; ++i) {
+        data->real_inputs[i].active = 0;
+    }
+    if (profiling) {
+        const double elapsed = (double)(clock() - started) / CLOCKS_PER_SEC;
+        qel_log_node(log, logInfo, "DoStepProfiling", "Elapsed time for doStep <time: %f>", elapsed);
+    }
+    qel_log_leave(log, node);
+    return fmi2OK;
 }
 
-fmi2Status fmi2_set_real_input_derivatives(fmi2Component c, const fmi2ValueReference[], size_t,
-                                           const fmi2Integer[], const fmi2Real[]) {
+fmi2Status fmi2_set_real_input_derivatives(fmi2Component c, const fmi2ValueReference vr[],
+                                           size_t nvr, const fmi2Integer order[],
+                                           const fmi2Real value[]) {
     if (c == NULL) {
         return fmi2Fatal;
     }
-    qel_log_node(((fmi2_cs_t*)c)->fmi2_me.qel.log, logError, "SetInputDerivativeFailed",
-                 "Input derivatives are not available in this build of the runtime");
-    return fmi2Error;
+    if (!usable(c)) {
+        return fmi2Error;
+    }
+    fmi2_cs_t* cs = cs_of(c);
+    qel_log_t* log = cs->ode_problem->log;
+    if (nvr > 0 && (vr == NULL || order == NULL || value == NULL)) {
+        qel_log_node(log, logError, "SetInputDerivativeFailed",
+                     "Arguments vr, order and value must not be null when <nvr:%d> are given",
+                     (int)nvr);
+        return fmi2Error;
+    }
+    return qel_cs_set_real_input_derivatives(cs->cs_data, log, vr, nvr, order, value) == 0
+               ? fmi2OK
+               : fmi2Error;
 }
 
 fmi2Status fmi2_get_real_output_derivatives(fmi2Component, const fmi2ValueReference[], size_t,
@@ -124,7 +217,7 @@ fmi2Status fmi2_get_real_status(fmi2Component c, const fmi2StatusKind s, fmi2Rea
     if (c == NULL) {
         return fmi2Fatal;
     }
-    fmi2_cs_t* cs = (fmi2_cs_t*)c;
+    fmi2_cs_t* cs = cs_of(c);
     if (s == fmi2LastSuccessfulTime && cs->ode_problem != NULL && value != NULL) {
         *value = cs->ode_problem->time;
         return fmi2OK;

@@ -60,8 +60,28 @@ int eval_dependent(qel_t* qel) {
     return 0;
 }
 
-int derivatives(qel_t* qel) {
+double pre(qel_t* qel, int index) {
+    const int offset = index < qel->offs_t ? qel->offs_pre_real_dx - qel->offs_real_dx
+                                           : qel->offs_pre_real_d - qel->offs_real_d;
+    return (*qel->z)[index + offset];
+}
+
+/* The bounce: when the ball reaches the ground, the velocity is reversed
+ * and scaled by the coefficient of restitution. Switches and discrete
+ * values change only at events. */
+void update_at_event(qel_t* qel) {
     z(qel, BB_SWITCH) = qel_turn_switch(qel, z(qel, BB_H), z(qel, BB_SWITCH), QEL_REL_LEQ);
+    z(qel, BB_IN_CONTACT) = z(qel, BB_SWITCH);
+    if (z(qel, BB_SWITCH) == 1.0 && pre(qel, BB_SWITCH) == 0.0 && qel->atInitial == 0.0) {
+        z(qel, BB_V) = -z(qel, BB_E) * pre(qel, BB_V);
+        qel->reinit_triggered = 1;
+    }
+}
+
+int derivatives(qel_t* qel) {
+    if (qel->atEvent == 1.0) {
+        update_at_event(qel);
+    }
     z(qel, BB_DER_H) = z(qel, BB_V);
     z(qel, BB_DER_V) = -z(qel, BB_G) - z(qel, BB_DRAG) * z(qel, BB_WIND) * z(qel, BB_V);
     z(qel, BB_ENERGY) = z(qel, BB_MASS) * (z(qel, BB_G) * z(qel, BB_H) +

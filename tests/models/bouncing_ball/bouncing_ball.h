@@ -21,6 +21,9 @@
  *  18  time, 19 homotopy
  *  20  in_contact               boolean discrete
  *  21  switch h <= 0
+ *
+ * At an event where the ball reaches the ground (the switch turns on) the
+ * velocity is reinitialized to -e * pre(v): the bounce.
  *  then previous values and the reserved tail.
  *
  * Strings: 0 the model's name (constant), 1 the ball's colour (parameter).

@@ -1,0 +1,200 @@
+/* fmi2DoStep as an importer sees it: its refusals, the last successful
+ * time, discards when the model stops, time and state events, and changed
+ * inputs between steps. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include "bouncing_ball_layout.h"
+#include "decay_layout.h"
+#include "running_unit.h"
+
+namespace {
+
+using qel_test::RunningUnit;
+
+const char kDecayToken[] = "d3ca70000000000000000000000000d1";
+const char kBallToken[] = "0123456789abcdef0123456789abcdef";
+
+class DoStep : public ::testing::Test {
+protected:
+    RunningUnit decay{QEL_UNIT_DECAY, kDecayToken};
+    std::string log() const { return decay.unit.log(); }
+    bool logged(const std::string& text) const { return decay.unit.logged(text); }
+    /* Information messages of the unit reach the importer from level 4. */
+    void verbose() { ASSERT_EQ(decay.set_integer(DC_LOG_LEVEL, 4), fmi2OK); }
+};
+
+/* ---- Refusals ----------------------------------------------------------------- */
+
+struct Refusal {
+    const char* name;
+    double point_offset; /* communication point minus the unit's time */
+    double h;
+    const char* message;
+};
+
+const Refusal kRefusals[] = {
+    {"negative step", 0.0, -0.1, "Cannot take a step of negative or non-finite size"},
+    {"non-finite step", 0.0, INFINITY, "Cannot take a step of negative or non-finite size"},
+    {"point ahead of the unit", 0.5, 0.1, "is not the current time of the unit"},
+    {"point behind the unit", -0.25, 0.1, "is not the current time of the unit"},
+    {"past the stop time", 0.0, 2.0, "Cannot take a step past the"},
+};
+
+TEST_F(DoStep, RefusesStepsThatDoNotContinueTheUnitsTime) {
+    ASSERT_EQ(decay.initialize(0.0, 2.0), fmi2OK);
+    ASSERT_EQ(decay.step(0.5), fmi2OK);
+    for (const Refusal& r : kRefusals) {
+        decay.unit.clear_messages();
+        EXPECT_EQ(decay.fmi.DoStep(decay.c, 0.5 + r.point_offset, r.h, fmi2True), fmi2Error) << r.name;
+        EXPECT_TRUE(logged(r.message)) << r.name << "\n" << log();
+        EXPECT_EQ(decay.last_successful_time(), 0.5) << r.name;
+    }
+    /* The unit steps on afterwards. */
+    EXPECT_EQ(decay.step(0.5), fmi2OK);
+    EXPECT_NEAR(decay.real(DC_X), exp(-0.3) * exp(-2.0 * 0.7), 1e-5);
+}
+
+TEST_F(DoStep, AcceptsPointsThatDifferOnlyByRounding) {
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    /* The importer's points may differ from the unit's accumulated time by
+     * rounding. */
+    EXPECT_EQ(decay.fmi.DoStep(decay.c, 0.2 + 1e-15, 0.1, fmi2True), fmi2OK);
+    EXPECT_EQ(decay.fmi.DoStep(decay.c, 0.3, 0.0, fmi2True), fmi2OK);
+}
+
+TEST_F(DoStep, StepThatEndsWithinRoundingOfTheStopTimeIsTaken) {
+    ASSERT_EQ(decay.initialize(0.0, 1.0), fmi2OK);
+    ASSERT_EQ(decay.step(0.5), fmi2OK);
+    EXPECT_EQ(decay.fmi.DoStep(decay.c, 0.5, 0.5 + 1e-15, fmi2True), fmi2OK);
+    EXPECT_EQ(decay.fmi.DoStep(decay.c, 1.0 + 1e-15, 1e-9, fmi2True), fmi2Error);
+    EXPECT_TRUE(logged("Cannot take a step past the <value name=\"stop_time\">"));
+}
+
+TEST_F(DoStep, RefusedBeforeInitializationAndInEventMode) {
+    EXPECT_EQ(decay.step(0.1), fmi2Error);
+    EXPECT_TRUE(logged("Can only do a step if the model is an initialized slave."));
+    ASSERT_EQ(decay.fmi.SetupExperiment(decay.c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+    ASSERT_EQ(decay.fmi.EnterInitializationMode(decay.c), fmi2OK);
+    decay.unit.clear_messages();
+    EXPECT_EQ(decay.step(0.1), fmi2Error);
+    EXPECT_TRUE(logged("Can only do a step if the model is an initialized slave."));
+}
+
+/* ---- Status --------------------------------------------------------------------- */
+
+TEST_F(DoStep, LastSuccessfulTimeIsTheEndOfTheLastStep) {
+    ASSERT_EQ(decay.initialize(0.0, 10.0), fmi2OK);
+    EXPECT_EQ(decay.last_successful_time(), 0.0);
+    ASSERT_EQ(decay.run_to(1.0, 0.25), fmi2OK);
+    EXPECT_EQ(decay.last_successful_time(), 1.0);
+    fmi2Status status = fmi2OK;
+    EXPECT_EQ(decay.fmi.GetStatus(decay.c, fmi2DoStepStatus, &status), fmi2Discard);
+}
+
+TEST_F(DoStep, ModelThatAsksToStopEndsTheStepWithDiscard) {
+    ASSERT_EQ(decay.set_real(DC_T_TERMINATE, 0.55), fmi2OK);
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.run_to(0.5, 0.1), fmi2OK);
+    EXPECT_EQ(decay.step(0.1), fmi2Discard);
+    EXPECT_EQ(decay.last_successful_time(), 0.55);
+    EXPECT_TRUE(logged("The decay has reached its end time"));
+    /* The unit stays in event mode: no further step. */
+    EXPECT_EQ(decay.fmi.DoStep(decay.c, 0.55, 0.05, fmi2True), fmi2Error);
+    EXPECT_TRUE(logged("Can only do a step if the model is an initialized slave."));
+}
+
+TEST_F(DoStep, ProfilingReportsTheElapsedTime) {
+    verbose();
+    ASSERT_EQ(decay.set_integer(DC_CS_PROFILING, 1), fmi2OK);
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    EXPECT_TRUE(logged("<DoStepProfiling>Elapsed time for doStep"));
+}
+
+/* ---- Events --------------------------------------------------------------------- */
+
+TEST_F(DoStep, TimeEventIsHitExactly) {
+    verbose();
+    ASSERT_EQ(decay.set_real(DC_T_EVENT, 0.35), fmi2OK);
+    ASSERT_EQ(decay.set_real(DC_CS_REL_TOL, 1e-9), fmi2OK);
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.run_to(1.0, 0.1), fmi2OK);
+    EXPECT_TRUE(logged("A next time event is defined and computed to occur at <value name=\"t\">"
+                       "        3.4999999999999998E-01</value>"));
+    EXPECT_TRUE(logged("Starting global event iteration at <value name=\"t\">        "
+                       "3.4999999999999998E-01</value>"));
+    EXPECT_EQ(decay.real(DC_K_NOW), 2.0);
+    EXPECT_NEAR(decay.real(DC_X), exp(-0.35) * exp(-2.0 * 0.65), 1e-7);
+}
+
+TEST(StateEvents, BallBouncesWhereItReachesTheGround) {
+    RunningUnit ball(QEL_UNIT_BOUNCING_BALL, kBallToken);
+    ASSERT_EQ(ball.initialize(0.0, 10.0), fmi2OK);
+    ASSERT_EQ(ball.run_to(1.0, 0.1), fmi2OK);
+    const double g = 9.81;
+    const double t1 = sqrt(2.0 / g);
+    const double v1 = 0.8 * g * t1;
+    const double dt = 1.0 - t1;
+    EXPECT_NEAR(ball.real(BB_V), v1 - g * dt, 1e-4);
+    EXPECT_NEAR(ball.real(BB_H), v1 * dt - 0.5 * g * dt * dt, 1e-4);
+    EXPECT_TRUE(ball.boolean(BB_IN_CONTACT) == false);
+}
+
+/* ---- Inputs changed between steps ------------------------------------------ */
+
+TEST_F(DoStep, ChangedDiscreteInputStartsTheNextStepWithAnEventUpdate) {
+    verbose();
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    struct Case {
+        const char* name;
+        fmi2Status (*set)(RunningUnit&);
+        bool event;
+    } cases[] = {
+        {"integer unchanged", [](RunningUnit& u) { return u.set_integer(DC_M, 0); }, false},
+        {"integer changed", [](RunningUnit& u) { return u.set_integer(DC_M, 3); }, true},
+        {"boolean unchanged", [](RunningUnit& u) { return u.set_boolean(DC_B, false); }, false},
+        {"boolean changed", [](RunningUnit& u) { return u.set_boolean(DC_B, true); }, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.set(decay), fmi2OK) << c.name;
+        decay.unit.clear_messages();
+        ASSERT_EQ(decay.step(0.1), fmi2OK) << c.name;
+        EXPECT_EQ(logged("Starting global event iteration at"), c.event) << c.name;
+    }
+}
+
+TEST_F(DoStep, InputThatMovesAnIndicatorAcrossZeroLeadsToAnEventUpdate) {
+    verbose();
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    decay.unit.clear_messages();
+    ASSERT_EQ(decay.set_real(DC_U, 0.5), fmi2OK);
+    EXPECT_TRUE(logged("Detected change of inputs, will re-initialize the solver."));
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    EXPECT_FALSE(logged("Detected changes in the event indicators"));
+    EXPECT_FALSE(decay.boolean(DC_ABOVE));
+
+    ASSERT_EQ(decay.set_real(DC_U, 1.5), fmi2OK);
+    decay.unit.clear_messages();
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    EXPECT_TRUE(logged("Detected changes in the event indicators between invocations of the solve "
+                       "method. Will perform an event update."));
+    EXPECT_TRUE(decay.boolean(DC_ABOVE));
+}
+
+TEST(Reset, UnitStepsAgainAfterAReset) {
+    RunningUnit decay(QEL_UNIT_DECAY, kDecayToken);
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.run_to(0.5, 0.1), fmi2OK);
+    ASSERT_EQ(decay.fmi.Reset(decay.c), fmi2OK);
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.run_to(0.2, 0.1), fmi2OK);
+    EXPECT_NEAR(decay.real(DC_X), exp(-0.2), 1e-5);
+}
+
+}  // namespace

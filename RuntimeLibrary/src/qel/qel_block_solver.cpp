@@ -10,16 +10,18 @@
 
 #include "qel_block_residual.h"
 #include "qel_linear_solver.h"
+#include "qel_realtime_solver.h"
+#include "qel_simple_newton.h"
 
 /* One row per solver kind, indexed by qel_block_solver_kind_t. A kind whose
  * row is null is not part of this runtime yet: blocks that ask for it are
  * refused at creation. */
 static const qel_block_solver_kind_ops_t* const kind_table[] = {
-    nullptr,                    /* QEL_SIMPLE_NEWTON_SOLVER */
+    &qel_simple_newton_kind_ops, /* QEL_SIMPLE_NEWTON_SOLVER */
     nullptr,                    /* QEL_KINSOL_SOLVER */
     &qel_linear_solver_kind_ops, /* QEL_LINEAR_SOLVER */
     nullptr,                    /* QEL_MINPACK_SOLVER */
-    nullptr,                    /* QEL_REALTIME_SOLVER */
+    &qel_realtime_solver_kind_ops, /* QEL_REALTIME_SOLVER */
 };
 static const int n_kinds = (int)(sizeof kind_table / sizeof kind_table[0]);
 

@@ -40,14 +40,12 @@ inline bool warnings_exhausted(const qel_t* qel) {
     return limit >= 0 && qel->nbr_math_warnings_logged > limit;
 }
 
-/* The slow path of every check: a domain problem was found. A NaN argument
- * is never reported (it came from an earlier problem). */
+/* The slow path of every check: a domain problem was found. Whether a NaN
+ * argument is reported follows from each operation's condition alone:
+ * asin(NaN), pow(2, NaN) and NaN / 0 are, sqrt(NaN) and log(NaN) are not. */
 __attribute__((noinline, cold)) void report(qel_t* qel, const char* category_name,
                                             const char* func_name, const char* msg, int n_values,
                                             double a, double b) {
-    if (isnan(a) || (n_values == 2 && isnan(b))) {
-        return;
-    }
     qel = instance_or_current(qel);
     if (qel == NULL || warnings_exhausted(qel)) {
         return;

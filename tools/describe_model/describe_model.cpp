@@ -76,7 +76,7 @@ int main() {
            id, qel->guid, qel->n_relations);
     printf("  <CoSimulation modelIdentifier=\"%s\" canHandleVariableCommunicationStepSize=\"true\" "
            "canInterpolateInputs=\"true\" maxOutputDerivativeOrder=\"0\" "
-           "canGetAndSetFMUstate=\"false\" canSerializeFMUstate=\"false\" "
+           "canGetAndSetFMUstate=\"true\" canSerializeFMUstate=\"true\" "
            "providesDirectionalDerivative=\"false\"/>\n",
            id);
     printf("  <LogCategories>\n");

@@ -1,0 +1,56 @@
+/* Offsets of the fields of the oscillator's serialized unit state: the
+ * mode, the instance part, the block part and the co-simulation problem. */
+#ifndef QEL_TEST_STATE_LAYOUT_H
+#define QEL_TEST_STATE_LAYOUT_H
+
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "oscillator_layout.h"
+
+namespace qel_test {
+
+struct StateLayout {
+    static const size_t n_z = OS_N_Z, n_v = OS_N_Z, n_states = 2, n_ivs = 2;
+    size_t label_length;
+
+    size_t mode() const { return 0; }
+    size_t sizes() const { return 4; }
+    size_t z() const { return 12; }
+    size_t z_last() const { return z() + 8 * n_z; }
+    size_t dz() const { return z_last() + 8 * n_z; }
+    size_t string_offsets() const { return dz() + 8 * n_v; }
+    size_t string_counts() const { return string_offsets() + 72; }
+    size_t string_number() const { return string_counts() + 72; }
+    size_t label() const { return string_number() + 8; }
+    size_t scalars() const { return label() + 8 + label_length; }
+    size_t is_initialized() const { return scalars() + 8; }
+    size_t block_count() const { return scalars() + 84; }
+    size_t block_header() const { return block_count() + 4; }
+    size_t block_arrays() const { return block_header() + 16; }
+    size_t block_value_references() const { return block_arrays() + 64 * n_ivs; }
+    size_t problem() const { return block_value_references() + 4 * n_ivs; }
+    size_t has_solver() const { return problem() + 8 * n_states + 24; }
+    size_t solver() const { return has_solver() + 4; }
+    /* Everything up to the solver part. */
+    size_t without_solver() const { return solver(); }
+};
+
+template <typename T>
+T field(const std::vector<char>& bytes, size_t offset) {
+    T value;
+    memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+template <typename T>
+void set_field(std::vector<char>& bytes, size_t offset, T value) {
+    memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+}  // namespace qel_test
+
+#endif

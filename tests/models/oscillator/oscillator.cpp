@@ -84,6 +84,19 @@ int derivatives(qel_t* qel) {
     return result;
 }
 
+/* The derivatives above propagated along the seeds in the directional
+ * vector; the loop solved by hand: a1 = (x1 + x2) / 3, a2 = (x1 - 2 x2) / 3. */
+int directional_derivatives(qel_t* qel) {
+    double* d = *qel->dz;
+    d[OS_A1] = (d[OS_X1] + d[OS_X2]) / 3;
+    d[OS_A2] = (d[OS_X1] - 2 * d[OS_X2]) / 3;
+    d[OS_Y] = d[OS_A1] + d[OS_A2];
+    d[OS_DER_X1] = d[OS_X2];
+    d[OS_DER_X2] = -z(qel, OS_K) * d[OS_X1] - z(qel, OS_C_NOW) * d[OS_X2] + d[OS_FORCE] +
+                   d[OS_Y] / 100;
+    return 0;
+}
+
 int initialize(qel_t* qel) {
     z(qel, OS_X1) = 1.0;
     z(qel, OS_X2) = 0.0;
@@ -123,7 +136,7 @@ int qel_new(qel_t** qel, qel_callbacks_t* callbacks) {
     }
     qel_dae_add_equation_block(*qel, loop_block, NULL, NULL, NULL, 2, 0, 0, 0, 0, 0, 0, 0, 0,
                                QEL_CONSTANT_VARIABILITY, 0, QEL_LINEAR_SOLVER, 0, "1", -1);
-    qel_model_init(*qel, NULL, derivatives, event_indicators, initialize, eval_independent, nothing,
+    qel_model_init(*qel, directional_derivatives, derivatives, event_indicators, initialize, eval_independent, nothing,
                    next_time_event, nothing);
     qel_init_delay_if(*qel, 0, 0, nothing, nothing);
     return 0;

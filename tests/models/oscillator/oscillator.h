@@ -20,7 +20,8 @@
  *  19  switch time >= t_event
  *  then previous values and the reserved tail.
  *
- * der(x1) = x2, der(x2) = -k x1 - c_now x2 + force + y / 100.
+ * der(x1) = x2, der(x2) = -k x1 - c_now x2 + force + y / 100; the model
+ * also propagates directional derivatives through these equations.
  * String 0 is the independent parameter "label" ("oscillator"). */
 #ifndef OSCILLATOR_H
 #define OSCILLATOR_H

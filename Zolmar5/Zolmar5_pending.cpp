@@ -36,7 +36,3 @@ int model_ode_initialize(qel_t* qel) { return model_part_unavailable(qel, "Initi
 int model_init_eval_dependent(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent parameters");
 }
-
-int model_ode_next_time_event(qel_t* qel, qel_time_event_t*) {
-    return model_part_unavailable(qel, "Next time event");
-}

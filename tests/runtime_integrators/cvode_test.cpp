@@ -33,6 +33,21 @@ TEST(Cvode, StopTimeIsReachedExactly) {
     EXPECT_EQ(ode.problem->time, 0.7);
 }
 
+TEST(Cvode, RestartTowardsAStopTimeWithinRoundingIsNoFailure) {
+    /* A time event one rounding error after the current point, with a
+     * restart: CVODE itself would refuse to start. */
+    TestOde ode(1, 0);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ASSERT_EQ(s->solve(s, 0.3, 1), QEL_ODE_OK);
+    const double x = ode.problem->states[0];
+    const double tend = nextafter(0.3, 1.0);
+    ASSERT_EQ(s->solve(s, tend, 1), QEL_ODE_OK);
+    EXPECT_EQ(ode.problem->time, tend);
+    EXPECT_EQ(ode.problem->states[0], x);
+    ASSERT_EQ(s->solve(s, 1.0, 0), QEL_ODE_OK);
+    EXPECT_NEAR(ode.problem->states[0], exp(-1.0), 1e-5);
+}
+
 TEST(Cvode, RootOfAStateIndicatorIsLocated) {
     TestOde ode(1, 1);
     ode.root_on_state = true;

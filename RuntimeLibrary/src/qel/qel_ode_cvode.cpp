@@ -5,6 +5,7 @@
  * that every accepted step passes through the completed-step hook. */
 #include "qel_ode_cvode.h"
 
+#include <math.h>
 #include <stdlib.h>
 
 #include <cvode/cvode.h>
@@ -18,6 +19,8 @@ namespace {
 
 /* CVODE's code for a warning passed to the error handler. */
 constexpr int kCvodeWarning = 99;
+/* Relative distance below which two times are the same point. */
+constexpr double kRoundingTolerance = 2.220446049250313e-14;
 
 qel_ode_cvode_t* record_of(qel_ode_solver_t* solver) { return (qel_ode_cvode_t*)solver->integrator; }
 
@@ -220,15 +223,24 @@ qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int 
     char step_event = 0;
     char terminate = 0;
 
+    /* A stop time within rounding of the current time counts as reached:
+     * CVODE would refuse to start towards it. */
+    const bool reached = fabs(tend - problem->time) <=
+                         kRoundingTolerance * fmax(fabs(tend), fabs(problem->time));
     if (initialize == 1) {
         for (size_t i = 0; i < nx; ++i) {
             y[i] = problem->states[i];
         }
-        const int flag = CVodeReInit(cvode->cvode_mem, problem->time, cvode->y_work);
+        const int flag =
+            CVodeReInit(cvode->cvode_mem, reached ? tend : problem->time, cvode->y_work);
         if (flag < 0) {
             return solve_failed(log, "Failed to re-initialize the solver. Returned with <error_flag: %d>",
                                 flag);
         }
+    }
+    if (reached) {
+        problem->time = tend;
+        return QEL_ODE_OK;
     }
     int flag = CVodeSetStopTime(cvode->cvode_mem, tend);
     if (flag < 0) {

@@ -123,7 +123,8 @@ int qel_new(qel_t** qel, qel_callbacks_t* callbacks) {
 
 int model_destruct_external_objects(qel_t*) { return 0; }
 
-const char* qel_get_model_identifier(void) { return "Decay"; }
+/* The name of its unit library, as an FMU archive requires. */
+const char* qel_get_model_identifier(void) { return "unit_decay"; }
 
 const char* qel_get_library_location(const char*) { return NULL; }
 

@@ -1,0 +1,188 @@
+/* The command-line importer as a program: it runs an FMU archive or a unit
+ * library, writes the chosen outputs as CSV, reports failures with a
+ * non-zero exit, and refuses archives whose entries leave their tree. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exit_code;
+    std::string err;
+    std::vector<std::string> rows;
+};
+
+/* Runs the importer with `args`, writing its CSV into a temporary file. */
+Outcome run(std::vector<std::string> args) {
+    char dir[] = "/tmp/qel_import_test_XXXXXX";
+    EXPECT_NE(mkdtemp(dir), nullptr);
+    const std::string csv = std::string(dir) + "/out.csv";
+    const std::string err = std::string(dir) + "/err.txt";
+    args.insert(args.begin(), QEL_IMPORT);
+    args.push_back("--csv");
+    args.push_back(csv);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        freopen(err.c_str(), "w", stderr);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Outcome r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", {}};
+    std::ifstream e(err);
+    std::stringstream text;
+    text << e.rdbuf();
+    r.err = text.str();
+    std::ifstream c(csv);
+    for (std::string line; std::getline(c, line);) r.rows.push_back(line);
+    unlink(csv.c_str());
+    unlink(err.c_str());
+    rmdir(dir);
+    return r;
+}
+
+std::vector<double> numbers(const std::string& row) {
+    std::vector<double> out;
+    std::stringstream s(row);
+    for (std::string cell; std::getline(s, cell, ',');) out.push_back(atof(cell.c_str()));
+    return out;
+}
+
+TEST(ImporterTool, RunsAnArchiveAndWritesTheOutputs) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "14", "--output",
+                 "_cs_step_size"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 12u);
+    EXPECT_EQ(r.rows[0], "time,14,_cs_step_size");
+    EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 1.0, 0.1}));
+    const std::vector<double> last = numbers(r.rows.back());
+    EXPECT_EQ(last[0], 1.0);
+    EXPECT_NEAR(last[1], exp(-0.3) * exp(-2.0 * 0.7), 1e-5);
+}
+
+TEST(ImporterTool, SetsValuesBeforeInitialization) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "14", "--set",
+                 "_cs_solver=1"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NEAR(numbers(r.rows.back())[1], pow(0.9, 3) * pow(0.8, 7), 1e-12);
+}
+
+TEST(ImporterTool, UnitLibraryNeedsItsToken) {
+    Outcome r = run({QEL_UNIT_DECAY, "--stop-time", "0.5", "--output", "16"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("needs --token or --description"), std::string::npos);
+    r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--stop-time", "0.5",
+             "--output", "16"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NEAR(numbers(r.rows.back())[1], 2 * exp(-0.3) * exp(-0.4), 1e-5);
+}
+
+TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
+    Outcome r = run({QEL_UNIT_DECAY, "--token", "00000000000000000000000000000000"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("The model and the description file are not consistent"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("qel_import: instantiation failed"), std::string::npos);
+}
+
+TEST(ImporterTool, ModelThatStopsEndsTheRunEarly) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "14", "--set",
+                 "4=0.55"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.err.find("the model stopped the simulation at t = 0.55"), std::string::npos);
+    EXPECT_EQ(numbers(r.rows.back())[0], 0.55);
+}
+
+TEST(ImporterTool, RefusesBadArguments) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {QEL_DECAY_FMU, "--step", "0"},
+          {QEL_DECAY_FMU, "--stop-time", "ten"}, {QEL_DECAY_FMU, "--frobnicate", "1"}}) {
+        EXPECT_EQ(run(args).exit_code, 2);
+    }
+    Outcome r = run({QEL_DECAY_FMU, "--output", "no_such_variable"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("unknown variable no_such_variable"), std::string::npos);
+}
+
+/* ---- An archive with an entry outside its tree ------------------------------ */
+
+uint32_t crc32_of(const std::string& data) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : data) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void put16(std::string& out, unsigned v) {
+    out += (char)(v & 0xFF);
+    out += (char)((v >> 8) & 0xFF);
+}
+
+void put32(std::string& out, uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+/* A zip archive with one stored entry. */
+std::string zip_with(const std::string& name, const std::string& data) {
+    std::string local, central, end;
+    const uint32_t crc = crc32_of(data);
+    put32(local, 0x04034b50);
+    for (unsigned v : {20u, 0u, 0u, 0u, 0u}) put16(local, v);
+    put32(local, crc);
+    put32(local, (uint32_t)data.size());
+    put32(local, (uint32_t)data.size());
+    put16(local, (unsigned)name.size());
+    put16(local, 0);
+    local += name + data;
+    put32(central, 0x02014b50);
+    for (unsigned v : {20u, 20u, 0u, 0u, 0u, 0u}) put16(central, v);
+    put32(central, crc);
+    put32(central, (uint32_t)data.size());
+    put32(central, (uint32_t)data.size());
+    put16(central, (unsigned)name.size());
+    for (unsigned v : {0u, 0u, 0u, 0u}) put16(central, v);
+    put32(central, 0);
+    put32(central, 0);
+    central += name;
+    put32(end, 0x06054b50);
+    for (unsigned v : {0u, 0u, 1u, 1u}) put16(end, v);
+    put32(end, (uint32_t)central.size());
+    put32(end, (uint32_t)local.size());
+    put16(end, 0);
+    return local + central + end;
+}
+
+TEST(ImporterTool, RefusesAnArchiveWhoseEntriesLeaveItsTree) {
+    char dir[] = "/tmp/qel_import_zip_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    for (const char* name : {"../escaped.txt", "/tmp/absolute.txt", "a/../../b.txt"}) {
+        const std::string archive = std::string(dir) + "/evil.fmu";
+        std::ofstream(archive, std::ios::binary) << zip_with(name, "x");
+        Outcome r = run({archive});
+        EXPECT_EQ(r.exit_code, 1) << name;
+        EXPECT_NE(r.err.find("the archive holds an entry outside its own tree"), std::string::npos)
+            << name << "\n" << r.err;
+        unlink(archive.c_str());
+    }
+    EXPECT_NE(access((std::string(dir) + "/../escaped.txt").c_str(), F_OK), 0);
+    rmdir(dir);
+}
+
+}  // namespace

@@ -1,0 +1,472 @@
+/* qel_import: runs a co-simulation unit from the command line.
+ *
+ * Loads an FMU archive (unpacked into a private temporary directory) or a
+ * built unit library, instantiates it, sets the given values, sets up the
+ * experiment, initializes, steps with a fixed communication step to the
+ * stop time and writes the chosen outputs as CSV. The unit's log goes
+ * through the FMI logger to standard error. */
+#include <dlfcn.h>
+#include <limits.h>
+#include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fmi2_types.h"
+#include "fmu_archive.h"
+#include "model_description.h"
+
+namespace {
+
+using qel_import::ModelDescription;
+using qel_import::Variable;
+using qel_import::VariableType;
+
+const char kUsage[] =
+    "usage: qel_import [options] UNIT\n"
+    "  UNIT                 an FMU archive (.fmu) or a built unit library (.so)\n"
+    "  --stop-time T        end of the simulation (default 10)\n"
+    "  --step H             communication step size (default 0.01)\n"
+    "  --start-time T       start of the simulation (default 0)\n"
+    "  --tolerance TOL      relative tolerance handed to the experiment set-up\n"
+    "  --output NAME|VR     a variable to write, by name or value reference (repeatable)\n"
+    "  --set NAME|VR=VALUE  a value to set before initialization (repeatable);\n"
+    "                       the unit's log level is its parameter _log_level\n"
+    "  --csv FILE           where to write the results (default: standard output)\n"
+    "  --token TOKEN        instantiation token (default: from the model description)\n"
+    "  --description FILE   model description of a unit library\n"
+    "  --resources DIR      resources folder of a unit library\n";
+
+struct Options {
+    std::string unit;
+    double start_time = 0.0;
+    double stop_time = 10.0;
+    double step = 0.01;
+    bool tolerance_defined = false;
+    double tolerance = 0.0;
+    std::vector<std::string> outputs;
+    std::vector<std::string> settings;
+    std::string csv;
+    std::string token;
+    std::string description;
+    std::string resources;
+};
+
+struct Functions {
+    fmi2Component (*Instantiate)(fmi2String, fmi2Type, fmi2String, fmi2String,
+                                 const fmi2CallbackFunctions*, fmi2Boolean, fmi2Boolean);
+    void (*FreeInstance)(fmi2Component);
+    fmi2Status (*SetupExperiment)(fmi2Component, fmi2Boolean, fmi2Real, fmi2Real, fmi2Boolean,
+                                  fmi2Real);
+    fmi2Status (*EnterInitializationMode)(fmi2Component);
+    fmi2Status (*ExitInitializationMode)(fmi2Component);
+    fmi2Status (*Terminate)(fmi2Component);
+    fmi2Status (*DoStep)(fmi2Component, fmi2Real, fmi2Real, fmi2Boolean);
+    fmi2Status (*GetReal)(fmi2Component, const fmi2ValueReference[], size_t, fmi2Real[]);
+    fmi2Status (*GetInteger)(fmi2Component, const fmi2ValueReference[], size_t, fmi2Integer[]);
+    fmi2Status (*GetBoolean)(fmi2Component, const fmi2ValueReference[], size_t, fmi2Boolean[]);
+    fmi2Status (*SetReal)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Real[]);
+    fmi2Status (*SetInteger)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Integer[]);
+    fmi2Status (*SetBoolean)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Boolean[]);
+    fmi2Status (*GetRealStatus)(fmi2Component, const fmi2StatusKind, fmi2Real*);
+};
+
+/* A variable to read or write: its reference, type and CSV column name. */
+struct Target {
+    std::string label;
+    fmi2ValueReference vr;
+    VariableType type;
+};
+
+const char* status_name(fmi2Status s) {
+    static const char* const kNames[] = {"OK", "Warning", "Discard", "Error", "Fatal", "Pending"};
+    return (int)s >= 0 && (int)s <= 5 ? kNames[s] : "?";
+}
+
+void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fmi2String category,
+            fmi2String message, ...) {
+    fprintf(stderr, "[%s][%s] %s: ", status_name(status), category != nullptr ? category : "",
+            instance != nullptr ? instance : "");
+    va_list ap;
+    va_start(ap, message);
+    vfprintf(stderr, message, ap);
+    va_end(ap);
+    fputc('\n', stderr);
+}
+
+int fail(const std::string& message) {
+    fprintf(stderr, "qel_import: %s\n", message.c_str());
+    return 1;
+}
+
+bool parse_number(const char* text, double& out) {
+    char* end = nullptr;
+    out = strtod(text, &end);
+    return end != text && *end == '\0' && isfinite(out);
+}
+
+bool parse_options(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (arg.rfind("--", 0) != 0) {
+            if (!o.unit.empty()) {
+                error = "more than one unit given";
+                return false;
+            }
+            o.unit = arg;
+            continue;
+        }
+        if ((v = value()) == nullptr) {
+            error = "option " + arg + " needs a value";
+            return false;
+        }
+        double number = 0;
+        if (arg == "--stop-time" || arg == "--start-time" || arg == "--step" ||
+            arg == "--tolerance") {
+            if (!parse_number(v, number)) {
+                error = "option " + arg + " needs a number, got " + v;
+                return false;
+            }
+        }
+        if (arg == "--stop-time") {
+            o.stop_time = number;
+        } else if (arg == "--start-time") {
+            o.start_time = number;
+        } else if (arg == "--step") {
+            o.step = number;
+        } else if (arg == "--tolerance") {
+            o.tolerance_defined = true;
+            o.tolerance = number;
+        } else if (arg == "--output") {
+            o.outputs.push_back(v);
+        } else if (arg == "--set") {
+            o.settings.push_back(v);
+        } else if (arg == "--csv") {
+            o.csv = v;
+        } else if (arg == "--token") {
+            o.token = v;
+        } else if (arg == "--description") {
+            o.description = v;
+        } else if (arg == "--resources") {
+            o.resources = v;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (o.unit.empty()) {
+        error = "no unit given";
+        return false;
+    }
+    if (!(o.step > 0) || !(o.stop_time >= o.start_time)) {
+        error = "the step must be positive and the stop time not before the start time";
+        return false;
+    }
+    return true;
+}
+
+bool ends_with(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+/* A file URI of an absolute path, with every byte outside the unreserved
+ * set and '/' percent-encoded. */
+std::string file_uri(const std::string& path) {
+    std::string uri = "file://";
+    for (unsigned char c : path) {
+        if (isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += (char)c;
+        } else {
+            char hex[4];
+            snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri;
+}
+
+std::string absolute(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : std::string();
+}
+
+bool load(void* handle, Functions& f, std::string& error) {
+    struct Entry {
+        const char* name;
+        void** slot;
+    } entries[] = {
+        {"fmi2Instantiate", (void**)&f.Instantiate},
+        {"fmi2FreeInstance", (void**)&f.FreeInstance},
+        {"fmi2SetupExperiment", (void**)&f.SetupExperiment},
+        {"fmi2EnterInitializationMode", (void**)&f.EnterInitializationMode},
+        {"fmi2ExitInitializationMode", (void**)&f.ExitInitializationMode},
+        {"fmi2Terminate", (void**)&f.Terminate},
+        {"fmi2DoStep", (void**)&f.DoStep},
+        {"fmi2GetReal", (void**)&f.GetReal},
+        {"fmi2GetInteger", (void**)&f.GetInteger},
+        {"fmi2GetBoolean", (void**)&f.GetBoolean},
+        {"fmi2SetReal", (void**)&f.SetReal},
+        {"fmi2SetInteger", (void**)&f.SetInteger},
+        {"fmi2SetBoolean", (void**)&f.SetBoolean},
+        {"fmi2GetRealStatus", (void**)&f.GetRealStatus},
+    };
+    for (const Entry& e : entries) {
+        *e.slot = dlsym(handle, e.name);
+        if (*e.slot == nullptr) {
+            error = std::string("the unit does not export ") + e.name;
+            return false;
+        }
+    }
+    return true;
+}
+
+/* Resolves NAME or a value reference (decimal or 0x hexadecimal) against
+ * the description; a reference it does not list takes its type from bits
+ * 28 to 31 as this runtime encodes it (0 Real, 1 Integer, 2 Boolean). */
+bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error) {
+    if (const Variable* v = md.find(spec)) {
+        out = {spec, v->value_reference, v->type};
+        return true;
+    }
+    char* end = nullptr;
+    const unsigned long vr = strtoul(spec.c_str(), &end, 0);
+    if (spec.empty() || *end != '\0' || !isdigit((unsigned char)spec[0]) || vr > 0xFFFFFFFFul) {
+        error = "unknown variable " + spec;
+        return false;
+    }
+    const Variable* v = md.find((unsigned)vr);
+    static const VariableType kEncoded[] = {VariableType::Real, VariableType::Integer,
+                                            VariableType::Boolean, VariableType::String};
+    const unsigned encoded = (unsigned)(vr >> 28);
+    out = {v != nullptr ? v->name : spec, (fmi2ValueReference)vr,
+           v != nullptr ? v->type : encoded <= 3 ? kEncoded[encoded] : VariableType::String};
+    if (out.type == VariableType::String) {
+        error = "string variables are not supported: " + spec;
+        return false;
+    }
+    return true;
+}
+
+bool read_value(const Functions& f, fmi2Component c, const Target& t, double& out) {
+    fmi2Status s;
+    if (t.type == VariableType::Integer) {
+        fmi2Integer i = 0;
+        s = f.GetInteger(c, &t.vr, 1, &i);
+        out = i;
+    } else if (t.type == VariableType::Boolean) {
+        fmi2Boolean b = 0;
+        s = f.GetBoolean(c, &t.vr, 1, &b);
+        out = b ? 1 : 0;
+    } else {
+        s = f.GetReal(c, &t.vr, 1, &out);
+    }
+    return s == fmi2OK || s == fmi2Warning;
+}
+
+bool write_value(const Functions& f, fmi2Component c, const Target& t, double value) {
+    fmi2Status s;
+    if (t.type == VariableType::Integer) {
+        const fmi2Integer i = (fmi2Integer)value;
+        s = f.SetInteger(c, &t.vr, 1, &i);
+    } else if (t.type == VariableType::Boolean) {
+        const fmi2Boolean b = value != 0;
+        s = f.SetBoolean(c, &t.vr, 1, &b);
+    } else {
+        s = f.SetReal(c, &t.vr, 1, &value);
+    }
+    return s == fmi2OK || s == fmi2Warning;
+}
+
+bool write_row(FILE* out, const Functions& f, fmi2Component c, double t,
+               const std::vector<Target>& outputs) {
+    fprintf(out, "%.17g", t);
+    for (const Target& target : outputs) {
+        double value = 0;
+        if (!read_value(f, c, target, value)) {
+            return false;
+        }
+        fprintf(out, ",%.17g", value);
+    }
+    fputc('\n', out);
+    return true;
+}
+
+bool ok(fmi2Status s) { return s == fmi2OK || s == fmi2Warning; }
+
+/* The simulation proper, once the unit is loaded. */
+int simulate(const Options& o, const Functions& f, const ModelDescription& md,
+             const std::string& resources_uri) {
+    std::string error;
+    std::vector<Target> outputs;
+    for (const std::string& spec : o.outputs) {
+        Target t;
+        if (!resolve(md, spec, t, error)) {
+            return fail(error);
+        }
+        outputs.push_back(t);
+    }
+    std::vector<std::pair<Target, double>> settings;
+    for (const std::string& spec : o.settings) {
+        const size_t eq = spec.find('=');
+        Target t;
+        double value = 0;
+        if (eq == std::string::npos || !parse_number(spec.c_str() + eq + 1, value)) {
+            return fail("a setting must read NAME=NUMBER: " + spec);
+        }
+        if (!resolve(md, spec.substr(0, eq), t, error)) {
+            return fail(error);
+        }
+        settings.push_back({t, value});
+    }
+
+    FILE* out = stdout;
+    if (!o.csv.empty() && (out = fopen(o.csv.c_str(), "w")) == nullptr) {
+        return fail("cannot write " + o.csv);
+    }
+    fmi2CallbackFunctions callbacks = {logger, calloc, free, nullptr, nullptr};
+    const std::string token = o.token.empty() ? md.guid : o.token;
+    fmi2Component c = f.Instantiate("qel_import", fmi2CoSimulation, token.c_str(),
+                                    resources_uri.c_str(), &callbacks, fmi2False, fmi2True);
+    int result = 0;
+    double t = o.start_time;
+    auto stop = [&](const std::string& message) {
+        result = fail(message);
+    };
+    if (c == nullptr) {
+        stop("instantiation failed");
+    }
+    for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
+        if (!write_value(f, c, settings[i].first, settings[i].second)) {
+            stop("setting " + settings[i].first.label + " failed");
+        }
+    }
+    if (result == 0 && !ok(f.SetupExperiment(c, o.tolerance_defined, o.tolerance, o.start_time,
+                                            fmi2True, o.stop_time))) {
+        stop("setting up the experiment failed");
+    }
+    if (result == 0 && !ok(f.EnterInitializationMode(c))) {
+        stop("initialization failed");
+    }
+    if (result == 0 && !ok(f.ExitInitializationMode(c))) {
+        stop("leaving initialization failed");
+    }
+    if (result == 0) {
+        fprintf(out, "time");
+        for (const Target& target : outputs) {
+            fprintf(out, ",%s", target.label.c_str());
+        }
+        fputc('\n', out);
+        if (!write_row(out, f, c, t, outputs)) {
+            stop("reading the outputs failed");
+        }
+    }
+    /* Communication points are computed from the start, not accumulated;
+     * the last step ends exactly at the stop time. */
+    const long steps = (long)ceil((o.stop_time - o.start_time) / o.step - 1e-9);
+    for (long i = 0; result == 0 && i < steps; ++i) {
+        const double next = i + 1 == steps ? o.stop_time : o.start_time + (double)(i + 1) * o.step;
+        const fmi2Status s = f.DoStep(c, t, next - t, fmi2True);
+        if (s == fmi2Discard) {
+            double last = t;
+            f.GetRealStatus(c, fmi2LastSuccessfulTime, &last);
+            fprintf(stderr, "qel_import: the model stopped the simulation at t = %.17g\n", last);
+            if (!write_row(out, f, c, last, outputs)) {
+                stop("reading the outputs failed");
+            }
+            break;
+        }
+        if (!ok(s)) {
+            stop("the step from t = " + std::to_string(t) + " failed (" + status_name(s) + ")");
+            break;
+        }
+        t = next;
+        if (!write_row(out, f, c, t, outputs)) {
+            stop("reading the outputs failed");
+        }
+    }
+    if (c != nullptr) {
+        if (result == 0) {
+            f.Terminate(c);
+        }
+        f.FreeInstance(c);
+    }
+    if (out != stdout) {
+        fclose(out);
+    }
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
+            fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    Options o;
+    std::string error;
+    if (!parse_options(argc, argv, o, error)) {
+        fprintf(stderr, "qel_import: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    std::unique_ptr<qel_import::TempDir> temp;
+    ModelDescription md;
+    std::string library;
+    std::string resources;
+    if (ends_with(o.unit, ".fmu")) {
+        temp.reset(new qel_import::TempDir());
+        if (!temp->ok()) {
+            return fail("cannot create a temporary directory");
+        }
+        if (!qel_import::extract_archive(o.unit, temp->path(), error)) {
+            return fail(error);
+        }
+        const std::string description = qel_import::file_inside(temp->path(), "modelDescription.xml");
+        if (description.empty()) {
+            return fail("the archive holds no modelDescription.xml");
+        }
+        if (!qel_import::read_model_description(description, md, error)) {
+            return fail(error);
+        }
+        library = qel_import::file_inside(temp->path(), "binaries/linux64/" + md.model_identifier + ".so");
+        if (library.empty()) {
+            return fail("the archive holds no binaries/linux64/" + md.model_identifier + ".so");
+        }
+        resources = absolute(temp->path()) + "/resources";
+    } else {
+        library = absolute(o.unit);
+        if (library.empty()) {
+            return fail("cannot find the unit " + o.unit);
+        }
+        if (!o.description.empty() && !qel_import::read_model_description(o.description, md, error)) {
+            return fail(error);
+        }
+        if (o.token.empty() && md.guid.empty()) {
+            return fail("a unit library needs --token or --description");
+        }
+        resources = o.resources.empty() ? library.substr(0, library.rfind('/')) + "/resources"
+                                        : absolute(o.resources);
+        if (resources.empty()) {
+            return fail("cannot find the resources folder " + o.resources);
+        }
+    }
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        return fail(std::string("cannot load the unit: ") + dlerror());
+    }
+    Functions f;
+    int result = load(handle, f, error) ? simulate(o, f, md, file_uri(resources)) : fail(error);
+    dlclose(handle);
+    return result;
+}

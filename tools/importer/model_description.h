@@ -1,0 +1,34 @@
+/* The few things the importer reads from a model description: the
+ * instantiation token, the co-simulation model identifier and the names,
+ * value references and types of the variables. */
+#ifndef QEL_IMPORT_MODEL_DESCRIPTION_H
+#define QEL_IMPORT_MODEL_DESCRIPTION_H
+
+#include <string>
+#include <vector>
+
+namespace qel_import {
+
+enum class VariableType { Real, Integer, Boolean, String };
+
+struct Variable {
+    std::string name;
+    unsigned value_reference;
+    VariableType type;
+};
+
+struct ModelDescription {
+    std::string guid;
+    std::string model_identifier;
+    std::vector<Variable> variables;
+
+    const Variable* find(const std::string& name) const;
+    const Variable* find(unsigned value_reference) const;
+};
+
+/* Reads the description file; false with a message in `error`. */
+bool read_model_description(const std::string& path, ModelDescription& out, std::string& error);
+
+}  // namespace qel_import
+
+#endif

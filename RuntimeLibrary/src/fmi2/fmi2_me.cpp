@@ -536,6 +536,8 @@ fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t
     options.euler_options.step_size = qel->options.cs_step_size;
     options.rk2_options.step_size = qel->options.cs_step_size;
     options.experimental_mode = (qel_cs_experimental_mode_t)qel->options.cs_experimental_mode;
+    /* A unit whose integrator came with a restored snapshot gets a fresh one. */
+    qel_free_ode_solver(ode_problem->ode_solver);
     ode_problem->ode_solver = qel_new_ode_solver(ode_problem, options);
     return ode_problem->ode_solver != NULL ? fmi2OK : fmi2Error;
 }

@@ -29,6 +29,11 @@ int qel_ode_derivatives(qel_t* qel) {
 }
 
 int qel_ode_derivatives_dir_der(qel_t* qel) {
+    if (qel->model->ode_derivatives_dir_der == NULL) {
+        qel_log_node(qel->log, logError, "DirectionalDerivativeFailed",
+                     "The model provides no directional derivatives of its equations");
+        return -1;
+    }
     qel->block_level = 0;
     return qel_generic_func(qel, qel->model->ode_derivatives_dir_der);
 }

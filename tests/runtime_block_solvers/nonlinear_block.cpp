@@ -27,6 +27,7 @@ int evaluate(NonlinearBlock& b, qel_t* qel, double* x, double* residual, int mod
             break;
         case QEL_BLOCK_MODE_RESIDUAL:
             for (int i = 0; i < b.n; i++) z[kIv + i] = x[i];
+            b.residual_points.push_back(x[0]);
             if (b.evaluable != nullptr && !b.evaluable(x)) return fail(b);
             b.residual(x, residual);
             break;
@@ -84,6 +85,10 @@ int add_nonlinear(BlockInstance& instance, int slot, NonlinearBlock* block, cons
                                       block->jacobian != nullptr ? dir_ders[slot] : nullptr,
                                       nullptr, nullptr, block->n, 0, 0, 0, 0, 0, 0, 0, 0,
                                       QEL_CONTINUOUS_VARIABILITY, 0, kind, slot, label, -1);
+}
+
+bool logged(const BlockInstance& instance, const std::string& type, const std::string& fragment) {
+    return instance.has(type) && instance.text().find(fragment) != std::string::npos;
 }
 
 std::vector<double> iteration_variables(BlockInstance& instance, int n) {

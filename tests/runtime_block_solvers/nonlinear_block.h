@@ -7,6 +7,7 @@
 #define QEL_TEST_NONLINEAR_BLOCK_H
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "block_test_support.h"
@@ -32,11 +33,17 @@ struct NonlinearBlock {
     std::vector<double> min, max, nominal, start;
     std::map<int, int> calls;
     int dir_der_calls = 0;
+    /* The first iteration variable at every residual evaluation. */
+    std::vector<double> residual_points;
 };
 
 /* Registers `block` as simulation block `slot` of the instance. */
 int add_nonlinear(BlockInstance& instance, int slot, NonlinearBlock* block, const char* label,
                   qel_block_solver_kind_t kind);
+
+/* A node of this type was logged and the fragment appears in the log
+ * (nodes with vectors or children span several lines). */
+bool logged(const BlockInstance& instance, const std::string& type, const std::string& fragment);
 
 /* The iteration variables in the instance's vector. */
 std::vector<double> iteration_variables(BlockInstance& instance, int n);

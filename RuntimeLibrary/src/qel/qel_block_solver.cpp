@@ -10,6 +10,7 @@
 
 #include "qel_block_residual.h"
 #include "qel_linear_solver.h"
+#include "qel_minpack_solver.h"
 #include "qel_realtime_solver.h"
 #include "qel_simple_newton.h"
 
@@ -20,7 +21,7 @@ static const qel_block_solver_kind_ops_t* const kind_table[] = {
     &qel_simple_newton_kind_ops, /* QEL_SIMPLE_NEWTON_SOLVER */
     nullptr,                    /* QEL_KINSOL_SOLVER */
     &qel_linear_solver_kind_ops, /* QEL_LINEAR_SOLVER */
-    nullptr,                    /* QEL_MINPACK_SOLVER */
+    &qel_minpack_solver_kind_ops, /* QEL_MINPACK_SOLVER */
     &qel_realtime_solver_kind_ops, /* QEL_REALTIME_SOLVER */
 };
 static const int n_kinds = (int)(sizeof kind_table / sizeof kind_table[0]);

@@ -169,6 +169,22 @@ TEST(BrentSolver, LongStepOverTheFirstStartLandsOnIt) {
     EXPECT_NE(std::find(p.begin(), p.end(), 0.0), p.end());
 }
 
+TEST(BrentSolver, BoundNarrowedAtAnUnevaluableRegionIsNotKept) {
+    BlockInstance instance(7);
+    NonlinearBlock block;
+    block.residual = shifted_line;
+    block.evaluable = non_negative;
+    instance.z()[kIv] = 1;
+    ASSERT_NE(add_brent(instance, &block), nullptr);
+    ASSERT_EQ(instance.solve(0), QEL_BRENT_ROOT_BRACKETING_FAILED);
+    ASSERT_TRUE(instance.has("BrentBracketStepTooSmall"));
+
+    /* The region is gone: the root -1 below the earlier lowest point is found. */
+    block.evaluable = nullptr;
+    EXPECT_EQ(instance.solve(0), 0) << instance.text();
+    EXPECT_DOUBLE_EQ(instance.z()[kIv], -1);
+}
+
 TEST(BrentSolver, LaterSolvesReadStartAndClampIt) {
     BlockInstance instance;
     NonlinearBlock block;

@@ -490,6 +490,11 @@ static int read_start(qel_block_solver_t* bs) {
         if (code != 0) return code;
         bs->nominal[0] = fabs(bs->nominal[0]);
     }
+    /* A block without bounds answers nothing: the bounds are prepared
+     * afresh, so that one narrowed at an unevaluable region during an
+     * earlier solve does not hold for ever. */
+    bs->min[0] = -DBL_MAX;
+    bs->max[0] = DBL_MAX;
     code = read_attribute(bs, bs->min, QEL_BLOCK_MODE_MIN, "ErrorReadingMin",
                           "<errorCode: %d> returned to <block: %s> when reading  min bound "
                           "value.");

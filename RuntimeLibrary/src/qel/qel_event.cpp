@@ -3,6 +3,9 @@
  * time event, and a second time event at the same instant. */
 #include "qel_event.h"
 
+#include "qel_delay.h"
+#include "qel_dynamic_states.h"
+
 #include <math.h>
 
 #include "fmi2_me.h"
@@ -125,8 +128,8 @@ int qel_initialize(qel_t* qel) {
         }
     }
     if (failure == NULL) {
-        /* Dynamic state sets would take the states here; the runtime does
-         * not build models with them. */
+        qel_dynamic_state_copy_to_ds_values(qel);
+        qel_dynamic_state_update(qel);
         qel_copy_pre_values(qel);
         qel->atEvent = 0.0;
         qel->atInitial = 0.0;
@@ -382,9 +385,11 @@ int qel_exit_event_mode(qel_t* qel, qel_event_info_t* event_info) {
 
 int qel_next_time_event(qel_t* qel) {
     qel->nextTimeEvent.defined = 0;
-    /* Delays would lower the event here; the runtime builds no model with
-     * them. */
-    return qel_ode_next_time_event(qel, &qel->nextTimeEvent) != 0 ? -1 : 0;
+    if (qel_ode_next_time_event(qel, &qel->nextTimeEvent) != 0) {
+        return -1;
+    }
+    /* A delay whose delayed time reaches a recorded discontinuity lowers it. */
+    return qel_delay_next_time_event(qel, &qel->nextTimeEvent) != 0 ? -1 : 0;
 }
 
 int qel_min_time_event(qel_time_event_t* event, int def, int phase, double time) {

@@ -4,6 +4,7 @@
 #include "qel_block_residual.h"
 #include "qel_chattering.h"
 #include "qel_event.h"
+#include "qel_dynamic_states.h"
 #include "qel_model_evaluation.h"
 #include "qel_options.h"
 
@@ -42,8 +43,9 @@ int qel_completed_integrator_step(qel_t* qel, double* triggered_event) {
     if (qel->model->ode_update_old != NULL) {
         (void)qel_ode_update_old(qel);
     }
-    /* A changed choice of dynamic states would trigger an event here; the
-     * runtime builds no model with dynamic state sets. */
+    if (qel->n_dynamic_state_sets > 0 && qel_dynamic_state_verify_choice(qel) == 1) {
+        *triggered_event = 1.0;
+    }
     if (opened) {
         qel_log_leave(log, node);
     }

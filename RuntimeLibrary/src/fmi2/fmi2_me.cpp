@@ -137,6 +137,50 @@ bool is_drive_letter_path(const char* p) {
 
 }  // namespace
 
+/* ---- The frame of the operations on a component ------------------------ */
+
+namespace {
+
+/* A null component is fatal, an unusable one an error; otherwise `op` runs
+ * on the component and its result is the call's. */
+template <typename Op>
+fmi2Status on_component(fmi2Component c, Op op) {
+    if (c == NULL) {
+        return fmi2Fatal;
+    }
+    fmi2_me_t* me = me_of(c);
+    if (!usable(me)) {
+        return fmi2Error;
+    }
+    return op(me);
+}
+
+/* The same for an operation of the mode table. */
+template <typename Op>
+fmi2Status on_component_in_mode(fmi2Component c, mode_checked_operation operation, Op op) {
+    return on_component(c, [&](fmi2_me_t* me) {
+        return mode_allows(me, operation) ? op(me) : fmi2Error;
+    });
+}
+
+/* A real input changed by the importer: a changed discrete input makes the
+ * integrator handle an event first, a changed real input restarts it. */
+void note_input_change(fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
+                       const void* discrete_values, const fmi2Real* real_values) {
+    qel_ode_solver_t* solver = solver_of(me);
+    if (solver == NULL || vr == NULL || discrete_values == NULL) {
+        return;
+    }
+    if (qel_cs_check_discrete_input_change(&me->qel, vr, nvr, discrete_values)) {
+        qel_ode_solver_external_event(solver);
+    }
+    if (real_values != NULL && qel_cs_check_input_change(&me->qel, vr, nvr, real_values)) {
+        qel_ode_solver_need_to_initialize(solver);
+    }
+}
+
+}  // namespace
+
 /* ---- Logger bridge -------------------------------------------------------- */
 
 void fmi2_me_emit_log(qel_callbacks_t* callbacks, qel_log_category_t category,
@@ -187,39 +231,34 @@ const char* fmi2_get_version(void) { return "2.0"; }
 
 fmi2Status fmi2_set_debug_logging(fmi2Component c, fmi2Boolean loggingOn, size_t nCategories,
                                   const fmi2String categories[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    if (nCategories > 0 && categories == NULL) {
-        qel_log_node(me->qel.log, logError, "Error",
-                     "Argument categories must not be null when <nCategories:%d> are given",
-                     (int)nCategories);
-        return fmi2Error;
-    }
-    int level = 0;
-    for (size_t i = 0; i < nCategories; ++i) {
-        const char* name = categories[i];
-        if (name != NULL && strncmp(name, "logLevel", 8) == 0 && name[8] >= '1' &&
-            name[8] <= '6' && name[9] == '\0') {
-            if (name[8] - '0' > level) {
-                level = name[8] - '0';
-            }
-            continue;
+    return on_component(c, [&](fmi2_me_t* me) {
+        if (nCategories > 0 && categories == NULL) {
+            qel_log_node(me->qel.log, logError, "Error",
+                         "Argument categories must not be null when <nCategories:%d> are given",
+                         (int)nCategories);
+            return fmi2Error;
         }
-        /* The category is carried as an attribute: in the log's format
-         * language the quoted conversion is plain text. */
-        qel_log_node(me->qel.log, logError, "Error",
-                     "The log category '%s' is not allowed <category:%s>",
-                     name != NULL ? name : "");
-        return fmi2Error;
-    }
-    me->qel.qel_callbacks.log_options.logging_on_flag = loggingOn ? 1 : 0;
-    me->qel.qel_callbacks.log_options.log_level = level;
-    return fmi2OK;
+        int level = 0;
+        for (size_t i = 0; i < nCategories; ++i) {
+            const char* name = categories[i];
+            if (name != NULL && strncmp(name, "logLevel", 8) == 0 && name[8] >= '1' &&
+                name[8] <= '6' && name[9] == '\0') {
+                if (name[8] - '0' > level) {
+                    level = name[8] - '0';
+                }
+                continue;
+            }
+            /* The category is carried as an attribute: in the log's format
+             * language the quoted conversion is plain text. */
+            qel_log_node(me->qel.log, logError, "Error",
+                         "The log category '%s' is not allowed <category:%s>",
+                         name != NULL ? name : "");
+            return fmi2Error;
+        }
+        me->qel.qel_callbacks.log_options.logging_on_flag = loggingOn ? 1 : 0;
+        me->qel.qel_callbacks.log_options.log_level = level;
+        return fmi2OK;
+    });
 }
 
 /* ---- Instantiation -------------------------------------------------------- */
@@ -471,43 +510,33 @@ fmi2Status fmi2_reset(fmi2Component c) {
 /* ---- Experiment, initialization and termination ------------------------- */
 
 fmi2Status fmi2_set_time(fmi2Component c, fmi2Real time) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    if (time > me->stopTime * 1.0000000000000222) {
-        qel_log_node(me->qel.log, logError, "Error",
-                     "Cannot set a time past the <stop_time: %g>. Asked <time: %g>", me->stopTime,
-                     time);
-        return fmi2Error;
-    }
-    return status_of(qel_set_time(&me->qel, time));
+    return on_component(c, [&](fmi2_me_t* me) {
+        if (time > me->stopTime * 1.0000000000000222) {
+            qel_log_node(me->qel.log, logError, "Error",
+                         "Cannot set a time past the <stop_time: %g>. Asked <time: %g>",
+                         me->stopTime, time);
+            return fmi2Error;
+        }
+        return status_of(qel_set_time(&me->qel, time));
+    });
 }
 
 fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
                                  fmi2Real tolerance, fmi2Real startTime,
                                  fmi2Boolean stopTimeDefined, fmi2Real stopTime) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me) || !mode_allows(me, OP_SETUP_EXPERIMENT)) {
-        return fmi2Error;
-    }
-    qel_setup_experiment(&me->qel, toleranceDefined, tolerance, startTime, stopTimeDefined,
-                         stopTime);
-    if (stopTimeDefined) {
-        me->stopTime = stopTime;
-    }
-    fmi2Status status = fmi2_set_time(c, startTime);
-    qel_ode_problem_t* problem = problem_of(me);
-    if (problem != NULL) {
-        problem->time = startTime;
-    }
-    return status;
+    return on_component_in_mode(c, OP_SETUP_EXPERIMENT, [&](fmi2_me_t* me) {
+        qel_setup_experiment(&me->qel, toleranceDefined, tolerance, startTime, stopTimeDefined,
+                             stopTime);
+        if (stopTimeDefined) {
+            me->stopTime = stopTime;
+        }
+        fmi2Status status = fmi2_set_time(c, startTime);
+        qel_ode_problem_t* problem = problem_of(me);
+        if (problem != NULL) {
+            problem->time = startTime;
+        }
+        return status;
+    });
 }
 
 fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
@@ -543,319 +572,214 @@ fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t
 }
 
 fmi2Status fmi2_enter_initialization_mode(fmi2Component c) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me) || !mode_allows(me, OP_ENTER_INITIALIZATION_MODE)) {
-        return fmi2Error;
-    }
-    if (qel_initialize(&me->qel) != 0) {
-        return fmi2Error;
-    }
-    me->fmu_mode = initializationMode;
-    if (is_cs(me)) {
-        fmi2_cs_t* cs = (fmi2_cs_t*)me;
-        return fmi2_enter_init_mode_cs(cs->ode_problem, cs->cs_data, &me->qel);
-    }
-    return fmi2OK;
+    return on_component_in_mode(c, OP_ENTER_INITIALIZATION_MODE, [&](fmi2_me_t* me) {
+        if (qel_initialize(&me->qel) != 0) {
+            return fmi2Error;
+        }
+        me->fmu_mode = initializationMode;
+        if (is_cs(me)) {
+            fmi2_cs_t* cs = (fmi2_cs_t*)me;
+            return fmi2_enter_init_mode_cs(cs->ode_problem, cs->cs_data, &me->qel);
+        }
+        return fmi2OK;
+    });
 }
 
 fmi2Status fmi2_exit_initialization_mode(fmi2Component c) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me) || !mode_allows(me, OP_EXIT_INITIALIZATION_MODE)) {
-        return fmi2Error;
-    }
-    me->fmu_mode = continuousTimeMode;
-    if (is_cs(me)) {
+    return on_component_in_mode(c, OP_EXIT_INITIALIZATION_MODE, [&](fmi2_me_t* me) {
+        me->fmu_mode = continuousTimeMode;
+        if (!is_cs(me)) {
+            return fmi2_enter_event_mode(c);
+        }
         qel_ode_solver_t* solver = solver_of(me);
         if (solver != NULL) {
             qel_ode_solver_external_event(solver);
         }
         return fmi2OK;
-    }
-    return fmi2_enter_event_mode(c);
+    });
 }
 
 fmi2Status fmi2_terminate(fmi2Component c) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    return status_of(qel_update_and_terminate(&me->qel));
+    return on_component(c, [](fmi2_me_t* me) { return status_of(qel_update_and_terminate(&me->qel)); });
 }
 
 /* ---- Event and continuous-time modes ------------------------------------- */
 
 fmi2Status fmi2_enter_event_mode(fmi2Component c) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me) || !mode_allows(me, OP_ENTER_EVENT_MODE)) {
-        return fmi2Error;
-    }
-    if (qel_enter_event_mode(&me->qel) != 0) {
-        return fmi2Error;
-    }
-    me->fmu_mode = eventMode;
-    return fmi2OK;
+    return on_component_in_mode(c, OP_ENTER_EVENT_MODE, [](fmi2_me_t* me) {
+        if (qel_enter_event_mode(&me->qel) != 0) {
+            return fmi2Error;
+        }
+        me->fmu_mode = eventMode;
+        return fmi2OK;
+    });
 }
 
 fmi2Status fmi2_new_discrete_state(fmi2Component c, fmi2EventInfo* eventInfo) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    qel_event_info_t* info = me->event_info;
-    info->iteration_converged = !eventInfo->newDiscreteStatesNeeded;
-    info->terminate_simulation = (char)eventInfo->terminateSimulation;
-    info->nominals_of_states_changed = (char)eventInfo->nominalsOfContinuousStatesChanged;
-    info->state_values_changed = (char)eventInfo->valuesOfContinuousStatesChanged;
-    info->next_event_time_defined = (char)eventInfo->nextEventTimeDefined;
-    info->next_event_time = eventInfo->nextEventTime;
-    if (qel_event_iteration(&me->qel, 1, info) != 0) {
-        return fmi2Error;
-    }
-    eventInfo->newDiscreteStatesNeeded = !info->iteration_converged;
-    eventInfo->terminateSimulation = info->terminate_simulation;
-    eventInfo->nominalsOfContinuousStatesChanged = info->nominals_of_states_changed;
-    eventInfo->valuesOfContinuousStatesChanged = info->state_values_changed;
-    eventInfo->nextEventTimeDefined = info->next_event_time_defined;
-    eventInfo->nextEventTime = info->next_event_time;
-    return fmi2OK;
+    return on_component(c, [&](fmi2_me_t* me) {
+        qel_event_info_t* info = me->event_info;
+        info->iteration_converged = !eventInfo->newDiscreteStatesNeeded;
+        info->terminate_simulation = (char)eventInfo->terminateSimulation;
+        info->nominals_of_states_changed = (char)eventInfo->nominalsOfContinuousStatesChanged;
+        info->state_values_changed = (char)eventInfo->valuesOfContinuousStatesChanged;
+        info->next_event_time_defined = (char)eventInfo->nextEventTimeDefined;
+        info->next_event_time = eventInfo->nextEventTime;
+        if (qel_event_iteration(&me->qel, 1, info) != 0) {
+            return fmi2Error;
+        }
+        eventInfo->newDiscreteStatesNeeded = !info->iteration_converged;
+        eventInfo->terminateSimulation = info->terminate_simulation;
+        eventInfo->nominalsOfContinuousStatesChanged = info->nominals_of_states_changed;
+        eventInfo->valuesOfContinuousStatesChanged = info->state_values_changed;
+        eventInfo->nextEventTimeDefined = info->next_event_time_defined;
+        eventInfo->nextEventTime = info->next_event_time;
+        return fmi2OK;
+    });
 }
 
 fmi2Status fmi2_enter_continuous_time_mode(fmi2Component c) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me) || !mode_allows(me, OP_ENTER_CONTINUOUS_TIME_MODE)) {
-        return fmi2Error;
-    }
-    if (!me->has_entered_continuous_mode) {
-        qel_me_reset_warnings(&me->qel);
-    }
-    me->fmu_mode = continuousTimeMode;
-    me->has_entered_continuous_mode = 1;
-    return fmi2OK;
+    return on_component_in_mode(c, OP_ENTER_CONTINUOUS_TIME_MODE, [](fmi2_me_t* me) {
+        if (!me->has_entered_continuous_mode) {
+            qel_me_reset_warnings(&me->qel);
+        }
+        me->fmu_mode = continuousTimeMode;
+        me->has_entered_continuous_mode = 1;
+        return fmi2OK;
+    });
 }
 
 fmi2Status fmi2_completed_integrator_step(fmi2Component c,
                                           fmi2Boolean noSetFMUStatePriorToCurrentPoint,
                                           int* enterEventMode, int* terminateSimulation) {
     (void)noSetFMUStatePriorToCurrentPoint;
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    double triggered = 0.0;
-    int result = qel_completed_integrator_step(&me->qel, &triggered);
-    *enterEventMode = triggered == 1.0 ? 1 : 0;
-    *terminateSimulation = 0;
-    return status_of(result);
+    return on_component(c, [&](fmi2_me_t* me) {
+        double triggered = 0.0;
+        int result = qel_completed_integrator_step(&me->qel, &triggered);
+        *enterEventMode = triggered == 1.0 ? 1 : 0;
+        *terminateSimulation = 0;
+        return status_of(result);
+    });
 }
 
 fmi2Status fmi2_set_continuous_states(fmi2Component c, const fmi2Real x[], size_t nx) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    return usable(me) ? status_of(qel_set_continuous_states(&me->qel, x, nx)) : fmi2Error;
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_set_continuous_states(&me->qel, x, nx));
+    });
 }
 
 fmi2Status fmi2_get_derivatives(fmi2Component c, fmi2Real derivatives[], size_t nx) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    return usable(me) ? status_of(qel_get_derivatives(&me->qel, derivatives, nx)) : fmi2Error;
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_get_derivatives(&me->qel, derivatives, nx));
+    });
 }
 
 fmi2Status fmi2_get_event_indicators(fmi2Component c, fmi2Real indicators[], size_t ni) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    return usable(me) ? status_of(qel_get_event_indicators(&me->qel, indicators, ni)) : fmi2Error;
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_get_event_indicators(&me->qel, indicators, ni));
+    });
 }
 
 fmi2Status fmi2_get_continuous_states(fmi2Component c, fmi2Real x[], size_t nx) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    if (nx > (size_t)me->qel.n_real_x) {
-        nx = (size_t)me->qel.n_real_x;
-    }
-    memcpy(x, qel_get_real_x(&me->qel), nx * sizeof(double));
-    return fmi2OK;
+    return on_component(c, [&](fmi2_me_t* me) {
+        const size_t n = nx < (size_t)me->qel.n_real_x ? nx : (size_t)me->qel.n_real_x;
+        memcpy(x, qel_get_real_x(&me->qel), n * sizeof(double));
+        return fmi2OK;
+    });
 }
 
 fmi2Status fmi2_get_nominals_of_continuous_states(fmi2Component c, fmi2Real x_nominal[],
                                                   size_t nx) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    return usable(me) ? status_of(qel_get_nominal_continuous_states(&me->qel, x_nominal, nx))
-                      : fmi2Error;
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_get_nominal_continuous_states(&me->qel, x_nominal, nx));
+    });
 }
 
 /* ---- Values --------------------------------------------------------------- */
 
 fmi2Status fmi2_get_real(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                          fmi2Real value[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    return usable(me) ? status_of(qel_get_real(&me->qel, vr, nvr, value)) : fmi2Error;
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_get_real(&me->qel, vr, nvr, value));
+    });
 }
 
 fmi2Status fmi2_get_integer(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                             fmi2Integer value[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    return usable(me) ? status_of(qel_get_integer(&me->qel, vr, nvr, value)) : fmi2Error;
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_get_integer(&me->qel, vr, nvr, value));
+    });
 }
 
 fmi2Status fmi2_get_boolean(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                             fmi2Boolean value[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    qel_boolean* bytes = (qel_boolean*)calloc(nvr > 0 ? nvr : 1, sizeof(qel_boolean));
-    if (bytes == NULL) {
-        return fmi2Error;
-    }
-    int result = qel_get_boolean(&me->qel, vr, nvr, value != NULL ? bytes : NULL);
-    if (value != NULL) {
-        for (size_t i = 0; i < nvr; ++i) {
+    return on_component(c, [&](fmi2_me_t* me) {
+        /* The runtime's booleans are one byte each. */
+        qel_boolean* bytes = (qel_boolean*)calloc(nvr > 0 ? nvr : 1, sizeof(qel_boolean));
+        if (bytes == NULL) {
+            return fmi2Error;
+        }
+        int result = qel_get_boolean(&me->qel, vr, nvr, value != NULL ? bytes : NULL);
+        for (size_t i = 0; value != NULL && i < nvr; ++i) {
             value[i] = bytes[i];
         }
-    }
-    free(bytes);
-    return status_of(result);
+        free(bytes);
+        return status_of(result);
+    });
 }
 
 fmi2Status fmi2_get_string(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                            fmi2String value[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    return usable(me) ? status_of(qel_get_string(&me->qel, vr, nvr, value)) : fmi2Error;
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_get_string(&me->qel, vr, nvr, value));
+    });
 }
 
 fmi2Status fmi2_set_real(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                          const fmi2Real value[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    qel_ode_solver_t* solver = solver_of(me);
-    if (solver != NULL && vr != NULL && value != NULL) {
-        if (qel_cs_check_discrete_input_change(&me->qel, vr, nvr, value)) {
-            qel_ode_solver_external_event(solver);
-        }
-        if (qel_cs_check_input_change(&me->qel, vr, nvr, value)) {
-            qel_ode_solver_need_to_initialize(solver);
-        }
-    }
-    return status_of(qel_set_real(&me->qel, vr, nvr, value));
+    return on_component(c, [&](fmi2_me_t* me) {
+        note_input_change(me, vr, nvr, value, value);
+        return status_of(qel_set_real(&me->qel, vr, nvr, value));
+    });
 }
 
 fmi2Status fmi2_set_integer(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                             const fmi2Integer value[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    qel_ode_solver_t* solver = solver_of(me);
-    if (solver != NULL && vr != NULL && value != NULL &&
-        qel_cs_check_discrete_input_change(&me->qel, vr, nvr, value)) {
-        qel_ode_solver_external_event(solver);
-    }
-    return status_of(qel_set_integer(&me->qel, vr, nvr, value));
+    return on_component(c, [&](fmi2_me_t* me) {
+        note_input_change(me, vr, nvr, value, NULL);
+        return status_of(qel_set_integer(&me->qel, vr, nvr, value));
+    });
 }
 
 fmi2Status fmi2_set_boolean(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                             const fmi2Boolean value[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    qel_boolean* bytes = (qel_boolean*)calloc(nvr > 0 ? nvr : 1, sizeof(qel_boolean));
-    if (bytes == NULL) {
-        return fmi2Error;
-    }
-    if (value != NULL) {
-        for (size_t i = 0; i < nvr; ++i) {
+    return on_component(c, [&](fmi2_me_t* me) {
+        qel_boolean* bytes = (qel_boolean*)calloc(nvr > 0 ? nvr : 1, sizeof(qel_boolean));
+        if (bytes == NULL) {
+            return fmi2Error;
+        }
+        for (size_t i = 0; value != NULL && i < nvr; ++i) {
             bytes[i] = value[i] ? 1 : 0;
         }
-    }
-    qel_ode_solver_t* solver = solver_of(me);
-    if (solver != NULL && vr != NULL && value != NULL &&
-        qel_cs_check_discrete_input_change(&me->qel, vr, nvr, bytes)) {
-        qel_ode_solver_external_event(solver);
-    }
-    int result = qel_set_boolean(&me->qel, vr, nvr, value != NULL ? bytes : NULL);
-    free(bytes);
-    return status_of(result);
+        note_input_change(me, vr, nvr, value != NULL ? bytes : NULL, NULL);
+        int result = qel_set_boolean(&me->qel, vr, nvr, value != NULL ? bytes : NULL);
+        free(bytes);
+        return status_of(result);
+    });
 }
 
 fmi2Status fmi2_set_string(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                            const fmi2String value[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    return usable(me) ? status_of(qel_set_string(&me->qel, vr, nvr, (const char**)value)) : fmi2Error;
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_set_string(&me->qel, vr, nvr, (const char**)value));
+    });
 }
 
 fmi2Status fmi2_get_directional_derivative(fmi2Component c, const fmi2ValueReference vUnknown_ref[],
                                            size_t nUnknown, const fmi2ValueReference vKnown_ref[],
                                            size_t nKnown, const fmi2Real dvKnown[],
                                            fmi2Real dvUnknown[]) {
-    if (c == NULL) {
-        return fmi2Fatal;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (!usable(me)) {
-        return fmi2Error;
-    }
-    return status_of(qel_get_directional_derivative(&me->qel, vUnknown_ref, nUnknown, vKnown_ref,
-                                                    nKnown, dvKnown, dvUnknown));
+    return on_component(c, [&](fmi2_me_t* me) {
+        return status_of(qel_get_directional_derivative(&me->qel, vUnknown_ref, nUnknown,
+                                                        vKnown_ref, nKnown, dvKnown, dvUnknown));
+    });
 }

@@ -7,6 +7,7 @@
 
 #include "qel_block_residual.h"
 #include "qel_block_solver.h"
+#include "qel_kinsol_solver_state.h"
 #include "qel_state.h"
 
 namespace {
@@ -16,11 +17,11 @@ const size_t kHeaderBytes = 16;
 /* Eight arrays of doubles and one of int32 per iteration variable. */
 const size_t kBytesPerIterationVariable = 8 * sizeof(double) + sizeof(int32_t);
 
-/* The kinds with a saved state of their own. None yet: the KINSOL kind
- * adds its row with its saved Newton state. */
+/* The kinds with a saved state of their own: the KINSOL kind's Newton
+ * state. */
 const qel_block_saved_state_ops_t* const saved_state_kinds[] = {
-    nullptr, /* QEL_SIMPLE_NEWTON_SOLVER */
-    nullptr, /* QEL_KINSOL_SOLVER */
+    nullptr,                     /* QEL_SIMPLE_NEWTON_SOLVER */
+    &qel_kinsol_saved_state_ops, /* QEL_KINSOL_SOLVER */
     nullptr, /* QEL_LINEAR_SOLVER */
     nullptr, /* QEL_MINPACK_SOLVER */
     nullptr, /* QEL_REALTIME_SOLVER */

@@ -58,4 +58,8 @@ const uint8_t* qel_kinsol_solver_deserialize_saved_state(const uint8_t* position
 /* Adds the serialized size of a record for n variables; 0. */
 int qel_kinsol_solver_saved_state_size(size_t* size, int n);
 
+/* The kind's row of saved-state operations for unit-state snapshots. */
+struct qel_block_saved_state_ops_t;
+extern const struct qel_block_saved_state_ops_t qel_kinsol_saved_state_ops;
+
 #endif

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "qel_block_residual.h"
+#include "qel_kinsol_solver.h"
 #include "qel_linear_solver.h"
 #include "qel_minpack_solver.h"
 #include "qel_realtime_solver.h"
@@ -19,7 +20,7 @@
  * refused at creation. */
 static const qel_block_solver_kind_ops_t* const kind_table[] = {
     &qel_simple_newton_kind_ops, /* QEL_SIMPLE_NEWTON_SOLVER */
-    nullptr,                    /* QEL_KINSOL_SOLVER */
+    &qel_kinsol_kind_ops,       /* QEL_KINSOL_SOLVER */
     &qel_linear_solver_kind_ops, /* QEL_LINEAR_SOLVER */
     &qel_minpack_solver_kind_ops, /* QEL_MINPACK_SOLVER */
     &qel_realtime_solver_kind_ops, /* QEL_REALTIME_SOLVER */

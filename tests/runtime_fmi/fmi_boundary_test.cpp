@@ -135,6 +135,42 @@ TEST_F(FmiBoundary, ModeMachineRefusesCallsOutOfOrder) {
     fmi.FreeInstance(c);
 }
 
+TEST_F(FmiBoundary, ModeMachineFollowsTheLifeOfAUnit) {
+    fmi2Component c = unit.instantiate(kToken, kResources);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(fmi.SetupExperiment(c, 0, 0, 0, 1, 1), fmi2OK);
+    ASSERT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << unit.log();
+
+    const ModeCase in_initialization[] = {
+        {"SetupExperiment",
+         [](const qel_test::UnitFunctions& f, fmi2Component x) { return f.SetupExperiment(x, 0, 0, 0, 0, 0); },
+         "Can only set up an experiment right after the model is instantiated or has been reset."},
+        {"EnterInitializationMode",
+         [](const qel_test::UnitFunctions& f, fmi2Component x) { return f.EnterInitializationMode(x); },
+         "Can only enter initialization mode after instantiating the model."},
+        {"DoStep", [](const qel_test::UnitFunctions& f, fmi2Component x) { return f.DoStep(x, 0, 0.1, 0); },
+         "Can only do a step if the model is an initialized slave."},
+    };
+    for (const ModeCase& m : in_initialization) {
+        unit.clear_messages();
+        EXPECT_EQ(m.call(fmi, c), fmi2Error) << m.name;
+        EXPECT_TRUE(unit.logged(m.message)) << m.name;
+    }
+
+    ASSERT_EQ(fmi.ExitInitializationMode(c), fmi2OK);
+    unit.clear_messages();
+    EXPECT_EQ(fmi.ExitInitializationMode(c), fmi2Error);
+    EXPECT_TRUE(unit.logged("Can only exit initialization mode when being in initialization mode."));
+    EXPECT_EQ(fmi.DoStep(c, 0, 0.1, 0), fmi2OK);
+
+    /* A reset returns to the start of the life: set-up is allowed again. */
+    ASSERT_EQ(fmi.Reset(c), fmi2OK);
+    EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 0, 1, 1), fmi2OK);
+    EXPECT_EQ(fmi.EnterInitializationMode(c), fmi2OK);
+    fmi.FreeInstance(c);
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+}
+
 TEST_F(FmiBoundary, StatusQueriesAnswerAsCoSimulationUnit) {
     fmi2Component c = unit.instantiate(kToken, kResources);
     ASSERT_NE(c, nullptr);

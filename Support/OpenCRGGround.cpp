@@ -11,45 +11,24 @@
 #include "OpenCRGInterface.h"
 #include "crgBaseLib.h"
 #include "quorvelUtilities.h"
+#include "supportMessages.h"
 
 namespace {
 
 /* Scales the data set's increments into the tangents' difference steps. */
 constexpr double pInc = 0.01;
 
-constexpr int kMessageBufferSize = 512;
-
 std::atomic<bool> g_versionNoticeWritten{false};
-
-void formatMessage(char (&buffer)[kMessageBufferSize], const char* fmt, va_list ap) {
-    if (vsnprintf(buffer, sizeof buffer, fmt, ap) < 0) {
-        buffer[0] = '\0';
-    }
-}
-
-/* Does not return while a try point is open: the caller holds nothing that
- * needs release. */
-void abortMsg(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-void abortMsg(const char* fmt, ...) {
-    char buffer[kMessageBufferSize];
-    va_list ap;
-    va_start(ap, fmt);
-    formatMessage(buffer, fmt, ap);
-    va_end(ap);
-    ModelicaError(buffer);
-}
 
 double largerOf(double a, double b) { return a > b ? a : b; }
 
 }  // namespace
 
 void OpenCRGGround::errorMsg(const char* fmt, ...) {
-    char buffer[kMessageBufferSize];
     va_list ap;
     va_start(ap, fmt);
-    formatMessage(buffer, fmt, ap);
+    supportVMessage(fmt, ap);
     va_end(ap);
-    ModelicaMessage(buffer);
 }
 
 OpenCRGGround::OpenCRGGround(const char* fileName, int nContactPoints)
@@ -112,16 +91,16 @@ int OpenCRGGround::delayLoad() {
     case BIND_LOADED:
         return 1;
     case BIND_READ_FAILED:
-        abortMsg("tqxOpenCRG :: Error reading CRG file: %s!\n", fileName_);
+        supportAbort("tqxOpenCRG :: Error reading CRG file: %s!\n", fileName_);
         break;
     case BIND_TOO_FEW_CONTACT_POINTS:
-        abortMsg("tqxOpenCRG :: Error unable to create desired contact points: %s!\n", fileName_);
+        supportAbort("tqxOpenCRG :: Error unable to create desired contact points: %s!\n", fileName_);
         break;
     case BIND_NO_CONTACT_POINTS:
-        abortMsg("tqxOpenCRG :: Error no contact points on CRG data: %s!\n", fileName_);
+        supportAbort("tqxOpenCRG :: Error no contact points on CRG data: %s!\n", fileName_);
         break;
     case BIND_NOT_VALID:
-        abortMsg("tqxOpenCRG :: Could not validate CRG data: %s!\n", fileName_);
+        supportAbort("tqxOpenCRG :: Could not validate CRG data: %s!\n", fileName_);
         break;
     }
     return 0;

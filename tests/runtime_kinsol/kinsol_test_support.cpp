@@ -45,10 +45,12 @@ int evaluate(NonlinearBlock& b, qel_t* qel, double* x, double* residual, int mod
 int jacobian(NonlinearBlock& b, double* x, double** columns, int mode) {
     int n = b.n;
     if (mode == QEL_BLOCK_JACOBIAN_DEPENDENCY) {
+        b.dependency_requests++;
         for (int j = 0; j < n && !b.dependency.empty(); j++) {
             for (int i = 0; i < n; i++) columns[j][i] = b.dependency[(size_t)j * n + i];
         }
     } else if (mode == QEL_BLOCK_JACOBIAN_DENSE_VALUES) {
+        b.dense_requests++;
         std::vector<double> J((size_t)n * n);
         b.derivative(x, b.p.data(), J.data());
         for (int j = 0; j < n; j++) {
@@ -61,6 +63,7 @@ int jacobian(NonlinearBlock& b, double* x, double** columns, int mode) {
 /* Directional derivative of the residuals at x along dx. */
 int dir_der(NonlinearBlock& b, double* x, double* dx, double* residual, double* dres, int mode) {
     int n = b.n;
+    b.directional_requests++;
     std::vector<double> J((size_t)n * n);
     b.derivative(x, b.p.data(), J.data());
     for (int i = 0; i < n; i++) {

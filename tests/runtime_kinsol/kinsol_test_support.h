@@ -32,7 +32,12 @@ struct NonlinearBlock {
     int (*evaluable)(const double* x) = nullptr;
     /* Added to every entry of the Jacobian the block delivers itself. */
     double jacobian_error = 0;
+    /* Calls of the block function by evaluation mode, and requests to its
+     * Jacobian and directional-derivative callbacks. */
     std::map<int, int> calls;
+    int dense_requests = 0;
+    int dependency_requests = 0;
+    int directional_requests = 0;
 };
 
 /* How a test block is registered: with or without its own Jacobian

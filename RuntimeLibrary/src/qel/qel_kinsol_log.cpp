@@ -346,6 +346,9 @@ static void log_listing(qel_block_solver_t* bs, qel_log_node_t node, qel_log_cat
     const double* fval = NV_DATA_S(kin_mem->kin_fval);
     const double* f = NV_DATA_S(bs->f_scale);
     const int shown_max = 10;
+    /* The log's format language reads only the values between angle
+     * brackets; these lines are plain text made here. */
+    char line[160];
     temp_type_t* order = nullptr;
     int shown = n;
     if (n > shown_max) {
@@ -357,21 +360,24 @@ static void log_listing(qel_block_solver_t* bs, qel_log_node_t node, qel_log_cat
             }
             qsort(order, (size_t)n, sizeof(temp_type_t), compare_temp_type_t);
             shown = shown_max;
-            qel_log_fmt(bs->log, node, category,
-                        "Suppressing output due to large amount of residual equations, displaying "
-                        "%d out of %d (residuals with the largest absolute value)",
-                        shown_max, n);
+            snprintf(line, sizeof line,
+                     "Suppressing output due to large amount of residual equations, displaying "
+                     "%d out of %d (residuals with the largest absolute value)",
+                     shown_max, n);
+            qel_log_fmt(bs->log, node, category, line);
         }
     }
     qel_log_fmt(bs->log, node, category, "Residuals:");
     for (int k = 0; k < shown; k++) {
         int i = order != nullptr ? order[k].index : k;
-        qel_log_fmt(bs->log, node, category, "%d: %e", i, f[i] * fval[i]);
+        snprintf(line, sizeof line, "%d: %e", i, f[i] * fval[i]);
+        qel_log_fmt(bs->log, node, category, line);
     }
     qel_log_fmt(bs->log, node, category, "Iteration variables:");
     for (int k = 0; k < shown; k++) {
         int j = order != nullptr ? order[k].index : k;
-        qel_log_fmt(bs->log, node, category, "%d: value=%e", j, bs->x[j]);
+        snprintf(line, sizeof line, "%d: value=%e", j, bs->x[j]);
+        qel_log_fmt(bs->log, node, category, line);
         qel_log_vrefs(bs->log, node, category, "name", 'r', &bs->value_references[j], 1);
     }
     free(order);

@@ -95,12 +95,14 @@ const qel_block_jacobian_func_t jacobians[kSlots] = {slot_jacobian<0>, slot_jaco
 const qel_block_dir_der_func_t dir_ders[kSlots] = {slot_dir_der<0>, slot_dir_der<1>,
                                                    slot_dir_der<2>, slot_dir_der<3>};
 
+/* The text of the "message" value of a progress line. */
 std::string message_of(const std::string& line) {
-    const std::string key = "message:";
+    const std::string key = "<value name=\"message\">\"";
     size_t at = line.find(key);
     if (at == std::string::npos) return "";
-    size_t end = line.find('>', at);
-    return line.substr(at + key.size(), end - at - key.size());
+    size_t begin = at + key.size();
+    size_t end = line.find("\"</value>", begin);
+    return line.substr(begin, end - begin);
 }
 
 }  // namespace

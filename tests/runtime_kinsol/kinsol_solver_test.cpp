@@ -42,6 +42,20 @@ TEST(KinsolSolver, SolvesAWellPosedBlockAndLeavesTheSolutionInTheModel) {
     EXPECT_GE(block.calls[QEL_BLOCK_MODE_WRITE_BACK], 1);
 }
 
+void nothing(const double*, const double*, double*) {}
+
+TEST(KinsolSolver, SolvesABlockWithoutIterationVariables) {
+    BlockInstance instance(6);
+    NonlinearBlock block;
+    block.n = 0;
+    block.residual = nothing;
+    ASSERT_EQ(add_nonlinear(instance, 0, &block, "empty"), 0);
+    EXPECT_EQ(instance.solve(0), 0);
+    EXPECT_EQ(instance.solve(0), 0);
+    /* Its assignments run once per solve. */
+    EXPECT_EQ(block.calls[QEL_BLOCK_MODE_WRITE_BACK], 2);
+}
+
 struct PrintLevelCase {
     int log_level;
     int print_level;

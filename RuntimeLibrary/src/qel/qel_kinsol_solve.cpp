@@ -423,6 +423,9 @@ static int retry_chain(qel_block_solver_t* bs, int flag) {
 
 int qel_kinsol_solver_solve(qel_block_solver_t* bs) {
     if (uses_brent(bs)) return qel_brent_solver_solve(bs);
+    /* Nothing to iterate (KINSOL cannot work on empty vectors): the block's
+     * assignments run once. */
+    if (bs->n == 0) return bs->F(bs->problem_data, bs->x, nullptr, QEL_BLOCK_MODE_WRITE_BACK);
     qel_kinsol_solver_t* s = qel_kinsol_of(bs);
     const qel_block_solver_options_t* o = bs->options;
     void* mem = s->kin_mem;

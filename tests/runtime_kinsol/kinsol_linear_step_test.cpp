@@ -61,6 +61,51 @@ TEST(KinsolLinearStep, RegularizesTheFirstSingularJacobianAndSolvesTheNextForThe
     EXPECT_EQ(kinsol_of(instance, 0)->handling_of_singular_jacobian_flag, 2);
 }
 
+/* Residual 0 is a million million times smaller than residual 1: its
+ * scaling factor is clamped, and the condition of the Jacobian, 1e12, is
+ * above the regularization threshold 1 / res_tol. */
+void tiny_row(const double* x, const double*, double* r) {
+    r[0] = 1e-12 * (x[0] - 1);
+    r[1] = x[1] - 2;
+}
+
+TEST(KinsolLinearStep, IllConditionedJacobianAfterAClampedScalingIsRegularized) {
+    BlockInstance instance(4);
+    NonlinearBlock block = make(2, tiny_row);
+    ASSERT_EQ(add_nonlinear(instance, 0, &block, "tiny"), 0);
+
+    EXPECT_EQ(instance.solve(0), 0) << instance.text();
+    EXPECT_NEAR(instance.z()[kIv + 1], 2, 1e-12);
+    EXPECT_TRUE(instance.has("Regularization", "Calculated condition number in"));
+    EXPECT_TRUE(instance.has("MaxScalingUsed"));
+    /* No singular factorization had chosen a handling yet: the first is
+     * regularization. */
+    std::vector<std::string> progress = progress_messages(instance);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_NE(letters(progress[0]).find('r'), std::string::npos) << progress[0];
+}
+
+TEST(KinsolLinearStep, MinimumNormHandlingOfAnIllConditionedJacobianUsesTheCurrentOne) {
+    BlockInstance instance(3);
+    NonlinearBlock block = make(2, tiny_row);
+    ASSERT_EQ(add_nonlinear(instance, 0, &block, "tiny"), 0);
+    instance.solve(0);
+    qel_block_solver_t* bs = solver_of(instance, 0);
+    qel_kinsol_solver_t* s = kinsol_of(instance, 0);
+    /* A minimum-norm handling chosen earlier, and a stale copy. */
+    s->handling_of_singular_jacobian_flag = 2;
+    s->J_is_singular_flag = 0;
+    SUNMatZero(s->J_sing);
+    bs->using_max_min_scaling_flag = 1;
+    const double J[4] = {1e-12, 0, 0, 1};
+    for (int k = 0; k < 4; k++) SM_DATA_D(bs->J)[k] = J[k];
+
+    qel_regularize_and_do_condition_estimate_on_scaled_jacobian(bs);
+    EXPECT_EQ(s->J_is_singular_flag, 1);
+    EXPECT_EQ(std::vector<double>(SM_DATA_D(s->J_sing), SM_DATA_D(s->J_sing) + 4),
+              std::vector<double>(J, J + 4));
+}
+
 /* Flat below 1: at 0 the derivative is exactly zero. */
 void flat_start(const double* x, const double*, double* r) { r[0] = 2 - fmax(x[0], 1); }
 

@@ -86,3 +86,19 @@ TEST(LogLines, LineRejectedAtEmitGoesOutWithTheNextThatPasses) {
 
 }  // namespace
 }  // namespace qel_test
+
+namespace qel_test {
+
+TEST(LogLines, SeverestCategoryCountsTheLinesOwnText) {
+    BareInstance instance(5);
+    qel_log_comment(instance.log(), logError, "Initialization failed.");
+    qel_log_node(instance.log(), logWarning, "Note", "inside a node");
+    const std::vector<LogLine> lines = body_lines(instance);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].category, logError);
+    EXPECT_EQ(lines[0].severest, logError);
+    EXPECT_EQ(lines[1].category, logWarning);
+    EXPECT_EQ(lines[1].severest, logWarning);
+}
+
+}  // namespace qel_test

@@ -599,7 +599,9 @@ void qel_log_emit(qel_log_t* log) {
     /* A line the gate rejects stays and goes out with the next one. */
     if (log->filtering_enabled && !passes(log, log->c)) return;
     qel_log_category_t c = clamp_category(log->c);
-    qel_log_category_t severest_c = clamp_category(log->severest_category);
+    /* The line's own text counts too: an error comment outside any node
+     * would otherwise reach the importer with the category "INFO". */
+    qel_log_category_t severest_c = clamp_category(severest(log->severest_category, log->c));
     if (log->log_file == NULL && log->options->copy_log_to_file_flag) open_log_file(log);
     if (log->log_file != NULL) {
         file_logger(log->log_file, log->log_file, c, severest_c, log->buf.msg);

@@ -6,8 +6,11 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "bare_instance.h"
+#include "bouncing_ball.h"
+#include "fmi2_cs.h"
 #include "fmi2_me.h"
 #include "qel.h"
 #include "qel_model.h"
@@ -121,6 +124,52 @@ TEST_F(TestModelInstance, CopiesCurrentIntoPreviousValues) {
     for (int i = qel->offs_real_d; i < qel->offs_pre_real_dx; ++i) {
         EXPECT_EQ(z[qel->offs_pre_real_d + (i - qel->offs_real_d)], z[i]) << i;
     }
+}
+
+/* ---- A reset that cannot rebuild the instance ------------------------------ */
+
+std::vector<std::string> importer_messages;
+
+void record_message(fmi2ComponentEnvironment, fmi2String, fmi2Status, fmi2String,
+                    fmi2String message, ...) {
+    importer_messages.push_back(message);
+}
+
+TEST(FailedReset, LeavesTheComponentSafelyUnusable) {
+    fmi2CallbackFunctions functions = {record_message, calloc, free, nullptr, nullptr};
+    importer_messages.clear();
+    fmi2Component c = fmi2_instantiate("ball", fmi2CoSimulation, bouncing_ball_guid,
+                                       "file:///tmp/resources", &functions, 0, 1);
+    ASSERT_NE(c, nullptr);
+    bouncing_ball_fail_start_values = 1;
+    EXPECT_EQ(fmi2_reset(c), fmi2Error);
+    bouncing_ball_fail_start_values = 0;
+
+    /* Every later call is refused, without touching the deleted instance. */
+    const fmi2ValueReference vr = 1;
+    double value = 0;
+    importer_messages.clear();
+    EXPECT_EQ(fmi2_get_real(c, &vr, 1, &value), fmi2Error);
+    EXPECT_EQ(fmi2_setup_experiment(c, 0, 0, 0, 0, 0), fmi2Error);
+    EXPECT_EQ(fmi2_do_step(c, 0, 0.1, 0), fmi2Error);
+    ASSERT_FALSE(importer_messages.empty());
+    EXPECT_NE(importer_messages.back().find("unusable"), std::string::npos);
+    /* A later reset may succeed and make it usable again. */
+    EXPECT_EQ(fmi2_reset(c), fmi2OK);
+    EXPECT_EQ(fmi2_get_real(c, &vr, 1, &value), fmi2OK);
+    EXPECT_EQ(value, 0.8);
+    fmi2_free_instance(c);
+}
+
+TEST(FailedInstantiation, ReleasesEverything) {
+    long before = bouncing_ball_live_objects;
+    fmi2CallbackFunctions functions = {record_message, calloc, free, nullptr, nullptr};
+    bouncing_ball_fail_start_values = 1;
+    EXPECT_EQ(fmi2_instantiate("ball", fmi2CoSimulation, bouncing_ball_guid,
+                               "file:///tmp/resources", &functions, 0, 1),
+              nullptr);
+    bouncing_ball_fail_start_values = 0;
+    EXPECT_EQ(bouncing_ball_live_objects, before);
 }
 
 /* ---- Try points -------------------------------------------------------------- */

@@ -19,21 +19,7 @@ fmi2_cs_t* cs_of(fmi2Component c) { return (fmi2_cs_t*)c; }
 
 qel_t* qel_of(fmi2Component c) { return &cs_of(c)->fmi2_me.qel; }
 
-/* A component whose runtime instance a failed reset could not rebuild has
- * no log; it refuses through the importer's logger. */
-bool usable(fmi2Component c) {
-    fmi2_me_t* me = &cs_of(c)->fmi2_me;
-    if (me->qel.log != NULL) {
-        return true;
-    }
-    const fmi2CallbackFunctions* f = me->fmi_functions;
-    if (f != NULL && f->logger != NULL) {
-        f->logger(f->componentEnvironment, me->fmu_instance_name, fmi2Error, "ERROR",
-                  "The instance is unusable: its runtime state could not be rebuilt. Free it and "
-                  "instantiate again.");
-    }
-    return false;
-}
+bool usable(fmi2Component c) { return fmi2_me_usable(c); }
 
 void release_cs_parts(fmi2_cs_t* cs) {
     if (cs->ode_problem != NULL) {

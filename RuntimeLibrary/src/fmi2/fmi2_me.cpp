@@ -45,21 +45,7 @@ const mode_rule mode_rules[] = {
 
 fmi2_me_t* me_of(fmi2Component c) { return (fmi2_me_t*)c; }
 
-/* A component whose runtime instance could not be rebuilt by a reset has
- * no log; it answers every call with an error through the importer's
- * logger until it is freed. */
-bool usable(fmi2_me_t* me) {
-    if (me->qel.log != NULL) {
-        return true;
-    }
-    const fmi2CallbackFunctions* f = me->fmi_functions;
-    if (f != NULL && f->logger != NULL) {
-        f->logger(f->componentEnvironment, me->fmu_instance_name, fmi2Error, "ERROR",
-                  "The instance is unusable: its runtime state could not be rebuilt. Free it and "
-                  "instantiate again.");
-    }
-    return false;
-}
+bool usable(fmi2_me_t* me) { return fmi2_me_usable(me); }
 
 bool mode_allows(fmi2_me_t* me, mode_checked_operation op) {
     if (me->fmu_mode == mode_rules[op].required) {
@@ -180,6 +166,20 @@ void note_input_change(fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
 }
 
 }  // namespace
+
+bool fmi2_me_usable(fmi2Component c) {
+    fmi2_me_t* me = me_of(c);
+    if (me->qel.log != NULL) {
+        return true;
+    }
+    const fmi2CallbackFunctions* f = me->fmi_functions;
+    if (f != NULL && f->logger != NULL) {
+        f->logger(f->componentEnvironment, me->fmu_instance_name, fmi2Error, "ERROR",
+                  "The instance is unusable: its runtime state could not be rebuilt. Free it and "
+                  "instantiate again.");
+    }
+    return false;
+}
 
 /* ---- Logger bridge -------------------------------------------------------- */
 

@@ -115,6 +115,11 @@ void fmi2_me_free_instance(fmi2Component c);
 fmi2Status fmi2_enter_init_mode_cs(struct qel_ode_problem_t* ode_problem,
                                    struct qel_cs_data_t* cs_data, qel_t* qel);
 
+/* Whether the component's runtime instance exists. A component whose
+ * instance a failed reset could not rebuild refuses every call through the
+ * importer's logger until it is freed or reset again. */
+bool fmi2_me_usable(fmi2Component c);
+
 /* Runtime instance set-up after allocation; also used by reset. */
 int qel_me_init(qel_callbacks_t* callbacks, qel_t* qel, const char* token,
                 const char* resource_path);

@@ -30,19 +30,7 @@ const size_t kModeBytes = sizeof(int32_t);
 
 fmi2_me_t* me_of(fmi2Component c) { return (fmi2_me_t*)c; }
 
-/* A component whose runtime instance could not be rebuilt has no log. */
-bool usable(fmi2_me_t* me) {
-    if (me->qel.log != NULL) {
-        return true;
-    }
-    const fmi2CallbackFunctions* f = me->fmi_functions;
-    if (f != NULL && f->logger != NULL) {
-        f->logger(f->componentEnvironment, me->fmu_instance_name, fmi2Error, "ERROR",
-                  "The instance is unusable: its runtime state could not be rebuilt. Free it and "
-                  "instantiate again.");
-    }
-    return false;
-}
+bool usable(fmi2_me_t* me) { return fmi2_me_usable(me); }
 
 fmi2Status refuse(fmi2_me_t* me, const char* type, const char* message) {
     qel_log_node(me->qel.log, logError, type, message);

@@ -14,6 +14,7 @@
 const char bouncing_ball_guid[] = "0123456789abcdef0123456789abcdef";
 
 int bouncing_ball_live_objects = 0;
+int bouncing_ball_fail_start_values = 0;
 
 namespace {
 
@@ -23,6 +24,9 @@ const double nominals[2] = {1.0, 1.0};
 double& z(qel_t* qel, int index) { return (*qel->z)[index]; }
 
 int eval_independent(qel_t* qel) {
+    if (bouncing_ball_fail_start_values) {
+        qel_assert_failed("start values refused by the test", QEL_ASSERT_ERROR);
+    }
     z(qel, BB_G) = 9.81;
     z(qel, BB_E) = 0.8;
     z(qel, BB_H0) = 1.0;

@@ -40,4 +40,8 @@ extern const char bouncing_ball_guid[];
 /* How many external objects are alive in this process (for tests). */
 extern int bouncing_ball_live_objects;
 
+/* When set, the start values fail to evaluate (for tests of failed
+ * instantiations and resets). */
+extern int bouncing_ball_fail_start_values;
+
 #endif

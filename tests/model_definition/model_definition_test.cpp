@@ -162,4 +162,57 @@ TEST(Zolmar5Unit, InstantiatesAsCoSimulationUnitOnly) {
     EXPECT_TRUE(unit.logged("ModelDescriptionFileInconsistency"));
 }
 
+TEST(Zolmar5Unit, RefusesWritesToProtectedVariablesWithTheirMessages) {
+    qel_test::Importer unit{QEL_UNIT_ZOLMAR5};
+    const std::string resources = std::string("file://") + QEL_ZOLMAR5_RESOURCES;
+    fmi2Component c = unit.instantiate(Zolmar5_guid, resources, "car");
+    ASSERT_NE(c, nullptr) << unit.log();
+    struct Write {
+        fmi2ValueReference vr;
+        const char* refusal; /* null: accepted */
+    };
+    const Write reals[] = {
+        {0, "Cannot set Real constant"},
+        {5986, "Cannot set Real structural parameter"},
+        {6100, "Cannot set Real final parameter"},
+        {6115, "Cannot set Real evaluated parameter"},
+        {6148, "Cannot set Real dependent parameter"},
+        {131, nullptr},
+        {5971, nullptr}, /* _cs_rel_tol */
+        {22033, nullptr}, /* a real input */
+    };
+    for (const Write& w : reals) {
+        unit.clear_messages();
+        const double v = 0.5;
+        EXPECT_EQ(unit.fmi().SetReal(c, &w.vr, 1, &v), w.refusal ? fmi2Error : fmi2OK) << w.vr;
+        if (w.refusal) {
+            EXPECT_TRUE(unit.logged(w.refusal)) << w.vr;
+        }
+    }
+    const Write integers[] = {
+        {0x10000000 + 21495, "Cannot set Integer constant"},
+        {0x10000000 + 21629, "Cannot set Integer structural parameter"},
+        {0x10000000 + 21652, "Cannot set Integer evaluated parameter"},
+        {0x10000000 + 21674, "Cannot set Integer dependent parameter"},
+        {0x10000000 + 21603, nullptr}, /* _log_level */
+    };
+    for (const Write& w : integers) {
+        unit.clear_messages();
+        const fmi2Integer v = 4;
+        EXPECT_EQ(unit.fmi().SetInteger(c, &w.vr, 1, &v), w.refusal ? fmi2Error : fmi2OK) << w.vr;
+        if (w.refusal) {
+            EXPECT_TRUE(unit.logged(w.refusal)) << w.vr;
+        }
+    }
+    unit.clear_messages();
+    const fmi2ValueReference structural_string = 0x30000000 + 126;
+    const fmi2String text = "other";
+    EXPECT_EQ(unit.fmi().SetString(c, &structural_string, 1, &text), fmi2Error);
+    EXPECT_TRUE(unit.logged("Cannot set String structural parameter"));
+    const fmi2ValueReference string_parameter = 0x30000000 + 5;
+    EXPECT_EQ(unit.fmi().SetString(c, &string_parameter, 1, &text), fmi2OK);
+    unit.fmi().FreeInstance(c);
+    EXPECT_EQ(unit.outstanding_allocations(), 0);
+}
+
 }  // namespace

@@ -522,15 +522,20 @@ int QuorvelTable::searchIndex(AxisCache& axis, int start, double x, bool alongRo
     return result;
 }
 
-int QuorvelTable::binarySearch(double x, int lo, int hi, bool alongRows) const {
+namespace {
+
+/* Halving search for the interval of v among the 1-based entries lo + 1 to
+ * hi + 1 given by `at`; an exact hit answers its own index. */
+template <typename At>
+int halvingSearch(At at, double v, int lo, int hi) {
     for (;;) {
         if (hi < lo) {
             return lo;
         }
         int mid = lo + (hi - lo) / 2;
-        double v = abscissa(mid + 1, alongRows);
-        if (v <= x) {
-            if (x == v) {
+        double entry = at(mid + 1);
+        if (entry <= v) {
+            if (v == entry) {
                 return mid;
             }
             if (lo == mid) {
@@ -546,28 +551,14 @@ int QuorvelTable::binarySearch(double x, int lo, int hi, bool alongRows) const {
     }
 }
 
+}  // namespace
+
+int QuorvelTable::binarySearch(double x, int lo, int hi, bool alongRows) const {
+    return halvingSearch([&](int i) { return abscissa(i, alongRows); }, x, lo, hi);
+}
+
 int QuorvelTable::binarySearchY(int column, double y, int lo, int hi) const {
-    for (;;) {
-        if (hi < lo) {
-            return lo;
-        }
-        int mid = lo + (hi - lo) / 2;
-        double v = getY(mid + 1, column);
-        if (v <= y) {
-            if (y == v) {
-                return mid;
-            }
-            if (lo == mid) {
-                return hi;
-            }
-            lo = mid;
-        } else {
-            if (lo == mid) {
-                return lo;
-            }
-            hi = mid;
-        }
-    }
+    return halvingSearch([&](int i) { return getY(i, column); }, y, lo, hi);
 }
 
 int QuorvelTable::checkScope(double x, int axis) const {

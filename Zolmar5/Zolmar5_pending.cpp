@@ -1,6 +1,10 @@
 #include "Zolmar5_pending.h"
 
+#include "Zolmar5_pieces.h"
 #include "qel_try.h"
+
+/* Each stand-in below names the generated function it replaces; the issue
+ * that builds the function removes its stand-in. */
 
 int model_part_unavailable(qel_t* qel, const char* part) {
     qel_log_node(qel->log, logError, "ModelPartUnavailable",
@@ -29,10 +33,222 @@ int model_ode_event_indicators(qel_t* qel, double**) {
     return model_part_unavailable(qel, "Event indicators");
 }
 
-int model_ode_derivatives(qel_t* qel) { return model_part_unavailable(qel, "Derivatives"); }
+int model_init_eval_dependent_variables(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent start values");
+}
 
-int model_ode_initialize(qel_t* qel) { return model_part_unavailable(qel, "Initialization system"); }
+int model_init_eval_dependent_parameters_0(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 0");
+}
 
-int model_init_eval_dependent(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent parameters");
+int model_init_eval_dependent_parameters_1(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 1");
+}
+
+int model_init_eval_dependent_parameters_2(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 2");
+}
+
+int model_init_eval_dependent_parameters_3(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 3");
+}
+
+int model_init_eval_dependent_parameters_4(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 4");
+}
+
+int model_init_eval_dependent_parameters_5(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 5");
+}
+
+int model_init_eval_dependent_parameters_6(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 6");
+}
+
+int model_init_eval_dependent_parameters_7(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 7");
+}
+
+int model_init_eval_dependent_parameters_8(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 8");
+}
+
+int model_init_eval_dependent_parameters_9(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 9");
+}
+
+int model_init_eval_dependent_parameters_10(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 10");
+}
+
+int model_init_eval_dependent_parameters_11(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 11");
+}
+
+int model_init_eval_dependent_parameters_12(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 12");
+}
+
+int model_init_eval_dependent_parameters_13(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 13");
+}
+
+int model_init_eval_dependent_parameters_14(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 14");
+}
+
+int model_init_eval_dependent_parameters_15(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 15");
+}
+
+int model_init_eval_dependent_parameters_16(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 16");
+}
+
+int model_init_eval_dependent_parameters_17(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 17");
+}
+
+int model_init_eval_dependent_parameters_18(qel_t* qel) {
+    return model_part_unavailable(qel, "Dependent-parameter piece 18");
+}
+
+int model_ode_derivatives_0(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 0");
+}
+
+int model_ode_derivatives_1(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 1");
+}
+
+int model_ode_derivatives_2(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 2");
+}
+
+int model_ode_derivatives_3(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 3");
+}
+
+int model_ode_derivatives_4(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 4");
+}
+
+int model_ode_derivatives_5(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 5");
+}
+
+int model_ode_derivatives_6(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 6");
+}
+
+int model_ode_derivatives_7(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 7");
+}
+
+int model_ode_derivatives_8(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 8");
+}
+
+int model_ode_derivatives_9(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 9");
+}
+
+int model_ode_derivatives_10(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 10");
+}
+
+int model_ode_derivatives_11(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 11");
+}
+
+int model_ode_derivatives_12(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 12");
+}
+
+int model_ode_derivatives_13(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 13");
+}
+
+int model_ode_derivatives_14(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 14");
+}
+
+int model_ode_derivatives_15(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 15");
+}
+
+int model_ode_derivatives_16(qel_t* qel) {
+    return model_part_unavailable(qel, "Derivative piece 16");
+}
+
+int model_ode_initialize_0(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 0");
+}
+
+int model_ode_initialize_1(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 1");
+}
+
+int model_ode_initialize_2(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 2");
+}
+
+int model_ode_initialize_3(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 3");
+}
+
+int model_ode_initialize_4(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 4");
+}
+
+int model_ode_initialize_5(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 5");
+}
+
+int model_ode_initialize_6(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 6");
+}
+
+int model_ode_initialize_7(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 7");
+}
+
+int model_ode_initialize_8(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 8");
+}
+
+int model_ode_initialize_9(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 9");
+}
+
+int model_ode_initialize_10(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 10");
+}
+
+int model_ode_initialize_11(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 11");
+}
+
+int model_ode_initialize_12(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 12");
+}
+
+int model_ode_initialize_13(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 13");
+}
+
+int model_ode_initialize_14(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 14");
+}
+
+int model_ode_initialize_15(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 15");
+}
+
+int model_ode_initialize_16(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 16");
+}
+
+int model_ode_initialize_17(qel_t* qel) {
+    return model_part_unavailable(qel, "Initialization piece 17");
 }

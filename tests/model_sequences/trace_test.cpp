@@ -1,0 +1,46 @@
+/* The traced build records what a piece does with the variable vector. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include "Zolmar5_zvec.h"
+#include "zolmar5_model.h"
+
+namespace {
+
+using zolmar5_test::Zolmar5Model;
+
+/* A small piece written the way the generated pieces are. */
+int small_piece(qel_t* qel) {
+    zolmar5::zvec z(qel);
+    z[40000] = z[131] * 2.0;
+    z[40001] = qel_divide_equation(qel, z[40000], z[40002], "a / b");
+    z.copy(40003, 40000, 2);
+    z[40002] = 1.0;
+    return 0;
+}
+
+TEST(Zolmar5Trace, RecordsWritesReadsAndCallsInOrder) {
+    Zolmar5Model model;
+    model.at(131) = 3.0;
+    model.at(40002) = 0.0;
+    std::vector<zolmar5_trace::Event> events;
+    ASSERT_EQ(model.run_traced(small_piece, &events), 0);
+    EXPECT_EQ(zolmar5_test::writes(events), (std::vector<int>{40000, 40001, 40003, 40004, 40002}));
+    EXPECT_EQ(zolmar5_test::reads_before_write(events), (std::vector<int>{40002}));
+    EXPECT_EQ(zolmar5_test::inputs(events), (std::vector<int>{131}));
+    ASSERT_EQ(zolmar5_test::calls(events).size(), 1u);
+    EXPECT_EQ(zolmar5_test::calls(events)[0].first, "qel_divide_equation");
+    EXPECT_EQ(zolmar5_test::calls(events)[0].second, "a / b");
+    EXPECT_TRUE(isinf(model.at(40001)));
+    EXPECT_EQ(model.count("DivideByZero"), 1);
+}
+
+TEST(Zolmar5Trace, AStandInPieceFailsWithItsName) {
+    Zolmar5Model model;
+    EXPECT_EQ(model.run(model_ode_derivatives_7), -1);
+    EXPECT_TRUE(model.logged("ModelPartUnavailable"));
+    EXPECT_TRUE(model.logged("Derivative piece 7"));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #ifndef ZOLMAR5_DEPENDENT_FORMS_H
 #define ZOLMAR5_DEPENDENT_FORMS_H
 
+#include <stdint.h>
 #include <stdio.h>
 
 #include "Zolmar5_zvec.h"
@@ -17,6 +18,22 @@ namespace zolmar5 {
  * the division of one element by it. Long enough for the model's longest
  * parameter names (four names and the operators). */
 enum { kNormalisationTextSize = 2048 };
+
+/* The value of a 32-bit signed integer conversion by truncation toward
+ * zero. A value that is not a number or lies outside the 32-bit range gives
+ * -2147483648, the result the model's integer conversions are defined to
+ * have, without the undefined conversion. */
+inline double truncated_int32(double q) {
+    if (!(q > -2147483649.0 && q < 2147483648.0)) {
+        return -2147483648.0;
+    }
+    return (double)(int32_t)q;
+}
+
+/* Modelica div(a, b): the checked quotient truncated to a 32-bit integer. */
+inline double integer_quotient(qel_t* qel, double a, double b, const char* text) {
+    return truncated_int32(qel_divide_equation(qel, a, b, text));
+}
 
 /* z[t] = -1 when the boolean z[s] is exactly 1.0 (true), else +1 (NaN
  * included). */

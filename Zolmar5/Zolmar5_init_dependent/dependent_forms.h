@@ -7,6 +7,7 @@
 #ifndef ZOLMAR5_DEPENDENT_FORMS_H
 #define ZOLMAR5_DEPENDENT_FORMS_H
 
+#include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
 
@@ -18,6 +19,17 @@ namespace zolmar5 {
  * the division of one element by it. Long enough for the model's longest
  * parameter names (four names and the operators). */
 enum { kNormalisationTextSize = 2048 };
+
+/* Formats a message text into out[0 .. n-1]. The buffers are sized for
+ * the model's longest parameter names, so nothing is cut in practice; a
+ * longer text would only be shortened in the log. */
+__attribute__((format(printf, 3, 4))) inline void format_text(char* out, size_t n,
+                                                              const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    vsnprintf(out, n, format, args);
+    va_end(args);
+}
 
 /* The value of a 32-bit signed integer conversion by truncation toward
  * zero. A value that is not a number or lies outside the 32-bit range gives
@@ -59,28 +71,47 @@ inline double normalised_element(qel_t* qel, double x1, double x2, double x3, do
     return xk / 1e-13;
 }
 
+/* The texts of one row of a normalised parameter: the three element names
+ * and the root of the row's sum of squares. Plain storage, so that it may
+ * live in a frame that a jump to the try point crosses. */
+struct row_texts {
+    char x[3][kNormalisationTextSize / 4];
+    char root[kNormalisationTextSize];
+};
+
+/* Texts of row r (0-based) of the parameter `name`: elements name[r,c] of a
+ * matrix (rows 3) or name[k] of a vector (rows 1). */
+inline void make_row_texts(row_texts* out, const char* name, int rows, int r) {
+    for (int c = 0; c < 3; ++c) {
+        if (rows == 1) {
+            format_text(out->x[c], sizeof out->x[c], "%s[%d]", name, c + 1);
+        } else {
+            format_text(out->x[c], sizeof out->x[c], "%s[%d,%d]", name, r + 1, c + 1);
+        }
+    }
+    format_text(out->root, sizeof out->root, "sqrt(%s * %s + %s * %s + %s * %s)", out->x[0],
+             out->x[0], out->x[1], out->x[1], out->x[2], out->x[2]);
+}
+
+/* Element k (0-based) of the row at z[row ..] normalised, with the row's
+ * texts: the division text is the element's name, " / " and the root. */
+inline double normalised_row_element(qel_t* qel, const zvec& z, int row, int k,
+                                     const row_texts& texts) {
+    char division_text[kNormalisationTextSize + kNormalisationTextSize / 4];
+    format_text(division_text, sizeof division_text, "%s / %s", texts.x[k], texts.root);
+    return normalised_element(qel, z[row], z[row + 1], z[row + 2], z[row + k], texts.root,
+                              division_text);
+}
+
 /* Normalises `rows` rows of three elements from z[s ..] into z[t ..],
  * row-major. `name` is the parameter's Modelica name; the elements are
  * named name[r,c] for a matrix (rows 3) and name[k] for a vector (rows 1). */
 inline void normalise_rows(qel_t* qel, const zvec& z, int t, int s, int rows, const char* name) {
-    char x[3][kNormalisationTextSize / 4];
-    char root_text[kNormalisationTextSize];
-    char division_text[kNormalisationTextSize + kNormalisationTextSize / 4];
+    row_texts texts;
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            if (rows == 1) {
-                snprintf(x[c], sizeof x[c], "%s[%d]", name, c + 1);
-            } else {
-                snprintf(x[c], sizeof x[c], "%s[%d,%d]", name, r + 1, c + 1);
-            }
-        }
-        snprintf(root_text, sizeof root_text, "sqrt(%s * %s + %s * %s + %s * %s)", x[0], x[0],
-                 x[1], x[1], x[2], x[2]);
+        make_row_texts(&texts, name, rows, r);
         for (int k = 0; k < 3; ++k) {
-            snprintf(division_text, sizeof division_text, "%s / %s", x[k], root_text);
-            const int row = s + 3 * r;
-            z[t + 3 * r + k] = normalised_element(qel, z[row], z[row + 1], z[row + 2], z[row + k],
-                                                  root_text, division_text);
+            z[t + 3 * r + k] = normalised_row_element(qel, z, s + 3 * r, k, texts);
         }
     }
 }
@@ -91,6 +122,22 @@ inline void normalise_matrix(qel_t* qel, const zvec& z, int t, int s, const char
     normalise_rows(qel, z, t, s, 3, name);
 }
 inline void normalise_vector(qel_t* qel, const zvec& z, int t, int s, const char* name) {
+    normalise_rows(qel, z, t, s, 1, name);
+}
+
+/* The same with the Modelica name given as a component path followed by
+ * the parameter's own name, e.g. a body's path and ".R_cm.T", or a joint's
+ * path and ".r0J2". */
+inline void normalise_matrix_of(qel_t* qel, const zvec& z, int t, int s, const char* path,
+                                const char* matrix) {
+    char name[kNormalisationTextSize / 8];
+    format_text(name, sizeof name, "%s%s", path, matrix);
+    normalise_rows(qel, z, t, s, 3, name);
+}
+inline void normalise_vector_of(qel_t* qel, const zvec& z, int t, int s, const char* path,
+                                const char* vector) {
+    char name[kNormalisationTextSize / 8];
+    format_text(name, sizeof name, "%s%s", path, vector);
     normalise_rows(qel, z, t, s, 1, name);
 }
 

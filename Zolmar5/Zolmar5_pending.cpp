@@ -37,14 +37,6 @@ int model_init_eval_dependent_variables(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent start values");
 }
 
-int model_init_eval_dependent_parameters_0(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 0");
-}
-
-int model_init_eval_dependent_parameters_1(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 1");
-}
-
 int model_init_eval_dependent_parameters_2(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 2");
 }

@@ -649,20 +649,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1081, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,1] */
     {1082, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,2] */
     {1083, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,3] */
-    {1084, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,1] */
     {1085, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,2] */
-    {1086, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,3] */
-    {1087, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,1] */
-    {1088, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,2] */
     {1089, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,3] */
     {1090, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,1] */
-    {1091, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,2] */
-    {1092, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,3] */
-    {1093, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,1] */
     {1094, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,2] */
-    {1095, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,3] */
-    {1096, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,1] */
-    {1097, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,2] */
     {1098, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,3] */
     {1109, 0.42, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
     {1110, 0.345, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
@@ -670,9 +660,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1134, 0.001, G},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[1] */
     {1135, 0.001, G},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[2] */
     {1136, 0.001, G},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[3] */
-    {1137, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[4] */
-    {1138, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[5] */
-    {1139, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[6] */
     {1145, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin widths[1] */
     {1146, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin widths[2] */
     {1147, -0.03, G},                    /* frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[1] */
@@ -810,9 +797,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1527, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[1] */
     {1528, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[2] */
     {1529, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[3] */
-    {1530, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[4] */
-    {1531, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[5] */
-    {1532, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[6] */
     {1564, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] (as the left) */
     {1568, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] (as the left) */
     {1572, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] (as the left) */
@@ -854,66 +838,27 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1759, 0.001, G},                    /* front-right upright fourth inertia tensor diagonal[1] */
     {1760, 0.001, G},                    /* front-right upright fourth inertia tensor diagonal[2] */
     {1761, 0.001, G},                    /* front-right upright fourth inertia tensor diagonal[3] */
-    {1762, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright fourth inertia tensor[4] */
-    {1763, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright fourth inertia tensor[5] */
-    {1764, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright fourth inertia tensor[6] */
     {1768, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
     {1769, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
     {1770, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
     {1774, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
     {1806, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[1,1] */
-    {1807, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[1,2] */
-    {1808, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[1,3] */
-    {1809, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[2,1] */
     {1810, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[2,2] */
-    {1811, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[2,3] */
-    {1812, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[3,1] */
-    {1813, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[3,2] */
     {1814, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[3,3] */
     {1815, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[1,1] */
-    {1816, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[1,2] */
-    {1817, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[1,3] */
-    {1818, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[2,1] */
     {1819, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[2,2] */
-    {1820, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[2,3] */
-    {1821, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[3,1] */
-    {1822, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[3,2] */
     {1823, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[3,3] */
     {1861, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[1,1] */
-    {1862, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[1,2] */
-    {1863, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[1,3] */
-    {1864, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[2,1] */
     {1865, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[2,2] */
-    {1866, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[2,3] */
-    {1867, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[3,1] */
-    {1868, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[3,2] */
     {1869, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[3,3] */
     {1870, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[1,1] */
-    {1871, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[1,2] */
-    {1872, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[1,3] */
-    {1873, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[2,1] */
     {1874, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[2,2] */
-    {1875, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[2,3] */
-    {1876, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[3,1] */
-    {1877, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[3,2] */
     {1878, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[3,3] */
     {1916, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,1] */
-    {1917, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,2] */
-    {1918, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,3] */
-    {1919, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,1] */
     {1920, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,2] */
-    {1921, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,3] */
-    {1922, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,1] */
-    {1923, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,2] */
     {1924, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,3] */
     {1925, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,1] */
-    {1926, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,2] */
-    {1927, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,3] */
-    {1928, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,1] */
     {1929, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,2] */
-    {1930, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,3] */
-    {1931, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,1] */
-    {1932, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,2] */
     {1933, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,3] */
     {1944, -0.42, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.t */
     {1945, 0.345, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.t */
@@ -921,9 +866,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1969, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[1] */
     {1970, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[2] */
     {1971, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[3] */
-    {1972, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[4] */
-    {1973, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[5] */
-    {1974, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[6] */
     {1980, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin widths[1] */
     {1981, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin widths[2] */
     {1983, 3000.0, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin density */
@@ -1101,7 +1043,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2516, 0.0, G},                      /* frontSuspension.stabilizer.rightLinkage.link1 inertia[6] */
     {2517, 0.02, C},                     /* frontSuspension.stabilizer.rightLinkage scalars[1] */
     {2518, 0.02, C},                     /* frontSuspension.stabilizer.rightLinkage scalars[2] */
-    {2551, 0.0, G},                      /* vehicle.chassis.frontSuspension.leftSpring offset of both stop positions */
     {2552, 4460.0, G},                   /* vehicle.chassis.frontSuspension.leftSpring.f0 */
     {2553, 28300.0, G},                  /* vehicle.chassis.frontSuspension.leftSpring.c */
     {2554, 300000.0, G},                 /* vehicle.chassis.frontSuspension.leftSpring.c1 */
@@ -1221,9 +1162,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2802, 0.001, G},                    /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[1] */
     {2803, 0.001, G},                    /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[2] */
     {2804, 0.001, G},                    /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[3] */
-    {2805, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[4] */
-    {2806, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[5] */
-    {2807, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm fourth inertia tensor[6] */
     {2836, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
     {2840, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
     {2844, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
@@ -1269,66 +1207,27 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3040, 0.001, G},                    /* rear-left upright fourth inertia tensor diagonal[1] */
     {3041, 0.001, G},                    /* rear-left upright fourth inertia tensor diagonal[2] */
     {3042, 0.001, G},                    /* rear-left upright fourth inertia tensor diagonal[3] */
-    {3043, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright fourth inertia tensor[4] */
-    {3044, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright fourth inertia tensor[5] */
-    {3045, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright fourth inertia tensor[6] */
     {3049, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
     {3050, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
     {3051, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
     {3055, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
     {3087, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[1,1] */
-    {3088, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[1,2] */
-    {3089, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[1,3] */
-    {3090, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[2,1] */
     {3091, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[2,2] */
-    {3092, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[2,3] */
-    {3093, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[3,1] */
-    {3094, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[3,2] */
     {3095, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_cm.T[3,3] */
     {3096, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[1,1] */
-    {3097, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[1,2] */
-    {3098, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[1,3] */
-    {3099, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[2,1] */
     {3100, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[2,2] */
-    {3101, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[2,3] */
-    {3102, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[3,1] */
-    {3103, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[3,2] */
     {3104, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link1.body.R_I.T[3,3] */
     {3142, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[1,1] */
-    {3143, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[1,2] */
-    {3144, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[1,3] */
-    {3145, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[2,1] */
     {3146, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[2,2] */
-    {3147, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[2,3] */
-    {3148, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[3,1] */
-    {3149, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[3,2] */
     {3150, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_cm.T[3,3] */
     {3151, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[1,1] */
-    {3152, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[1,2] */
-    {3153, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[1,3] */
-    {3154, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[2,1] */
     {3155, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[2,2] */
-    {3156, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[2,3] */
-    {3157, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[3,1] */
-    {3158, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[3,2] */
     {3159, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.link2.body.R_I.T[3,3] */
     {3197, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,1] */
-    {3198, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,2] */
-    {3199, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[1,3] */
-    {3200, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,1] */
     {3201, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,2] */
-    {3202, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[2,3] */
-    {3203, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,1] */
-    {3204, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,2] */
     {3205, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_cm.T[3,3] */
     {3206, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,1] */
-    {3207, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,2] */
-    {3208, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,3] */
-    {3209, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,1] */
     {3210, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,2] */
-    {3211, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,3] */
-    {3212, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,1] */
-    {3213, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,2] */
     {3214, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,3] */
     {3224, -2.7, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
     {3225, 0.42, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
@@ -1337,9 +1236,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3250, 0.001, G},                    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[1] */
     {3251, 0.001, G},                    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[2] */
     {3252, 0.001, G},                    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[3] */
-    {3253, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[4] */
-    {3254, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[5] */
-    {3255, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[6] */
     {3261, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin widths[1] */
     {3262, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin widths[2] */
     {3263, 0.0, G},                      /* rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[1] */

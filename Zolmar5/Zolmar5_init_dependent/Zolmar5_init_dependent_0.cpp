@@ -116,32 +116,41 @@ void body_item(qel_t* qel, const zvec& z) {
 }
 
 /* ---- Front-left linkage ---- */
-constexpr char kFrontLeftSteer[] = "vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints";
+constexpr char kFrontLeftSteer[] =
+    "vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints";
 
 /* Four linkage scalars and the lower hard points H1 and H2 (6488 .. 6500). */
 constexpr zolmar5::linkage_opening kFrontLeftOpening = {6488, {482, 483, 484, 488}, 469, 472};
 
+/* The arm's outer joint, the third point of its pair, is fixed in the model. */
 constexpr zolmar5::lower_arm kFrontLeftLowerArm = {
-    6501, "vehicle.chassis.frontSuspension.leftLinkage.lowerArm", 511, true, 469, 472,
-    {-0.014, 0.7, -0.1}};
+    6501, "vehicle.chassis.frontSuspension.leftLinkage.lowerArm", /* link1 */ 511,
+    /* pair: P0 = H1, P1 = H2, outer point */ true, 469, 472, {-0.014, 0.7, -0.1}};
 
 constexpr zolmar5::upright kFrontLeftUpright = {
-    6609, "vehicle.chassis.frontSuspension.leftLinkage.upright", true,
-    888, 891, 894, {0.0, 0.0, 0.0},
-    {907, 711, 720, 729}, {907, 766, 775, 784},
-    802, 803, 824, 827, 830, 901, 904, 900, 897, 924, 475, 930, 933, 939};
+    6609, "vehicle.chassis.frontSuspension.leftLinkage.upright", /* full */ true,
+    /* points A, B, C */ 888, 891, 894, {0.0, 0.0, 0.0},
+    /* bars: density, inertia, R_cm.T, R_I.T */ {907, 711, 720, 729}, {907, 766, 775, 784},
+    /* scalar, hub mount2, mount1, bearing, directions */ 802, 803, 824, 827, 830,
+    /* n0H, n0C, hub offset, toFrameN[1].r, fourth tensor */ 901, 904, 900, 897, 924,
+    /* upper hard points H3 and H4, angles, scalars */ 475, 930, 933, 939};
 
 constexpr zolmar5::upper_arm kFrontLeftUpperArm = {
     6730, "vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm", 962};
 
 constexpr zolmar5::king_pin kFrontLeftKingPin = {
-    6829, kFrontLeftSteer, 1143, 1144, 1145, 1146, 1147, 1150, 1151, 1152, 1155, 1158, 1159, 1171};
+    6829, kFrontLeftSteer, /* angles, W1, W2 */ 1143, 1144, 1145, 1146, /* r0J2 */ 1147,
+    /* L, density, U, V, Q, R_I.T, inertia */ 1150, 1151, 1152, 1155, 1158, 1159, 1171};
 
 constexpr zolmar5::steering_lever kFrontLeftSteeringLever = {
-    6889, kFrontLeftSteer, 1180, 1183, 1186, 1187, 1190, 1193, 1194, 1206, -1};
+    6889, kFrontLeftSteer, /* lever vector */ 1180,
+    /* toFrameN[1].r, density, U, V, Q, R_I.T, inertia */ 1183, 1186, 1187, 1190, 1193, 1194, 1206,
+    /* width fraction, not read */ -1};
 
 constexpr zolmar5::steer_link kFrontLeftSteerLink = {
-    6939, kFrontLeftSteer, 1215, 1224, 1242, 1243, 1244, 1245, 1246, 1249, 1252, 1265,
+    6939, kFrontLeftSteer, /* R_cm.T, R_I.T, W1, W2 */ 1215, 1224, 1242, 1243,
+    /* L, density, U, V, Q, inertia */ 1244, 1245, 1246, 1249, 1252, 1265,
+    /* direction and vector of the rod */
     {0.1766398888564651, 0.97954847456767, 0.09634903028534461},
     {0.05499999999999999, 0.30499999999999994, 0.030000000000000002}};
 
@@ -189,8 +198,8 @@ void front_linkage_values(const zvec& z) {
 
 /* The front-right lower arm closes the piece; its upright opens the next. */
 constexpr zolmar5::lower_arm kFrontRightLowerArm = {
-    7039, "vehicle.chassis.frontSuspension.rightLinkage.lowerArm", 1352, false, 0, 0,
-    {0.0, 0.0, 0.0}};
+    7039, "vehicle.chassis.frontSuspension.rightLinkage.lowerArm", /* link1 */ 1352,
+    /* no pair */ false, 0, 0, {0.0, 0.0, 0.0}};
 
 }  // namespace
 

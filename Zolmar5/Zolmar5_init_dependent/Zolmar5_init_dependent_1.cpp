@@ -18,22 +18,29 @@ constexpr char kFrontRightSteer[] =
 /* The right upright's point C is fixed: the left one's start value with
  * its lateral element negated. */
 constexpr zolmar5::upright kFrontRightUpright = {
-    7141, "vehicle.chassis.frontSuspension.rightLinkage.upright", false,
-    1729, -1, -1, {0.014, -0.050000000000000044, 0.1},
-    {1742, 1552, 1564, 1573}, {1742, 1607, 1616, 1625},
-    1643, 1644, 1665, 1668, 1671, 1736, 1739, 1735, 1732, 1759, -1, 1765, 1768, 1774};
+    7141, "vehicle.chassis.frontSuspension.rightLinkage.upright", /* reduced */ false,
+    /* points A, B, C */ 1729, -1, -1, {0.014, -0.050000000000000044, 0.1},
+    /* bars: density, inertia, R_cm.T, R_I.T */ {1742, 1552, 1564, 1573}, {1742, 1607, 1616, 1625},
+    /* scalar, hub mount2, mount1, bearing, directions */ 1643, 1644, 1665, 1668, 1671,
+    /* n0H, n0C, hub offset, toFrameN[1].r, fourth tensor */ 1736, 1739, 1735, 1732, 1759,
+    /* no hard points; angles, scalars */ -1, 1765, 1768, 1774};
 
 constexpr zolmar5::upper_arm kFrontRightUpperArm = {
     7253, "vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm", 1797};
 
 constexpr zolmar5::king_pin kFrontRightKingPin = {
-    7352, kFrontRightSteer, 1978, 1979, 1980, 1981, -1, 1982, 1983, 1984, 1987, 1990, 1991, 2003};
+    7352, kFrontRightSteer, /* angles, W1, W2 */ 1978, 1979, 1980, 1981, /* r0J2 fixed */ -1,
+    /* L, density, U, V, Q, R_I.T, inertia */ 1982, 1983, 1984, 1987, 1990, 1991, 2003};
 
 constexpr zolmar5::steering_lever kFrontRightSteeringLever = {
-    7400, kFrontRightSteer, -1, 2009, 2012, 2013, 2016, 2019, 2020, 2032, 5928};
+    7400, kFrontRightSteer, /* lever vector fixed */ -1,
+    /* toFrameN[1].r, density, U, V, Q, R_I.T, inertia */ 2009, 2012, 2013, 2016, 2019, 2020, 2032,
+    /* world.defaultWidthFraction */ 5928};
 
 constexpr zolmar5::steer_link kFrontRightSteerLink = {
-    7445, kFrontRightSteer, 2041, 2050, 2068, 2069, 2070, 2071, 2072, 2075, 2078, 2091,
+    7445, kFrontRightSteer, /* R_cm.T, R_I.T, W1, W2 */ 2041, 2050, 2068, 2069,
+    /* L, density, U, V, Q, inertia */ 2070, 2071, 2072, 2075, 2078, 2091,
+    /* direction and vector of the rod, the left ones mirrored */
     {0.1766398888564651, -0.97954847456767, 0.09634903028534461},
     {0.05499999999999999, -0.30499999999999994, 0.030000000000000002}};
 
@@ -121,9 +128,8 @@ void front_steering(qel_t* qel, const zvec& z, steering_call_arguments* a) {
     z[7516] = z[2147];
     z[7517] = z[2149];
     z[7518] = z[2148];
-    zolmar5::normalise_matrix(
-        qel, z, 7519, 2156,
-        "vehicle.chassis.frontSuspension.steering.steeringWheel.steeringColumn.inertia.body.R_cm.T");
+    zolmar5::normalise_matrix_of(qel, z, 7519, 2156, kSteering,
+                                 ".steeringWheel.steeringColumn.inertia.body.R_cm.T");
     column_x_axis(qel, z, 7528, a, 0);
     z.copy(7531, 2177, 3);
     z.copy(7534, 2180, 3);
@@ -147,8 +153,8 @@ void front_steering(qel_t* qel, const zvec& z, steering_call_arguments* a) {
         "world.defaultWidthFraction");
     for (int k = 0; k < 3; ++k) z.copy(7595 + 3 * k, 2229 + 3 * k, 3);
     /* Rack and pinion */
-    z[7604] = qel_divide_equation(qel, 1.0, z[2239],
-                                  "1 / vehicle.chassis.frontSuspension.steering.rackPinion.gear.length");
+    z[7604] = qel_divide_equation(
+        qel, 1.0, z[2239], "1 / vehicle.chassis.frontSuspension.steering.rackPinion.gear.length");
     z.copy(7605, 2241, 3);
     orthogonal_to(qel, z, 7608, 2250, a, 1);
     z[7611] = qel_divide_equation(
@@ -242,15 +248,19 @@ void front_stabilizer(qel_t* qel, const zvec& z) {
  * as in the front. */
 constexpr zolmar5::linkage_opening kRearLeftOpening = {7793, {2598, 2599, 2600, 2604}, 2585, 2588};
 
+/* The arm's outer joint, fixed in the model, lies at the rear axle, 2.7 m
+ * behind the front one. */
 constexpr zolmar5::lower_arm kRearLeftLowerArm = {
-    7806, "vehicle.chassis.rearSuspension.leftLinkage.lowerArm", 2627, true, 2585, 2588,
-    {-2.7, 0.7, -0.13}};
+    7806, "vehicle.chassis.rearSuspension.leftLinkage.lowerArm", /* link1 */ 2627,
+    /* pair: P0, P1, outer point */ true, 2585, 2588, {-2.7, 0.7, -0.13}};
 
 constexpr zolmar5::upright kRearLeftUpright = {
-    7914, "vehicle.chassis.rearSuspension.leftLinkage.upright", true,
-    3004, 3007, 3010, {0.0, 0.0, 0.0},
-    {3023, 2827, 2836, 2845}, {3023, 2882, 2891, 2900},
-    2918, 2919, 2940, 2943, 2946, 3017, 3020, 3016, 3013, 3040, 2591, 3046, 3049, 3055};
+    7914, "vehicle.chassis.rearSuspension.leftLinkage.upright", /* full */ true,
+    /* points A, B, C */ 3004, 3007, 3010, {0.0, 0.0, 0.0},
+    /* bars: density, inertia, R_cm.T, R_I.T */ {3023, 2827, 2836, 2845}, {3023, 2882, 2891, 2900},
+    /* scalar, hub mount2, mount1, bearing, directions */ 2918, 2919, 2940, 2943, 2946,
+    /* n0H, n0C, hub offset, toFrameN[1].r, fourth tensor */ 3017, 3020, 3016, 3013, 3040,
+    /* upper hard points, angles, scalars */ 2591, 3046, 3049, 3055};
 
 constexpr zolmar5::upper_arm kRearLeftUpperArm = {
     8035, "vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm", 3078};

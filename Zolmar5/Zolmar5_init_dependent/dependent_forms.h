@@ -17,7 +17,7 @@ namespace zolmar5 {
 
 /* Texts of one row normalisation: the root of the row's sum of squares and
  * the division of one element by it. Long enough for the model's longest
- * parameter names (four names and the operators). */
+ * parameter names (six element names and the operators). */
 enum { kNormalisationTextSize = 2048 };
 
 /* Formats a message text into out[0 .. n-1]. The buffers are sized for

@@ -125,8 +125,13 @@ int qel_new(qel_t** qel, qel_callbacks_t* qel_callbacks) {
     if (result != 0) {
         return result;
     }
-    model_add_blocks(qel);
-    model_init_add_blocks(qel);
+    /* Every later solve takes its block from the lists: an instance with an
+     * empty entry is not usable. */
+    if (model_add_blocks(qel) != 0 || model_init_add_blocks(qel) != 0) {
+        qel_log_node((*qel)->log, logError, "BlockRegistrationFailed",
+                     "The equation blocks of the model could not all be registered");
+        return -1;
+    }
     /* No directional-derivative callback: the model has no generated
      * directional derivatives, so the unit refuses the request instead of
      * answering zeros (its description says providesDirectionalDerivative

@@ -59,9 +59,11 @@ extern const double DAE_nominals[N_nominals];
 
 int qel_z_offset_strings(qel_z_strings_t* strings);
 
-/* Block registration of the simulation and initialization systems. */
-void model_add_blocks(qel_t** qel);
-void model_init_add_blocks(qel_t** qel);
+/* Block registration of the simulation and initialization systems: 0, or
+ * -1 when a block could not be registered (the runtime has logged why and
+ * left its entry empty). */
+int model_add_blocks(qel_t** qel);
+int model_init_add_blocks(qel_t** qel);
 
 /* Model callbacks. */
 int model_ode_event_indicators(qel_t* qel, double** res);

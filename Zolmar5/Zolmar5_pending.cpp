@@ -29,14 +29,6 @@ int pending_jacobian_struct(qel_t* qel, qel_real_t*, qel_int_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian structure");
 }
 
-int model_ode_event_indicators(qel_t* qel, double**) {
-    return model_part_unavailable(qel, "Event indicators");
-}
-
-int model_init_eval_dependent_variables(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent start values");
-}
-
 int model_init_eval_dependent_parameters_2(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 2");
 }
@@ -95,14 +87,6 @@ int model_init_eval_dependent_parameters_15(qel_t* qel) {
 
 int model_init_eval_dependent_parameters_16(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 16");
-}
-
-int model_init_eval_dependent_parameters_17(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 17");
-}
-
-int model_init_eval_dependent_parameters_18(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 18");
 }
 
 int model_ode_derivatives_0(qel_t* qel) {

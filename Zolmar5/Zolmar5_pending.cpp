@@ -45,22 +45,6 @@ int model_init_eval_dependent_parameters_1(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 1");
 }
 
-int model_init_eval_dependent_parameters_2(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 2");
-}
-
-int model_init_eval_dependent_parameters_3(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 3");
-}
-
-int model_init_eval_dependent_parameters_4(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 4");
-}
-
-int model_init_eval_dependent_parameters_5(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 5");
-}
-
 int model_init_eval_dependent_parameters_6(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 6");
 }

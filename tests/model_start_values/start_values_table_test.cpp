@@ -21,7 +21,7 @@ const Category kCategories[] = {
     {"real constants", 0, 130, 128},
     {"integer constants", 21495, 21501, 6},
     {"boolean constants", 21752, 21753, 2},
-    {"real independent parameters", 131, 5985, 2383},
+    {"real independent parameters", 131, 5985, 2389},
     {"real structural parameters", 5986, 6099, 114},
     {"real final parameters", 6100, 6114, 15},
     {"real evaluated parameters", 6115, 6147, 33},
@@ -52,14 +52,14 @@ int rows_between(int first, int last) {
 }
 
 TEST(StartValueTable, HoldsTheStoreCountOfEveryCategory) {
-    EXPECT_EQ(Zolmar5_start_values_count, 3123);
+    EXPECT_EQ(Zolmar5_start_values_count, 3129);
     for (const Category& c : kCategories) {
         EXPECT_EQ(rows_between(c.first, c.last), c.stored) << c.name;
     }
 }
 
 TEST(StartValueTable, SplitsThePlainRealParametersAtTheFirstTwoPieces) {
-    EXPECT_EQ(rows_between(131, 4224), 1253);
+    EXPECT_EQ(rows_between(131, 4224), 1259);
     EXPECT_EQ(rows_between(4225, 4232), 0);
     EXPECT_EQ(rows_between(4233, 5985), 1130);
 }

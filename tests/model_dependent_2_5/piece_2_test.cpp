@@ -193,6 +193,57 @@ TEST(DependentPiece2, GuardedNormalisationOfARow) {
     }
 }
 
+/* Each literal read back from a statement that isolates it: a zero input
+ * leaves the offset or the constant alone; an input of 2^600 swamps the
+ * offset, so the product divided by 2^600 is the factor exactly. */
+TEST(DependentPiece2, LiteralsHaveTheirBitPatterns) {
+    const double big = ldexp(1.0, 600);
+    struct Case {
+        int input;
+        double value;
+        int entry;
+        double scale;
+        uint64_t literal;
+    };
+    const Case cases[] = {
+        {3360, 0.0, 8245, 1.0, 0x3FD54FDF3B645A1Dull},  /* 0.333 */
+        {3360, 0.0, 8246, 1.0, 0x3F9A9FBE76C8B439ull},  /* 0.026 */
+        {3360, big, 8245, big, 0x3FEFE724C3A5ADB8ull},  /* 0.9969657727464698 */
+        {3360, big, 8246, big, 0x3FB3ED6625A4383Bull},  /* 0.0778411714456703 */
+        {2585, 0.0, 8298, 1.0, 0xC00599999999999Aull},  /* -2.7 */
+        {2586, 0.0, 8299, 1.0, 0x3FE428F5C28F5C29ull},  /* 0.63 */
+        {2587, 0.0, 8300, 1.0, 0xBFBC28F5C28F5C29ull},  /* -0.11 */
+        {3264, 0.0, 8179, 1.0, 0xBF947AE147AE1460ull},  /* -0.019999999999999907 */
+        {3265, 0.0, 8180, 1.0, 0x3FD1EB851EB851ECull},  /* 0.28 */
+        {4098, 0.0, 8658, 1.0, 0x3F947AE147AE1460ull},  /* 0.019999999999999907 */
+        {4098, 0.0, 8659, 1.0, 0x3FD1EB851EB851ECull},  /* 0.28 */
+        {4098, big, 8658, big, 0x3FB23D3F25A271B7ull},  /* 0.0712470499879093 */
+        {4098, big, 8659, big, 0x3FEFEB2E81DC472Bull},  /* 0.997458699830735 */
+        {4186, big, 8751, big, 0xBFEFE724C3A5ADB8ull},  /* -0.9969657727464698 */
+        {4186, 0.0, 8752, 1.0, 0x3F9A9FBE76C8B439ull},  /* 0.026 */
+        {3259, 1.0, 8175, 1.0, 0x3F91DF46A2529D39ull},  /* pi / 180 */
+        {5928, 1.0, 8737, 1.0, 0x3FC9D84BEC9BAE07ull},  /* 0.20191334775096 */
+        {5928, 1.0, 8945, 1.0, 0x400599999999999Aull},  /* 2.7 */
+    };
+    for (const Case& c : cases) {
+        Zolmar5Model model;
+        model.at(c.input) = c.value;
+        ASSERT_EQ(model.run(piece2), 0);
+        EXPECT_EQ(bits(model.at(c.entry) / c.scale), c.literal) << c.entry;
+    }
+    /* 0.333 subtracted on the right: the lateral component at s = 0. */
+    Zolmar5Model model;
+    model.at(4186) = 0.0;
+    ASSERT_EQ(model.run(piece2), 0);
+    EXPECT_EQ(bits(model.at(8751)), 0xBFD54FDF3B645A1Dull);
+    /* The threshold and plain divisor 1e-13 of every normalisation: a row
+     * (2^-44, 0, 0) lies below it and is divided by it. */
+    const double tiny = ldexp(1.0, -44);
+    set(model, 3275, {tiny, 0.0, 0.0});
+    ASSERT_EQ(model.run(piece2), 0);
+    EXPECT_EQ(bits(model.at(8154)), bits(tiny / from_bits(0x3D3C25C268497682ull)));
+}
+
 TEST(DependentPiece2, InertiaMatricesAreSymmetricFromSixComponents) {
     const int matrices[][2] = {{8092, 3188}, {8182, 3287}, {8235, 3322}, {8345, 3468},
                                {8437, 3643}, {8587, 3968}, {8861, 4346}, {8913, 4436}};

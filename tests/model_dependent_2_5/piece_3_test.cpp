@@ -132,6 +132,47 @@ TEST(DependentPiece3, WheelStringsAndHubFrames) {
     for (int s : {169, 172, 175}) EXPECT_STREQ(string_value(model, s), "rear left") << s;
 }
 
+/* The wheels' instance table: every source holds its own index, so each
+ * target shows where it was copied from. */
+TEST(DependentPiece3, WheelGroupsCopyTheirOwnSources) {
+    struct Wheel {
+        int force_run, force_last, from_run, from_last;  /* g..g+129 */
+        int start_value, from_start_value, surface, from_surface;
+        int block, from_block;  /* eight */
+        int flag, from_flag;
+        int vectors, from_vectors;  /* fifteen */
+        int mass, from_mass;        /* t+33, t+34 from h+36, h+37 */
+    };
+    const Wheel wheels[] = {
+        {9124, 9253, 4704, 4838, 9254, 4893, 9255, 4839, 9256, 4840, 21873, 21781, 9282, 4876, 9297,
+         4897},
+        {9302, 9431, 4899, 5033, 9432, 5088, 9433, 5034, 9434, 5035, 21874, 21782, 9460, 5071, 9475,
+         5092},
+        {9480, 9609, 5094, 5228, 9610, 5283, 9611, 5229, 9612, 5230, 21875, 21783, 9638, 5266, 9653,
+         5287},
+    };
+    Zolmar5Model model;
+    for (int i = 4666; i <= 5300; ++i) model.at(i) = i;
+    for (int i = 21781; i <= 21783; ++i) model.at(i) = i;
+    ASSERT_EQ(model.run(piece3), 0);
+    for (const Wheel& w : wheels) {
+        for (int k = 0; k < 129; ++k) EXPECT_EQ(model.at(w.force_run + k), w.from_run + k);
+        EXPECT_EQ(model.at(w.force_last), w.from_last);
+        EXPECT_EQ(model.at(w.start_value), w.from_start_value);
+        EXPECT_EQ(model.at(w.surface), w.from_surface);
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(model.at(w.block + k), w.from_block + k);
+        EXPECT_EQ(model.at(w.flag), w.from_flag);
+        for (int k = 0; k < 15; ++k) EXPECT_EQ(model.at(w.vectors + k), w.from_vectors + k);
+        EXPECT_EQ(model.at(w.mass), w.from_mass);
+        EXPECT_EQ(model.at(w.mass + 1), w.from_mass + 1);
+    }
+    /* Wheel 1's hub: vectors 9104..9118 from 4681..4695, 9119, 9120 from
+     * 4702, 4703. */
+    for (int k = 0; k < 15; ++k) EXPECT_EQ(model.at(9104 + k), 4681 + k);
+    EXPECT_EQ(model.at(9119), 4702);
+    EXPECT_EQ(model.at(9120), 4703);
+}
+
 TEST(DependentPiece3, TyreSizes) {
     Zolmar5Model model;
     for (int wheel = 1; wheel <= 4; ++wheel) {

@@ -29,22 +29,6 @@ int pending_jacobian_struct(qel_t* qel, qel_real_t*, qel_int_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian structure");
 }
 
-int model_init_eval_dependent_parameters_2(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 2");
-}
-
-int model_init_eval_dependent_parameters_3(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 3");
-}
-
-int model_init_eval_dependent_parameters_4(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 4");
-}
-
-int model_init_eval_dependent_parameters_5(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 5");
-}
-
 int model_init_eval_dependent_parameters_6(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 6");
 }

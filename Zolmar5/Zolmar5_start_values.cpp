@@ -246,12 +246,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {268, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,1] */
     {269, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,2] */
     {270, 1.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,3] */
-    {274, 0.0, C},                       /* seat-type item inertia components[1] */
-    {275, 0.0, C},                       /* seat-type item inertia components[2] */
-    {276, 0.0, C},                       /* seat-type item inertia components[3] */
-    {277, 0.0, C},                       /* seat-type item inertia components[4] */
-    {278, 0.0, C},                       /* seat-type item inertia components[5] */
-    {279, 0.0, C},                       /* seat-type item inertia components[6] */
     {284, 1.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,1] */
     {285, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,2] */
     {286, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,3] */
@@ -797,6 +791,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1527, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[1] */
     {1528, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[2] */
     {1529, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[3] */
+    {1561, -0.022, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[1] */
+    {1562, 0.04999999999999999, C},      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[2] */
+    {1563, 0.185, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[3] */
     {1564, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] (as the left) */
     {1568, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] (as the left) */
     {1572, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] (as the left) */
@@ -1324,12 +1321,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3643, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[1] */
     {3644, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[2] */
     {3645, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[3] */
-    {3677, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
-    {3681, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
-    {3685, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
-    {3686, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[1,1] */
-    {3690, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[2,2] */
-    {3694, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[3,3] */
+    {3677, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[1] */
+    {3678, 0.034999999999999976, C},     /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[2] */
+    {3679, 0.07500000000000001, C},      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[3] */
+    {3680, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
+    {3684, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
+    {3688, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
+    {3689, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[1,1] */
+    {3693, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[2,2] */
+    {3697, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[3,3] */
     {3732, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[1,1] */
     {3736, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[2,2] */
     {3740, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[3,3] */
@@ -2482,7 +2482,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5884, 1.0, C},                      /* dashboard frame y direction[2] */
     /* Chassis loads, ground, path and world */
     {5890, 10.0, C},                     /* vehicle.chassis.motion.initialization.start position on the road u */
-    {5893, 0.31, C},                     /* vehicle.chassis.motion.initialization start height of the chassis frame above the  */
+    {5893, 0.30115, C},                  /* chassis start height above the road: wheel centres (z = 0) at R0 = 0.31715 less FNOMIN / CZ */
     {5902, 1.0, G},                      /* air density factor */
     {5906, 0.01, G},                     /* ground.height_amplitude */
     {5907, 2.7, G},                      /* ground.longitudinal_wavelength */

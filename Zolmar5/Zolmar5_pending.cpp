@@ -1,6 +1,8 @@
 #include "Zolmar5_pending.h"
 
 #include "Zolmar5_pieces.h"
+#include "Zolmar5_init_dependent/dependent_piece_4_sections.h"
+#include "Zolmar5_init_dependent/dependent_piece_5_sections.h"
 #include "qel_try.h"
 
 /* Each stand-in below names the generated function it replaces; the issue
@@ -53,36 +55,45 @@ int model_init_eval_dependent_parameters_3(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 3");
 }
 
-int model_init_eval_dependent_parameters_4(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 4");
+/* Sections of dependent-parameter pieces 4 and 5 that are not built yet. */
+void zolmar5::dependent_piece_4_world_and_copies(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 4: world display sizes and parameter copies");
 }
 
-int model_init_eval_dependent_parameters_5(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 5");
+void zolmar5::dependent_piece_4_tracker_and_sensor(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 4: driver tracker and sensor package");
 }
 
-int model_init_eval_dependent_parameters_6(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 6");
+void zolmar5::dependent_piece_4_body_inertias_and_inner_joints(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 4: body inertias and front-left lower inner joints");
 }
 
-int model_init_eval_dependent_parameters_7(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 7");
+void zolmar5::dependent_piece_4_front_left_linkage(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 4: front-left linkage");
 }
 
-int model_init_eval_dependent_parameters_8(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 8");
+void zolmar5::dependent_piece_4_front_right_linkage(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 4: front-right linkage, first part");
 }
 
-int model_init_eval_dependent_parameters_9(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 9");
+void zolmar5::dependent_piece_5_front_right_linkage(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 5: front-right linkage, rest");
 }
 
-int model_init_eval_dependent_parameters_10(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 10");
+void zolmar5::dependent_piece_5_steering(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 5: front steering");
 }
 
-int model_init_eval_dependent_parameters_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 11");
+void zolmar5::dependent_piece_5_front_springs(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 5: front springs");
+}
+
+void zolmar5::dependent_piece_5_rear_inner_joint_points(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 5: rear-left inner joint points");
+}
+
+void zolmar5::dependent_piece_5_rear_left_linkage(zolmar5::piece_frame* f) {
+    model_part_unavailable(f->qel, "Dependent-parameter piece 5: rear-left linkage, first part");
 }
 
 int model_init_eval_dependent_parameters_12(qel_t* qel) {

@@ -42,9 +42,9 @@ void build_temperature_label(piece_frame* f, int string_variable, int unit_param
         /* Outside the unit-name table: the temperatures stay in kelvin, so
          * the label says so. */
         qel_log_node(f->qel->log, logWarning, "TemperatureUnit",
-                     "Temperature unit %g of %s is not 1 (Kelvin), 2 (Celsius) or 3 "
-                     "(Fahrenheit): its temperatures are shown in Kelvin",
-                     unit, owner);
+                     "Temperature unit is not 1 (Kelvin), 2 (Celsius) or 3 (Fahrenheit), its "
+                     "temperatures are shown in Kelvin <of:%s, unit:%g>",
+                     owner, unit);
     }
     char label[kLabelCapacity];
     label[0] = '\0';

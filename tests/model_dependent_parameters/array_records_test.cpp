@@ -55,6 +55,8 @@ std::vector<std::vector<std::vector<int>>> admissible_shapes(const std::string& 
     return {};
 }
 
+void PrintTo(const PieceCalls& p, std::ostream* os) { *os << "piece " << p.piece; }
+
 class PieceArrayRecords : public ::testing::TestWithParam<PieceCalls> {};
 
 TEST_P(PieceArrayRecords, EveryCallHasRecordsOfItsOwnOfTheStatedShapes) {
@@ -120,7 +122,7 @@ TEST(FrontSteering, BearingFramesKeepRowsTwoAndThree) {
     ASSERT_EQ(model.run(dependent_test::piece(8)), 0) << model.text();
     std::vector<std::vector<double>> frames;
     for (const CompiledCall& call : dependent_test::compiled_calls()) {
-        const double x1 = call.function == "from_nxy" ? call.arrays[1].var[0] : 0.0;
+        const double x1 = call.function == "from_nxy" ? call.arrays[1].values[0] : 0.0;
         if (x1 == -0.37999999999999995 || x1 == -0.04999999999999999) {
             frames.push_back(call.arrays[0].values);
         }

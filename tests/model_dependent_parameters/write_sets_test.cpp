@@ -37,6 +37,8 @@ std::vector<PieceWrites> expected_writes() {
     };
 }
 
+void PrintTo(const PieceWrites& p, std::ostream* os) { *os << "piece " << p.piece; }
+
 class PieceWriteSet : public ::testing::TestWithParam<PieceWrites> {};
 
 TEST_P(PieceWriteSet, WritesItsEntriesOnceInOrderAndReadsOnlyEarlierOnes) {

@@ -12,7 +12,7 @@ std::set<void*>& live() {
 }
 
 ArrayArgument argument(const qel_array_t* a) {
-    ArrayArgument out{a, a->size, {}, a->num_elems, a->num_elems_alloced, a->var};
+    ArrayArgument out{a, a->size, {}, a->num_elems, a->num_elems_alloced, a->var, {}};
     for (int k = 0; k < a->num_dims; ++k) out.dims.push_back(a->size[k]);
     return out;
 }

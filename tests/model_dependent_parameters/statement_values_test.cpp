@@ -446,7 +446,9 @@ TEST_P(StatementValues, GiveTheModelsValues) {
     const ValueCase& c = GetParam();
     Zolmar5Model model;
     dependent_test::prepare_inputs(model);
-    if (c.before >= 6) ASSERT_EQ(dependent_test::run_pieces(model, 6, c.before), 0) << model.text();
+    if (c.before >= 6) {
+        ASSERT_EQ(dependent_test::run_pieces(model, 6, c.before), 0) << model.text();
+    }
     c.setup(model);
     ASSERT_EQ(dependent_test::run_pieces(model, c.before >= 6 ? c.before + 1 : 6, c.last), 0)
         << model.text();

@@ -160,12 +160,18 @@ static const external_object_destructor_t external_object_destructors[N_ext_objs
     /* 7 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
 };
 
+void model_destroy_external_object(qel_t* qel, int slot) {
+    void* object = qel->ext_objs[slot];
+    if (object != NULL) {
+        /* Emptied first: the slot never holds an object being destroyed. */
+        qel->ext_objs[slot] = NULL;
+        external_object_destructors[slot](qel, object);
+    }
+}
+
 int model_destruct_external_objects(qel_t* qel) {
     for (int slot = 0; slot < N_ext_objs; ++slot) {
-        if (qel->ext_objs[slot] != NULL) {
-            external_object_destructors[slot](qel, qel->ext_objs[slot]);
-            qel->ext_objs[slot] = NULL;
-        }
+        model_destroy_external_object(qel, slot);
     }
     return 0;
 }

@@ -29,30 +29,6 @@ int pending_jacobian_struct(qel_t* qel, qel_real_t*, qel_int_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian structure");
 }
 
-int model_init_eval_dependent_parameters_6(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 6");
-}
-
-int model_init_eval_dependent_parameters_7(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 7");
-}
-
-int model_init_eval_dependent_parameters_8(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 8");
-}
-
-int model_init_eval_dependent_parameters_9(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 9");
-}
-
-int model_init_eval_dependent_parameters_10(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 10");
-}
-
-int model_init_eval_dependent_parameters_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 11");
-}
-
 int model_init_eval_dependent_parameters_12(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 12");
 }

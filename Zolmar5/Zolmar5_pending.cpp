@@ -85,26 +85,6 @@ int model_init_eval_dependent_parameters_11(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 11");
 }
 
-int model_init_eval_dependent_parameters_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 12");
-}
-
-int model_init_eval_dependent_parameters_13(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 13");
-}
-
-int model_init_eval_dependent_parameters_14(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 14");
-}
-
-int model_init_eval_dependent_parameters_15(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 15");
-}
-
-int model_init_eval_dependent_parameters_16(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 16");
-}
-
 int model_init_eval_dependent_parameters_17(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 17");
 }

@@ -170,7 +170,7 @@ constexpr rod_row kFrontLeftUpperArmRods[] = {
     {16711, 14958, 6786, 6796, 1078},
 };
 
-/* Part 1: the rear-right linkage, the rear stabilizer and the wheel grids. */
+/* First half: the rear-right linkage, the rear stabilizer and the wheel grids. */
 void rear_right_and_wheels(qel_t* qel, const zvec& z, array_pool& arrays) {
     copy_run(z, 15932, 13939, 2); /* end of lowerInnerJoints.toJoint2.r */
     for (const link_row& l : kRearRightLowerLinks) {
@@ -222,7 +222,7 @@ void rear_right_and_wheels(qel_t* qel, const zvec& z, array_pool& arrays) {
     }
 }
 
-/* Part 2: chassis motion, battery, motors, road, ground path, tables and
+/* Second half: chassis motion, battery, motors, road, ground path, tables and
  * the front-left upper joints. */
 void chassis_powertrain_front_left(qel_t* qel, const zvec& z, array_pool& arrays) {
     orthogonal_vector(qel, z, arrays, 16468, 14528); /* motion.toSummary.r */

@@ -77,7 +77,7 @@ void fixed_axes_inertia(const zvec& z) {
     }
 }
 
-/* Part 1: the front-right linkage and the steering. */
+/* First half: the front-right linkage and the steering. */
 void front_right_and_steering(qel_t* qel, const zvec& z, array_pool& arrays) {
     static const rod_row kLink1 = {16784, 15084, 7039, 7049, 1358};
     static const rod_row kLink2 = {16826, 15162, 7067, 7077, 1413};
@@ -146,7 +146,7 @@ constexpr rod_row kRearLeftUpperArmRods[] = {
     {17381, 15731, 8091, 8101, 3194},
 };
 
-/* Part 2: the front stabilizer, the rear-left linkage and the rear-right
+/* Second half: the front stabilizer, the rear-left linkage and the rear-right
  * lower arm. */
 void front_stabilizer_and_rear(qel_t* qel, const zvec& z, array_pool& arrays) {
     for (const stabilizer_linkage& s : kFrontStabilizer) {

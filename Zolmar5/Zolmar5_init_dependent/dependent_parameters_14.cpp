@@ -126,10 +126,9 @@ void internal_resistance(qel_t* qel, const zvec& z) {
         char value[32];
         format_text(value, sizeof value, "%.17g", selector);
         qel_log_node(qel->log, logWarning, "InternalResistanceNotSelected",
-                     "The selector of <parameter: " BC
-                     ".r_int> has the value <val: %s>, which selects no way of computing the "
-                     "internal resistance (2, 3, 4 or 5); " BC ".r_int is 0",
-                     value);
+                     "The selector of <parameter:%s> has the value <val:%s>; only 2, 3, 4 and 5 "
+                     "select a way of computing the internal resistance, so it is 0",
+                     BC ".r_int", value);
     }
     z[18090] = r_int;
 }
@@ -173,7 +172,7 @@ void chassis_motion_initialization(qel_t* qel, const zvec& z, array_pool& arrays
     }
 }
 
-/* Part of piece 14 up to the rear stabilizer. */
+/* The rear-right linkage's upper joints and arm. */
 void rear_right(qel_t* qel, const zvec& z, array_pool& arrays) {
     rod_body_rest(z, 17506, 15953, 8400, 8410, 3584); /* lowerArm.crossRod */
     orthogonal_vector(qel, z, arrays, 17519, 15972);   /* lowerArm.toLink2.r */

@@ -87,7 +87,7 @@ void front_stabilizer_linkage(qel_t* qel, const zvec& z, array_pool& arrays,
     orthogonal_vector(qel, z, arrays, s.f + 39, s.from_joint2); /* link2.fromJoint2.r */
 }
 
-/* Part 1: front-right linkage, steering column and front stabilizer. */
+/* First half: front-right linkage, steering column and front stabilizer. */
 void front_bodies(qel_t* qel, const zvec& z, array_pool& arrays) {
     rod_inertia_group(z, 18327, 16781, 16787, 15087, 16788); /* lowerArm.link1 */
     copy_run(z, 18336, 16794, 3);
@@ -146,7 +146,7 @@ constexpr rod_row kRearRightUpperArmRods[] = {
     {18863, 17613, 8614, 8624, 4029},
 };
 
-/* Part 2: rear-left and rear-right linkages and the rear stabilizer. */
+/* Second half: rear-left and rear-right linkages and the rear stabilizer. */
 void rear_bodies(qel_t* qel, const zvec& z, array_pool& arrays) {
     /* rear-left lower-arm rods: a copy, then the scaled matrix */
     static const int kLowerArm[3][3] = {{17263, 17266, 13585}, {17272, 17275, 13604},

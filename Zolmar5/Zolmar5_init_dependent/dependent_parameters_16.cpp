@@ -88,54 +88,55 @@ void run_steps(qel_t* qel, const zvec& z, const std::array<body_step, N>& steps)
 /* First pass over the front suspension's bodies (paths relative to
  * vehicle.chassis.frontSuspension). */
 constexpr std::array<body_step, 39> kFrontFirstPass = {{
-    cross(19289, 18186, 12721), /* A1 leftLinkage.lowerInnerJoints: aux axis x motion.n */
-    copy_of(19292, 18186, 3),   /* A2 */
-    /* A3 leftLinkage.lowerArm link1, link2, crossRod */
+    /* leftLinkage.lowerInnerJoints: unit auxiliary axis x motion.n, and the axis */
+    cross(19289, 18186, 12721),
+    copy_of(19292, 18186, 3),
+    /* leftLinkage.lowerArm link1, link2, crossRod: rotated inertia */
     rotated(19295, 18192, 12777),
     rotated(19304, 18204, 12796),
     rotated(19313, 18216, 12815),
-    /* A4 leftLinkage.upright toFrame_b, toFrame_c */
+    /* leftLinkage.upright toFrame_b, toFrame_c boxes */
     pick(19322, 18225),
     pick(19328, 18234),
-    /* A5 leftLinkage.steerAndUpperJoints.upperArm link1, link2, crossRod */
+    /* leftLinkage.steerAndUpperJoints.upperArm link1, link2, crossRod */
     copy_of(19334, 18261, 3),
     scaled(19337, 14927, 18264),
     copy_of(19346, 18270, 3),
     scaled(19349, 14946, 18273),
     copy_of(19358, 18279, 3),
     scaled(19361, 14965, 18282),
-    copy_of(19370, 18294, 3), /* A6 king pin */
-    pick(19373, 18318),       /* A7 steerLink.rod */
-    /* A8 rightLinkage.lowerArm.link1 */
+    copy_of(19370, 18294, 3), /* leftLinkage king pin */
+    pick(19373, 18318),       /* leftLinkage steerLink.rod */
+    /* rightLinkage.lowerArm.link1 */
     copy_of(19379, 18327, 3),
     scaled(19382, 15091, 18330),
-    unit(19391, 18348, 36678), /* A9 rightLinkage.lowerInnerJoints auxiliary axis */
-    /* A10 rightLinkage.lowerArm link2, crossRod */
+    unit(19391, 18348, 36678), /* rightLinkage.lowerInnerJoints auxiliary axis */
+    /* rightLinkage.lowerArm link2, crossRod */
     copy_of(19394, 18363, 3),
     scaled(19397, 15169, 18366),
     copy_of(19406, 18372, 3),
     scaled(19409, 15188, 18375),
-    /* A11 to A17 rightLinkage.steerAndUpperJoints: joints and upper arm */
+    /* rightLinkage.steerAndUpperJoints: joints and upper arm with its rods */
     copy_of(19418, 18387, 9),
     copy_of(19427, 18399, 6),
     copy_of(19433, 18406, 3),
     copy_of(19436, 18410, 3),
-    inertia(19439, 16908, 18416), /* A12 upperArm.link1 */
+    inertia(19439, 16908, 18416), /* upperArm.link1 */
     copy_of(19442, 18417, 3),
     copy_of(19445, 18423, 3),
-    inertia(19448, 16927, 18429), /* A14 upperArm.link2 */
+    inertia(19448, 16927, 18429), /* upperArm.link2 */
     copy_of(19451, 18430, 3),
     copy_of(19454, 18436, 3),
-    inertia(19457, 16946, 18442), /* A16 upperArm.crossRod */
+    inertia(19457, 16946, 18442), /* upperArm.crossRod */
     copy_of(19460, 18443, 3),
     copy_of(19463, 18449, 3),
     copy_of(19466, 18453, 3),
-    sym_product(19469, 18458, 7160), /* A18 rightLinkage.upright.toFrame_b */
-    /* A19 rightLinkage.upright.toFrame_c and steerLink.rod */
+    sym_product(19469, 18458, 7160), /* rightLinkage.upright.toFrame_b */
+    /* rightLinkage.upright.toFrame_c and steerLink.rod */
     pick(19478, 18464),
     pick(19484, 18491),
 }};
-/* A20, front only: the steering column mounts' orthogonal vectors. */
+/* Front only: the steering column mounts' orthogonal vectors. */
 constexpr std::array<body_step, 2> kSteeringColumnCopies = {{
     copy_of(19490, 18500, 3),
     copy_of(19493, 18510, 3),
@@ -143,18 +144,20 @@ constexpr std::array<body_step, 2> kSteeringColumnCopies = {{
 
 /* Bodies of the front stabilizer's linkages. */
 constexpr std::array<body_step, 12> kFrontStabilizerBodies = {{
-    copy_of(19496, 18532, 9), /* B1 */
-    copy_of(19505, 18544, 6), /* B2 */
-    inertia(19511, 17111, 18553), /* B3 leftLinkage.link1.body */
-    copy_of(19514, 18554, 3), /* B4 */
+    /* leftLinkage: revolute joint vectors, link1 body, link2 vectors */
+    copy_of(19496, 18532, 9),
+    copy_of(19505, 18544, 6),
+    inertia(19511, 17111, 18553),
+    copy_of(19514, 18554, 3),
     copy_of(19517, 18560, 3),
-    copy_of(19520, 18565, 6), /* B5 */
-    copy_of(19526, 18574, 9), /* B6 */
-    copy_of(19535, 18586, 6), /* B7 */
-    inertia(19541, 17197, 18595), /* B8 rightLinkage.link1.body */
-    copy_of(19544, 18596, 3), /* B9 */
+    copy_of(19520, 18565, 6),
+    /* rightLinkage: the same */
+    copy_of(19526, 18574, 9),
+    copy_of(19535, 18586, 6),
+    inertia(19541, 17197, 18595),
+    copy_of(19544, 18596, 3),
     copy_of(19547, 18602, 3),
-    copy_of(19550, 18607, 6), /* B10 */
+    copy_of(19550, 18607, 6),
 }};
 
 /* ---- The rear instance: the front steps shifted ---- */
@@ -205,10 +208,15 @@ constexpr replacement kRearStabilizerReplacements[] = {
     {17111, 17752, 1}, /* length of stabilizer.leftLinkage.link1.body.r */
     {17197, 17838, 1}, /* length of stabilizer.rightLinkage.link1.body.r */
 };
-constexpr rear_shift kRearStabilizerShift = {
-    261,   398, 18327, 19002, kRearStabilizerReplacements,
-    sizeof kRearStabilizerReplacements / sizeof kRearStabilizerReplacements[0],
-    0,     0};
+constexpr rear_shift kRearStabilizerShift = {261,
+                                             398,
+                                             18327,
+                                             19002,
+                                             kRearStabilizerReplacements,
+                                             sizeof kRearStabilizerReplacements /
+                                                 sizeof kRearStabilizerReplacements[0],
+                                             0,
+                                             0};
 
 /* The rear counterpart of a front input, or -1 when it has none. */
 constexpr int rear_input(int x, const rear_shift& s) {
@@ -259,27 +267,33 @@ constexpr auto kRearStabilizerBodies = rear_steps(kFrontStabilizerBodies, kRearS
 static_assert(all_mapped(kRearFirstPass) && all_mapped(kRearStabilizerBodies),
               "every input of the front instance has a rear counterpart");
 
-/* Second pass over the front suspension's bodies (C1 .. C11; C12 is
- * partial and written out below). */
+/* Second pass over the front suspension's bodies; its last scaled matrix
+ * is begun below and finished by piece 17. */
 constexpr std::array<body_step, 19> kFrontSecondPass = {{
-    unit(19839, 19289, 30243), /* C1 */
-    pick(19842, 19295),        /* C2 */
+    unit(19839, 19289, 30243), /* leftLinkage.lowerInnerJoints cross product */
+    /* leftLinkage.lowerArm rotated inertia */
+    pick(19842, 19295),
     pick(19848, 19304),
     pick(19854, 19313),
-    sym_product(19860, 19322, 6631), /* C3 leftLinkage.upright toFrame_b, toFrame_c */
+    /* leftLinkage.upright toFrame_b, toFrame_c */
+    sym_product(19860, 19322, 6631),
     sym_product(19869, 19328, 6662),
-    rotated(19878, 19337, 14927), /* C4 leftLinkage upper arm */
+    /* leftLinkage upper arm link1, link2, crossRod */
+    rotated(19878, 19337, 14927),
     rotated(19887, 19349, 14946),
     rotated(19896, 19361, 14965),
-    sym_product(19905, 19373, 6965), /* C5 leftLinkage steerLink.rod */
-    rotated(19914, 19382, 15091),    /* C6 rightLinkage.lowerArm.link1 */
-    cross(19923, 19391, 15131),      /* C7 */
-    copy_of(19926, 19391, 3),        /* C8 */
-    rotated(19929, 19397, 15169),    /* C9 rightLinkage.lowerArm link2, crossRod */
+    sym_product(19905, 19373, 6965), /* leftLinkage steerLink.rod */
+    rotated(19914, 19382, 15091), /* rightLinkage.lowerArm.link1 */
+    /* rightLinkage.lowerInnerJoints: unit auxiliary axis x motion.n, and the axis */
+    cross(19923, 19391, 15131),
+    copy_of(19926, 19391, 3),
+    /* rightLinkage.lowerArm link2, crossRod */
+    rotated(19929, 19397, 15169),
     rotated(19938, 19409, 15188),
-    copy_of(19947, 19436, 3), /* C10 rightLinkage upper arm link1 */
+    /* rightLinkage upper arm link1, link2 */
+    copy_of(19947, 19436, 3),
     scaled(19950, 16912, 19439),
-    copy_of(19959, 19445, 3), /* C11 upper arm link2 */
+    copy_of(19959, 19445, 3),
     scaled(19962, 16931, 19448),
 }};
 
@@ -430,7 +444,7 @@ int model_init_eval_dependent_parameters_16(qel_t* qel) {
 
     /* second pass over the front suspension */
     run_steps(qel, z, kFrontSecondPass);
-    copy_run(z, 19971, 19454, 3); /* C12: upper arm crossRod, begun */
+    copy_run(z, 19971, 19454, 3); /* rightLinkage upper arm crossRod, begun */
     product(z, 19974, 19457, 16950);
     product(z, 19975, 19457, 16951);
 

@@ -156,6 +156,35 @@ TEST_F(GeometryPieces, CheckedAndPlainRuntimeCallsAndCompiledFunctionCalls) {
     }
 }
 
+TEST_F(GeometryPieces, EachHalfOfAPieceMakesItsOwnCheckedCalls) {
+    /* A checked call belongs to the statement that writes next. */
+    struct Half {
+        int piece, first, last, sqrt, divide;
+    };
+    const Half kHalves[] = {
+        {12, 15932, 16467, 4, 1},  {12, 16468, 16783, 16, 11}, {13, 16784, 17070, 20, 6},
+        {13, 17071, 17508, 55, 23}, {15, 18327, 18615, 24, 20}, {15, 18616, 19002, 18, 14},
+    };
+    std::vector<Event> events[5];
+    for (const PieceRun& p : kPieces) ASSERT_EQ(model.run_traced(p.piece, &events[p.number - 12]), 0);
+    for (const Half& h : kHalves) {
+        int sqrt_calls = 0, divide_calls = 0, pending_sqrt = 0, pending_divide = 0;
+        for (const Event& e : events[h.piece - 12]) {
+            if (e.kind == Kind::Call && std::string(e.name) == "qel_sqrt_equation") ++pending_sqrt;
+            if (e.kind == Kind::Call && std::string(e.name) == "qel_divide_equation") ++pending_divide;
+            if (e.kind == Kind::Write) {
+                if (e.index >= h.first && e.index <= h.last) {
+                    sqrt_calls += pending_sqrt;
+                    divide_calls += pending_divide;
+                }
+                pending_sqrt = pending_divide = 0;
+            }
+        }
+        EXPECT_EQ(sqrt_calls, h.sqrt) << h.first;
+        EXPECT_EQ(divide_calls, h.divide) << h.first;
+    }
+}
+
 TEST_F(GeometryPieces, UnitVectorDivisionsQuoteTheRootTheyDivideBy) {
     /* Every element of a guarded unit vector calls the root twice with the
      * same text and then divides under "name / root". */

@@ -29,26 +29,6 @@ int pending_jacobian_struct(qel_t* qel, qel_real_t*, qel_int_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian structure");
 }
 
-int model_init_eval_dependent_parameters_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 12");
-}
-
-int model_init_eval_dependent_parameters_13(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 13");
-}
-
-int model_init_eval_dependent_parameters_14(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 14");
-}
-
-int model_init_eval_dependent_parameters_15(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 15");
-}
-
-int model_init_eval_dependent_parameters_16(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 16");
-}
-
 int model_ode_derivatives_0(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 0");
 }

@@ -151,7 +151,7 @@ class _Parser:
 def _parse_arg(text):
     """An instance argument: zN (a variable: scalar, or the first entry of a
     vector or matrix), a literal number, mN (a message id), or a vector
-    written (a,b,c) of zN and literals."""
+    written (a,b,c) of zN and literals (nine entries: a matrix by rows)."""
     if text.startswith('(') and text.endswith(')'):
         return ('vec', [_parse_arg(t) for t in text[1:-1].split(',')])
     if re.fullmatch(r"z\d+", text):
@@ -231,10 +231,12 @@ def _instantiate(node, bind, comp, where, msgs):
         if len(sel) == 1:
             return _component(arg, _index(sel, comp, where), where)
         if len(sel) == 2:
-            if arg[0] != 'ref':
-                raise DescriptionError(f"{where}: matrix slot {slot} needs a variable")
             r = _index(sel[0], comp, where)
             c = _index(sel[1], comp, where)
+            if arg[0] == 'vec' and len(arg[1]) == 9:
+                return _scalar(arg[1][3 * (r - 1) + (c - 1)], where)
+            if arg[0] != 'ref':
+                raise DescriptionError(f"{where}: matrix slot {slot} needs a variable")
             return ('z', arg[1] + 3 * (r - 1) + (c - 1))
         raise DescriptionError(f"{where}: bad selector {sel}")
     if kind == 'num':

@@ -10,11 +10,11 @@
 
 enum {
     torn_block_0_n = 22,
-    torn_block_0_n_torn = 200,
+    torn_block_0_n_torn = 1300,
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
-    torn_block_0_n_assign_functions = 1,
-    torn_block_0_n_messages = 12
+    torn_block_0_n_assign_functions = 5,
+    torn_block_0_n_messages = 52
 };
 
 /* Value reference of each place of x. */
@@ -27,6 +27,10 @@ extern const int torn_block_0_solved[torn_block_0_n_torn];
 extern const char* const torn_block_0_messages[torn_block_0_n_messages];
 
 void torn_block_0_assign_00(qel_t* qel);
+void torn_block_0_assign_01(qel_t* qel);
+void torn_block_0_assign_02(qel_t* qel);
+void torn_block_0_assign_03(qel_t* qel);
+void torn_block_0_assign_04(qel_t* qel);
 /* All torn assignments in order. */
 extern void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel);
 void torn_block_0_residuals(qel_t* qel, qel_real_t* residual);

@@ -10,11 +10,11 @@
 
 enum {
     torn_block_0_n = 22,
-    torn_block_0_n_torn = 1300,
+    torn_block_0_n_torn = 1558,
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
-    torn_block_0_n_assign_functions = 5,
-    torn_block_0_n_messages = 52
+    torn_block_0_n_assign_functions = 6,
+    torn_block_0_n_messages = 60
 };
 
 /* Value reference of each place of x. */
@@ -31,6 +31,7 @@ void torn_block_0_assign_01(qel_t* qel);
 void torn_block_0_assign_02(qel_t* qel);
 void torn_block_0_assign_03(qel_t* qel);
 void torn_block_0_assign_04(qel_t* qel);
+void torn_block_0_assign_05(qel_t* qel);
 /* All torn assignments in order. */
 extern void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel);
 void torn_block_0_residuals(qel_t* qel, qel_real_t* residual);

@@ -10,11 +10,11 @@
 
 enum {
     torn_block_0_n = 22,
-    torn_block_0_n_torn = 1558,
+    torn_block_0_n_torn = 1814,
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
-    torn_block_0_n_assign_functions = 6,
-    torn_block_0_n_messages = 60
+    torn_block_0_n_assign_functions = 7,
+    torn_block_0_n_messages = 65
 };
 
 /* Value reference of each place of x. */
@@ -32,6 +32,7 @@ void torn_block_0_assign_02(qel_t* qel);
 void torn_block_0_assign_03(qel_t* qel);
 void torn_block_0_assign_04(qel_t* qel);
 void torn_block_0_assign_05(qel_t* qel);
+void torn_block_0_assign_06(qel_t* qel);
 /* All torn assignments in order. */
 extern void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel);
 void torn_block_0_residuals(qel_t* qel, qel_real_t* residual);

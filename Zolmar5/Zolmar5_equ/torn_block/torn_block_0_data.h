@@ -10,11 +10,11 @@
 
 enum {
     torn_block_0_n = 22,
-    torn_block_0_n_torn = 2132,
+    torn_block_0_n_torn = 2435,
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
-    torn_block_0_n_assign_functions = 8,
-    torn_block_0_n_messages = 79
+    torn_block_0_n_assign_functions = 9,
+    torn_block_0_n_messages = 91
 };
 
 /* Value reference of each place of x. */
@@ -34,6 +34,7 @@ void torn_block_0_assign_04(qel_t* qel);
 void torn_block_0_assign_05(qel_t* qel);
 void torn_block_0_assign_06(qel_t* qel);
 void torn_block_0_assign_07(qel_t* qel);
+void torn_block_0_assign_08(qel_t* qel);
 /* All torn assignments in order. */
 extern void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel);
 void torn_block_0_residuals(qel_t* qel, qel_real_t* residual);

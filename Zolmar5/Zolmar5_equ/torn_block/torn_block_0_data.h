@@ -10,11 +10,11 @@
 
 enum {
     torn_block_0_n = 22,
-    torn_block_0_n_torn = 2435,
+    torn_block_0_n_torn = 2638,
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
     torn_block_0_n_assign_functions = 9,
-    torn_block_0_n_messages = 91
+    torn_block_0_n_messages = 96
 };
 
 /* Value reference of each place of x. */

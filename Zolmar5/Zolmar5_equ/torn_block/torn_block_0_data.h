@@ -10,10 +10,10 @@
 
 enum {
     torn_block_0_n = 22,
-    torn_block_0_n_torn = 3233,
+    torn_block_0_n_torn = 3581,
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
-    torn_block_0_n_assign_functions = 11,
+    torn_block_0_n_assign_functions = 12,
     torn_block_0_n_messages = 108
 };
 
@@ -37,6 +37,7 @@ void torn_block_0_assign_07(qel_t* qel);
 void torn_block_0_assign_08(qel_t* qel);
 void torn_block_0_assign_09(qel_t* qel);
 void torn_block_0_assign_10(qel_t* qel);
+void torn_block_0_assign_11(qel_t* qel);
 /* All torn assignments in order. */
 extern void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel);
 void torn_block_0_residuals(qel_t* qel, qel_real_t* residual);

@@ -151,11 +151,14 @@ class _Parser:
 def _parse_arg(text):
     """An instance argument: zN (a variable: scalar, or the first entry of a
     vector or matrix), a literal number, mN (a message id), or a vector
-    written (a,b,c) of zN and literals (nine entries: a matrix by rows)."""
+    written (a,b,c) of zN, -zN (the negated variable) and literals (nine
+    entries: a matrix by rows)."""
     if text.startswith('(') and text.endswith(')'):
         return ('vec', [_parse_arg(t) for t in text[1:-1].split(',')])
     if re.fullmatch(r"z\d+", text):
         return ('ref', int(text[1:]))
+    if re.fullmatch(r"-z\d+", text):
+        return ('negref', int(text[2:]))
     if re.fullmatch(r"m\d+", text):
         return ('msg', int(text[1:]))
     if re.fullmatch(r"-?(\d+\.\d*|\d+)([eE][-+]?\d+)?", text):
@@ -177,6 +180,8 @@ def _component(arg, index, where):
 def _scalar(arg, where):
     if arg[0] == 'ref':
         return ('z', arg[1])
+    if arg[0] == 'negref':
+        return ('neg', ('z', arg[1]))
     if arg[0] == 'num':
         if arg[1].startswith('-'):
             return ('neg', ('num', arg[1][1:]))

@@ -10,11 +10,11 @@
 
 enum {
     torn_block_0_n = 22,
-    torn_block_0_n_torn = 3581,
+    torn_block_0_n_torn = 3670,
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
-    torn_block_0_n_assign_functions = 12,
-    torn_block_0_n_messages = 108
+    torn_block_0_n_assign_functions = 13,
+    torn_block_0_n_messages = 141
 };
 
 /* Value reference of each place of x. */
@@ -38,6 +38,7 @@ void torn_block_0_assign_08(qel_t* qel);
 void torn_block_0_assign_09(qel_t* qel);
 void torn_block_0_assign_10(qel_t* qel);
 void torn_block_0_assign_11(qel_t* qel);
+void torn_block_0_assign_12(qel_t* qel);
 /* All torn assignments in order. */
 extern void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel);
 void torn_block_0_residuals(qel_t* qel, qel_real_t* residual);

@@ -31,9 +31,9 @@ void torn_block_0_residuals(qel_t* qel, qel_real_t* residual) {
         const double l3_tt = (z[37828] + z[37828]);
         const double l4_c = (qel_min(1.0, qel_max((-1.0), (((z[25413] * z[25401]) + (z[25414] * z[25402])) + (z[25415] * z[25403])))) * (-2.0));
         const double l5_e = ((qel_max((-1.0), (((z[25413] * z[25401]) + (z[25414] * z[25402])) + (z[25415] * z[25403]))) > 1.0 ? 0.0 : ((-1.0) > (((z[25413] * z[25401]) + (z[25414] * z[25402])) + (z[25415] * z[25403])) ? 0.0 : ((((z[25413] * z[33182]) + (z[33191] * z[25401])) + ((z[25414] * z[33183]) + (z[33192] * z[25402]))) + ((z[25415] * z[33184]) + (z[33193] * z[25403]))))) * l4_c);
-        const double d0 = qel_divide_equation(qel, l5_e, l3_tt, torn_block_0_messages[106]);
+        const double d0 = qel_divide_equation(qel, l5_e, l3_tt, torn_block_0_messages[139]);
         const double l6_d = d0;
-        const double d1 = qel_divide_equation(qel, (l1_b - (l6_d * l2_g)), l0_a, torn_block_0_messages[107]);
+        const double d1 = qel_divide_equation(qel, (l1_b - (l6_d * l2_g)), l0_a, torn_block_0_messages[140]);
         residual[9] = (d1 - z[34297]);
     }
     /* residual 10: torque_sum_residual */

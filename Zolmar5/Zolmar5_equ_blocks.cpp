@@ -1,5 +1,6 @@
 /* Registration of the 39 equation blocks of the simulation system. */
 #include "Zolmar5_pending.h"
+#include "Zolmar5_torn_block.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct block_row {
  * 29 and 34 small linear blocks, the rest limit monitors and latches. */
 const block_row simulation_blocks[N_dae_blocks] = {
     {2, "3", 0, 1, 1, 3, 1, 4},      {1, "2", 0, 1, 1, 3, 1, 4},
-    {3, "4", 1, 8, 0, 0, 0, 1},      {0, "1", 22, 3670, 0, 0, 0, 4},
+    {3, "4", 1, 8, 0, 0, 0, 1},      {0, "1", 22, torn_block_0_solved_count, 0, 0, 0, 4},
     {4, "5", 2, 0, 0, 0, 0, 4},      {19, "20", 1, 3, 0, 0, 0, 1},
     {5, "6", 0, 0, 0, 3, 2, 4},      {6, "7", 0, 0, 0, 3, 2, 4},
     {7, "8", 0, 0, 0, 3, 2, 4},      {8, "9", 0, 0, 0, 3, 2, 4},
@@ -41,7 +42,8 @@ const block_row simulation_blocks[N_dae_blocks] = {
 void model_add_blocks(qel_t** qel) {
     for (const block_row& b : simulation_blocks) {
         const bool torn = b.index == 0;
-        qel_dae_add_equation_block(*qel, pending_dae_block, NULL, torn ? pending_jacobian : NULL,
+        qel_dae_add_equation_block(*qel, torn ? dae_block_0 : pending_dae_block, NULL,
+                                   torn ? pending_jacobian : NULL,
                                    torn ? pending_jacobian_struct : NULL, b.n, b.n_sr, b.n_dr,
                                    b.n_nr, b.n_dinr, 0, 0, 0, 0, b.jacobian_variability, 0,
                                    QEL_LINEAR_SOLVER, b.index, b.label, -1);

@@ -1,6 +1,7 @@
 /* Registration of the 7 equation blocks of the initialization system:
  * copies of the torn multibody block and of the small linear blocks. */
 #include "Zolmar5_pending.h"
+#include "Zolmar5_torn_block.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ struct init_block_row {
 };
 
 const init_block_row initialization_blocks[N_dae_init_blocks] = {
-    {0, "(init)1", 22, 3670, 4}, /* torn multibody block, twin of block 0 */
+    {0, "(init)1", 22, torn_block_0_solved_count, 4}, /* torn multibody block, twin of block 0 */
     {1, "(init)2", 1, 8, 1},     /* twin of block 3 */
     {2, "(init)3", 2, 0, 4},     /* twin of block 4 */
     {3, "(init)4", 1, 3, 1},     /* twin of block 19 */
@@ -26,7 +27,7 @@ const init_block_row initialization_blocks[N_dae_init_blocks] = {
 void model_init_add_blocks(qel_t** qel) {
     for (const init_block_row& b : initialization_blocks) {
         const bool torn = b.index == 0;
-        qel_dae_init_add_equation_block(*qel, pending_dae_init_block, NULL,
+        qel_dae_init_add_equation_block(*qel, torn ? dae_init_block_0 : pending_dae_init_block, NULL,
                                         torn ? pending_jacobian : NULL,
                                         torn ? pending_jacobian_struct : NULL, b.n, b.n_sr, 0, 0,
                                         0, 0, 0, 0, 0, b.jacobian_variability, 0,

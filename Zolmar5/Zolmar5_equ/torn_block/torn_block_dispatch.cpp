@@ -5,7 +5,7 @@
 /* The framework reads the solved-value-reference answer into a vector of
  * n_sr entries, the n_sr that both registrations pass: the count the answer
  * writes and the registered count must be the same number. */
-static_assert(torn_block_0_n_torn == torn_block_0_solved_count,
+static_assert((int)torn_block_0_n_torn == (int)torn_block_0_solved_count,
               "the solved-value-reference answer must fill exactly the registered n_sr entries");
 
 int torn_block_0_function(qel_t* qel, qel_real_t* x, qel_real_t* residual, int mode,

@@ -136,6 +136,18 @@ def residual_file(desc):
     return "\n".join(body)
 
 
+def operation_count(desc):
+    """Additions, subtractions, multiplications and divisions written in the
+    torn assignments and the residuals (each branch of a condition counted
+    once): the floating-point work of one residual evaluation."""
+    n = 0
+    for st in desc.positions + desc.residuals:
+        for node in torn_block.statement_nodes(st):
+            if node[0] in ('+', '-', '*', '/', 'div'):
+                n += 1
+    return n
+
+
 def data_files(desc, n_functions):
     n_msgs = max(desc.messages) + 1 if desc.messages else 1
     header = [HEADER,
@@ -150,7 +162,8 @@ def data_files(desc, n_functions):
               f"    torn_block_0_n_residuals = {len(desc.residuals)},",
               f"    torn_block_0_n_start = {sum(1 for it in desc.iteration if it[2])},",
               f"    torn_block_0_n_assign_functions = {n_functions},",
-              f"    torn_block_0_n_messages = {n_msgs}",
+              f"    torn_block_0_n_messages = {n_msgs},",
+              f"    torn_block_0_n_operations = {operation_count(desc)}",
               "};", "",
               "/* Value reference of each place of x. */",
               "extern const int torn_block_0_iteration[torn_block_0_n];",
@@ -161,7 +174,9 @@ def data_files(desc, n_functions):
               "/* Texts of the checked divisions (Modelica source of each quotient). */",
               "extern const char* const torn_block_0_messages[torn_block_0_n_messages];", ""]
     header += [f"void torn_block_0_assign_{n:02d}(qel_t* qel);" for n in range(n_functions)]
-    header += ["/* All torn assignments in order. */",
+    header += ["/* First torn position (1-based) that each function computes. */",
+               "extern const int torn_block_0_assign_first[torn_block_0_n_assign_functions];",
+               "/* All torn assignments in order. */",
                "extern void (*const torn_block_0_assign[torn_block_0_n_assign_functions])"
                "(qel_t* qel);",
                "void torn_block_0_residuals(qel_t* qel, qel_real_t* residual);",
@@ -184,6 +199,10 @@ def data_files(desc, n_functions):
     data += ["};", "",
              "void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel) = {"]
     data += [f"    torn_block_0_assign_{n:02d}," for n in range(n_functions)]
+    data += ["};", "",
+             "const int torn_block_0_assign_first[torn_block_0_n_assign_functions] = {"]
+    data += ["    " + ", ".join(str(desc.positions[i].number)
+                                for i in range(0, len(desc.positions), STATEMENTS_PER_FUNCTION)) + ","]
     data += ["};", ""]
     return "\n".join(header), "\n".join(data)
 

@@ -560,3 +560,7 @@ void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel) =
     torn_block_0_assign_11,
     torn_block_0_assign_12,
 };
+
+const int torn_block_0_assign_first[torn_block_0_n_assign_functions] = {
+    1, 301, 601, 901, 1201, 1501, 1801, 2101, 2401, 2701, 3001, 3301, 3601,
+};

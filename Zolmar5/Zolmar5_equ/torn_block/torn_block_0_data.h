@@ -14,7 +14,8 @@ enum {
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
     torn_block_0_n_assign_functions = 13,
-    torn_block_0_n_messages = 141
+    torn_block_0_n_messages = 141,
+    torn_block_0_n_operations = 29069
 };
 
 /* Value reference of each place of x. */
@@ -39,6 +40,8 @@ void torn_block_0_assign_09(qel_t* qel);
 void torn_block_0_assign_10(qel_t* qel);
 void torn_block_0_assign_11(qel_t* qel);
 void torn_block_0_assign_12(qel_t* qel);
+/* First torn position (1-based) that each function computes. */
+extern const int torn_block_0_assign_first[torn_block_0_n_assign_functions];
 /* All torn assignments in order. */
 extern void (*const torn_block_0_assign[torn_block_0_n_assign_functions])(qel_t* qel);
 void torn_block_0_residuals(qel_t* qel, qel_real_t* residual);

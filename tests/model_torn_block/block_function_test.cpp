@@ -73,7 +73,9 @@ TEST(TornBlockEvaluation, EvaluationModesFollowTheirBits) {
         std::vector<double> r(22, -1.0);
         ASSERT_EQ(model.call(dae_block_0, x.data(), c.residuals ? r.data() : nullptr, c.mode), 0);
         EXPECT_EQ(model.torn_values(), torn_ref) << c.mode;
-        if (c.residuals) EXPECT_EQ(r, r_ref) << c.mode;
+        if (c.residuals) {
+            EXPECT_EQ(r, r_ref) << c.mode;
+        }
     }
     /* Bit 16 evaluates from the values already in the vector; x is not read. */
     TornBlockModel model;

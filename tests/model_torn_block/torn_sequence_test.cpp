@@ -281,7 +281,9 @@ TEST_F(TornSequence, DivisionMessagesHaveTheirSourceLengths) {
         }
         ASSERT_EQ(got.size(), m.lengths.size()) << "position " << m.position;
         for (size_t i = 0; i < got.size(); ++i) {
-            if (m.lengths[i] != 0) EXPECT_EQ(got[i], m.lengths[i]) << "position " << m.position;
+            if (m.lengths[i] != 0) {
+                EXPECT_EQ(got[i], m.lengths[i]) << "position " << m.position;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <cmath>
 
 #include "torn_block_fixture.h"
 
@@ -117,6 +118,19 @@ TEST(TornBlockResiduals, DotProductsAndBodyBalance) {
     EXPECT_EQ(residual[14], 2.0);
     EXPECT_EQ(residual[16], -2.0);
     EXPECT_EQ(residual[2], (2.0 * 7.0 - 3.0 * 5.0) + ((1.0 * 0.5 + 2.0 * 1.0) + 3.0 * 1.5) - 1.5);
+    /* The lower inner joints' residuals are differences from 0, not
+     * negations: with no torque they are +0.0. */
+    for (int i : {1, 3, 5, 7}) {
+        EXPECT_EQ(residual[i], 0.0) << i;
+        EXPECT_FALSE(std::signbit(residual[i])) << i;
+    }
+    /* A rack without mass leaves only its net force. */
+    model.at(7655) = 0.0;
+    model.at(22241) = 1.0;
+    model.at(25544) = 9.0;
+    model.at(25533) = 2.5;
+    torn_block_0_residuals(model.qel(), residual);
+    EXPECT_EQ(residual[19], -2.5);
 }
 
 int assign_function = 0;

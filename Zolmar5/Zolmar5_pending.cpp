@@ -13,14 +13,6 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int pending_dae_block(qel_t* qel, qel_real_t*, qel_real_t*, int) {
-    return model_part_unavailable(qel, "Simulation equation blocks");
-}
-
-int pending_dae_init_block(qel_t* qel, qel_real_t*, qel_real_t*, int) {
-    return model_part_unavailable(qel, "Initialization equation blocks");
-}
-
 int pending_jacobian(qel_t* qel, qel_real_t*, qel_real_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian values");
 }

@@ -11,6 +11,7 @@ namespace {
 struct StepEndCase {
     double tend;
     std::vector<double> steps;
+    double start = 0.0;
 };
 
 TEST(FixedStep, LastStepOfAnIntervalEndsExactlyAtItsEnd) {
@@ -18,9 +19,13 @@ TEST(FixedStep, LastStepOfAnIntervalEndsExactlyAtItsEnd) {
         {0.25, {0.1, 0.2, 0.25}},
         /* 0.1 + 0.1 + 0.1 is 0.30000000000000004. */
         {0.3, {0.1, 0.2, 0.3}},
+        /* -1 + 0.1 + 0.1 + 0.1 is -0.7000000000000001, just short of the end:
+         * the band around a negative end lies on its near side too. */
+        {-0.7, {-0.9, -0.8, -0.7}, -1.0},
     };
     for (const StepEndCase& c : cases) {
         TestOde ode(1, 0);
+        ode.problem->time = c.start;
         qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 0.1);
         ASSERT_EQ(s->solve(s, c.tend, 1), QEL_ODE_OK);
         EXPECT_EQ(ode.step_times, c.steps) << c.tend;

@@ -128,7 +128,7 @@ fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
         return fmi2Error;
     }
     const double final_time = currentCommunicationPoint + h;
-    if (final_time - kTimeTolerance * final_time > cs->fmi2_me.stopTime) {
+    if (final_time - kTimeTolerance * fabs(final_time) > cs->fmi2_me.stopTime) {
         qel_log_node(log, logError, "DoStep",
                      "Cannot take a step past the <stop_time: %g>. Asked <final_time: %g>.",
                      cs->fmi2_me.stopTime, final_time);

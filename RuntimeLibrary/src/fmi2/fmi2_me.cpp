@@ -511,7 +511,11 @@ fmi2Status fmi2_reset(fmi2Component c) {
 
 fmi2Status fmi2_set_time(fmi2Component c, fmi2Real time) {
     return on_component(c, [&](fmi2_me_t* me) {
-        if (time > me->stopTime * 1.0000000000000222) {
+        /* 100 rounding errors beyond the stop time, on the far side of it
+         * whatever its sign. */
+        const double limit = me->stopTime >= 0 ? me->stopTime * 1.0000000000000222
+                                               : me->stopTime / 1.0000000000000222;
+        if (time > limit) {
             qel_log_node(me->qel.log, logError, "Error",
                          "Cannot set a time past the <stop_time: %g>. Asked <time: %g>",
                          me->stopTime, time);

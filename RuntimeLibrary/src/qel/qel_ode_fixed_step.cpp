@@ -51,7 +51,9 @@ int qel_ode_fixed_step_new(void** out, qel_ode_solver_t* solver,
 }
 
 double qel_ode_fixed_step_end(double t, double h, double tend) {
-    return t + h >= tend - kTimeTolerance * tend ? tend : t + h;
+    /* The band is relative to the magnitude: a negative end time would
+     * otherwise get a band beyond it. */
+    return t + h >= tend - kTimeTolerance * fabs(tend) ? tend : t + h;
 }
 
 qel_ode_status_t qel_ode_fixed_step_solve(qel_ode_solver_t* solver, double tend, double h,

@@ -545,6 +545,11 @@ fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
 
 fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
                                    qel_t* qel) {
+    return fmi2_enter_init_mode_cs_with(ode_problem, cs_data, qel, &qel->options);
+}
+
+fmi2Status fmi2_enter_init_mode_cs_with(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
+                                        qel_t* qel, const qel_options_t* chosen) {
     if (ode_problem == NULL) {
         return fmi2Error;
     }
@@ -557,7 +562,7 @@ fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t
     if (nx == 0) {
         options.method = QEL_ODE_NO_STATE;
     } else {
-        options.method = (qel_ode_method_t)qel->options.cs_solver;
+        options.method = (qel_ode_method_t)chosen->cs_solver;
         if (options.method == QEL_ODE_NO_STATE) {
             qel_log_node(qel->log, logError, "FMIState",
                          "Can only use the 'no state' solver for models without states, please "
@@ -565,10 +570,10 @@ fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t
             return fmi2Error;
         }
     }
-    options.cvode_options.rel_tol = qel->options.cs_rel_tol;
-    options.euler_options.step_size = qel->options.cs_step_size;
-    options.rk2_options.step_size = qel->options.cs_step_size;
-    options.experimental_mode = (qel_cs_experimental_mode_t)qel->options.cs_experimental_mode;
+    options.cvode_options.rel_tol = chosen->cs_rel_tol;
+    options.euler_options.step_size = chosen->cs_step_size;
+    options.rk2_options.step_size = chosen->cs_step_size;
+    options.experimental_mode = (qel_cs_experimental_mode_t)chosen->cs_experimental_mode;
     /* A unit whose integrator came with a restored snapshot gets a fresh one. */
     qel_free_ode_solver(ode_problem->ode_solver);
     ode_problem->ode_solver = qel_new_ode_solver(ode_problem, options);

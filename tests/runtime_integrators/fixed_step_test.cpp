@@ -65,6 +65,25 @@ TEST(FixedStep, ManyStepsFollowTheDiscreteSolution) {
     }
 }
 
+TEST(FixedStep, IntervalOfMoreStepsThanCanBeCountedIsRefused) {
+    struct Case {
+        qel_ode_method_t method;
+        const char* node;
+    } cases[] = {{QEL_ODE_EULER, "<EulerSolver"}, {QEL_ODE_RK2, "<RungeKutta2Solver"}};
+    for (const Case& c : cases) {
+        for (double tend : {1e13, 1e300, (double)INFINITY}) {
+            SCOPED_TRACE(testing::Message() << c.node << " to " << tend);
+            TestOde ode(1, 0);
+            qel_ode_solver_t* s = ode.solver(c.method, 1e-3);
+            EXPECT_EQ(s->solve(s, tend, 1), QEL_ODE_ERROR);
+            EXPECT_TRUE(ode.log.contains(c.node));
+            EXPECT_TRUE(ode.log.contains("steps of")) << ode.log.text();
+            EXPECT_EQ(ode.completed_steps, 0);
+            EXPECT_EQ(ode.problem->time, 0.0);
+        }
+    }
+}
+
 TEST(FixedStep, NoStepWhenTheEndIsNotAhead) {
     TestOde ode(1, 1);
     qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 0.1);
@@ -111,10 +130,12 @@ TEST(FixedStep, StepSizeThatCannotAdvanceTimeIsRefusedAtCreation) {
 }
 
 TEST(FixedStep, StepTooSmallForTheTimeIsAnErrorNotAHang) {
+    /* 1e-11 is below half the spacing of doubles at 1e6, and the interval
+     * takes 1e5 such steps. */
     TestOde ode(1, 0);
-    qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 1e-20);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 1e-11);
     ode.problem->time = 1e6;
-    EXPECT_EQ(s->solve(s, 2e6, 1), QEL_ODE_ERROR);
+    EXPECT_EQ(s->solve(s, 1e6 + 1e-6, 1), QEL_ODE_ERROR);
     EXPECT_TRUE(ode.log.contains("is too small to advance the time"));
 }
 

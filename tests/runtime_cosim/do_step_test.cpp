@@ -40,6 +40,9 @@ const Refusal kRefusals[] = {
     {"point ahead of the unit", 0.5, 0.1, "is not the current time of the unit"},
     {"point behind the unit", -0.25, 0.1, "is not the current time of the unit"},
     {"past the stop time", 0.0, 2.0, "Cannot take a step past the"},
+    {"infinite point", INFINITY, 0.1, "non-finite communication point"},
+    {"point at minus infinity", -INFINITY, 0.1, "non-finite communication point"},
+    {"point not a number", NAN, 0.1, "non-finite communication point"},
 };
 
 TEST_F(DoStep, RefusesStepsThatDoNotContinueTheUnitsTime) {

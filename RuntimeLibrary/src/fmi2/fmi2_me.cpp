@@ -3,6 +3,7 @@
  * layer drives. */
 #include "fmi2_me.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -72,7 +73,8 @@ qel_ode_solver_t* solver_of(fmi2_me_t* me) {
 void log_to_importer(const fmi2CallbackFunctions* functions, fmi2String instanceName,
                      const char* message) {
     if (functions != NULL && functions->logger != NULL) {
-        functions->logger(NULL, instanceName, fmi2Error, "ERROR", "%s", message);
+        functions->logger(functions->componentEnvironment, instanceName, fmi2Error, "ERROR", "%s",
+                          message);
     }
 }
 
@@ -363,7 +365,7 @@ fmi2Status fmi2_me_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
     char* path = (char*)functions->allocateMemory(path_size, 1);
     if (path == NULL || fmuResourceLocation == NULL || uri_to_path(path, uri) != 0) {
         if (functions->logger != NULL) {
-            functions->logger(NULL, instanceName, fmi2Error, "ERROR",
+            functions->logger(functions->componentEnvironment, instanceName, fmi2Error, "ERROR",
                               "Invalid fmuResourceLocation <URI:%s>. Expected format: "
                               "'file:///absolute/path/resources'",
                               uri);
@@ -529,6 +531,15 @@ fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
                                  fmi2Real tolerance, fmi2Real startTime,
                                  fmi2Boolean stopTimeDefined, fmi2Real stopTime) {
     return on_component_in_mode(c, OP_SETUP_EXPERIMENT, [&](fmi2_me_t* me) {
+        /* A NaN start or stop time would make every later comparison of
+         * times false: the unit could neither step nor stop. */
+        if (!isfinite(startTime) || (stopTimeDefined && !isfinite(stopTime))) {
+            qel_log_node(me->qel.log, logError, "Error",
+                         "Cannot set up an experiment with a non-finite time: <start_time: %g> "
+                         "<stop_time: %g>.",
+                         startTime, stopTimeDefined ? stopTime : me->stopTime);
+            return fmi2Error;
+        }
         qel_setup_experiment(&me->qel, toleranceDefined, tolerance, startTime, stopTimeDefined,
                              stopTime);
         if (stopTimeDefined) {

@@ -601,8 +601,8 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
     double* b = NV_DATA_S(bb);
     int scaling = o->residual_equation_scaling_mode;
 
-    /* The iteration in progress, counted from 0; the model's results are
-     * brought up to date for it. */
+    /* The iteration in progress, counted from 0; a host that follows the
+     * iterations hears of it. */
     long c = qel_kinsol_iterations_completed_in_hook(kin_mem);
     s->current_nni = c;
     if (bs->update_results != nullptr) bs->update_results(bs->callbacks);

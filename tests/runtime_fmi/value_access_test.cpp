@@ -142,6 +142,8 @@ TEST_F(ValueAccess, RefusesValueReferencesThatDoNotFitTheCall) {
         EXPECT_EQ(fmi.SetReal(c, &vr, 1, &v), fmi2Error) << vr;
         EXPECT_EQ(fmi.GetReal(c, &vr, 1, &v), fmi2Error) << vr;
         EXPECT_TRUE(unit.logged("InvalidValueReference")) << vr;
+        EXPECT_TRUE(unit.logged("does not refer to a <value name=\"type\">Real</value> variable"))
+            << unit.log();
     }
     fmi2ValueReference far_string = string_ref(2);
     fmi2String s = nullptr;

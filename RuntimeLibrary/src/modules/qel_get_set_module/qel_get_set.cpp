@@ -166,7 +166,8 @@ int qel_check_value_references(qel_t* qel, const qel_value_reference vr[], size_
         if (qel_get_type_from_value_ref(vr[i]) != (int)type ||
             !index_in_categories(qel, index, type)) {
             qel_log_node(qel->log, logError, "InvalidValueReference",
-                         "The value reference <vr:%u> does not refer to a %s variable of the model",
+                         "The value reference <vr:%u> does not refer to a <type:%s> variable of "
+                         "the model",
                          (int)vr[i], type_names[type]);
             return -1;
         }

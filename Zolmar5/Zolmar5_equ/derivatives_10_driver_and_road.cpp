@@ -11,7 +11,7 @@
  * conventions of the wheel-carrier angles.
  *
  * External objects: slot 0 path speed, 1 road surface, 2/4/6/7 speed
- * tables, 5 path position (Part of the dependent-parameter evaluation). */
+ * tables, 5 path position, all built by the dependent-parameter evaluation. */
 #include "derivatives_10.h"
 #include "derivatives_8_10_forms.h"
 

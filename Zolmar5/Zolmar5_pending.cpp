@@ -53,18 +53,6 @@ int model_ode_derivatives_7(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 7");
 }
 
-int model_ode_derivatives_8(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 8");
-}
-
-int model_ode_derivatives_9(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 9");
-}
-
-int model_ode_derivatives_10(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 10");
-}
-
 int model_ode_derivatives_11(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 11");
 }

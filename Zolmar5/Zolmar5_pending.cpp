@@ -105,10 +105,6 @@ int model_init_eval_dependent_parameters_18(qel_t* qel) {
     return model_part_unavailable(qel, "Dependent-parameter piece 18");
 }
 
-int model_ode_derivatives_0(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 0");
-}
-
 int model_ode_derivatives_1(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 1");
 }

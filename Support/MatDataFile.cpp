@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "CsvDataFile.h"
+#include "matioFileSize.h"
 #include "matioMessages.h"
 #include "quorvelUtilities.h"
 #include "supportMessages.h"
@@ -96,11 +97,16 @@ bool MatDataFile::loadFile() {
     const int first = nEntries_;
     for (matvar_t* info = Mat_VarReadNextInfo(mat); info != nullptr; info = Mat_VarReadNextInfo(mat)) {
         if (info->name != nullptr && info->rank == 2 && info->class_type == MAT_C_DOUBLE && !info->isComplex) {
-            if (sizeUsable(info->dims[0], info->dims[1])) {
-                appendEntry(info->name, (int)info->dims[0], (int)info->dims[1]);
-            } else {
+            if (!sizeUsable(info->dims[0], info->dims[1])) {
                 errorMsg("MatDataFile:: Matrix \"%s\" in file \"%s\" has no usable size (%zu,%zu).\n", info->name,
                          fileName_, info->dims[0], info->dims[1]);
+            } else if (!matioValuesFitFile(mat, info, nullptr)) {
+                /* A corrupted header: its values would be read past the end. */
+                errorMsg("MatDataFile:: Matrix \"%s\" in file \"%s\" declares (%zu,%zu) values, more than the "
+                         "file holds.\n",
+                         info->name, fileName_, info->dims[0], info->dims[1]);
+            } else {
+                appendEntry(info->name, (int)info->dims[0], (int)info->dims[1]);
             }
         }
         Mat_VarFree(info);

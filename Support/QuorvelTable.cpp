@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include "TableCsvFile.h"
 #include "TableMatFile.h"
@@ -70,7 +71,7 @@ void QuorvelTable::abortMsg(const char* fmt, ...) {
 QuorvelTable::QuorvelTable(int nipo_, int interpType_, int extrapLeft_, int extrapRight_, int tableType_,
                            const char* descriptor_, const char* tableName_, const char* fileName_,
                            double* array, int* sizes)
-    : loaded(false), ownsData(false), rawMatrix(false), precalculate(false), preCalculated(false),
+    : loaded(false), loadRefused(false), ownsData(false), rawMatrix(false), precalculate(false), preCalculated(false),
       nCoeffRows(0), nCoeffCols(0), nCoeffs(0), descriptor(copyText(descriptor_ != nullptr ? descriptor_ : "")),
       tableName(copyText(tableName_)), fileName(fileName_ != nullptr ? getExpandedPath(fileName_) : nullptr),
       tableType(tableType_), data(nullptr), columnMajor(false), nipo(nipo_), extrapLeft(extrapLeft_),
@@ -174,6 +175,9 @@ bool QuorvelTable::loadFile() {
     if (loaded) {
         return true;
     }
+    if (loadRefused) {
+        return false;
+    }
     releaseData();
     ownsData = true;
     columnMajor = true;
@@ -187,7 +191,15 @@ bool QuorvelTable::loadFile() {
         return false;
     }
     loaded = importFile() && checkInterpParameters() && checkDimensions() && checkData();
+    if (!loaded) {
+        noteFailedLoad();
+    }
     return loaded;
+}
+
+void QuorvelTable::noteFailedLoad() {
+    struct stat st;
+    loadRefused = fileName != nullptr && stat(fileName, &st) == 0;
 }
 
 bool QuorvelTable::loadFile(const char* tableName_, const char* fileName_) {
@@ -195,6 +207,7 @@ bool QuorvelTable::loadFile(const char* tableName_, const char* fileName_) {
     free(fileName);
     tableName = copyText(tableName_);
     fileName = copyText(fileName_);
+    loadRefused = false;
     return loadFile();
 }
 
@@ -455,6 +468,10 @@ double QuorvelTable::find_u1(int j, double y) const {
         return 0.0;
     }
     int first = firstRow();
+    /* A single data row has no second row to interpolate towards. */
+    if (nRows - first < 1) {
+        return getU1(first);
+    }
     int column = clampIndex(j, 2, nCols);
     int e = binarySearchY(column, y, first - 1, nRows - 1);
     e = clampIndex(e, first, nRows - 1);

@@ -142,6 +142,10 @@ protected:
     void releaseData();
 
     bool loaded;
+    /* A file that exists but whose table could not be loaded is not read
+     * again at later queries (a missing file is: it may still appear). */
+    bool loadRefused;
+    void noteFailedLoad();
     bool ownsData;
     bool rawMatrix;
     bool precalculate;

@@ -1,5 +1,6 @@
 #include "QuorvelTable1D.h"
 
+#include <math.h>
 #include <stdlib.h>
 
 namespace {
@@ -109,6 +110,11 @@ double QuorvelTable1D::interp(int icol, double u) {
     if (!loaded) {
         return 0.0;
     }
+    /* No interval holds a NaN abscissa: answer NaN rather than the row the
+     * search would otherwise settle on. */
+    if (isnan(u)) {
+        return NAN;
+    }
     if (nRows == 1) {
         return getY(1, icol);
     }
@@ -128,7 +134,13 @@ double QuorvelTable1D::interp(int icol, double u) {
 }
 
 double QuorvelTable1D::interpDer(int icol, double u, double du) {
-    if (!loaded || nRows == 1) {
+    if (!loaded) {
+        return 0.0;
+    }
+    if (isnan(u)) {
+        return NAN;
+    }
+    if (nRows == 1) {
         return 0.0;
     }
     int s = checkScopeU1(u);
@@ -140,7 +152,13 @@ double QuorvelTable1D::interpDer(int icol, double u, double du) {
 }
 
 double QuorvelTable1D::interpDerDer(int icol, double u, double du, double ddu) {
-    if (!loaded || nRows == 1) {
+    if (!loaded) {
+        return 0.0;
+    }
+    if (isnan(u)) {
+        return NAN;
+    }
+    if (nRows == 1) {
         return 0.0;
     }
     int s = checkScopeU1(u);

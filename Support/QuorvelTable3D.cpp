@@ -47,9 +47,15 @@ bool QuorvelTable3D::delayLoad() {
     if (loaded) {
         return true;
     }
+    if (loadRefused) {
+        return false;
+    }
     releaseSlices();
     bool built = isArrayTable() ? buildFromArray() : isFileTable() ? buildFromFile() : false;
     loaded = built && nSlices > 0;
+    if (!loaded && isFileTable()) {
+        noteFailedLoad();
+    }
     return loaded;
 }
 

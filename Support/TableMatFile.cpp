@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "matioFileSize.h"
 #include "matioMessages.h"
 #include "supportMessages.h"
 
@@ -126,6 +127,11 @@ bool TableMatFile::findTable(const char* name, bool verify) {
         size_t cols = table_->rank >= 2 ? table_->dims[1] : 1;
         if (rows == 0 || cols == 0 || rows > (size_t)INT_MAX / cols) {
             errorMsg("TableMatFile:: Table (%s) has an invalid size in file: %s\n", name, path_);
+            found = false;
+        } else if (!matioValuesFitFile(mat_, table_, isField_ ? structure_ : nullptr)) {
+            /* A corrupted header: its values would be read past the end. */
+            errorMsg("TableMatFile:: Table (%s) declares (%zu,%zu) values, more than file %s holds.\n", name,
+                     rows, cols, path_);
             found = false;
         } else {
             rows_ = (int)rows;

@@ -125,8 +125,13 @@ int qel_new(qel_t** qel, qel_callbacks_t* qel_callbacks) {
     if (result != 0) {
         return result;
     }
-    model_add_blocks(qel);
-    model_init_add_blocks(qel);
+    /* Every later solve takes its block from the lists: an instance with an
+     * empty entry is not usable. */
+    if (model_add_blocks(qel) != 0 || model_init_add_blocks(qel) != 0) {
+        qel_log_node((*qel)->log, logError, "BlockRegistrationFailed",
+                     "The equation blocks of the model could not all be registered");
+        return -1;
+    }
     /* No directional-derivative callback: the model has no generated
      * directional derivatives, so the unit refuses the request instead of
      * answering zeros (its description says providesDirectionalDerivative
@@ -155,12 +160,18 @@ static const external_object_destructor_t external_object_destructors[N_ext_objs
     /* 7 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
 };
 
+void model_destroy_external_object(qel_t* qel, int slot) {
+    void* object = qel->ext_objs[slot];
+    if (object != NULL) {
+        /* Emptied first: the slot never holds an object being destroyed. */
+        qel->ext_objs[slot] = NULL;
+        external_object_destructors[slot](qel, object);
+    }
+}
+
 int model_destruct_external_objects(qel_t* qel) {
     for (int slot = 0; slot < N_ext_objs; ++slot) {
-        if (qel->ext_objs[slot] != NULL) {
-            external_object_destructors[slot](qel, qel->ext_objs[slot]);
-            qel->ext_objs[slot] = NULL;
-        }
+        model_destroy_external_object(qel, slot);
     }
     return 0;
 }

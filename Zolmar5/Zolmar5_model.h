@@ -59,9 +59,11 @@ extern const double DAE_nominals[N_nominals];
 
 int qel_z_offset_strings(qel_z_strings_t* strings);
 
-/* Block registration of the simulation and initialization systems. */
-void model_add_blocks(qel_t** qel);
-void model_init_add_blocks(qel_t** qel);
+/* Block registration of the simulation and initialization systems: 0, or
+ * -1 when a block could not be registered (the runtime has logged why and
+ * left its entry empty). */
+int model_add_blocks(qel_t** qel);
+int model_init_add_blocks(qel_t** qel);
 
 /* Model callbacks. */
 int model_ode_event_indicators(qel_t* qel, double** res);
@@ -74,6 +76,10 @@ int model_ode_next_time_event(qel_t* qel, qel_time_event_t* event);
 int model_ode_update_old(qel_t* qel);
 int model_init_delay(qel_t* qel);
 int model_sample_delay(qel_t* qel);
+
+/* Destroys the object in external-object slot `slot` with the slot's own
+ * destructor and leaves the slot empty; an empty slot stays as it is. */
+void model_destroy_external_object(qel_t* qel, int slot);
 
 /* Reports that a part of the model is not built into this unit yet and
  * returns to the innermost try point (or returns -1 when none is open). */

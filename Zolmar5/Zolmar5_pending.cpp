@@ -13,96 +13,12 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int pending_dae_block(qel_t* qel, qel_real_t*, qel_real_t*, int) {
-    return model_part_unavailable(qel, "Simulation equation blocks");
-}
-
-int pending_dae_init_block(qel_t* qel, qel_real_t*, qel_real_t*, int) {
-    return model_part_unavailable(qel, "Initialization equation blocks");
-}
-
 int pending_jacobian(qel_t* qel, qel_real_t*, qel_real_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
 int pending_jacobian_struct(qel_t* qel, qel_real_t*, qel_int_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian structure");
-}
-
-int model_ode_event_indicators(qel_t* qel, double**) {
-    return model_part_unavailable(qel, "Event indicators");
-}
-
-int model_init_eval_dependent_variables(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent start values");
-}
-
-int model_init_eval_dependent_parameters_2(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 2");
-}
-
-int model_init_eval_dependent_parameters_3(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 3");
-}
-
-int model_init_eval_dependent_parameters_4(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 4");
-}
-
-int model_init_eval_dependent_parameters_5(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 5");
-}
-
-int model_init_eval_dependent_parameters_6(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 6");
-}
-
-int model_init_eval_dependent_parameters_7(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 7");
-}
-
-int model_init_eval_dependent_parameters_8(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 8");
-}
-
-int model_init_eval_dependent_parameters_9(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 9");
-}
-
-int model_init_eval_dependent_parameters_10(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 10");
-}
-
-int model_init_eval_dependent_parameters_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 11");
-}
-
-int model_init_eval_dependent_parameters_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 12");
-}
-
-int model_init_eval_dependent_parameters_13(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 13");
-}
-
-int model_init_eval_dependent_parameters_14(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 14");
-}
-
-int model_init_eval_dependent_parameters_15(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 15");
-}
-
-int model_init_eval_dependent_parameters_16(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 16");
-}
-
-int model_init_eval_dependent_parameters_17(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 17");
-}
-
-int model_init_eval_dependent_parameters_18(qel_t* qel) {
-    return model_part_unavailable(qel, "Dependent-parameter piece 18");
 }
 
 int model_ode_derivatives_1(qel_t* qel) {

@@ -246,12 +246,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {268, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,1] */
     {269, 0.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,2] */
     {270, 1.0, G},                       /* vehicle.chassis.body.massProperties.driverSeat.bodyShape.R_I.T[3,3] */
-    {274, 0.0, C},                       /* seat-type item inertia components[1] */
-    {275, 0.0, C},                       /* seat-type item inertia components[2] */
-    {276, 0.0, C},                       /* seat-type item inertia components[3] */
-    {277, 0.0, C},                       /* seat-type item inertia components[4] */
-    {278, 0.0, C},                       /* seat-type item inertia components[5] */
-    {279, 0.0, C},                       /* seat-type item inertia components[6] */
     {284, 1.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,1] */
     {285, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,2] */
     {286, 0.0, G},                       /* vehicle.chassis.body.massProperties.frontPassengerSeat.bodyShape.R_I.T[1,3] */
@@ -797,6 +791,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1527, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[1] */
     {1528, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[2] */
     {1529, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm fourth inertia tensor[3] */
+    {1561, -0.022, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[1] */
+    {1562, 0.04999999999999999, C},      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[2] */
+    {1563, 0.185, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[3] */
     {1564, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] (as the left) */
     {1568, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] (as the left) */
     {1572, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] (as the left) */
@@ -1324,12 +1321,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3643, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[1] */
     {3644, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[2] */
     {3645, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm fourth inertia tensor[3] */
-    {3677, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
-    {3681, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
-    {3685, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
-    {3686, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[1,1] */
-    {3690, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[2,2] */
-    {3694, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[3,3] */
+    {3677, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[1] */
+    {3678, 0.034999999999999976, C},     /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[2] */
+    {3679, 0.07500000000000001, C},      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body: half its rod vector[3] */
+    {3680, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[1,1] */
+    {3684, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[2,2] */
+    {3688, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_cm.T[3,3] */
+    {3689, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[1,1] */
+    {3693, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[2,2] */
+    {3697, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_b.body.R_I.T[3,3] */
     {3732, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[1,1] */
     {3736, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[2,2] */
     {3740, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_cm.T[3,3] */
@@ -1692,7 +1692,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4639, 7700.0, G},                   /* vehicle.chassis.wheel_1 low-speed damping gain kVlow */
     {4641, 0.01, G},                     /* vehicle.chassis.wheel_1.forces.verticalDynamics.rho_transition */
     {4643, 1.0, G},                      /* vehicle.chassis.wheel_1 slip factor */
-    {4644, 5.0, C},                      /* vehicle.chassis.wheel_1 revolute-surface grid input */
+    {4644, 0.7853981633974475, C},       /* vehicle.chassis.wheel_1 angle span of the running-surface grid (45 degrees) */
     {4654, 0.01, G},                     /* vehicle.chassis.wheel_1 compression-rate outer slope */
     {4655, 2.5, G},                      /* vehicle.chassis.wheel_1 deflection slope rhoSlope */
     {4656, 0.15, G},                     /* vehicle.chassis.wheel_1 compression-rate knee */
@@ -1711,12 +1711,12 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4681, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.rotationalMount.translation.r[1] */
     {4682, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.rotationalMount.translation.r[2] */
     {4683, 0.0, C},                      /* vehicle.chassis.wheel_1.hub.rotationalMount.translation.r[3] */
-    {4684, 0.0, C},                      /* vehicle.chassis.wheel_1 hub vector[1] */
-    {4685, 0.04, C},                     /* vehicle.chassis.wheel_1 hub vector[2] */
-    {4686, 0.0, C},                      /* vehicle.chassis.wheel_1 hub vector[3] */
-    {4687, 0.0, C},                      /* vehicle.chassis.wheel_1 hub vector[1] */
-    {4688, 0.02, C},                     /* vehicle.chassis.wheel_1 hub vector[2] */
-    {4689, 0.0, C},                      /* vehicle.chassis.wheel_1 hub vector[3] */
+    {4684, 1.0, C},                      /* vehicle.chassis.wheel_1.hub rotational mount n_x[1] (wheel frame along the hub frame) */
+    {4685, 0.0, C},                      /* vehicle.chassis.wheel_1.hub rotational mount n_x[2] (wheel frame along the hub frame) */
+    {4686, 0.0, C},                      /* vehicle.chassis.wheel_1.hub rotational mount n_x[3] (wheel frame along the hub frame) */
+    {4687, 0.0, C},                      /* vehicle.chassis.wheel_1.hub rotational mount n_y[1] (spin axis along y) */
+    {4688, 1.0, C},                      /* vehicle.chassis.wheel_1.hub rotational mount n_y[2] (spin axis along y) */
+    {4689, 0.0, C},                      /* vehicle.chassis.wheel_1.hub rotational mount n_y[3] (spin axis along y) */
     {4690, 0.0, C},                      /* vehicle.chassis.wheel_1 hub vector[1] */
     {4691, 1.0, C},                      /* vehicle.chassis.wheel_1 hub vector[2] */
     {4692, 0.0, C},                      /* vehicle.chassis.wheel_1 hub vector[3] */
@@ -1863,7 +1863,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4834, 7700.0, G},                   /* vehicle.chassis.wheel_2 low-speed damping gain kVlow */
     {4836, 0.01, G},                     /* vehicle.chassis.wheel_2.forces.verticalDynamics.rho_transition */
     {4838, 1.0, G},                      /* vehicle.chassis.wheel_2 slip factor */
-    {4839, 5.0, C},                      /* vehicle.chassis.wheel_2 revolute-surface grid input */
+    {4839, 0.7853981633974475, C},       /* vehicle.chassis.wheel_2 angle span of the running-surface grid (45 degrees) */
     {4849, 0.01, G},                     /* vehicle.chassis.wheel_2 compression-rate outer slope */
     {4850, 2.5, G},                      /* vehicle.chassis.wheel_2 deflection slope rhoSlope */
     {4851, 0.15, G},                     /* vehicle.chassis.wheel_2 compression-rate knee */
@@ -1882,12 +1882,12 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4876, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.rotationalMount.translation.r[1] */
     {4877, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.rotationalMount.translation.r[2] */
     {4878, 0.0, C},                      /* vehicle.chassis.wheel_2.hub.rotationalMount.translation.r[3] */
-    {4879, 0.0, C},                      /* vehicle.chassis.wheel_2 hub vector[1] */
-    {4880, 0.04, C},                     /* vehicle.chassis.wheel_2 hub vector[2] */
-    {4881, 0.0, C},                      /* vehicle.chassis.wheel_2 hub vector[3] */
-    {4882, 0.0, C},                      /* vehicle.chassis.wheel_2 hub vector[1] */
-    {4883, 0.02, C},                     /* vehicle.chassis.wheel_2 hub vector[2] */
-    {4884, 0.0, C},                      /* vehicle.chassis.wheel_2 hub vector[3] */
+    {4879, 1.0, C},                      /* vehicle.chassis.wheel_2.hub rotational mount n_x[1] (wheel frame along the hub frame) */
+    {4880, 0.0, C},                      /* vehicle.chassis.wheel_2.hub rotational mount n_x[2] (wheel frame along the hub frame) */
+    {4881, 0.0, C},                      /* vehicle.chassis.wheel_2.hub rotational mount n_x[3] (wheel frame along the hub frame) */
+    {4882, 0.0, C},                      /* vehicle.chassis.wheel_2.hub rotational mount n_y[1] (spin axis along y) */
+    {4883, 1.0, C},                      /* vehicle.chassis.wheel_2.hub rotational mount n_y[2] (spin axis along y) */
+    {4884, 0.0, C},                      /* vehicle.chassis.wheel_2.hub rotational mount n_y[3] (spin axis along y) */
     {4885, 0.0, C},                      /* vehicle.chassis.wheel_2 hub vector[1] */
     {4886, 1.0, C},                      /* vehicle.chassis.wheel_2 hub vector[2] */
     {4887, 0.0, C},                      /* vehicle.chassis.wheel_2 hub vector[3] */
@@ -2034,7 +2034,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5029, 7700.0, G},                   /* vehicle.chassis.wheel_3 low-speed damping gain kVlow */
     {5031, 0.01, G},                     /* vehicle.chassis.wheel_3.forces.verticalDynamics.rho_transition */
     {5033, 1.0, G},                      /* vehicle.chassis.wheel_3 slip factor */
-    {5034, 5.0, C},                      /* vehicle.chassis.wheel_3 revolute-surface grid input */
+    {5034, 0.7853981633974475, C},       /* vehicle.chassis.wheel_3 angle span of the running-surface grid (45 degrees) */
     {5044, 0.01, G},                     /* vehicle.chassis.wheel_3 compression-rate outer slope */
     {5045, 2.5, G},                      /* vehicle.chassis.wheel_3 deflection slope rhoSlope */
     {5046, 0.15, G},                     /* vehicle.chassis.wheel_3 compression-rate knee */
@@ -2053,12 +2053,12 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5071, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.rotationalMount.translation.r[1] */
     {5072, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.rotationalMount.translation.r[2] */
     {5073, 0.0, C},                      /* vehicle.chassis.wheel_3.hub.rotationalMount.translation.r[3] */
-    {5074, 0.0, C},                      /* vehicle.chassis.wheel_3 hub vector[1] */
-    {5075, 0.04, C},                     /* vehicle.chassis.wheel_3 hub vector[2] */
-    {5076, 0.0, C},                      /* vehicle.chassis.wheel_3 hub vector[3] */
-    {5077, 0.0, C},                      /* vehicle.chassis.wheel_3 hub vector[1] */
-    {5078, 0.02, C},                     /* vehicle.chassis.wheel_3 hub vector[2] */
-    {5079, 0.0, C},                      /* vehicle.chassis.wheel_3 hub vector[3] */
+    {5074, 1.0, C},                      /* vehicle.chassis.wheel_3.hub rotational mount n_x[1] (wheel frame along the hub frame) */
+    {5075, 0.0, C},                      /* vehicle.chassis.wheel_3.hub rotational mount n_x[2] (wheel frame along the hub frame) */
+    {5076, 0.0, C},                      /* vehicle.chassis.wheel_3.hub rotational mount n_x[3] (wheel frame along the hub frame) */
+    {5077, 0.0, C},                      /* vehicle.chassis.wheel_3.hub rotational mount n_y[1] (spin axis along y) */
+    {5078, 1.0, C},                      /* vehicle.chassis.wheel_3.hub rotational mount n_y[2] (spin axis along y) */
+    {5079, 0.0, C},                      /* vehicle.chassis.wheel_3.hub rotational mount n_y[3] (spin axis along y) */
     {5080, 0.0, C},                      /* vehicle.chassis.wheel_3 hub vector[1] */
     {5081, 1.0, C},                      /* vehicle.chassis.wheel_3 hub vector[2] */
     {5082, 0.0, C},                      /* vehicle.chassis.wheel_3 hub vector[3] */
@@ -2205,7 +2205,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5224, 7700.0, G},                   /* vehicle.chassis.wheel_4 low-speed damping gain kVlow */
     {5226, 0.01, G},                     /* vehicle.chassis.wheel_4.forces.verticalDynamics.rho_transition */
     {5228, 1.0, G},                      /* vehicle.chassis.wheel_4 slip factor */
-    {5229, 5.0, C},                      /* vehicle.chassis.wheel_4 revolute-surface grid input */
+    {5229, 0.7853981633974475, C},       /* vehicle.chassis.wheel_4 angle span of the running-surface grid (45 degrees) */
     {5239, 0.01, G},                     /* vehicle.chassis.wheel_4 compression-rate outer slope */
     {5240, 2.5, G},                      /* vehicle.chassis.wheel_4 deflection slope rhoSlope */
     {5241, 0.15, G},                     /* vehicle.chassis.wheel_4 compression-rate knee */
@@ -2224,12 +2224,12 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5266, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.rotationalMount.translation.r[1] */
     {5267, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.rotationalMount.translation.r[2] */
     {5268, 0.0, C},                      /* vehicle.chassis.wheel_4.hub.rotationalMount.translation.r[3] */
-    {5269, 0.0, C},                      /* vehicle.chassis.wheel_4 hub vector[1] */
-    {5270, 0.04, C},                     /* vehicle.chassis.wheel_4 hub vector[2] */
-    {5271, 0.0, C},                      /* vehicle.chassis.wheel_4 hub vector[3] */
-    {5272, 0.0, C},                      /* vehicle.chassis.wheel_4 hub vector[1] */
-    {5273, 0.02, C},                     /* vehicle.chassis.wheel_4 hub vector[2] */
-    {5274, 0.0, C},                      /* vehicle.chassis.wheel_4 hub vector[3] */
+    {5269, 1.0, C},                      /* vehicle.chassis.wheel_4.hub rotational mount n_x[1] (wheel frame along the hub frame) */
+    {5270, 0.0, C},                      /* vehicle.chassis.wheel_4.hub rotational mount n_x[2] (wheel frame along the hub frame) */
+    {5271, 0.0, C},                      /* vehicle.chassis.wheel_4.hub rotational mount n_x[3] (wheel frame along the hub frame) */
+    {5272, 0.0, C},                      /* vehicle.chassis.wheel_4.hub rotational mount n_y[1] (spin axis along y) */
+    {5273, 1.0, C},                      /* vehicle.chassis.wheel_4.hub rotational mount n_y[2] (spin axis along y) */
+    {5274, 0.0, C},                      /* vehicle.chassis.wheel_4.hub rotational mount n_y[3] (spin axis along y) */
     {5275, 0.0, C},                      /* vehicle.chassis.wheel_4 hub vector[1] */
     {5276, 1.0, C},                      /* vehicle.chassis.wheel_4 hub vector[2] */
     {5277, 0.0, C},                      /* vehicle.chassis.wheel_4 hub vector[3] */
@@ -2482,7 +2482,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5884, 1.0, C},                      /* dashboard frame y direction[2] */
     /* Chassis loads, ground, path and world */
     {5890, 10.0, C},                     /* vehicle.chassis.motion.initialization.start position on the road u */
-    {5893, 0.31, C},                     /* vehicle.chassis.motion.initialization start height of the chassis frame above the  */
+    {5893, 0.30115, C},                  /* chassis start height above the road: wheel centres (z = 0) at R0 = 0.31715 less FNOMIN / CZ */
     {5902, 1.0, G},                      /* air density factor */
     {5906, 0.01, G},                     /* ground.height_amplitude */
     {5907, 2.7, G},                      /* ground.longitudinal_wavelength */

@@ -4,11 +4,13 @@
 #include <errno.h>
 #include <limits.h>
 #include <matio.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "ModelicaUtilities.h"
+#include "matioFileSize.h"
 #include "matioMessages.h"
 
 /* The readers release everything they hold before they raise an error:
@@ -98,6 +100,49 @@ bool isHeaderOf(const char* line, const char* name, long* rows, long* cols, bool
     return true;
 }
 
+/* A value separator of the text format. */
+bool isSeparator(char c) {
+    return isspace((unsigned char)c) || c == ',' || c == ';';
+}
+
+/* Reads the values of one data line (its comment removed) into table from
+ * *count on, up to total. Returns false with the failure formatted when the
+ * line holds text that is not a number, or a value beyond the total. */
+bool readValues(const char* line, double* table, size_t total, size_t* count, const char* fileName,
+                const char* tableName, long rows, long cols, size_t lineNumber, char* failure,
+                size_t failureSize) {
+    for (const char* p = line;;) {
+        while (*p != '\0' && isSeparator(*p)) {
+            p++;
+        }
+        if (*p == '\0') {
+            return true;
+        }
+        char* stop = nullptr;
+        double value = strtod(p, &stop);
+        if (stop == p || (*stop != '\0' && !isSeparator(*stop))) {
+            const char* end = stop == p ? p : stop;
+            while (*end != '\0' && !isSeparator(*end)) {
+                end++;
+            }
+            snprintf(failure, failureSize,
+                     "The table \"%s\" in the file \"%s\" holds \"%.*s\" in line %zu, which is not a "
+                     "number.\n",
+                     tableName, fileName, (int)(end - p < 40 ? end - p : 40), p, lineNumber);
+            return false;
+        }
+        if (*count == total) {
+            snprintf(failure, failureSize,
+                     "The table \"%s\" in the file \"%s\" is declared with %ld x %ld values, but line %zu "
+                     "holds more.\n",
+                     tableName, fileName, rows, cols, lineNumber);
+            return false;
+        }
+        table[(*count)++] = value;
+        p = stop;
+    }
+}
+
 double* readTextTable(const char* fileName, const char* tableName, size_t* m, size_t* n) {
     FILE* fp = fopen(fileName, "r");
     if (fp == nullptr) {
@@ -106,71 +151,116 @@ double* readTextTable(const char* fileName, const char* tableName, size_t* m, si
     }
     char* line = nullptr;
     size_t capacity = 0;
+    size_t lineNumber = 0;
     bool noMemory = false;
     double* table = nullptr;
     long rows = 0;
     long cols = 0;
-    const char* failure = nullptr;
+    char failure[512] = "";
 
-    bool formatLine = readLine(fp, &line, &capacity, &noMemory) && strncmp(line, "#1", 2) == 0 &&
-                      (line[2] == '\0' || isspace((unsigned char)line[2]));
+    bool formatLine = readLine(fp, &line, &capacity, &noMemory);
+    if (formatLine) {
+        lineNumber++;
+        /* A UTF-8 byte-order mark may precede the format line. */
+        const char* first = strncmp(line, "\xEF\xBB\xBF", 3) == 0 ? line + 3 : line;
+        formatLine = strncmp(first, "#1", 2) == 0 && (first[2] == '\0' || isspace((unsigned char)first[2]));
+    }
     bool found = false;
     bool sizeOk = false;
     if (!formatLine) {
-        failure = "The table file \"%s\" does not begin with the line \"#1\".\n";
+        snprintf(failure, sizeof failure, "The table file \"%s\" does not begin with the line \"#1\".\n",
+                 fileName);
     } else {
         while (!found && readLine(fp, &line, &capacity, &noMemory)) {
+            lineNumber++;
             found = isHeaderOf(line, tableName, &rows, &cols, &sizeOk);
         }
         if (!found) {
-            failure = "The table \"%2$s\" is not in the file \"%1$s\".\n";
+            snprintf(failure, sizeof failure, "The table \"%s\" is not in the file \"%s\".\n", tableName,
+                     fileName);
         } else if (!sizeOk) {
-            failure = "The table \"%2$s\" in the file \"%1$s\" has no usable size.\n";
+            snprintf(failure, sizeof failure, "The table \"%s\" in the file \"%s\" has no usable size.\n",
+                     tableName, fileName);
         }
     }
-    size_t count = 0;
-    if (failure == nullptr) {
+    if (failure[0] == '\0') {
         table = static_cast<double*>(malloc((size_t)rows * (size_t)cols * sizeof(double)));
         noMemory = table == nullptr;
         const size_t total = (size_t)rows * (size_t)cols;
-        while (table != nullptr && count < total && readLine(fp, &line, &capacity, &noMemory)) {
+        size_t count = 0;
+        /* The values run on over lines; the line that completes them must
+         * hold no more. */
+        while (table != nullptr && failure[0] == '\0' && count < total &&
+               readLine(fp, &line, &capacity, &noMemory)) {
+            lineNumber++;
             char* hash = strchr(line, '#');
             if (hash != nullptr) {
                 *hash = '\0';
             }
-            for (char* p = line; count < total;) {
-                while (*p != '\0' && (isspace((unsigned char)*p) || *p == ',' || *p == ';')) {
-                    p++;
-                }
-                if (*p == '\0') {
-                    break;
-                }
-                char* stop = nullptr;
-                double value = strtod(p, &stop);
-                if (stop == p) {
-                    break;
-                }
-                table[count++] = value;
-                p = stop;
-            }
+            readValues(line, table, total, &count, fileName, tableName, rows, cols, lineNumber, failure,
+                       sizeof failure);
         }
-        if (table != nullptr && count < total) {
-            failure = "The table \"%2$s\" in the file \"%1$s\" ends before all its values.\n";
+        if (table != nullptr && failure[0] == '\0' && count < total) {
+            snprintf(failure, sizeof failure, "The table \"%s\" in the file \"%s\" ends before all its values.\n",
+                     tableName, fileName);
         }
     }
     free(line);
     fclose(fp);
-    if (noMemory && failure == nullptr) {
-        failure = "Not enough memory to read the table \"%2$s\" from the file \"%1$s\".\n";
+    if (noMemory && failure[0] == '\0') {
+        snprintf(failure, sizeof failure, "Not enough memory to read the table \"%s\" from the file \"%s\".\n",
+                 tableName, fileName);
     }
-    if (failure != nullptr) {
+    if (failure[0] != '\0') {
         free(table);
-        ModelicaFormatError(failure, fileName, tableName);
+        ModelicaError(failure);
         return nullptr;
     }
     *m = (size_t)rows;
     *n = (size_t)cols;
     return table;
+}
+
+/* Reads count values of var from start on (stride apart) as doubles,
+ * whatever the real numeric class the file stores them in. */
+int readAsDoubles(mat_t* mat, matvar_t* var, double* out, void* scratch, int start, int stride, int count) {
+    if (var->class_type == MAT_C_DOUBLE) {
+        return Mat_VarReadDataLinear(mat, var, out, start, stride, count);
+    }
+    int rc = Mat_VarReadDataLinear(mat, var, scratch, start, stride, count);
+    for (int i = 0; rc == 0 && i < count; i++) {
+        switch (var->class_type) {
+        case MAT_C_SINGLE: out[i] = static_cast<const float*>(scratch)[i]; break;
+        case MAT_C_INT8: out[i] = static_cast<const int8_t*>(scratch)[i]; break;
+        case MAT_C_UINT8: out[i] = static_cast<const uint8_t*>(scratch)[i]; break;
+        case MAT_C_INT16: out[i] = static_cast<const int16_t*>(scratch)[i]; break;
+        case MAT_C_UINT16: out[i] = static_cast<const uint16_t*>(scratch)[i]; break;
+        case MAT_C_INT32: out[i] = static_cast<const int32_t*>(scratch)[i]; break;
+        case MAT_C_UINT32: out[i] = static_cast<const uint32_t*>(scratch)[i]; break;
+        case MAT_C_INT64: out[i] = (double)static_cast<const int64_t*>(scratch)[i]; break;
+        case MAT_C_UINT64: out[i] = (double)static_cast<const uint64_t*>(scratch)[i]; break;
+        default: rc = -1; break;
+        }
+    }
+    return rc;
+}
+
+bool isRealNumeric(const matvar_t* var) {
+    switch (var->class_type) {
+    case MAT_C_DOUBLE:
+    case MAT_C_SINGLE:
+    case MAT_C_INT8:
+    case MAT_C_UINT8:
+    case MAT_C_INT16:
+    case MAT_C_UINT16:
+    case MAT_C_INT32:
+    case MAT_C_UINT32:
+    case MAT_C_INT64:
+    case MAT_C_UINT64:
+        return !var->isComplex;
+    default:
+        return false;
+    }
 }
 
 double* readMatTable(const char* fileName, const char* tableName, size_t* m, size_t* n) {
@@ -183,30 +273,36 @@ double* readMatTable(const char* fileName, const char* tableName, size_t* m, siz
     const char* failure = nullptr;
     double* table = nullptr;
     double* column = nullptr;
+    void* scratch = nullptr;
     size_t rows = 0;
     size_t cols = 0;
     matvar_t* var = Mat_VarReadInfo(mat, tableName);
     if (var == nullptr) {
         failure = "The table \"%2$s\" is not in the file \"%1$s\".\n";
-    } else if (var->rank != 2 || var->class_type != MAT_C_DOUBLE || var->isComplex) {
-        failure = "The table \"%2$s\" in the file \"%1$s\" is not a real double matrix.\n";
+    } else if (var->rank != 2 || !isRealNumeric(var)) {
+        failure = "The table \"%2$s\" in the file \"%1$s\" is not a real matrix.\n";
     } else {
         rows = var->dims[0];
         cols = var->dims[1];
         if (rows == 0 || cols == 0 || rows > (size_t)INT_MAX / cols) {
             failure = "The table \"%2$s\" in the file \"%1$s\" has no usable size.\n";
+        } else if (!matioValuesFitFile(mat, var, nullptr)) {
+            failure = "The table \"%2$s\" in the file \"%1$s\" declares more values than the file holds.\n";
         }
     }
     if (failure == nullptr) {
         table = static_cast<double*>(malloc(rows * cols * sizeof(double)));
         column = static_cast<double*>(malloc(rows * sizeof(double)));
-        if (table == nullptr || column == nullptr) {
+        /* Room for a column in any numeric class: none is wider than a
+         * double. */
+        scratch = malloc(rows * sizeof(double));
+        if (table == nullptr || column == nullptr || scratch == nullptr) {
             failure = "Not enough memory to read the table \"%2$s\" from the file \"%1$s\".\n";
         }
     }
     /* Column by column from the file's column-major order into rows. */
     for (size_t j = 0; failure == nullptr && j < cols; j++) {
-        if (Mat_VarReadDataLinear(mat, var, column, (int)(j * rows), 1, (int)rows) != 0) {
+        if (readAsDoubles(mat, var, column, scratch, (int)(j * rows), 1, (int)rows) != 0) {
             failure = "The table \"%2$s\" in the file \"%1$s\" cannot be read.\n";
             break;
         }
@@ -214,6 +310,7 @@ double* readMatTable(const char* fileName, const char* tableName, size_t* m, siz
             table[i * cols + j] = column[i];
         }
     }
+    free(scratch);
     free(column);
     Mat_VarFree(var);
     Mat_Close(mat);

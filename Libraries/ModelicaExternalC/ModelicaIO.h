@@ -1,11 +1,14 @@
 /* Table-file reading of the Modelica Standard Library (Modelica.Utilities.
  * Streams.readRealMatrix and the tables' file input) for the combi tables.
  *
- * Text table files begin with the line "#1"; a table starts with a header
- * "double name(rows,cols)" (or "float") and its values follow, separated
- * by blanks, tabs, commas or semicolons, with '#' starting a comment. MAT
- * files (versions 4, 5, compressed 7 and 7.3) hold the table as a real
- * double matrix of rank 2. */
+ * Text table files begin with the line "#1" (after a UTF-8 byte-order
+ * mark, if any); a table starts with a header "double name(rows,cols)" (or
+ * "float") and its values follow, separated by blanks, tabs, commas or
+ * semicolons, with '#' starting a comment. Text that is not a number, and a
+ * value beyond the declared ones on the line that completes them, are
+ * errors naming the line. MAT files (versions 4, 5, compressed 7 and 7.3)
+ * hold the table as a real matrix of rank 2; single-precision and integer
+ * values are converted to doubles. */
 #ifndef MODELICA_IO_H
 #define MODELICA_IO_H
 

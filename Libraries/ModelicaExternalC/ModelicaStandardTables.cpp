@@ -268,7 +268,10 @@ double ModelicaStandardTables_CombiTable1D_getValue(void* tableID, int iCol, dou
         }
         case MODELICA_TABLE_PERIODIC: {
             const double period = uMax - uMin;
-            u = uMin + fmod(u - uMin, period);
+            const double phase = fmod(u - uMin, period);
+            /* Whole periods past the right end come back to the right end,
+             * whole periods before the left end to the left end. */
+            u = phase == 0.0 ? (left ? uMin : uMax) : uMin + phase;
             if (u < uMin) {
                 u += period;
             }

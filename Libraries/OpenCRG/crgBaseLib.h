@@ -56,7 +56,11 @@ int crgLoaderReadFile(const char* fileName);
  * evaluated. */
 int crgCheck(int dataSetId);
 
-/* Applies the modifiers of the file's $ROAD_CRG_MODS block, once. */
+/* Applies the modifiers of the file's $ROAD_CRG_MODS block once; a file
+ * without that block takes the default modifiers: the point at u fraction 0
+ * and v fraction 0 (the start of the right edge) is moved to x = y = z = 0
+ * and the reference line turned to heading 0 there. An empty block applies
+ * none. */
 int crgDataSetModifiersApply(int dataSetId);
 
 /* Releases a data set; its contact points become unusable. */
@@ -69,9 +73,11 @@ int crgDataSetGetURange(int dataSetId, double* uMin, double* uMax);
 int crgDataSetGetVRange(int dataSetId, double* vMin, double* vMax);
 /* The v increment of a grid with unequal spacing is its smallest spacing. */
 int crgDataSetGetIncrements(int dataSetId, double* uInc, double* vInc);
-/* A track is closed when its curved reference line ends where it starts
- * (within 1 % of the u increment); uBegin and uEnd are the u range of the
- * lap. */
+/* A track is closed when the straight continuations of its reference line
+ * beyond the end and before the start meet (ahead of the end, behind the
+ * start) with a bend below 60 degrees; uBegin and uEnd are then the u range
+ * of one lap: from the start over the data and both continuations up to
+ * where they meet. An open track answers 0 and 0. */
 int crgDataSetGetUtilityDataClosedTrack(int dataSetId, int* isClosed, double* uBegin,
                                         double* uEnd);
 
@@ -82,6 +88,8 @@ int crgContactPointDelete(int cpId);
 int crgEvaluv2xy(int cpId, double u, double v, double* x, double* y);
 int crgEvaluv2z(int cpId, double u, double v, double* z);
 int crgEvalxy2uv(int cpId, double x, double y, double* u, double* v);
+/* A point whose road coordinates lie outside the grid by no more than the
+ * rounding of mapping them to (x, y) and back counts as on its edge. */
 int crgEvalxy2z(int cpId, double x, double y, double* z);
 
 #ifdef __cplusplus

@@ -1,6 +1,5 @@
-/* Consistency test of a data set and the modifiers of its file. */
+/* Consistency test of a data set read from a file. */
 #include <math.h>
-#include <strings.h>
 
 #include "crg_internal.h"
 
@@ -14,37 +13,6 @@ constexpr double kEndHeadingTolerance = 1e-3;
 double endHeading(const CrgDataSet* ds) {
     return atan2(-ds->nx[ds->nu - 1], ds->ny[ds->nu - 1]);
 }
-
-typedef void (*ModifierAction)(CrgDataSet* ds, double value);
-
-void scaleGrid(CrgDataSet* ds, double s) {
-    for (long k = 0; k < (long)ds->nu * ds->nv; ++k) {
-        ds->z[k] *= s;
-    }
-}
-
-void scaleChannel(double* c, int nu, double s) {
-    if (c != nullptr) {
-        for (int i = 0; i < nu; ++i) {
-            c[i] *= s;
-        }
-    }
-}
-
-void scaleSlope(CrgDataSet* ds, double s) { scaleChannel(ds->slope, ds->nu, s); }
-void scaleBank(CrgDataSet* ds, double s) { scaleChannel(ds->bank, ds->nu, s); }
-void offsetX(CrgDataSet* ds, double d) { ds->xBeg += d; }
-void offsetY(CrgDataSet* ds, double d) { ds->yBeg += d; }
-void offsetZ(CrgDataSet* ds, double d) { ds->zBeg += d; }
-
-const struct {
-    const char* name;
-    ModifierAction action;
-} kModifiers[] = {
-    {"SCALE_Z_GRID", scaleGrid},     {"SCALE_SLOPE", scaleSlope}, {"SCALE_BANK", scaleBank},
-    {"REFLINE_OFFSET_X", offsetX},   {"REFLINE_OFFSET_Y", offsetY},
-    {"REFLINE_OFFSET_Z", offsetZ},
-};
 
 }  // namespace
 
@@ -76,35 +44,5 @@ int crgCheck(int dataSetId) {
         crgMsg(dCrgMsgLevelWarn, "crgCheck: reference line ends heading %g, the header states %g\n",
                endHeading(ds), ds->phiEnd);
     }
-    return 1;
-}
-
-int crgDataSetModifiersApply(int dataSetId) {
-    CrgDataSet* ds = crgDataSetFind(dataSetId, "crgDataSetModifiersApply");
-    if (ds == nullptr) {
-        return 0;
-    }
-    if (ds->modsApplied) {
-        return 1;
-    }
-    for (int k = 0; k < ds->nMods; ++k) {
-        const CrgModifier& m = ds->mods[k];
-        bool known = false;
-        for (const auto& entry : kModifiers) {
-            if (strcasecmp(m.name, entry.name) == 0) {
-                entry.action(ds, m.value);
-                crgMsg(dCrgMsgLevelNotice, "crgDataSetModifiersApply: %s = %g applied\n", m.name,
-                       m.value);
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
-            crgMsg(dCrgMsgLevelWarn, "crgDataSetModifiersApply: modifier %s is not supported\n",
-                   m.name);
-        }
-    }
-    ds->modsApplied = true;
-    crgDataSetPrepare(ds);
     return 1;
 }

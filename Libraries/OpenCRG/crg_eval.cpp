@@ -4,8 +4,10 @@
  * Between two vertices of a curved reference line the world point of (u, v)
  * blends the lateral offsets of both vertices linearly in u:
  *   p(u, v) = (1 - t) (P_i + v N_i) + t (P_i+1 + v N_i+1),
- * so the mapping is continuous and, on a straight line, exact. Before the
- * first and after the last vertex the line continues straight. */
+ * with N the mitred offset directions of the vertices, so the mapping is
+ * continuous, keeps the offset points of a vertex at distance |v| from both
+ * its segments and, on a straight line, is exact. Before the first and
+ * after the last vertex the line continues straight. */
 #include <math.h>
 
 #include "crg_internal.h"
@@ -177,13 +179,17 @@ int locateV(const CrgDataSet* ds, double v) {
     return lo;
 }
 
-bool elevation(const CrgDataSet* ds, double u, double v, double* z) {
+/* The elevation; outside the grid in border mode 0 only within the given
+ * margins (in u and in v) of its edges, else it fails. */
+bool elevation(const CrgDataSet* ds, double u, double v, double uMargin, double vMargin,
+               double* z) {
     if (!isfinite(u) || !isfinite(v)) {
         return false;
     }
     const double vMin = ds->v[0], vMax = ds->v[ds->nv - 1];
-    if ((ds->borderModeU == CRG_BORDER_NONE && (u < ds->uBeg || u > ds->uEnd)) ||
-        (ds->borderModeV == CRG_BORDER_NONE && (v < vMin || v > vMax))) {
+    if ((ds->borderModeU == CRG_BORDER_NONE &&
+         (u < ds->uBeg - uMargin || u > ds->uEnd + uMargin)) ||
+        (ds->borderModeV == CRG_BORDER_NONE && (v < vMin - vMargin || v > vMax + vMargin))) {
         return false;
     }
     u = clampValue(u, ds->uBeg, ds->uEnd);
@@ -231,7 +237,35 @@ bool xy2uv(const CrgDataSet* ds, CrgContactPoint* cp, double x, double y, double
     return xy2uvPolyline(ds, cp, x, y, u, v);
 }
 
+/* How far outside the grid a point found from world coordinates may lie
+ * and still count as on its edge: a point of the edge mapped to (x, y) and
+ * back lands a few roundings of the coordinates' size away from it. */
+constexpr double kRoundTripRounding = 1e-12;
+
+bool xy2z(const CrgDataSet* ds, CrgContactPoint* cp, double x, double y, double* z) {
+    double u, v;
+    if (!xy2uv(ds, cp, x, y, &u, &v)) {
+        return false;
+    }
+    const double size = fabs(x) + fabs(y) + fabs(ds->xBeg) + fabs(ds->yBeg);
+    const double uMargin = kRoundTripRounding * (size + fabs(ds->uBeg) + fabs(ds->uEnd));
+    const double vMargin = kRoundTripRounding * (size + fabs(ds->v[0]) + fabs(ds->v[ds->nv - 1]));
+    return elevation(ds, u, v, uMargin, vMargin, z);
+}
+
 }  // namespace
+
+bool crgDataSetUV2XY(const CrgDataSet* ds, double u, double v, double* x, double* y) {
+    return uv2xy(ds, u, v, x, y);
+}
+
+bool crgDataSetUV2Z(const CrgDataSet* ds, double u, double v, bool keepBorder, double* z) {
+    if (keepBorder && isfinite(u) && isfinite(v)) {
+        u = clampValue(u, ds->uBeg, ds->uEnd);
+        v = clampValue(v, ds->v[0], ds->v[ds->nv - 1]);
+    }
+    return elevation(ds, u, v, 0.0, 0.0, z);
+}
 
 int crgEvaluv2xy(int cpId, double u, double v, double* x, double* y) {
     CrgContactPoint* cp;
@@ -242,7 +276,7 @@ int crgEvaluv2xy(int cpId, double u, double v, double* x, double* y) {
 int crgEvaluv2z(int cpId, double u, double v, double* z) {
     CrgContactPoint* cp;
     const CrgDataSet* ds = crgContactPointFind(cpId, &cp, "crgEvaluv2z");
-    return ds != nullptr && elevation(ds, u, v, z) ? 1 : 0;
+    return ds != nullptr && elevation(ds, u, v, 0.0, 0.0, z) ? 1 : 0;
 }
 
 int crgEvalxy2uv(int cpId, double x, double y, double* u, double* v) {
@@ -254,6 +288,5 @@ int crgEvalxy2uv(int cpId, double x, double y, double* u, double* v) {
 int crgEvalxy2z(int cpId, double x, double y, double* z) {
     CrgContactPoint* cp;
     const CrgDataSet* ds = crgContactPointFind(cpId, &cp, "crgEvalxy2z");
-    double u, v;
-    return ds != nullptr && xy2uv(ds, cp, x, y, &u, &v) && elevation(ds, u, v, z) ? 1 : 0;
+    return ds != nullptr && xy2z(ds, cp, x, y, z) ? 1 : 0;
 }

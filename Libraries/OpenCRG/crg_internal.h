@@ -54,13 +54,20 @@ struct CrgDataSet {
     int borderModeU = CRG_BORDER_KEEP;
     int borderModeV = CRG_BORDER_KEEP;
 
+    /* The modifiers of the file's $ROAD_CRG_MODS block; a file without
+     * that block takes the default modifiers instead (an empty block means
+     * none at all). */
     CrgModifier* mods = nullptr;
     int nMods = 0;
+    bool hasModsBlock = false;
     bool modsApplied = false;
 
-    /* Derived reference line: vertex points, heights and left unit normals
-     * (the normal of a vertex bisects its two segments). A straight line is
-     * evaluated in closed form from the start point and heading. */
+    /* Derived reference line: vertex points and heights, and the offset
+     * direction of each vertex: the left normal of the chord through its
+     * two neighbours (of its own segment at the ends), scaled so that a
+     * point offset by v lies at distance |v| from both segments that meet
+     * there (a mitre). A straight line is evaluated in closed form from the
+     * start point and heading. */
     bool straight = true;
     double cosPhi = 1.0;
     double sinPhi = 0.0;
@@ -69,7 +76,13 @@ struct CrgDataSet {
     double* pz = nullptr;
     double* nx = nullptr;
     double* ny = nullptr;
+    /* A track is closed when the straight continuations beyond its end and
+     * before its start meet, ahead of the end and behind the start, with a
+     * bend below 60 degrees; its lap then runs from uBeg over the data and
+     * the two continuations up to where they meet, lapEnd = uEnd + their
+     * lengths. */
     bool closed = false;
+    double lapEnd = 0.0;
 };
 
 struct CrgContactPoint {
@@ -86,6 +99,15 @@ void crgMsg(int level, const char* fmt, ...) __attribute__((format(printf, 2, 3)
 void crgDataSetFree(CrgDataSet* ds);
 /* Computes the derived reference line from the channels and header values. */
 void crgDataSetPrepare(CrgDataSet* ds);
+
+/* Heading of the reference line at u: that of the segment holding u (the
+ * segment that begins at a vertex), continued beyond the ends. */
+double crgRefLineHeading(const CrgDataSet* ds, double u);
+/* World position and elevation of (u, v); false for arguments that are not
+ * finite, and for the elevation outside the grid in border mode 0 unless
+ * keepBorder is set. */
+bool crgDataSetUV2XY(const CrgDataSet* ds, double u, double v, double* x, double* y);
+bool crgDataSetUV2Z(const CrgDataSet* ds, double u, double v, bool keepBorder, double* z);
 
 /* Registers a data set read from a file; returns its id. */
 int crgDataSetAdd(CrgDataSet* ds);

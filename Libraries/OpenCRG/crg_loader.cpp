@@ -3,9 +3,14 @@
  * A file is a sequence of header blocks, each opened by a line "$NAME"
  * ($CT comment text, $ROAD_CRG road parameters, $ROAD_CRG_OPTS options,
  * $ROAD_CRG_MODS modifiers, $KD_DEFINITION data definition), closed by a
- * line "$" or the next block, followed by a separator line beginning with
- * "$$$$" and the data. Lines beginning with "*" and lines "$!..." are
- * comments; "!" starts a comment in every block but $CT.
+ * line "$", followed by a separator line beginning with
+ * "$$$$" and the data. Lines beginning with "*" are comments, and "!"
+ * starts a comment in every block but $CT (so "$!..." closes a block). A
+ * block that begins before the one above it is closed is read, with a
+ * warning: other readers take it for part of the block above.
+ *
+ * Numbers are read as far as they go: text after a number (as in
+ * "2.0+e00") is dropped with a warning. Header values must be finite.
  *
  * The data definition names the data format ("#:LRFI") and the channels,
  * one per data column in order ("D:name,unit"); "U:reference line u,m,
@@ -55,11 +60,12 @@ enum Block { BLOCK_NONE, BLOCK_COMMENT, BLOCK_ROAD, BLOCK_OPTIONS, BLOCK_MODIFIE
              BLOCK_DEFINITION, BLOCK_SKIPPED };
 
 struct Header {
-    OptionalValue uBeg, uEnd, uInc, xBeg, yBeg, phiBeg, xEnd, yEnd, phiEnd;
+    OptionalValue uBeg, uEnd, uInc, xBeg, yBeg, zBeg, phiBeg, xEnd, yEnd, phiEnd;
     OptionalValue vRight, vLeft, vInc;
     OptionalValue uAxisBeg, uAxisInc; /* from a "U:" line */
     OptionalValue borderModeU, borderModeV;
     std::vector<CrgModifier> modifiers;
+    bool hasModsBlock = false;
     DataFormat format = FORMAT_KRBI;
     std::vector<Channel> channels;
 };
@@ -76,6 +82,7 @@ const RoadKey kRoadKeys[] = {
     {"REFERENCE_LINE_INCREMENT", &Header::uInc},
     {"REFERENCE_LINE_START_X", &Header::xBeg},
     {"REFERENCE_LINE_START_Y", &Header::yBeg},
+    {"REFERENCE_LINE_START_Z", &Header::zBeg},
     {"REFERENCE_LINE_START_PHI", &Header::phiBeg},
     {"REFERENCE_LINE_END_X", &Header::xEnd},
     {"REFERENCE_LINE_END_Y", &Header::yEnd},
@@ -93,6 +100,8 @@ const RoadKey kOptionKeys[] = {
 struct Reader {
     const char* fileName;
     int lineNumber = 0;
+    /* Data fields read by their beginning are reported once per file. */
+    bool partialFieldReported = false;
 
     bool fail(const char* what) const {
         crgMsg(dCrgMsgLevelFatal, "crgLoaderReadFile: %s in line %d of file <%s>\n", what,
@@ -121,26 +130,60 @@ void stripComment(std::string* s) {
     trim(s);
 }
 
-bool parseNumber(const std::string& text, double* value) {
-    if (text.empty()) {
+/* Reads the number that text begins with (after blanks); false when it
+ * begins with none. *rest tells whether anything but blanks follows. */
+bool parseNumber(const std::string& text, double* value, bool* rest) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    *value = strtod(begin, &end);
+    if (end == begin) {
         return false;
     }
-    char* end = nullptr;
-    *value = strtod(text.c_str(), &end);
-    while (end != nullptr && isspace((unsigned char)*end)) {
+    while (isspace((unsigned char)*end)) {
         ++end;
     }
-    return end != nullptr && *end == '\0' && end != text.c_str();
+    *rest = *end != '\0';
+    return true;
+}
+
+/* A number of the header, named for the messages: refused when unreadable
+ * (with the message given) or not finite; text after it is dropped with a
+ * warning. */
+bool headerNumber(const std::string& text, const std::string& name, const char* unreadable,
+                  const Reader& reader, double* value) {
+    bool rest = false;
+    if (!parseNumber(text, value, &rest)) {
+        return reader.fail(unreadable);
+    }
+    if (!isfinite(*value)) {
+        crgMsg(dCrgMsgLevelFatal,
+               "crgLoaderReadFile: %s = %s is not a finite number in line %d of file <%s>\n",
+               name.c_str(), text.c_str(), reader.lineNumber, reader.fileName);
+        return false;
+    }
+    if (rest) {
+        crgMsg(dCrgMsgLevelWarn,
+               "crgLoaderReadFile: %s = %s in line %d of file <%s> is read as %.15g, the number "
+               "it begins with\n",
+               name.c_str(), text.c_str(), reader.lineNumber, reader.fileName, *value);
+    }
+    return true;
 }
 
 bool startsWithNoCase(const std::string& s, const char* prefix) {
     return strncasecmp(s.c_str(), prefix, strlen(prefix)) == 0;
 }
 
-Block blockOf(std::string name, const Reader& reader) {
+Block blockOf(std::string name, Block open, const Reader& reader) {
     stripComment(&name);
     if (name.empty()) {
         return BLOCK_NONE;
+    }
+    if (open != BLOCK_NONE) {
+        crgMsg(dCrgMsgLevelWarn,
+               "crgLoaderReadFile: block $%s in line %d of file <%s> begins before the block "
+               "above it is closed by a line \"$\"\n",
+               name.c_str(), reader.lineNumber, reader.fileName);
     }
     static const struct {
         const char* name;
@@ -171,10 +214,10 @@ bool parseKeyValue(const std::string& line, const Reader& reader, std::string* k
     trim(key);
     std::string text = line.substr(eq + 1);
     trim(&text);
-    if (key->empty() || !parseNumber(text, value)) {
+    if (key->empty()) {
         return reader.fail("expected KEY = number");
     }
-    return true;
+    return headerNumber(text, *key, "expected KEY = number", reader, value);
 }
 
 bool setKnownKey(Header* h, const RoadKey* keys, size_t n, const std::string& key, double value) {
@@ -226,8 +269,9 @@ bool parseChannel(Header* h, const std::string& spec, const Reader& reader) {
         size_t eq = name.find('=');
         std::string number = eq == std::string::npos ? std::string() : name.substr(eq + 1);
         trim(&number);
-        if (!parseNumber(number, &c.v)) {
-            return reader.fail("long section without a readable v");
+        if (!headerNumber(number, "long section at v", "long section without a readable v", reader,
+                          &c.v)) {
+            return false;
         }
         c.kind = CHANNEL_SECTION_AT_V;
     } else if (startsWithNoCase(name, "long section")) {
@@ -263,14 +307,16 @@ bool parseUAxis(Header* h, const std::string& spec, const Reader& reader) {
         pos = comma + 1;
     }
     if (fields.size() >= 3 && !fields[2].empty()) {
-        if (!parseNumber(fields[2], &h->uAxisBeg.value)) {
-            return reader.fail("unreadable u start");
+        if (!headerNumber(fields[2], "reference line u start", "unreadable u start", reader,
+                          &h->uAxisBeg.value)) {
+            return false;
         }
         h->uAxisBeg.set = true;
     }
     if (fields.size() >= 4 && !fields[3].empty()) {
-        if (!parseNumber(fields[3], &h->uAxisInc.value)) {
-            return reader.fail("unreadable u increment");
+        if (!headerNumber(fields[3], "reference line u increment", "unreadable u increment",
+                          reader, &h->uAxisInc.value)) {
+            return false;
         }
         h->uAxisInc.set = true;
     }
@@ -327,11 +373,12 @@ bool parseHeader(const std::string& text, Header* h, size_t* dataStart, Reader* 
             *dataStart = pos;
             return true;
         }
-        if (line.empty() || line[0] == '*' || line.compare(0, 2, "$!") == 0) {
+        if (line.empty() || line[0] == '*') {
             continue;
         }
         if (line[0] == '$') {
-            block = blockOf(line.substr(1), *reader);
+            block = blockOf(line.substr(1), block, *reader);
+            h->hasModsBlock = h->hasModsBlock || block == BLOCK_MODIFIERS;
             continue;
         }
         if (block == BLOCK_COMMENT || block == BLOCK_SKIPPED) {
@@ -364,14 +411,25 @@ bool parseHeader(const std::string& text, Header* h, size_t* dataStart, Reader* 
 }
 
 /* One fixed-width text field: a number, or NaN when it begins with '*'. */
-bool parseField(const std::string& field, double* value) {
+bool parseField(const std::string& field, Reader* reader, double* value) {
     std::string f = field;
     trim(&f);
     if (!f.empty() && f[0] == '*') {
         *value = NAN;
         return true;
     }
-    return parseNumber(f, value);
+    bool rest = false;
+    if (!parseNumber(f, value, &rest)) {
+        return false;
+    }
+    if (rest && !reader->partialFieldReported) {
+        reader->partialFieldReported = true;
+        crgMsg(dCrgMsgLevelWarn,
+               "crgLoaderReadFile: data field \"%s\" in line %d of file <%s> is read as %.15g, "
+               "the number it begins with (and so are later fields like it)\n",
+               f.c_str(), reader->lineNumber, reader->fileName, *value);
+    }
+    return true;
 }
 
 bool readTextData(const std::string& text, size_t start, const Header& h, Reader* reader,
@@ -398,7 +456,7 @@ bool readTextData(const std::string& text, size_t start, const Header& h, Reader
         for (size_t k = 0; k < fields; ++k) {
             double value;
             std::string field = k * width < line.size() ? line.substr(k * width, width) : "";
-            if (!parseField(field, &value)) {
+            if (!parseField(field, reader, &value)) {
                 return reader->fail("unreadable or missing data field");
             }
             values->push_back(value);
@@ -511,9 +569,11 @@ bool placeSections(const Header& h, CrgDataSet* ds, const Reader& r) {
             inc = (h.vLeft.value - h.vRight.value) / (nv - 1);
         } else if (h.vInc.set) {
             inc = h.vInc.value;
+            /* With the increment alone the sections start on the reference
+             * line and go left. */
             right = h.vRight.set ? h.vRight.value
                   : h.vLeft.set  ? h.vLeft.value - (nv - 1) * inc
-                                 : -0.5 * (nv - 1) * inc;
+                                 : 0.0;
         } else {
             crgMsg(dCrgMsgLevelFatal,
                    "crgLoaderReadFile: no LONG_SECTION_V_INCREMENT or v range to place the long "
@@ -523,6 +583,14 @@ bool placeSections(const Header& h, CrgDataSet* ds, const Reader& r) {
         }
         for (int j = 0; j < nv; ++j) {
             ds->v[j] = right + j * inc;
+        }
+    }
+    for (int j = 0; j < nv; ++j) {
+        if (!isfinite(ds->v[j])) {
+            crgMsg(dCrgMsgLevelFatal,
+                   "crgLoaderReadFile: long section %d of file <%s> lies at v = %g\n", j + 1,
+                   r.fileName, ds->v[j]);
+            return false;
         }
     }
     ds->vInc = INFINITY;
@@ -646,10 +714,17 @@ CrgDataSet* buildDataSet(const Header& h, const std::vector<double>& values, con
     }
     ds->uBeg = h.uBeg.set ? h.uBeg.value : h.uAxisBeg.set ? h.uAxisBeg.value : 0.0;
     ds->uEnd = ds->uBeg + (nu - 1) * ds->uInc;
+    if (!isfinite(ds->uEnd)) {
+        crgMsg(dCrgMsgLevelFatal, "crgLoaderReadFile: the reference line of file <%s> ends at u = %g\n",
+               r.fileName, ds->uEnd);
+        crgDataSetFree(ds);
+        return nullptr;
+    }
     ds->hasUEnd = h.uEnd.set;
     ds->uEndHeader = h.uEnd.value;
     ds->xBeg = h.xBeg.value;
     ds->yBeg = h.yBeg.value;
+    ds->zBeg = h.zBeg.value;
     ds->phiBeg = h.phiBeg.value;
     ds->hasXEnd = h.xEnd.set;
     ds->xEnd = h.xEnd.value;
@@ -664,16 +739,18 @@ CrgDataSet* buildDataSet(const Header& h, const std::vector<double>& values, con
         if (!modes[k]->set) {
             continue;
         }
-        int mode = (int)modes[k]->value;
+        /* Compared as read: a value beyond int has no conversion. */
+        const double mode = modes[k]->value;
         if (mode == CRG_BORDER_NONE || mode == CRG_BORDER_KEEP) {
-            *targets[k] = mode;
+            *targets[k] = (int)mode;
         } else {
             crgMsg(dCrgMsgLevelWarn,
-                   "crgLoaderReadFile: BORDER_MODE_%c = %d is not supported; border values are "
+                   "crgLoaderReadFile: BORDER_MODE_%c = %g is not supported; border values are "
                    "kept\n",
                    k == 0 ? 'U' : 'V', mode);
         }
     }
+    ds->hasModsBlock = h.hasModsBlock;
     if (!h.modifiers.empty()) {
         ds->nMods = (int)h.modifiers.size();
         ds->mods = static_cast<CrgModifier*>(malloc(sizeof(CrgModifier) * h.modifiers.size()));

@@ -181,7 +181,7 @@ int crgDataSetGetUtilityDataClosedTrack(int dataSetId, int* isClosed, double* uB
         return 0;
     }
     *isClosed = ds->closed ? 1 : 0;
-    *uBegin = ds->uBeg;
-    *uEnd = ds->uEnd;
+    *uBegin = ds->closed ? ds->uBeg : 0.0;
+    *uEnd = ds->closed ? ds->lapEnd : 0.0;
     return 1;
 }

@@ -145,14 +145,24 @@ TEST(Zolmar5Unit, InstantiatesAsCoSimulationUnitOnly) {
     fmi2Component c = unit.instantiate(Zolmar5_guid, resources, "car");
     ASSERT_NE(c, nullptr) << unit.log();
     EXPECT_TRUE(unit.logged("QELRuntime"));
-    /* A read first evaluates the dependent parameters, which are not built
-     * into the unit yet: it fails with that reason in the log. */
+    /* A read first evaluates the dependent parameters; they follow a changed
+     * independent parameter, and a reset gives the start values back. */
     const fmi2ValueReference log_level = 0x10000000 + 21603;
     fmi2Integer level = -1;
-    EXPECT_EQ(unit.fmi().GetInteger(c, &log_level, 1, &level), fmi2Error);
-    EXPECT_TRUE(unit.logged("DependentParametersEvaluationFailed"));
-    EXPECT_TRUE(unit.logged("ModelPartUnavailable"));
+    EXPECT_EQ(unit.fmi().GetInteger(c, &log_level, 1, &level), fmi2OK) << unit.log();
+    EXPECT_EQ(level, 3);
+    const fmi2ValueReference gain_source = 131, gain = 6148; /* 2 pi times the source */
+    fmi2Real value = 0.0;
+    EXPECT_EQ(unit.fmi().GetReal(c, &gain, 1, &value), fmi2OK) << unit.log();
+    EXPECT_EQ(value, 314.1592653589793);
+    const fmi2Real ten = 10.0;
+    EXPECT_EQ(unit.fmi().SetReal(c, &gain_source, 1, &ten), fmi2OK) << unit.log();
+    EXPECT_EQ(unit.fmi().GetReal(c, &gain, 1, &value), fmi2OK);
+    EXPECT_EQ(value, 6.283185307179586 * 10.0);
     EXPECT_EQ(unit.fmi().Reset(c), fmi2OK);
+    EXPECT_EQ(unit.fmi().GetReal(c, &gain, 1, &value), fmi2OK);
+    EXPECT_EQ(value, 314.1592653589793);
+    EXPECT_FALSE(unit.logged("[Error]")) << unit.log();
     unit.fmi().FreeInstance(c);
     EXPECT_EQ(unit.outstanding_allocations(), 0);
 

@@ -17,12 +17,12 @@ const std::string kFlatRoad = std::string(QEL_MODEL_RESOURCES_DIR) + "/0/flat_25
  * (lap length n * inc), flat, 4 m wide. */
 std::string WriteClosedTrack(const std::string& path, int n, double inc) {
     FILE* f = fopen(path.c_str(), "w");
-    fprintf(f, "$CT\nClosed polygonal test track.\n$ROAD_CRG\n");
+    fprintf(f, "$CT\nClosed polygonal test track.\n$\n$ROAD_CRG\n");
     fprintf(f, "REFERENCE_LINE_START_U   = 0.0\nREFERENCE_LINE_END_U     = %.1f\n", n * inc);
     fprintf(f, "REFERENCE_LINE_INCREMENT = %.1f\nREFERENCE_LINE_START_X   = 0.0\n", inc);
     fprintf(f, "REFERENCE_LINE_START_Y   = 0.0\nREFERENCE_LINE_START_PHI = 0.0\n");
     fprintf(f, "LONG_SECTION_V_RIGHT     = -2.0\nLONG_SECTION_V_LEFT      = 2.0\n");
-    fprintf(f, "LONG_SECTION_V_INCREMENT = 2.0\n$KD_DEFINITION\n#:LRFI\n");
+    fprintf(f, "LONG_SECTION_V_INCREMENT = 2.0\n$\n$KD_DEFINITION\n#:LRFI\n");
     fprintf(f, "D:reference line phi,rad\nD:long section 1,m\nD:long section 2,m\nD:long section 3,m\n$\n");
     fprintf(f, "$$$$$$$$10$$$$$$$$20$$$$$$$$30$$$$$$$$40$$$$$$$$50$$$$$$$$60$$$$$$$$70$$$$$$$$80\n");
     for (int j = 0; j <= n; ++j) {

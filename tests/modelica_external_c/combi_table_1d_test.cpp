@@ -70,6 +70,22 @@ TEST_F(CombiTable1DTest, ExtrapolationKinds) {
     }
 }
 
+TEST_F(CombiTable1DTest, PeriodicArgumentWholePeriodsAwayTakesTheNearerEnd) {
+    /* Column 2 runs from 0 at u = 0 to 4 at u = 6: a period of 6 whose
+     * ends differ. Whole periods past the right end give its value, whole
+     * periods before the left end the left one's. */
+    struct Case {
+        double u;
+        double y;
+    } cases[] = {{12, 4}, {18, 4}, {-6, 0}, {-12, 0}, {6, 4}, {7, 1}};
+    for (int smoothness : {1, 2, 3, 4, 5, 6}) {
+        ASSERT_TRUE(create(kTable, 6, 3, {2}, smoothness, MODELICA_TABLE_PERIODIC));
+        for (const Case& c : cases) {
+            EXPECT_DOUBLE_EQ(value(1, c.u), c.y) << "smoothness " << smoothness << " u=" << c.u;
+        }
+    }
+}
+
 TEST_F(CombiTable1DTest, NoExtrapolationRaisesOutsideTheTable) {
     ASSERT_TRUE(create(kTable, 6, 3, {2}, MODELICA_TABLE_LINEAR_SEGMENTS, MODELICA_TABLE_NO_EXTRAPOLATION));
     EXPECT_DOUBLE_EQ(value(1, 6), 4.0);

@@ -91,12 +91,12 @@ TEST_F(ModelicaIOTest, MatTableOfEveryVersion) {
 
 TEST_F(ModelicaIOTest, MatFailuresRaiseErrors) {
     std::string file = path("t.mat");
-    ASSERT_TRUE(writeMatFile(file, MAT_FT_MAT5, {{"ints", 1, 1, {1}, MatKind::Int32}, {"empty", 0, 0, {}}}));
+    ASSERT_TRUE(writeMatFile(file, MAT_FT_MAT5, {{"complex", 1, 1, {1}, MatKind::Complex}, {"empty", 0, 0, {}}}));
     struct Case {
         const char* name;
         const char* message;
     } cases[] = {
-        {"ints", "The table \"ints\" in the file \"%s\" is not a real double matrix.\n"},
+        {"complex", "The table \"complex\" in the file \"%s\" is not a real matrix.\n"},
         {"empty", "The table \"empty\" in the file \"%s\" has no usable size.\n"},
         {"absent", "The table \"absent\" is not in the file \"%s\".\n"},
     };
@@ -108,6 +108,85 @@ TEST_F(ModelicaIOTest, MatFailuresRaiseErrors) {
         std::string message = c.message;
         message.replace(message.find("%s"), 2, file);
         EXPECT_TRUE(logged(message)) << message << "\n" << log();
+    }
+}
+
+TEST_F(ModelicaIOTest, MalformedDataLinesAreRefusedWithFileTableAndLine) {
+    struct Case {
+        const char* data;
+        const char* message;
+    } cases[] = {
+        {"1 2\n3abc 4\n", "holds \"3abc\" in line 4, which is not a number.\n"},
+        {"1 x 2\n3 4\n", "holds \"x\" in line 3, which is not a number.\n"},
+        {"1 2\n3 4 junk\n", "holds \"junk\" in line 4, which is not a number.\n"},
+        {"1 2\n3 4 5\n", "is declared with 2 x 2 values, but line 4 holds more.\n"},
+        /* Values run on over lines: the surplus is on the line that
+         * completes them. */
+        {"1 2 3\n4 5\n", "is declared with 2 x 2 values, but line 4 holds more.\n"},
+    };
+    for (const Case& c : cases) {
+        clearLog();
+        std::string file = writeFile("t.txt", std::string("#1\ndouble tab(2,2)\n") + c.data);
+        size_t m = 0;
+        size_t n = 0;
+        EXPECT_TRUE(read(file, "tab", &m, &n).empty()) << c.data;
+        EXPECT_TRUE(logged("The table \"tab\" in the file \"" + file + "\" " + c.message)) << c.data << "\n"
+                                                                                        << log();
+    }
+}
+
+TEST_F(ModelicaIOTest, ByteOrderMarkBeforeTheFormatLineIsAccepted) {
+    std::string file = writeFile("bom.txt", "\xEF\xBB\xBF#1\ndouble tab(1,2)\n1 2\n");
+    size_t m = 0;
+    size_t n = 0;
+    EXPECT_EQ(read(file, "tab", &m, &n), (std::vector<double>{1, 2})) << log();
+}
+
+TEST_F(ModelicaIOTest, SingleAndInt32MatricesReadAsTheirDoubleTwins) {
+    const std::vector<double> values = {-3, 0.5, 7, 1e6, -2.25, 42};
+    const std::vector<double> ints = {-3, 0, 7, 1000000, -2, 42};
+    struct Version {
+        mat_ft version;
+        matio_compression compression;
+    } versions[] = {{MAT_FT_MAT4, MAT_COMPRESSION_NONE},
+                    {MAT_FT_MAT5, MAT_COMPRESSION_NONE},
+                    {MAT_FT_MAT5, MAT_COMPRESSION_ZLIB},
+                    {MAT_FT_MAT73, MAT_COMPRESSION_NONE}};
+    for (const Version& v : versions) {
+        std::string file = path("kinds.mat");
+        ASSERT_TRUE(writeMatFile(file, v.version,
+                                 {{"d", 3, 2, values},
+                                  {"s", 3, 2, values, MatKind::Single},
+                                  {"di", 3, 2, ints},
+                                  {"i", 3, 2, ints, MatKind::Int32}},
+                                 v.compression));
+        const std::pair<const char*, const char*> twins[] = {{"s", "d"}, {"i", "di"}};
+        for (const auto& twin : twins) {
+            size_t m = 0;
+            size_t n = 0;
+            std::vector<double> converted = read(file, twin.first, &m, &n);
+            EXPECT_EQ(m, 3u);
+            EXPECT_EQ(n, 2u);
+            EXPECT_EQ(converted, read(file, twin.second, &m, &n))
+                << "version " << v.version << " compression " << v.compression << " " << twin.first << "\n"
+                << log();
+        }
+    }
+}
+
+TEST_F(ModelicaIOTest, MatHeaderDeclaringMoreValuesThanTheFileIsRefusedBeforeReading) {
+    const mat_ft versions[] = {MAT_FT_MAT4, MAT_FT_MAT5, MAT_FT_MAT73};
+    for (mat_ft version : versions) {
+        clearLog();
+        std::string file = path("corrupt.mat");
+        ASSERT_TRUE(writeMatFile(file, version, {{"tab", 3, 2, {1, 2, 3, 4, 5, 6}}}));
+        ASSERT_TRUE(corruptDeclaredRows(file, "tab", 3, 16000000)) << version;
+        size_t m = 0;
+        size_t n = 0;
+        EXPECT_TRUE(read(file, "tab", &m, &n).empty());
+        EXPECT_TRUE(logged("The table \"tab\" in the file \"" + file + "\" declares more values than the file holds.\n"))
+            << version << "\n"
+            << log();
     }
 }
 

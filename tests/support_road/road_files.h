@@ -46,16 +46,21 @@ inline std::string writeTempFile(const std::string& name, const std::string& con
 }
 
 /* A small LRFI road: unit increments, long sections at v = -1 and 1
- * unless the header says otherwise, each row "z(v=-1) z(v=1)". */
+ * unless the header says otherwise, each row "z(v=-1) z(v=1)". Extra
+ * blocks (each closed by a line "$" but the last) follow the road
+ * parameters. */
 inline std::string smallRoad(const std::string& roadLines, const std::string& rows,
                              const std::string& extraBlocks = "") {
-    return "$CT\nsmall test road\n$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n"
+    return "$CT\nsmall test road\n$\n$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n"
            "LONG_SECTION_V_RIGHT = -1.0\nLONG_SECTION_V_LEFT = 1.0\n" +
-           roadLines + extraBlocks +
+           roadLines + "$\n" + extraBlocks + "$\n" +
            "$KD_DEFINITION\n#:LRFI\nD:long section 1,m\nD:long section 2,m\n$\n"
            "$$$$$$$$10$$$$$$$$20\n" +
            rows;
 }
+
+/* Modifier block that keeps a road where its header places it. */
+inline const char* kNoModifiers = "$ROAD_CRG_MODS\n";
 
 /* Rows of the small road with both long sections at the given heights. */
 inline std::string flatRows(int n, double z = 0.0) {
@@ -68,26 +73,33 @@ inline std::string flatRows(int n, double z = 0.0) {
     return rows;
 }
 
-/* A closed track: a regular polygon of 36 unit sides (LDFI, with a phi
- * channel), u from uBegin to uBegin + 36. */
-inline std::string circleRoad(double uBegin) {
+/* A track along a regular polygon of unit sides, flat and 2 m wide (LDFI,
+ * with a phi channel): the first `sides` of a polygon of `of` sides, side k
+ * heading (k - 1/2) 2 pi / of, u from uBegin to uBegin + sides. With all
+ * sides it is a closed track. */
+inline std::string polygonRoad(int sides, int of, double uBegin) {
     char line[96];
     snprintf(line, sizeof line, "REFERENCE_LINE_START_U = %.1f\n", uBegin);
     std::string content = std::string("$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n"
                                       "LONG_SECTION_V_INCREMENT = 1.0\n") +
                           line +
-                          "$KD_DEFINITION\n#:LDFI\nD:reference line phi,rad\n"
+                          "$\n$KD_DEFINITION\n#:LDFI\nD:reference line phi,rad\n"
                           "D:long section 1,m\nD:long section 2,m\n$$$$\n";
-    for (int i = 0; i <= 36; ++i) {
+    for (int i = 0; i <= sides; ++i) {
         if (i == 0) {
             snprintf(line, sizeof line, "%20s%20.4f%20.4f\n", "*unused*", 0.0, 0.0);
         } else {
-            snprintf(line, sizeof line, "%20.16f%20.4f%20.4f\n", (i - 0.5) * M_PI / 18.0, 0.0,
-                     0.0);
+            snprintf(line, sizeof line, "%20.16f%20.4f%20.4f\n", (i - 0.5) * 2.0 * M_PI / of,
+                     0.0, 0.0);
         }
         content += line;
     }
     return content;
+}
+
+/* A closed track: a regular polygon of 36 unit sides. */
+inline std::string circleRoad(double uBegin) {
+    return polygonRoad(36, 36, uBegin);
 }
 
 }  // namespace road_test

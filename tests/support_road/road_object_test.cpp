@@ -199,7 +199,7 @@ TEST_F(RoadObject, VersionNoticeIsWrittenOncePerProcess) {
 
 TEST_F(RoadObject, LibraryMessagesArriveAsModelicaMessages) {
     std::string path = writeTempFile(
-        "noted.crg", "$ROAD_CRG_MPRO\nGELL_NAME = x\n" +
+        "noted.crg", "$ROAD_CRG_MPRO\nGELL_NAME = x\n$\n" +
                          smallRoad("", flatRows(3), "$ROAD_CRG_MODS\nSCALE_Z_GRID = 3.0\n"));
     OpenCRGGround* road = createOpenCRG(path.c_str(), 1);
     ASSERT_EQ(load(road), 0);

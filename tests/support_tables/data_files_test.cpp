@@ -145,6 +145,24 @@ TEST_F(DataFilesTest, MatEmptyMatrixIsSkippedOthersStay) {
     EXPECT_EQ(readMat(file, "a", 1, 1), (std::vector<double>{5}));
 }
 
+TEST_F(DataFilesTest, MatMatrixDeclaringMoreValuesThanItsFileIsSkipped) {
+    /* A corrupted header claiming 16 million rows is not allocated and read
+     * past the end of the file; the other matrix stays. */
+    const mat_ft versions[] = {MAT_FT_MAT4, MAT_FT_MAT5, MAT_FT_MAT73};
+    for (mat_ft version : versions) {
+        clearLog();
+        std::string file = path("m.mat");
+        ASSERT_TRUE(writeMatFile(file, version, {{"a", 1, 1, {5}}, {"big", 3, 2, {1, 2, 3, 4, 5, 6}}}));
+        ASSERT_TRUE(corruptDeclaredRows(file, "big", 3, 16000000)) << version;
+        EXPECT_EQ(sizesOf(file, "big"), (std::vector<int>{1, 1})) << version;
+        EXPECT_TRUE(logged("MatDataFile:: Matrix \"big\" in file \"" + file +
+                           "\" declares (16000000,2) values, more than the file holds.\n"))
+            << version << "\n"
+            << log();
+        EXPECT_EQ(readMat(file, "a", 1, 1), (std::vector<double>{5})) << version;
+    }
+}
+
 TEST_F(DataFilesTest, MatLongNamesReadFromFileAreFoundWhole) {
     std::string file = path("m.mat");
     const std::string longName = "a_matrix_name_of_forty_characters_long__";

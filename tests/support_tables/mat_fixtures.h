@@ -3,6 +3,9 @@
 #define QEL_TEST_MAT_FIXTURES_H
 
 #include <matio.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <utility>
@@ -10,7 +13,7 @@
 
 namespace qel_test {
 
-enum class MatKind { Double, Int32, Complex, Rank3, Struct };
+enum class MatKind { Double, Single, Int32, Complex, Rank3, Struct };
 
 /* A variable: rows x cols values given row by row (as a reader would read
  * the matrix); a structure holds one field of the same shape under
@@ -45,11 +48,15 @@ inline bool writeMatFile(const std::string& path, mat_ft version, const std::vec
         size_t dims[3] = {(size_t)v.rows, (size_t)v.cols, 1};
         matvar_t* var = nullptr;
         std::vector<int> ints(columnMajor.begin(), columnMajor.end());
+        std::vector<float> floats(columnMajor.begin(), columnMajor.end());
         std::vector<double> zeros(columnMajor.size(), 0.0);
         mat_complex_split_t split = {columnMajor.data(), zeros.data()};
         switch (v.kind) {
         case MatKind::Double:
             var = Mat_VarCreate(v.name.c_str(), MAT_C_DOUBLE, MAT_T_DOUBLE, 2, dims, columnMajor.data(), 0);
+            break;
+        case MatKind::Single:
+            var = Mat_VarCreate(v.name.c_str(), MAT_C_SINGLE, MAT_T_SINGLE, 2, dims, floats.data(), 0);
             break;
         case MatKind::Int32:
             var = Mat_VarCreate(v.name.c_str(), MAT_C_INT32, MAT_T_INT32, 2, dims, ints.data(), 0);
@@ -75,6 +82,52 @@ inline bool writeMatFile(const std::string& path, mat_ft version, const std::vec
     }
     Mat_Close(mat);
     return ok;
+}
+
+/* Rewrites the declared row count of the variable name in a MAT file
+ * (found as the file's only variable of `rows` rows) to `claimed`, as a
+ * corrupted header would: every place that holds the row count in the
+ * file's integer width (4 bytes up to version 5, 8 in version 7.3) is
+ * tried until the library reads the new count. */
+inline bool corruptDeclaredRows(const std::string& path, const char* name, uint64_t rows, uint64_t claimed) {
+    FILE* fp = fopen(path.c_str(), "rb");
+    if (fp == nullptr) {
+        return false;
+    }
+    std::string original;
+    char chunk[4096];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, fp)) > 0;) {
+        original.append(chunk, n);
+    }
+    fclose(fp);
+    for (size_t width : {4u, 8u}) {
+        for (size_t at = 0; at + width <= original.size(); at++) {
+            uint64_t value = 0;
+            memcpy(&value, &original[at], width);
+            if (value != rows) {
+                continue;
+            }
+            std::string patched = original;
+            memcpy(&patched[at], &claimed, width);
+            fp = fopen(path.c_str(), "wb");
+            fwrite(patched.data(), 1, patched.size(), fp);
+            fclose(fp);
+            mat_t* mat = Mat_Open(path.c_str(), MAT_ACC_RDONLY);
+            matvar_t* var = mat != nullptr ? Mat_VarReadInfo(mat, name) : nullptr;
+            bool taken = var != nullptr && var->dims[0] == claimed;
+            Mat_VarFree(var);
+            if (mat != nullptr) {
+                Mat_Close(mat);
+            }
+            if (taken) {
+                return true;
+            }
+        }
+    }
+    fp = fopen(path.c_str(), "wb");
+    fwrite(original.data(), 1, original.size(), fp);
+    fclose(fp);
+    return false;
 }
 
 }  // namespace qel_test

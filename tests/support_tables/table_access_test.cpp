@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mat_fixtures.h"
 #include "tblAccess.h"
 #include "table_test_support.h"
 
@@ -227,6 +228,50 @@ TEST_F(TableAccessTest, AccessorsAnswerThroughTheInterface) {
     double values[6] = {};
     EXPECT_FALSE(raises([&] { DataTableGetValues(data_, 3, 2, values); }));
     EXPECT_EQ(std::vector<double>(values, values + 6), (std::vector<double>{1, 2, 3, 4, 3, 4}));
+}
+
+TEST_F(TableAccessTest, InverseOfASingleDataRowIsItsAbscissa) {
+    /* One row of u = 7 (over one argument), and a two-argument table with
+     * one data row of u1 = 7 under its column abscissae: no second row to
+     * interpolate towards, and none to read past. */
+    double row[] = {7, 3};
+    int rowSize[2] = {1, 2};
+    double grid[] = {0, 1, 2, 7, 3, 5};
+    int gridSize[2] = {2, 3};
+    table1d_ = QuorvelTable1dCreate(1, 1, 1, 1, "row", "NoName", "NoName", row, rowSize);
+    table2d_ = QuorvelTable2dCreate(1, 1, 1, 1, 1, 1, "grid", "NoName", "NoName", grid, gridSize);
+    double found[4] = {};
+    EXPECT_FALSE(raises([&] {
+        found[0] = QuorvelTableFindU1(table1d_, 2, 3.0);
+        found[1] = QuorvelTableFindU1(table1d_, 2, -100.0);
+        found[2] = QuorvelTableFindU1(table2d_, 2, 4.0);
+        found[3] = QuorvelTableFindU1(table2d_, 1, 100.0);
+    })) << log();
+    EXPECT_EQ(std::vector<double>(found, found + 4), (std::vector<double>{7, 7, 7, 7}));
+}
+
+TEST_F(TableAccessTest, MatTableDeclaringMoreValuesThanItsFileIsRefusedOnce) {
+    /* A corrupted header claiming 16 million rows: refused before anything
+     * is allocated or read, reported once, and not read again at later
+     * queries (each of which still fails). */
+    const mat_ft versions[] = {MAT_FT_MAT4, MAT_FT_MAT5, MAT_FT_MAT73};
+    for (mat_ft version : versions) {
+        clearLog();
+        std::string file = path("corrupt.mat");
+        ASSERT_TRUE(writeMatFile(file, version, {{"tab", 3, 2, {0, 1, 1, 2, 2, 4}}}));
+        ASSERT_TRUE(corruptDeclaredRows(file, "tab", 3, 16000000)) << version;
+        QuorvelTable1dClose(table1d_);
+        table1d_ = QuorvelTable1dCreate(1, 1, 1, 2, "corrupt", "tab", file.c_str(), nullptr, kPathSize);
+        for (int query = 0; query < 3; query++) {
+            EXPECT_TRUE(raises([&] { QuorvelTableInterp1(table1d_, 2, 0.5); })) << version;
+        }
+        EXPECT_EQ(count("TableMatFile:: Table (tab) declares (16000000,2) values, more than file " + file +
+                        " holds.\n"),
+                  1)
+            << version << "\n"
+            << log();
+        EXPECT_EQ(count("QuorvelTableInterp1 : 'corrupt' table is not loaded properly.\n"), 3) << version;
+    }
 }
 
 TEST_F(TableAccessTest, TwoAndThreeArgumentTablesThroughTheInterface) {

@@ -169,6 +169,11 @@ struct qel_t {
 
     jmp_buf try_location[QEL_MAX_TRY_DEPTH + 1];
     int current_try_depth;
+    /* What a throw to a try point gives back: the block nesting level and
+     * the function memory pool's position when the try point was opened. */
+    int try_block_level[QEL_MAX_TRY_DEPTH + 1];
+    char* try_pool_position[QEL_MAX_TRY_DEPTH + 1];
+    size_t try_pool_trailing[QEL_MAX_TRY_DEPTH + 1];
 
     int model_terminate;
     int user_terminate;

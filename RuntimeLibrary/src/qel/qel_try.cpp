@@ -53,7 +53,25 @@ __attribute__((noinline)) int qel_prepare_try(qel_t* qel) {
         }
     }
     qel->current_try_depth = depth + 1;
+    qel->try_block_level[depth] = qel->block_level;
+    qel_dynamic_function_memory_t* pool = qel->dyn_fcn_mem;
+    qel->try_pool_position[depth] = pool != NULL ? pool->cur_pos : NULL;
+    qel->try_pool_trailing[depth] = pool != NULL ? pool->cur_trailing_memory : 0;
     return depth;
+}
+
+void qel_resume_try(qel_t* qel, int depth) {
+    if (depth < 0 || depth > QEL_MAX_TRY_DEPTH - 1) {
+        return;
+    }
+    qel->block_level = qel->try_block_level[depth];
+    qel_dynamic_function_memory_t* pool = qel->dyn_fcn_mem;
+    if (pool != NULL && qel->try_pool_position[depth] != NULL) {
+        /* The same release as a mark taken at the try point. */
+        qel_local_dynamic_function_memory_t mark = {pool, qel->try_pool_position[depth],
+                                                    qel->try_pool_trailing[depth]};
+        qel_dynamic_function_free(&mark);
+    }
 }
 
 void qel_finalize_try(qel_t* qel, int depth) {

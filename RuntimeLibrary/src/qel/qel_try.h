@@ -28,6 +28,10 @@ int qel_current_is_set(void);
 
 int qel_prepare_try(qel_t* qel);
 void qel_finalize_try(qel_t* qel, int depth);
+/* After a throw to the try point at `depth`: the block nesting level and
+ * the function memory pool return to where they stood when it was opened,
+ * since the frames left by the throw released neither. */
+void qel_resume_try(qel_t* qel, int depth);
 
 /* Runs `body` (a statement) under a try point of qel. `result` (a volatile
  * int lvalue) receives -1 when a throw ended the body; the body sets it
@@ -38,6 +42,7 @@ void qel_finalize_try(qel_t* qel, int depth);
         if (setjmp((qel)->try_location[qel_try_depth_]) == 0) { \
             body;                                            \
         } else {                                             \
+            qel_resume_try((qel), qel_try_depth_);           \
             (result) = -1;                                   \
         }                                                    \
         qel_finalize_try((qel), qel_try_depth_);             \

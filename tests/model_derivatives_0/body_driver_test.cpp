@@ -129,6 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
         TrapezoidCase{"without_end", 27.5, 25.0, 1.0, -1.0, 7.5}),
     [](const ::testing::TestParamInfo<TrapezoidCase>& info) { return std::string(info.param.label); });
 
+/* With the model's own sample clock: at the end of the first period the
+ * clock latches the new period's start and counts it, and the rising
+ * phase begins again from the offset. */
+TEST(DesiredVelocity, NewPeriodStartsAtThePeriodBoundary) {
+    Piece0 p;
+    p.vehicle_ready();
+    p.use_model_block(2);
+    p.at(21517) = 2.0, p.at(21679) = 2.0;
+    p.at(kTime) = 25.0;
+    p.at_event();
+    ASSERT_EQ(p.run(), 0) << p.model().text();
+    EXPECT_EQ(p.at(37835), 25.0); /* desiredVelocity.T_start */
+    EXPECT_EQ(p.at(37837), 1.0);  /* the second period has begun */
+    EXPECT_EQ(p.at(sw(177)), 1.0);
+    EXPECT_EQ(p.at(22345), 0.0);
+    p.between_events();
+    p.at(kTime) = 27.5;
+    ASSERT_EQ(p.run(), 0);
+    EXPECT_EQ(p.at(22345), 7.5);
+}
+
 /* With its bound parameters the preview's output at t is the desired
  * velocity's at t + 1. */
 TEST(DesiredVelocity, PreviewIsTheProfileOneSecondAhead) {

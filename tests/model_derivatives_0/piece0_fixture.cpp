@@ -125,6 +125,7 @@ std::vector<int>& Piece0::block_calls() {
 Piece0::Piece0() : model_(3) {
     EXPECT_EQ(model_.run_dependent_pieces(1), 0);
     qel_t* q = qel();
+    for (int n = 1; n <= 3; ++n) model_blocks_[n] = q->dae_block_residuals[n]->F;
     q->dae_block_residuals[2]->F = sample_clock_double<37835, 37840, 37872, 37837, 2>;
     q->dae_block_residuals[1]->F = sample_clock_double<37836, 37839, 37873, 37838, 1>;
     q->dae_block_residuals[3]->F = bus_double;
@@ -147,6 +148,8 @@ void Piece0::fail_block(int n) {
                                                                      : failing_double<3>;
     qel()->dae_block_residuals[n]->F = f;
 }
+
+void Piece0::use_model_block(int n) { qel()->dae_block_residuals[n]->F = model_blocks_[n]; }
 
 void Piece0::use_road(const std::string& file) {
     volatile int status = 0;
@@ -217,11 +220,13 @@ std::string short_road_file() {
     const std::string path =
         testing::TempDir() + "piece0_short_road_" + std::to_string(getpid()) + ".crg";
     FILE* f = fopen(path.c_str(), "w");
-    fprintf(f, "$CT\nShort test road without border values.\n$ROAD_CRG\n");
-    fprintf(f, "REFERENCE_LINE_START_U   = 0.0\nREFERENCE_LINE_END_U     = 10.0\n");
+    fprintf(f, "$CT\nShort test road without border values, placed at the origin.\n$\n");
+    fprintf(f, "$ROAD_CRG\nREFERENCE_LINE_START_U   = 0.0\nREFERENCE_LINE_END_U     = 10.0\n");
     fprintf(f, "REFERENCE_LINE_INCREMENT = 1.0\nLONG_SECTION_V_RIGHT     = -2.0\n");
-    fprintf(f, "LONG_SECTION_V_LEFT      = 2.0\nLONG_SECTION_V_INCREMENT = 2.0\n");
-    fprintf(f, "$ROAD_CRG_OPTS\nBORDER_MODE_U = 0\nBORDER_MODE_V = 0\n");
+    fprintf(f, "LONG_SECTION_V_LEFT      = 2.0\nLONG_SECTION_V_INCREMENT = 2.0\n$\n");
+    fprintf(f, "$ROAD_CRG_OPTS\nBORDER_MODE_U = 0\nBORDER_MODE_V = 0\n$\n");
+    fprintf(f, "$ROAD_CRG_MODS\nREFPOINT_U_FRACTION = 0.0\nREFPOINT_V_FRACTION = 0.5\n");
+    fprintf(f, "REFPOINT_X = 0.0\nREFPOINT_Y = 0.0\nREFPOINT_Z = 0.0\nREFPOINT_PHI = 0.0\n$\n");
     fprintf(f, "$KD_DEFINITION\n#:LRFI\nD:long section 1,m\nD:long section 2,m\nD:long section 3,m\n$\n");
     fprintf(f, "$$$$$$$$10$$$$$$$$20$$$$$$$$30$$$$$$$$40$$$$$$$$50$$$$$$$$60$$$$$$$$70$$$$$$$$80\n");
     for (int j = 0; j <= 10; ++j) fprintf(f, "%10.7f%10.7f%10.7f\n", 0.0, 0.0, 0.0);

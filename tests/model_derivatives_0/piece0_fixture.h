@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qel_block_residual.h"
 #include "zolmar5_model.h"
 
 namespace piece0_test {
@@ -46,6 +47,8 @@ public:
 
     /* Makes the solve of block n fail (its residual function raises). */
     void fail_block(int n);
+    /* Puts the model's own function of block n (1, 2 or 3) back. */
+    void use_model_block(int n);
     /* Calls of the block doubles, in order, by block number. */
     static std::vector<int>& block_calls();
 
@@ -65,6 +68,7 @@ public:
 
 private:
     zolmar5_test::Zolmar5Model model_;
+    qel_block_residual_func_t model_blocks_[4] = {};
 };
 
 /* A straight flat road 10 m long without border values: beyond u = 10 it

@@ -195,6 +195,22 @@ TEST(DcBus, ZeroSupplyCurrentsChargeTheLinkCapacitances) {
     EXPECT_NEAR(p.at(der(3)), 4.0 * 390.0 * 25.0, 1e-6);
 }
 
+/* The model's own bus block gives what the double gives. */
+TEST(DcBus, ModelsOwnBlockAgreesWithTheBalance) {
+    Piece0 p;
+    p.vehicle_ready();
+    p.use_model_block(3);
+    p.at(22024) = 390.0;
+    p.at(22034) = 20.0, p.at(21996) = 30.0; /* motor 1 draws 15 A */
+    p.at_event();
+    ASSERT_EQ(p.run(), 0) << p.model().text();
+    p.between_events();
+    ASSERT_EQ(p.run(), 0) << p.model().text();
+    EXPECT_DOUBLE_EQ(p.at(31983), 20.0 * 300.0 / 390.0);
+    EXPECT_NEAR(p.at(21968), (100.0 - p.at(31983)) / 0.4, 1e-9);
+    EXPECT_NEAR(p.at(31982), p.at(31983) + 0.1 * p.at(21968), 1e-9);
+}
+
 TEST(DcBus, BusAtTheStartVoltageDrawsNoBatteryCurrent) {
     Piece0 p;
     p.vehicle_ready();

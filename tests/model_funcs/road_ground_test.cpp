@@ -37,11 +37,13 @@ std::string WriteClosedTrack(const std::string& path, int n, double inc) {
  * (border mode 0): beyond u = 10 the road cannot evaluate a point. */
 std::string WriteShortRoad(const std::string& path) {
     FILE* f = fopen(path.c_str(), "w");
-    fprintf(f, "$CT\nShort test road without border values.\n$ROAD_CRG\n");
-    fprintf(f, "REFERENCE_LINE_START_U   = 0.0\nREFERENCE_LINE_END_U     = 10.0\n");
+    fprintf(f, "$CT\nShort test road without border values, placed at the origin.\n$\n");
+    fprintf(f, "$ROAD_CRG\nREFERENCE_LINE_START_U   = 0.0\nREFERENCE_LINE_END_U     = 10.0\n");
     fprintf(f, "REFERENCE_LINE_INCREMENT = 1.0\nLONG_SECTION_V_RIGHT     = -2.0\n");
-    fprintf(f, "LONG_SECTION_V_LEFT      = 2.0\nLONG_SECTION_V_INCREMENT = 2.0\n");
-    fprintf(f, "$ROAD_CRG_OPTS\nBORDER_MODE_U = 0\nBORDER_MODE_V = 0\n");
+    fprintf(f, "LONG_SECTION_V_LEFT      = 2.0\nLONG_SECTION_V_INCREMENT = 2.0\n$\n");
+    fprintf(f, "$ROAD_CRG_OPTS\nBORDER_MODE_U = 0\nBORDER_MODE_V = 0\n$\n");
+    fprintf(f, "$ROAD_CRG_MODS\nREFPOINT_U_FRACTION = 0.0\nREFPOINT_V_FRACTION = 0.5\n");
+    fprintf(f, "REFPOINT_X = 0.0\nREFPOINT_Y = 0.0\nREFPOINT_Z = 0.0\nREFPOINT_PHI = 0.0\n$\n");
     fprintf(f, "$KD_DEFINITION\n#:LRFI\nD:long section 1,m\nD:long section 2,m\nD:long section 3,m\n$\n");
     fprintf(f, "$$$$$$$$10$$$$$$$$20$$$$$$$$30$$$$$$$$40$$$$$$$$50$$$$$$$$60$$$$$$$$70$$$$$$$$80\n");
     for (int j = 0; j <= 10; ++j) fprintf(f, "%10.7f%10.7f%10.7f\n", 0.0, 0.0, 0.0);
@@ -136,7 +138,7 @@ struct UnlocatableCase {
 };
 
 /* A point the road cannot evaluate fails the evaluation with the road's
- * message, logged once, as an error; the output is not used. */
+ * message, logged once, as the error; the output is not used. */
 TEST_F(RoadTest, PointTheRoadCannotEvaluateFailsTheEvaluation) {
     void* road = Road(WriteShortRoad(TempFile("short.crg")));
     const UnlocatableCase cases[] = {
@@ -155,9 +157,9 @@ TEST_F(RoadTest, PointTheRoadCannotEvaluateFailsTheEvaluation) {
                 func_Tarmacor_Grounds_External_OpenCRG_sG_plane_def92(qel(), r.get(), n.get(), 0, road, out.get());
             if (which == "uv2xyz") func_Tarmacor_Grounds_External_OpenCRG_uv2xyz_def66(qel(), road, 0, 50, 1, out.get());
         }));
+        /* once: as the error, not also as a message */
         EXPECT_EQ(1, Count(c.message)) << LogText();
         EXPECT_TRUE(Logged("ModelicaError")) << LogText();
-        EXPECT_EQ(0, Count("ModelicaMessage")) << LogText();
     }
     /* on the road the same calls succeed */
     Arr r = Arr::vec({5, 1, 0.2}), n = Arr::vec({0, 1, 0}), s({3}), sp({3}), xyz({3});

@@ -21,10 +21,6 @@ int pending_jacobian_struct(qel_t* qel, qel_real_t*, qel_int_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian structure");
 }
 
-int model_ode_derivatives_0(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 0");
-}
-
 int model_ode_derivatives_1(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 1");
 }

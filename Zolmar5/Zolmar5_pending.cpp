@@ -73,14 +73,6 @@ int model_ode_derivatives_10(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 10");
 }
 
-int model_ode_derivatives_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 11");
-}
-
-int model_ode_derivatives_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 12");
-}
-
 int model_ode_derivatives_13(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 13");
 }

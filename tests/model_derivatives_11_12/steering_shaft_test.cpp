@@ -78,7 +78,7 @@ TEST_P(BendingAngle, TakesItsArgumentClampedIntoMinusOneToOne) {
         EXPECT_EQ(m.count(kColumnAngle), 1);
     } else {
         EXPECT_EQ(m.at(25317), 0.0);
-        EXPECT_EQ(m.count("RangeError"), 0) << m.text();
+        EXPECT_EQ(warnings(m), 0) << m.text();
     }
 }
 

@@ -49,14 +49,6 @@ int model_ode_derivatives_7(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 7");
 }
 
-int model_ode_derivatives_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 11");
-}
-
-int model_ode_derivatives_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 12");
-}
-
 int model_ode_derivatives_13(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 13");
 }

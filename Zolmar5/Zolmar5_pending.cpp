@@ -17,8 +17,8 @@ int pending_jacobian(qel_t* qel, qel_real_t*, qel_real_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
-int pending_jacobian_struct(qel_t* qel, qel_real_t*, qel_int_t**, int) {
-    return model_part_unavailable(qel, "Torn block Jacobian structure");
+void pending_jacobian_part_values(qel_t* qel, qel_real_t**) {
+    model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
 int model_ode_derivatives_1(qel_t* qel) {

@@ -10,6 +10,10 @@ writes (or, with --check, compares with the files already there):
     torn_block_0_assign_NN.cpp   the torn assignments, in order, a few hundred
                                  per function so that each compiles quickly
     torn_block_0_residuals.cpp   the residuals and their equation nominals
+    torn_block_0_structure.h/.cpp
+                                 the sparse structure of the block's Jacobian
+                                 (parts L, A12, A21, A22; jacobian_structure.py
+                                 derives it)
 OUTDIR defaults to the directory of this script. --check exits 1 when a
 generated file differs from what the description gives.
 """
@@ -18,6 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import jacobian_structure  # noqa: E402
 import torn_block  # noqa: E402
 
 STATEMENTS_PER_FUNCTION = 300
@@ -207,10 +212,71 @@ def data_files(desc, n_functions):
     return "\n".join(header), "\n".join(data)
 
 
+PART_MEANINGS = {
+    'L': "torn assignments by torn variables: each torn variable's own assignment\n"
+         " * (the diagonal, first) and the later assignments that read it",
+    'A12': "torn assignments by iteration variables: the assignments that read\n"
+           " * each iteration variable",
+    'A21': "residuals by torn variables: the residuals that read each torn variable",
+    'A22': "residuals by iteration variables: the residuals that read each\n"
+           " * iteration variable",
+}
+
+
+def int_rows(values, per_line=10):
+    return ["    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
+            for i in range(0, len(values), per_line)]
+
+
+def structure_files(structure):
+    """The four parts as constant tables: dimension answer, column pointers
+    and row indices of each. Row indices are written a column per line,
+    with the column's variable."""
+    header = [HEADER,
+              "/* The sparse structure of the torn block's Jacobian, derived from the",
+              " * block's description (jacobian_structure.py): for each of the parts L,",
+              " * A12, A21 and A22 its dimension answer (non-zeros, columns, rows), its",
+              " * column pointers and its row indices. Both registrations of the block",
+              " * answer from these tables. */",
+              "#ifndef TORN_BLOCK_0_STRUCTURE_H", "#define TORN_BLOCK_0_STRUCTURE_H", "",
+              '#include "qel_types.h"', "", "enum {"]
+    for p in structure.parts():
+        header += [f"    torn_block_0_{p.name}_nnz = {p.nnz},",
+                   f"    torn_block_0_{p.name}_columns = {p.n_columns},",
+                   f"    torn_block_0_{p.name}_rows = {p.n_rows},"]
+    header += ["};", ""]
+    for p in structure.parts():
+        header += [f"extern const qel_int_t torn_block_0_{p.name}_dimensions[3];",
+                   f"extern const qel_int_t torn_block_0_{p.name}_col_ptrs"
+                   f"[torn_block_0_{p.name}_columns + 1];",
+                   f"extern const qel_int_t torn_block_0_{p.name}_row_ind"
+                   f"[torn_block_0_{p.name}_nnz];"]
+    header += ["", "#endif", ""]
+
+    data = [HEADER, '#include "torn_block_0_structure.h"', ""]
+    for p in structure.parts():
+        data += [f"/* {p.name}: {PART_MEANINGS[p.name]}. */",
+                 f"const qel_int_t torn_block_0_{p.name}_dimensions[3] = "
+                 f"{{{', '.join(str(v) for v in p.dimensions)}}};", "",
+                 f"const qel_int_t torn_block_0_{p.name}_col_ptrs"
+                 f"[torn_block_0_{p.name}_columns + 1] = {{"]
+        data += int_rows(p.col_ptrs)
+        data += ["};", "",
+                 f"const qel_int_t torn_block_0_{p.name}_row_ind[torn_block_0_{p.name}_nnz] = {{"]
+        for column, rows in enumerate(p.columns):
+            if rows:
+                data.append(f"    /* column {column}, z{structure.variable(p, column)} */ "
+                            + ", ".join(str(r) for r in rows) + ",")
+        data += ["};", ""]
+    return "\n".join(header), "\n".join(data)
+
+
 def generate(desc):
     files, n_functions = assign_files(desc)
     files["torn_block_0_residuals.cpp"] = residual_file(desc)
     files["torn_block_0_data.h"], files["torn_block_0_data.cpp"] = data_files(desc, n_functions)
+    files["torn_block_0_structure.h"], files["torn_block_0_structure.cpp"] = \
+        structure_files(jacobian_structure.derive(desc))
     return files
 
 

@@ -38,9 +38,9 @@ TEST(Zolmar5Trace, RecordsWritesReadsAndCallsInOrder) {
 
 TEST(Zolmar5Trace, AStandInPieceFailsWithItsName) {
     Zolmar5Model model;
-    EXPECT_EQ(model.run(model_ode_derivatives_7), -1);
+    EXPECT_EQ(model.run(model_ode_derivatives_16), -1);
     EXPECT_TRUE(model.logged("ModelPartUnavailable"));
-    EXPECT_TRUE(model.logged("Derivative piece 7"));
+    EXPECT_TRUE(model.logged("Derivative piece 16"));
 }
 
 }  // namespace

@@ -406,12 +406,21 @@ TEST_F(Stabilizer67, BranchFlagMirrorsTheRootTerms) {
 TEST_F(Stabilizer67, TorsionFromTheTwistOfBothArms) {
     const stabilizer_side& L = kStabilizerLeft;
     const stabilizer_side& R = kStabilizerRight;
+    at(kStabilizerAngleOffset) = 0.02;
+    at(kStabilizerTorqueOffset) = 3.0;
+    at(kStabilizerStiffness) = 500.0;
+    at(L.phi0) = 0.1;
+    at(R.phi0) = -0.1;
     at(L.phi) = at(L.phi0);
     at(R.phi) = at(R.phi0);
     stabilizer_torsion(zolmar5::zvec(model.qel()), L, R);
     EXPECT_EQ(at(kStabilizerTwist), 0.0);
-    EXPECT_EQ(at(kStabilizerTorque),
-              at(kStabilizerTorqueOffset) + at(kStabilizerAngleOffset) * at(kStabilizerStiffness));
+    EXPECT_EQ(at(kStabilizerTorque), 3.0 + 0.02 * 500.0);
+    /* Twisting the right arm by 0.01 against the left */
+    at(R.phi) = at(R.phi0) + 0.01;
+    stabilizer_torsion(zolmar5::zvec(model.qel()), L, R);
+    EXPECT_DOUBLE_EQ(at(kStabilizerTwist), 0.01);
+    EXPECT_DOUBLE_EQ(at(kStabilizerTorque), 3.0 + (0.01 + 0.02) * 500.0);
 }
 
 TEST_F(Stabilizer67, StoredRodDirectionKeepsComponent2Negated) {

@@ -41,14 +41,6 @@ int model_ode_derivatives_5(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 5");
 }
 
-int model_ode_derivatives_6(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 6");
-}
-
-int model_ode_derivatives_7(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 7");
-}
-
 int model_ode_derivatives_13(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 13");
 }

@@ -33,14 +33,6 @@ int model_ode_derivatives_0(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 0");
 }
 
-int model_ode_derivatives_1(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 1");
-}
-
-int model_ode_derivatives_2(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 2");
-}
-
 int model_ode_derivatives_3(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 3");
 }

@@ -78,23 +78,23 @@ void stabilizer_linkage(qel_t* qel, const zvec& z, const stabilizer_linkage_t& s
 }
 
 /* w × c of the line forces' velocity chains, component k:
- * ((−w3)·c2 + w2·c3, (−w1)·c3 + w3·c1, (−w2)·c1 + w1·c2). */
-double cross_neg_first(double w1, double w2, double w3, double c1, double c2, double c3, int k) {
+ * ((−w3)·c2 + w2·c3, (−w1)·c3 + w3·c1, (−w2)·c1 + w1·c2); each reads only
+ * the components it uses. */
+double cross_neg_first(const zvec& z, int w, int c, int k) {
     switch (k) {
-        case 1: return (-w3) * c2 + w2 * c3;
-        case 2: return (-w1) * c3 + w3 * c1;
-        default: return (-w2) * c1 + w1 * c2;
+        case 1: return (-z[w + 2]) * z[c + 1] + z[w + 1] * z[c + 2];
+        case 2: return (-z[w]) * z[c + 2] + z[w + 2] * z[c];
+        default: return (-z[w + 1]) * z[c] + z[w] * z[c + 1];
     }
 }
 void cross_zz(const zvec& z, int out, int w, int c) {
-    for (int k = 1; k <= 3; ++k) {
-        z[out + k - 1] = cross_neg_first(z[w], z[w + 1], z[w + 2], z[c], z[c + 1], z[c + 2], k);
-    }
+    for (int k = 1; k <= 3; ++k) z[out + k - 1] = cross_neg_first(z, w, c, k);
 }
 void cross_zc(const zvec& z, int out, int w, const double c[3]) {
-    for (int k = 1; k <= 3; ++k) {
-        z[out + k - 1] = cross_neg_first(z[w], z[w + 1], z[w + 2], c[0], c[1], c[2], k);
-    }
+    const double w1 = z[w], w2 = z[w + 1], w3 = z[w + 2];
+    z[out] = (-w3) * c[1] + w2 * c[2];
+    z[out + 1] = (-w1) * c[2] + w3 * c[0];
+    z[out + 2] = (-w2) * c[0] + w1 * c[1];
 }
 
 /* A velocity chain component stored in three scattered elements. */
@@ -197,10 +197,10 @@ void damper(qel_t* qel, const zvec& z, const damper_t& D) {
     const int wb = D.wb, tb = D.tb;
     arm_rate(2);
     arm_rate(3);
-    z[D.wbtb] = cross_neg_first(z[wb], z[wb + 1], z[wb + 2], z[tb], z[tb + 1], z[tb + 2], 1);
+    z[D.wbtb] = cross_neg_first(z, wb, tb, 1);
     arm_rate(1);
-    z[D.wbtb + 1] = cross_neg_first(z[wb], z[wb + 1], z[wb + 2], z[tb], z[tb + 1], z[tb + 2], 2);
-    z[D.wbtb + 2] = cross_neg_first(z[wb], z[wb + 1], z[wb + 2], z[tb], z[tb + 1], z[tb + 2], 3);
+    z[D.wbtb + 1] = cross_neg_first(z, wb, tb, 2);
+    z[D.wbtb + 2] = cross_neg_first(z, wb, tb, 3);
     chain_v(z, D.Vo, D.Vj, D.T, D.wbtb, 1);
     cross_zz(z, D.wbls, D.wb, D.ls);
     chain_v(z, consecutive(D.Vb), D.Vo, D.T, D.wbls, 1);

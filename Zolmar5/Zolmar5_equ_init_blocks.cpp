@@ -2,6 +2,7 @@
  * copies of the torn multibody block and of the small linear blocks. */
 #include "Zolmar5_equ/block_frame.h"
 #include "Zolmar5_pending.h"
+#include "Zolmar5_torn_block.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct init_block_row {
 };
 
 const init_block_row initialization_blocks[N_dae_init_blocks] = {
-    {0, "(init)1", pending_dae_init_block, 22, 3670, 4}, /* torn multibody block, twin of block 0 */
+    {0, "(init)1", dae_init_block_0, 22, torn_block_0_solved_count, 4}, /* torn multibody block, twin of block 0 */
     {1, "(init)2", dae_init_block_1, 1, 8, 1},     /* twin of block 3 */
     {2, "(init)3", dae_init_block_2, 2, 0, 4},     /* twin of block 4 */
     {3, "(init)4", dae_init_block_3, 1, 3, 1},     /* twin of block 19 */

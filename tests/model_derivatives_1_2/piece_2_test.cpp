@@ -216,13 +216,14 @@ TEST_F(FlatRoad, CellCentresAverageTheirFourCornersLayerByLayer) {
 }
 
 TEST_F(Piece2, ARoadWithoutContactMakesTheEvaluationFail) {
-    GTEST_SKIP() << "needs the road wrappers to raise a Modelica error when the contact search "
-                    "fails (issue 26), not yet on main; today the failed search leaves zeros";
     CompiledCalls none(Road::NoContact);
+    model.clear_log();
     EXPECT_EQ(model.run(model_ode_derivatives_2), -1);
-    int errors = 0;
-    for (const LogLine& line : model.lines()) errors += line.category == logError;
-    EXPECT_GE(errors, 1);
+    /* The road's own text reaches the log as the Modelica error. */
+    EXPECT_TRUE(model.logged("ModelicaError")) << model.text();
+    EXPECT_TRUE(model.logged("test road: no contact below the wheel")) << model.text();
+    /* Nothing after the search ran. */
+    EXPECT_EQ(none.names().back(), "sG_plane");
 }
 
 /* ---- The rods' lever arms. ---- */
@@ -278,6 +279,30 @@ TEST_F(Piece2, AMovingStateLogsNothingAndRepeatsBitForBit) {
         EXPECT_EQ(model.at(i), 0.0) << i;
     }
     EXPECT_EQ(model.at(31717), model.at(5244) + model.at(22007));
+}
+
+}  // namespace
+}  // namespace zolmar5_test
+
+namespace zolmar5_test {
+namespace {
+
+/* After the real piece 0 on the model's start values and road. */
+TEST(PiecesAfterPiece0, RunInSequenceOnTheRoadFile) {
+    Zolmar5Model model(3);
+    ASSERT_EQ(model.evaluate_parameters(), 0);
+    model.at(21462) = 1.0; /* the shaft's signs, which the initialization fixes */
+    model.at(21463) = 1.0;
+    CompiledCalls real(Road::Real);
+    ASSERT_EQ(model.run(model_ode_derivatives_0), 0);
+    std::vector<zolmar5_trace::Event> one, two;
+    ASSERT_EQ(model.run_traced(model_ode_derivatives_1, &one), 0);
+    ASSERT_EQ(model.run_traced(model_ode_derivatives_2, &two), 0);
+    for (int i : writes(one)) EXPECT_TRUE(std::isfinite(model.at(i))) << i;
+    EXPECT_EQ(writes(two).size(), 873u);
+    /* The rear-right wheel stands over the road near its contact point. */
+    EXPECT_NEAR(model.at(31201), model.at(31669), 0.01);
+    EXPECT_EQ(real.contact_points(), (std::vector<int>{4, 4, 4, 4}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "wrapped_calls.h"
 
+#include <stdio.h>
+
 #include "Zolmar5_funcs.h"
 #include "qel_array_none.h"
 #include "tqxOpenCRG.h"
@@ -109,23 +111,26 @@ void wrap_mean(qel_t* qel, qel_array_t* x, qel_array_t* y) {
 
 /* The road layer under the road wrappers. */
 extern "C" {
-int __real_sg_plane(OpenCRGGround* crg, int cp, const double p[3], const double n[3], double out[3]);
+int __real_sg_plane_checked(OpenCRGGround* crg, int cp, const double p[3], const double n[3],
+                            double out[3], char* failure, int size);
 void __real_uv2ez(OpenCRGGround* crg, int cp, double u, double v, double e[3]);
 void __real_uv2ex(OpenCRGGround* crg, int cp, double u, double v, double e[3]);
 
-int __wrap_sg_plane(OpenCRGGround* crg, int cp, const double p[3], const double n[3],
-                    double out[3]) {
+int __wrap_sg_plane_checked(OpenCRGGround* crg, int cp, const double p[3], const double n[3],
+                            double out[3], char* failure, int size) {
     record_cp(cp);
     switch (t_recorder.road) {
         case Road::Flat:
             out[0] = p[0];
             out[1] = p[1];
             out[2] = p[2];
+            if (size > 0) failure[0] = '\0';
             return 1;
         case Road::NoContact:
+            snprintf(failure, (size_t)size, "test road: no contact below the wheel\n");
             return 0;
         default:
-            return __real_sg_plane(crg, cp, p, n, out);
+            return __real_sg_plane_checked(crg, cp, p, n, out, failure, size);
     }
 }
 void __wrap_uv2ez(OpenCRGGround* crg, int cp, double u, double v, double e[3]) {

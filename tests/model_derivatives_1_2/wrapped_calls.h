@@ -8,8 +8,8 @@
 
 namespace zolmar5_test {
 
-/* What answers the road-surface queries of the contact search, the normal
- * and the tangent. */
+/* What answers the road-surface queries: the contact search (in the checked
+ * form that reports a failure), the normal and the tangent. */
 enum class Road {
     Real,      /* the road object of the instance */
     Flat,      /* the plane z = 0 with (u, v) = (x, y), normal (0, 0, 1),

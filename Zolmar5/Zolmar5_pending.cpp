@@ -21,14 +21,6 @@ void pending_jacobian_part_values(qel_t* qel, qel_real_t**) {
     model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
-int model_ode_derivatives_1(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 1");
-}
-
-int model_ode_derivatives_2(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 2");
-}
-
 int model_ode_derivatives_3(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 3");
 }

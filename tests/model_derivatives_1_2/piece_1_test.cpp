@@ -301,9 +301,13 @@ TEST(Piece1Closures, CloseOnEitherBranchFloorWhenTheyCannotAndNaNTakesTheSecondB
                 if (flag == 0.0) angle[0] = model.at(c.angle);
                 if (flag == 1.0) angle[1] = model.at(c.angle);
                 /* Only exactly 1.0 selects the first branch. */
-                if (std::isnan(flag)) EXPECT_EQ(model.at(c.angle), angle[0]);
+                if (std::isnan(flag)) {
+                    EXPECT_EQ(model.at(c.angle), angle[0]);
+                }
             }
-            if (closable) EXPECT_GT(fabs(angle[1] - angle[0]), 1e-6);
+            if (closable) {
+                EXPECT_GT(fabs(angle[1] - angle[0]), 1e-6);
+            }
         }
     }
 }

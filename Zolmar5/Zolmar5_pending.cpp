@@ -41,18 +41,6 @@ int model_ode_derivatives_2(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 2");
 }
 
-int model_ode_derivatives_3(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 3");
-}
-
-int model_ode_derivatives_4(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 4");
-}
-
-int model_ode_derivatives_5(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 5");
-}
-
 int model_ode_derivatives_6(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 6");
 }

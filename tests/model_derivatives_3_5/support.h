@@ -73,6 +73,20 @@ inline void place_left_uprights(Zolmar5Model& model) {
     set(model, 23540, {22.7, 0.75, 0.3});
 }
 
+/* Upright rear wheels on a level road, as earlier pieces leave them: the
+ * wheel frames C along the world axes, the road normal along z, and for
+ * the rear-left wheel the longitudinal contact direction and road normal in
+ * C that piece 4 hands to piece 5. */
+inline void upright_rear_wheels(Zolmar5Model& model) {
+    set_matrix_identity(model, 31177);
+    set(model, 31208, {0, 0, 1});
+    set_matrix_identity(model, 30465);
+    set(model, 30496, {0, 0, 1});
+    set(model, 30892, {0, 0, 1});
+    set(model, 30909, {1, 0, 0});
+    set(model, 30928, {1, 0, 0});
+}
+
 }  // namespace zolmar5_test
 
 #endif

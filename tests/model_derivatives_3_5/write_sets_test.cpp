@@ -146,6 +146,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(model.evaluate_parameters(), 0);
         place_left_uprights(model);
+        upright_rear_wheels(model);
         model.qel()->atInitial = 0.0;
         model.qel()->atEvent = 0.0;
     }
@@ -171,6 +172,299 @@ TEST_F(DerivativePieces, Piece5WritesItsEntriesOnceStageByStage) {
     ASSERT_EQ(model.run_traced(piece5, &events), 0);
     expect_stage_writes(entry_writes(model, events), kPiece5Stages, 914);
     EXPECT_TRUE(reads_before_write(events).empty());
+}
+
+/* Number of calls of each checked operation. */
+std::map<std::string, int> call_counts(const std::vector<Event>& events) {
+    std::map<std::string, int> n;
+    for (const auto& c : calls(events)) ++n[c.first];
+    return n;
+}
+
+TEST_F(DerivativePieces, Piece3MakesItsCheckedCallsAndReleasesItsMark) {
+    /* Motor 4 in a limiting region, so that its division is made. */
+    model.at(model.qel()->offs_sw + 165) = 1.0;
+    model.at(model.qel()->offs_sw + 166) = 1.0;
+    std::vector<Event> events;
+    ASSERT_EQ(model.run_traced(piece3, &events), 0);
+    const std::map<std::string, int> expected = {
+        /* patch 6 + stage 2 10 + stage 3 27 + motor 1 + rear kinematics 8 */
+        {"qel_divide_equation", 52},
+        {"qel_sqrt_equation", 8 + 2},
+        {"qel_exp_equation", 2},
+        {"qel_asin_equation", 1},
+        {"qel_atan_equation", 5 + 21},
+        {"qel_sin_equation", 2 + 3},
+        {"qel_cos_equation", 1 + 9},
+        {"qel_tan_equation", 4},
+        {"qel_dynamic_function_free", 1},
+    };
+    EXPECT_EQ(call_counts(events), expected);
+    EXPECT_EQ(calls(events).back().first, "qel_dynamic_function_free");
+}
+
+TEST_F(DerivativePieces, Piece4MakesItsCheckedCalls) {
+    std::vector<Event> events;
+    ASSERT_EQ(model.run_traced(piece4, &events), 0);
+    const std::map<std::string, int> expected = {
+        /* linkage 17, hub frames 12, grid 30, patch 3 */
+        {"qel_divide_equation", 17 + 12 + 30 + 3},
+        {"qel_sqrt_equation", 16 + 15 + 4},
+        {"qel_sin_equation", 1 + 45},
+        {"qel_cos_equation", 1 + 15},
+        {"qel_atan2_equation", 15},
+        {"qel_dynamic_function_free", 1},
+    };
+    EXPECT_EQ(call_counts(events), expected);
+}
+
+TEST_F(DerivativePieces, Piece5MakesItsCheckedCalls) {
+    model.at(model.qel()->offs_sw + 137) = 1.0;
+    model.at(model.qel()->offs_sw + 138) = 1.0;
+    std::vector<Event> events;
+    ASSERT_EQ(model.run_traced(piece5, &events), 0);
+    const std::map<std::string, int> expected = {
+        /* patch 3, tyre 10 + 27, motor 1, rear kinematics 6, front-left
+         * linkage 17, hub frames 12, grid 12 */
+        {"qel_divide_equation", 3 + 37 + 1 + 6 + 17 + 12 + 12},
+        {"qel_sqrt_equation", 4 + 2 + 16 + 5},
+        {"qel_exp_equation", 2},
+        {"qel_asin_equation", 1},
+        {"qel_atan_equation", 26},
+        {"qel_sin_equation", 5 + 1 + 17},
+        {"qel_cos_equation", 10 + 1},
+        {"qel_tan_equation", 4},
+        {"qel_atan2_equation", 5},
+        {"qel_dynamic_function_free", 1},
+    };
+    EXPECT_EQ(call_counts(events), expected);
+}
+
+/* Array arguments as the callee receives them: dimension sizes, element
+ * counts, caller-owned storage. */
+struct Shape {
+    std::vector<int> size;
+    int elements;
+};
+
+void expect_arrays(const WrappedCall& call, const std::vector<Shape>& shapes) {
+    ASSERT_EQ(call.arrays.size(), shapes.size()) << call.name;
+    for (size_t k = 0; k < shapes.size(); ++k) {
+        const ArrayArgument& a = call.arrays[k];
+        EXPECT_EQ(a.size, shapes[k].size) << call.name << " argument " << k;
+        EXPECT_EQ(a.num_elems, shapes[k].elements) << call.name << " argument " << k;
+        EXPECT_EQ(a.num_elems_alloced, 0) << call.name;
+        EXPECT_TRUE(a.storage) << call.name;
+    }
+}
+
+const Shape kGrid{{3, 5, 3}, 45}, kScalarGrid{{1, 5, 3}, 15}, kCells{{3, 4, 2}, 24},
+    kScalarCells{{1, 4, 2}, 8}, kVector{{3}, 3}, kMatrix{{3, 3}, 9}, kEmpty{{0}, 0};
+
+TEST_F(DerivativePieces, Piece3CallsItsCompiledFunctionsWithTheirArrays) {
+    WrappedCalls wrapped;
+    ASSERT_EQ(model.run(piece3), 0);
+    const std::vector<std::string> names = {"areas", "max", "means", "weighted", "normals",
+                                            "weighted", "nxy", "mu", "max_d", "max_d"};
+    ASSERT_EQ(wrapped.names(), names);
+    const auto& c = wrapped.calls();
+    expect_arrays(c[0], {kGrid, kScalarCells});
+    expect_arrays(c[1], {kScalarGrid, kScalarGrid, kScalarGrid});
+    expect_arrays(c[2], {kScalarGrid, kScalarCells});
+    expect_arrays(c[3], {kCells, kScalarCells, kVector, kVector});
+    expect_arrays(c[4], {kGrid, kCells});
+    expect_arrays(c[5], {kCells, kScalarCells, kVector, kVector});
+    expect_arrays(c[6], {kVector, kVector, kMatrix});
+    expect_arrays(c[7], {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty});
+    EXPECT_EQ(c[7].contact_point, 4.0);
+}
+
+TEST_F(DerivativePieces, Piece4CallsItsCompiledFunctionsWithTheirArrays) {
+    WrappedCalls wrapped;
+    ASSERT_EQ(model.run(piece4), 0);
+    const std::vector<std::string> names = {"max_d",  "sg_plane", "uv2ez",   "uv2ex",
+                                            "uv2ez",  "nxz",      "means",   "areas",
+                                            "max",    "means",    "weighted", "normals"};
+    ASSERT_EQ(wrapped.names(), names);
+    const auto& c = wrapped.calls();
+    expect_arrays(c[1], {kVector, kVector, kVector});
+    for (int k = 2; k <= 4; ++k) {
+        expect_arrays(c[k], {kVector});
+        EXPECT_EQ(c[k].contact_point, 3.0);
+    }
+    EXPECT_EQ(c[1].contact_point, 3.0);
+    expect_arrays(c[5], {kVector, kVector, kMatrix});
+    expect_arrays(c[6], {kGrid, kCells});
+    expect_arrays(c[7], {kGrid, kScalarCells});
+    expect_arrays(c[8], {kScalarGrid, kScalarGrid, kScalarGrid});
+    expect_arrays(c[9], {kScalarGrid, kScalarCells});
+    expect_arrays(c[10], {kCells, kScalarCells, kVector, kVector});
+    expect_arrays(c[11], {kGrid, kCells});
+}
+
+TEST_F(DerivativePieces, Piece5CallsItsCompiledFunctionsWithTheirArrays) {
+    WrappedCalls wrapped;
+    ASSERT_EQ(model.run(piece5), 0);
+    const std::vector<std::string> names = {"weighted", "nxy",   "mu",    "max_d", "sg_plane",
+                                            "uv2ez",    "uv2ex", "uv2ez", "nxz"};
+    ASSERT_EQ(wrapped.names(), names);
+    const auto& c = wrapped.calls();
+    expect_arrays(c[0], {kCells, kScalarCells, kVector, kVector});
+    expect_arrays(c[1], {kVector, kVector, kMatrix});
+    expect_arrays(c[2], {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty});
+    EXPECT_EQ(c[2].contact_point, 3.0);
+    expect_arrays(c[4], {kVector, kVector, kVector});
+    for (int k = 4; k <= 7; ++k) EXPECT_EQ(c[k].contact_point, 1.0);
+    expect_arrays(c[8], {kVector, kVector, kMatrix});
+}
+
+/* The model's texts, in the order the calls are made. */
+#define W4 "vehicle.chassis.wheel_4"
+#define W3 "vehicle.chassis.wheel_3"
+#define EW1(W, K) W ".contact.resultingContactPoint.geometric.resultingContactPoint.eW1_0_z[" K "]"
+#define LIM "vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints."
+#define RIM "vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints."
+#define L2 "vehicle.chassis.rearSuspension.stabilizer.leftLinkage.link2.motion."
+#define SR "vehicle.chassis.rearSuspension.stabilizer.leftLinkage.revolute.motion."
+#define UIJ LIM "upperInnerJoints.motion."
+#define BK W4 ".forces.patchForces.Bx * " W4 ".forces.patchForces.kappax"
+#define SIGA W4 ".forces.fz_nonplanar, 1) / (" W4 ".forces.PTY2 * " W4 ".forces.FNOMIN * " W4 ".forces.LFZ0)"
+
+TEST_F(DerivativePieces, Piece3PassesTheModelsTextsInOrder) {
+    std::vector<Event> events;
+    ASSERT_EQ(model.run_traced(piece3, &events), 0);
+    const auto all = calls(events);
+    const std::vector<std::string> vertical_and_longitudinal = {
+        W4 ".summary_rho / " W4 ".forces.verticalDynamics.rho_transition",
+        W4 ".summary_rho / " W4 ".forces.verticalDynamics.rho_transition",
+        "(" W4 ".forces.fz_nonplanar - " W4 ".forces.patchForces.Fz0prime) / " W4
+        ".forces.patchForces.Fz0prime",
+        "asin(max(-1, min(1, " EW1(W4, "1") " * " W4 ".contact.generic.eC_y[1] + " EW1(W4, "2")
+        " * " W4 ".contact.generic.eC_y[2] + " EW1(W4, "3") " * " W4 ".contact.generic.eC_y[3])))",
+        "exp(" W4 ".forces.PKX3 * " W4 ".forces.patchForces.dfz)",
+        W4 ".forces.patchForces.Kx / noEvent(if temp_00015577 > 0.0 then max(temp_00015577, "
+        "0.001) else min(temp_00015577, -0.001))",
+        "exp((- " W4 ".forces.PTX3) * " W4 ".forces.patchForces.dfz)",
+        "(" W4 ".R0 / " W4 ".forces.FNOMIN)",
+        "abs(" W4 ".summary_vW_x) / " W4 ".forces.patchForces.Vlow",
+        W4 ".summary_rho / " W4 ".forces.effectiveRollingRadius.rho_Fz0",
+        "atan(" W4 ".forces.BREFF * " W4 ".forces.effectiveRollingRadius.rho_d)",
+        W4 ".forces.patchForces.u / " W4 ".forces.patchForces.sigmakappa",
+        W4 ".forces.patchForces.kVlow * " W4 ".forces.patchForces.Vsx / max(abs(" W4
+        ".forces.patchForces.Kx), 1)",
+        "atan(" BK ")",
+        "atan(" BK " - " W4 ".forces.patchForces.Ex * (" BK " - atan(" BK ")))",
+        "sin(" W4 ".forces.patchForces.Cx * atan(" BK " - " W4 ".forces.patchForces.Ex * (" BK
+        " - atan(" BK "))))",
+        "atan(" W4 ".forces.RBX2 * " W4 ".forces.kappa)",
+        "cos(atan(" W4 ".forces.RBX2 * " W4 ".forces.kappa))",
+        "max(" SIGA,
+        "atan(max(" SIGA ")",
+        "sin(2 * atan(max(" SIGA "))",
+    };
+    size_t first = 0;
+    while (first < all.size() && all[first].second != vertical_and_longitudinal[0]) ++first;
+    ASSERT_LE(first + vertical_and_longitudinal.size(), all.size());
+    for (size_t k = 0; k < vertical_and_longitudinal.size(); ++k) {
+        EXPECT_EQ(all[first + k].second, vertical_and_longitudinal[k]) << k;
+    }
+    const std::vector<std::string> kinematics = {
+        RIM "kingPin.motion._der_rRod_a[1] / (0.28071337695236404 + " RIM "kingPin.motion.s)",
+        UIJ "_der_k1b / (2 * temp_00123698)",
+        L2 "rRod_a[2] / (" L2 "rod_length + " L2 "s)",
+        L2 "rRod_a[3] / (" L2 "rod_length + " L2 "s)",
+        SR "_der_k1b / (2 * temp_00123718)",
+        "(" SR "_der_ksin_angle * " SR "kcos_angle - " SR "ksin_angle * " SR
+        "_der_kcos_angle) / (" SR "ksin_angle * " SR "ksin_angle + " SR "kcos_angle * " SR
+        "kcos_angle)",
+        L2 "rRod_a[1] / (" L2 "rod_length + " L2 "s)",
+        "(" UIJ "_der_ksin_angle * " UIJ "kcos_angle - " UIJ "ksin_angle * " UIJ
+        "_der_kcos_angle) / (" UIJ "ksin_angle * " UIJ "ksin_angle + " UIJ "kcos_angle * " UIJ
+        "kcos_angle)",
+    };
+    const std::vector<std::string> divisions = texts_of(events, "qel_divide_equation");
+    EXPECT_EQ(std::vector<std::string>(divisions.end() - 8, divisions.end()), kinematics);
+}
+
+TEST_F(DerivativePieces, Piece5PassesTheLeftWheelsUnmirroredTexts) {
+    model.at(model.qel()->offs_sw + 137) = 1.0;
+    model.at(model.qel()->offs_sw + 138) = 1.0;
+    std::vector<Event> events;
+    ASSERT_EQ(model.run_traced(piece5, &events), 0);
+    std::set<std::string> texts;
+    for (const auto& c : calls(events)) texts.insert(c.second);
+    const std::vector<std::string> left = {
+        W3 ".forces.patchForces.kVlow * " W3 ".summary_vW_y / max(abs(" W3
+        ".forces.patchForces.Ky), 1)",
+        "atan(" W3 ".forces.patchForces.v / " W3 ".forces.patchForces.sigmaalpha + " W3
+        ".forces.patchForces.kVlow * " W3 ".summary_vW_y / max(abs(" W3 ".forces.patchForces.Ky), 1))",
+        "atan(" W3 ".forces.RBY2 * (" W3 ".summary_alpha - " W3 ".forces.RBY3))",
+        "cos(atan(" W3 ".forces.RBY2 * (" W3 ".summary_alpha - " W3 ".forces.RBY3)))",
+        "atan(" W3 ".forces.RVY4 * " W3 ".summary_alpha)",
+        "cos(atan(" W3 ".forces.RVY4 * " W3 ".summary_alpha))",
+        W3 ".forces.QSX3 * sensorPackage.wheelOutputs[3].f_y / " W3 ".forces.FNOMIN",
+        "cos(" W3 ".summary_alpha)",
+        "(sensorPackage.wheelOutputs[3].f_y / " W3 ".forces.FNOMIN)",
+        W3 ".forces.patchForces.Kx / noEvent(if temp_00015081 > 0.0 then max(temp_00015081, "
+        "0.001) else min(temp_00015081, -0.001))",
+        W3 ".forces.patchForces.Ky / noEvent(if temp_00015083 > 0.0 then max(temp_00015083, "
+        "0.001) else min(temp_00015083, -0.001))",
+        "vehicle.powertrain.motor3.core.limits.power / "
+        "max(abs(vehicle.powertrain.motor3.mechanical.inertia._der_phi), 1.0E-15)",
+    };
+    for (const std::string& t : left) EXPECT_EQ(texts.count(t), 1u) << t;
+    for (const std::string& t : texts) EXPECT_EQ(t.find("wheel_4"), std::string::npos) << t;
+}
+
+TEST_F(DerivativePieces, Piece4PassesTheRearLeftLinkageTextsInOrder) {
+#define KP LIM "kingPin.motion."
+#define SL LIM "steerLink.motion."
+#define ROW(K, J) "vehicle.chassis.rearSuspension.leftLinkage.stabilizerFrame.R.T[" K "," J "]"
+#define N1 LIM "kingPin._der_n1_axial_vector"
+#define WA "vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.w_a"
+#define KING(K, A, B)                                                                        \
+    "(" ROW(K, "1") " * " N1 "[1] + " ROW(K, "2") " * " N1 "[2] + " ROW(K, "3") " * " N1     \
+    "[3] - (" WA "[" A "] * " KP "rRod_a[" B "] - " WA "[" B "] * " KP "rRod_a[" A "])) / (" \
+    KP "rod_length + " KP "s)"
+#define E0(R) "driverCommands.perceptsOut.e0_" R
+#define SN1 LIM "steerLink._der_n1_axial_vector"
+#define BW "vehicle.chassis.body.massProperties.body.w_a"
+#define STEER(R, A, B)                                                                        \
+    "(" E0(R) "[1] * " SN1 "[1] + " E0(R) "[2] * " SN1 "[2] + " E0(R) "[3] * " SN1 "[3] - (" \
+    BW "[" A "] * " SL "rRod_a[" B "] - " BW "[" B "] * " SL "rRod_a[" A "])) / (0.3340134727821619 + " SL "s)"
+#define M2 LIM "kingPin.motion2."
+#define E2(K) "(" SL "_der_n2_a[" K "] * " SL "length_n2_a - " SL "n2_a[" K "] * " SL \
+    "_der_length_n2_a) / " SL "length_n2_a ^ 2"
+    std::vector<Event> events;
+    ASSERT_EQ(model.run_traced(piece4, &events), 0);
+    const std::vector<std::string> expected = {
+        KING("3", "1", "2"),
+        KING("2", "3", "1"),
+        "(" KP "e3_a[2] * (- -0.016600000000000004 * " KP "der_rRod_a_L[3]) + " KP
+        "e3_a[3] * (-0.016600000000000004 * " KP "der_rRod_a_L[2])) / " KP "length_n2_a",
+        KING("1", "2", "3"),
+        M2 "_der_k1b / (2 * temp_00123702)",
+        "(" M2 "_der_ksin_angle * " M2 "kcos_angle - " M2 "ksin_angle * " M2
+        "_der_kcos_angle) / (" M2 "ksin_angle * " M2 "ksin_angle + " M2 "kcos_angle * " M2
+        "kcos_angle)",
+        STEER("x", "2", "3"),
+        STEER("y", "3", "1"),
+        STEER("z", "1", "2"),
+        "(" SL "e3_a[1] * (-0.026 * " SL "der_rRod_a_L[3] - 0.333 * " SL "der_rRod_a_L[2]) + " SL
+        "e3_a[2] * (0.333 * " SL "der_rRod_a_L[1]) + " SL "e3_a[3] * (- -0.026 * " SL
+        "der_rRod_a_L[1])) / " SL "length_n2_a",
+        SL "_der_rRod_a[1] / (0.3340134727821619 + " SL "s)",
+        SL "_der_rRod_a[2] / (0.3340134727821619 + " SL "s)",
+        SL "_der_rRod_a[3] / (0.3340134727821619 + " SL "s)",
+        SL "_der_length2_n2_a / (2 * temp_00123703)",
+        E2("1"),
+        E2("2"),
+        E2("3"),
+    };
+    const std::vector<std::string> divisions = texts_of(events, "qel_divide_equation");
+    ASSERT_GE(divisions.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(divisions.begin(), divisions.begin() + expected.size()),
+              expected);
 }
 
 }  // namespace

@@ -136,6 +136,32 @@ TEST_F(Linkages, RearLeftKingPinRevoluteAngleRateIsTheRateOfItsAngle) {
     }
 }
 
+TEST_F(Linkages, FrontLeftKingPinRevoluteAngleRateIsTheRateOfItsAngle) {
+    /* The steering rack at rest; the steer link's inner end moves at its
+     * start velocity, the king pin's lower point and body at rest. */
+    set(model, 22910, {0, 0, 0});
+    set(model, 23304, {0, 0, 0});
+    set(model, 32701, {0, 0, 0, 0, 0, 0});
+    model.at(23424) = 1.0;
+    set_matrix_identity(model, 23528);
+    model.at(21931) = 0.0;
+    const vec p = {0.08, 0.2, -0.1}, v = {0.25, 0.15, -0.3};
+    for (double flag : {1.0, 0.0}) {
+        const Loop loop = loop_at(model, 10645, 10096, p, flag);
+        write_loop(model, loop, {23485, 23504, 23505, 23506, 23509, -1, 23508, 37679, 23511,
+                                 23512, 21910, 12995},
+                   p, flag);
+        set(model, 33217, {v[0]});
+        set(model, 33232, {v[1]});
+        set(model, 33246, {v[2]});
+        ASSERT_EQ(model.run(piece5), 0);
+        EXPECT_EQ(get3(model, 32772), v) << "the rate of r_a in the king pin's frame";
+        const double expected = loop.angle_rate(p, v);
+        EXPECT_NEAR(model.at(32775), expected, 1e-6 * fabs(expected)) << flag;
+        EXPECT_EQ(model.at(32425), model.at(32775));
+    }
+}
+
 TEST_F(Linkages, RootRateIsZeroWhileTheLoopCannotClose) {
     /* K at the floor 1e-12 counts as not closing (strict comparison). */
     const vec v = {0.3, -0.2, 0.5};

@@ -38,9 +38,8 @@ int model_ode_derivatives_4(qel_t* qel) {
 
     rear_left_linkage(qel);
     hub_and_contact_frames(qel, kHubWheel3, &args[0]);
-    grid_start(qel, kHubWheel3);
-    grid_point(qel, kHubWheel3, 0, 10, 15);
-    for (int p = 1; p < 15; ++p) grid_full_point(qel, kHubWheel3, p, 15);
+    grid_first_point(qel, kHubWheel3);
+    for (int p = 1; p < 15; ++p) grid_point(qel, kHubWheel3, p);
     grid_closing(qel, kHubWheel3);
     patch_cell_centres(qel, kPatchWheel3, &args[9]);
     patch_point_and_direction(qel, kPatchWheel3, &args[11]);

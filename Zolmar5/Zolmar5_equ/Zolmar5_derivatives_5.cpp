@@ -32,7 +32,6 @@ static_assert(kArgs == 21, "piece 5 passes 21 arrays");
  * 5 up to its road point's component along g. */
 constexpr int kLastFullPoint = 4;
 constexpr int kLastPoint = 5;
-constexpr int kLastStepOfLastPoint = 10;
 
 }  // namespace
 
@@ -49,10 +48,9 @@ int model_ode_derivatives_5(qel_t* qel) {
     rear_kinematics_piece5(qel);
     front_left_linkage(qel);
     hub_and_contact_frames(qel, kHubWheel1, &args[12]);
-    grid_start(qel, kHubWheel1);
-    grid_point(qel, kHubWheel1, 0, 10, 15);
-    for (int p = 1; p <= kLastFullPoint; ++p) grid_full_point(qel, kHubWheel1, p, 15);
-    grid_full_point(qel, kHubWheel1, kLastPoint, kLastStepOfLastPoint);
+    grid_first_point(qel, kHubWheel1);
+    for (int p = 1; p <= kLastFullPoint; ++p) grid_point(qel, kHubWheel1, p);
+    grid_point_to_wheel_g(qel, kHubWheel1, kLastPoint);
 
     return piece_leave(&state);
 }

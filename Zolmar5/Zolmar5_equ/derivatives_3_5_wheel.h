@@ -1233,96 +1233,100 @@ inline void hub_and_contact_frames(qel_t* qel, const hub_wheel& w, array_arg* ar
 
 /* ======================= Compression grid ======================= */
 
-/* Grid steps 4 to 15 of point p from first to last (4: road u; 5: road v;
- * 6: road height; 7-9: the road point on a, b, c; 10, 11: on C; 12:
- * compression; 13: radius; 14: polar angle; 15: Cartesian component 1). */
-inline void grid_point(qel_t* qel, const hub_wheel& w, int p, int first, int last) {
-    zvec z(qel);
+/* Grid steps 4 and 5 of point p: the unloaded point's road coordinates
+ * u, v (projected along the road normal). */
+inline void grid_road_u(const zvec& z, const hub_wheel& w, int p) {
+    const int M = w.M, P1 = w.P + p, P2 = P1 + 15, P3 = P1 + 30;
+    z[w.G1 + p] = (z[P3] * z[M + 2] + z[M + 1] * z[P2]) + (z[w.uv] + z[P1] * z[M]);
+}
+inline void grid_road_v(const zvec& z, const hub_wheel& w, int p) {
+    const int M = w.M, P1 = w.P + p, P2 = P1 + 15, P3 = P1 + 30;
+    z[w.G2 + p] = (z[P3] * z[M + 5] + z[M + 4] * z[P2]) + (z[w.uv + 1] + z[P1] * z[M + 3]);
+}
+
+/* Step 6: the road's waviness at (u, v), the product of two sine waves;
+ * the longitudinal division and sine first. */
+inline void grid_height(qel_t* qel, const zvec& z, const hub_wheel& w, int p) {
     const grid_point_texts& tx = w.grid_texts[p];
-    const int M = w.M, R = w.R, u = w.uv, v = w.uv + 1;
-    const int P1 = w.P + p, P2 = P1 + 15, P3 = P1 + 30;
-    const int Q1 = w.Q + p, Q2 = Q1 + 15, Q3 = Q1 + 30;
-    for (int step = first; step <= last; ++step) {
-        switch (step) {
-        case 4:
-            z[w.G1 + p] = (z[P3] * z[M + 2] + z[M + 1] * z[P2]) + (z[u] + z[P1] * z[M]);
-            break;
-        case 5:
-            z[w.G2 + p] = (z[P3] * z[M + 5] + z[M + 4] * z[P2]) + (z[v] + z[P1] * z[M + 3]);
-            break;
-        case 6: {
-            /* Waviness of the road: the product of two sine waves. */
-            const double xl = qel_divide_equation(qel, 6.283185307179586 * z[w.G1 + p], z[5907],
-                                                  tx.div_long);
-            const double sl = qel_sin_equation(qel, xl, tx.sin_long);
-            const double xt = qel_divide_equation(qel, 6.283185307179586 * z[w.G2 + p], z[5908],
-                                                  tx.div_lat);
-            const double st = qel_sin_equation(qel, xt, tx.sin_lat);
-            z[w.H + p] = st * (z[5906] * sl);
-            break;
-        }
-        case 7:
-        case 8:
-        case 9: {
-            const int i = step - 7;
-            z[w.Q + 15 * i + p] =
-                z[w.H + p] * z[M + 6 + i] +
-                (z[M + i] * (z[w.G1 + p] - z[u]) + (z[w.G2 + p] - z[v]) * z[M + 3 + i]);
-            break;
-        }
-        case 10:
-            z[w.C3 + p] = (z[Q3] * z[R + 8] - z[w.h]) + (z[R + 2] * z[Q1] + z[Q2] * z[R + 5]);
-            break;
-        case 11:
-            z[w.C1 + p] = z[Q3] * z[R + 6] + (z[R] * z[Q1] + z[Q2] * z[R + 3]);
-            break;
-        case 12:
-            z[w.delta + p] =
-                z[w.rho0 + p] - qel_sqrt_equation(qel, z[w.C1 + p] * z[w.C1 + p] +
-                                                           z[w.C3 + p] * z[w.C3 + p],
-                                                  tx.root);
-            break;
-        case 13:
-            z[w.r_S + 30 + p] = z[w.rho0 + p] - z[w.delta + p];
-            break;
-        case 14:
-            z[w.r_S + p] = qel_atan2_equation(qel, z[w.C1 + p], -z[w.C3 + p], tx.atan2);
-            break;
-        case 15:
-            z[w.S1 + p] = qel_sin_equation(qel, z[w.r_S + p], tx.sin) * z[w.r_S + 30 + p];
-            break;
-        }
-    }
+    const double xl =
+        qel_divide_equation(qel, 6.283185307179586 * z[w.G1 + p], z[5907], tx.div_long);
+    const double sl = qel_sin_equation(qel, xl, tx.sin_long);
+    const double xt = qel_divide_equation(qel, 6.283185307179586 * z[w.G2 + p], z[5908], tx.div_lat);
+    const double st = qel_sin_equation(qel, xt, tx.sin_lat);
+    z[w.H + p] = st * (z[5906] * sl);
+}
+
+/* Steps 7 to 9: the road point relative to the contact reference point on
+ * the axes a, b, c (component i). */
+inline void grid_road_point(const zvec& z, const hub_wheel& w, int p, int i) {
+    const int M = w.M;
+    z[w.Q + 15 * i + p] = z[w.H + p] * z[M + 6 + i] +
+                          (z[M + i] * (z[w.G1 + p] - z[w.uv]) + (z[w.G2 + p] - z[w.uv + 1]) * z[M + 3 + i]);
+}
+
+/* Step 10: the road point's component along g, relative to the wheel
+ * centre. */
+inline void grid_wheel_g(const zvec& z, const hub_wheel& w, int p) {
+    const int R = w.R, Q1 = w.Q + p, Q2 = Q1 + 15, Q3 = Q1 + 30;
+    z[w.C3 + p] = (z[Q3] * z[R + 8] - z[w.h]) + (z[R + 2] * z[Q1] + z[Q2] * z[R + 5]);
+}
+
+/* Steps 11 to 15: the component along a, the compression, the radius, the
+ * polar angle and the first Cartesian component. */
+inline void grid_compression(qel_t* qel, const zvec& z, const hub_wheel& w, int p) {
+    const grid_point_texts& tx = w.grid_texts[p];
+    const int R = w.R, Q1 = w.Q + p, Q2 = Q1 + 15, Q3 = Q1 + 30;
+    z[w.C1 + p] = z[Q3] * z[R + 6] + (z[R] * z[Q1] + z[Q2] * z[R + 3]);
+    z[w.delta + p] = z[w.rho0 + p] - qel_sqrt_equation(qel, z[w.C1 + p] * z[w.C1 + p] +
+                                                               z[w.C3 + p] * z[w.C3 + p],
+                                                      tx.root);
+    z[w.r_S + 30 + p] = z[w.rho0 + p] - z[w.delta + p];
+    z[w.r_S + p] = qel_atan2_equation(qel, z[w.C1 + p], -z[w.C3 + p], tx.atan2);
+    z[w.S1 + p] = qel_sin_equation(qel, z[w.r_S + p], tx.sin) * z[w.r_S + 30 + p];
 }
 
 /* Frame products of the third row of R and of M beyond M11, M12, with the
- * first point's steps up to its third road-point component, in the order
- * the sequence interleaves them. */
-inline void grid_start(qel_t* qel, const hub_wheel& w) {
+ * first point's steps up to its road point, in the order the sequence
+ * interleaves them; then the first point's remaining steps. */
+inline void grid_first_point(qel_t* qel, const hub_wheel& w) {
     zvec z(qel);
     grid_M(z, w, 0, 2);
     grid_R(z, w, 2, 0);
     grid_R(z, w, 2, 1);
     grid_R(z, w, 2, 2);
     grid_P(z, w, 0, 2);
-    grid_point(qel, w, 0, 4, 4);
+    grid_road_u(z, w, 0);
     grid_M(z, w, 1, 0);
     grid_M(z, w, 1, 1);
     grid_M(z, w, 1, 2);
-    grid_point(qel, w, 0, 5, 5);
+    grid_road_v(z, w, 0);
     grid_M(z, w, 2, 0);
-    grid_point(qel, w, 0, 6, 7);
+    grid_height(qel, z, w, 0);
+    grid_road_point(z, w, 0, 0);
     grid_M(z, w, 2, 1);
-    grid_point(qel, w, 0, 8, 8);
+    grid_road_point(z, w, 0, 1);
     grid_M(z, w, 2, 2);
-    grid_point(qel, w, 0, 9, 9);
+    grid_road_point(z, w, 0, 2);
+    grid_wheel_g(z, w, 0);
+    grid_compression(qel, z, w, 0);
 }
 
-/* All steps of point p (p > 0) up to step last. */
-inline void grid_full_point(qel_t* qel, const hub_wheel& w, int p, int last) {
+/* Point p > 0 up to its road point's component along g (steps 1 to 10). */
+inline void grid_point_to_wheel_g(qel_t* qel, const hub_wheel& w, int p) {
     zvec z(qel);
     for (int i = 0; i < 3; ++i) grid_P(z, w, p, i);
-    grid_point(qel, w, p, 4, last);
+    grid_road_u(z, w, p);
+    grid_road_v(z, w, p);
+    grid_height(qel, z, w, p);
+    for (int i = 0; i < 3; ++i) grid_road_point(z, w, p, i);
+    grid_wheel_g(z, w, p);
+}
+
+/* All fifteen steps of point p > 0. */
+inline void grid_point(qel_t* qel, const hub_wheel& w, int p) {
+    grid_point_to_wheel_g(qel, w, p);
+    zvec z(qel);
+    grid_compression(qel, z, w, p);
 }
 
 /* The closing passes: lateral coordinates of all points, then the second

@@ -33,9 +33,8 @@ int grid3(qel_t* qel) {
     grid_M(z, w, 0, 1);
     for (int j = 0; j < 3; ++j) grid_R(z, w, 1, j);
     grid_P(z, w, 0, 1);
-    grid_start(qel, w);
-    grid_point(qel, w, 0, 10, 15);
-    for (int p = 1; p < 15; ++p) grid_full_point(qel, w, p, 15);
+    grid_first_point(qel, w);
+    for (int p = 1; p < 15; ++p) grid_point(qel, w, p);
     grid_closing(qel, w);
     return 0;
 }

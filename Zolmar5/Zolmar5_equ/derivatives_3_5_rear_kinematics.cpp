@@ -74,7 +74,7 @@ struct hub_rows {
     int co, msin, H2, H3, d, e, W1, W2, W3;
     transport wheel;
     int tWx, tWy, tn, g, p1, p2, F1, F2, tau;
-    bool right; /* the right wheel sums the torque as its twin does */
+    bool right; /* the right wheel sums the torque as its initialization does */
 };
 
 constexpr hub_rows kWheel4Rows = {31719, 31718, 31168, 31165, 31180, 31720, 31673, 31676, 31679,

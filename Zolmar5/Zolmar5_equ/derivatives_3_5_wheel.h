@@ -14,8 +14,9 @@
  * the unloaded tyre against the road.
  *
  * Sums follow the model's grouping; where the model leaves one free they
- * follow the same equation of the wheel's initialization twin, then the
- * front wheels' (one choice for all wheels). */
+ * follow the same equation in the wheel's initialization, else the front
+ * wheels' (one choice for all wheels), so that equal inputs give equal
+ * results. */
 #ifndef ZOLMAR5_DERIVATIVES_3_5_WHEEL_H
 #define ZOLMAR5_DERIVATIVES_3_5_WHEEL_H
 

@@ -469,3 +469,70 @@ TEST_F(DerivativePieces, Piece4PassesTheRearLeftLinkageTextsInOrder) {
 
 }  // namespace
 }  // namespace zolmar5_test
+
+namespace zolmar5_test {
+namespace {
+
+/* The front-left linkage's divisions: the rear-left texts with the front
+ * linkage's names, steer-link length and temporaries, its king pin and
+ * steer link in the order 3, 2, 1 and their own first relative rates. */
+TEST_F(DerivativePieces, Piece5PassesTheFrontLeftLinkageTextsInOrder) {
+#define FKP "vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.motion."
+#define FSL "vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink.motion."
+#define FM2 "vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.motion2."
+#define FROW(K, J) "vehicle.chassis.frontSuspension.leftLinkage.stabilizerFrame.R.T[" K "," J "]"
+#define FN1 "vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin._der_n1_axial_vector"
+#define FWA "vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.w_a"
+#define FKING(K, A, B)                                                                          \
+    "(" FROW(K, "1") " * " FN1 "[1] + " FROW(K, "2") " * " FN1 "[2] + " FROW(K, "3") " * " FN1 \
+    "[3] - (" FWA "[" A "] * " FKP "rRod_a[" B "] - " FWA "[" B "] * " FKP "rRod_a[" A "])) / (" \
+    FKP "rod_length + " FKP "s)"
+#define FSN1 "vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steerLink._der_n1_axial_vector"
+#define FSTEER(R, A, B)                                                                           \
+    "(" E0(R) "[1] * " FSN1 "[1] + " E0(R) "[2] * " FSN1 "[2] + " E0(R) "[3] * " FSN1 "[3] - (" \
+    BW "[" A "] * " FSL "rRod_a[" B "] - " BW "[" B "] * " FSL "rRod_a[" A                      \
+    "])) / (0.31136794953880526 + " FSL "s)"
+#define FE2(K)                                                                       \
+    "(" FSL "_der_n2_a[" K "] * " FSL "length_n2_a - " FSL "n2_a[" K "] * " FSL \
+    "_der_length_n2_a) / " FSL "length_n2_a ^ 2"
+    std::vector<Event> events;
+    ASSERT_EQ(model.run_traced(piece5, &events), 0);
+    const std::vector<std::string> expected = {
+        FKING("3", "1", "2"),
+        FKING("2", "3", "1"),
+        FKING("1", "2", "3"),
+        "(" FKP "e3_a[1] * (0.00958 * " FKP "der_rRod_a_L[3] - -8.000000000000022E-4 * " FKP
+        "der_rRod_a_L[2]) + " FKP "e3_a[2] * (-8.000000000000022E-4 * " FKP
+        "der_rRod_a_L[1] - -0.028500000000000015 * " FKP "der_rRod_a_L[3]) + " FKP
+        "e3_a[3] * (-0.028500000000000015 * " FKP "der_rRod_a_L[2] - 0.00958 * " FKP
+        "der_rRod_a_L[1])) / " FKP "length_n2_a",
+        FM2 "_der_k1b / (2 * temp_00123659)",
+        "(" FM2 "_der_ksin_angle * " FM2 "kcos_angle - " FM2 "ksin_angle * " FM2
+        "_der_kcos_angle) / (" FM2 "ksin_angle * " FM2 "ksin_angle + " FM2 "kcos_angle * " FM2
+        "kcos_angle)",
+        FSTEER("z", "1", "2"),
+        FSTEER("y", "3", "1"),
+        FSTEER("x", "2", "3"),
+        "(" FSL "e3_a[1] * (-0.05499999999999999 * " FSL "der_rRod_a_L[3]) + " FSL
+        "e3_a[2] * (- 0.30499999999999994 * " FSL "der_rRod_a_L[3]) + " FSL
+        "e3_a[3] * (0.30499999999999994 * " FSL "der_rRod_a_L[2] - -0.05499999999999999 * " FSL
+        "der_rRod_a_L[1])) / " FSL "length_n2_a",
+        FSL "_der_rRod_a[3] / (0.31136794953880526 + " FSL "s)",
+        FSL "_der_rRod_a[2] / (0.31136794953880526 + " FSL "s)",
+        FSL "_der_rRod_a[1] / (0.31136794953880526 + " FSL "s)",
+        FSL "_der_length2_n2_a / (2 * temp_00123660)",
+        FE2("1"),
+        FE2("2"),
+        FE2("3"),
+    };
+    const std::vector<std::string> divisions = texts_of(events, "qel_divide_equation");
+    size_t first = 0;
+    while (first < divisions.size() && divisions[first] != expected[0]) ++first;
+    ASSERT_LE(first + expected.size(), divisions.size());
+    EXPECT_EQ(std::vector<std::string>(divisions.begin() + first,
+                                       divisions.begin() + first + expected.size()),
+              expected);
+}
+
+}  // namespace
+}  // namespace zolmar5_test

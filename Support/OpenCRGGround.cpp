@@ -22,13 +22,36 @@ std::atomic<bool> g_versionNoticeWritten{false};
 
 double largerOf(double a, double b) { return a > b ? a : b; }
 
+/* Where the calling thread's evaluation failures go instead of the log,
+ * while a caller captures them. */
+thread_local char* t_capture = nullptr;
+thread_local int t_captureSize = 0;
+
 }  // namespace
 
 void OpenCRGGround::errorMsg(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    supportVMessage(fmt, ap);
+    if (t_capture != nullptr) {
+        /* the first failure explains the result; later ones follow from it */
+        if (t_capture[0] == '\0' && vsnprintf(t_capture, (size_t)t_captureSize, fmt, ap) < 0) {
+            t_capture[0] = '\0';
+        }
+    } else {
+        supportVMessage(fmt, ap);
+    }
     va_end(ap);
+}
+
+void OpenCRGGround::captureFailures(char* buffer, int size) {
+    if (buffer != nullptr && size > 0) {
+        buffer[0] = '\0';
+        t_capture = buffer;
+        t_captureSize = size;
+    } else {
+        t_capture = nullptr;
+        t_captureSize = 0;
+    }
 }
 
 OpenCRGGround::OpenCRGGround(const char* fileName, int nContactPoints)

@@ -42,6 +42,12 @@ public:
      * ModelicaMessage. */
     static void errorMsg(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+    /* While set, the calling thread's errorMsg writes its first text into
+     * buffer (size bytes, cut to fit) instead of passing it on; a null
+     * buffer ends the capture. The caller ends it before anything can
+     * leave its frame by a Modelica error. */
+    static void captureFailures(char* buffer, int size);
+
 private:
     enum BindResult {
         BIND_LOADED,

@@ -260,17 +260,29 @@ double uv2z(OpenCRGGround* crg, int i, double u, double v) {
     return z;
 }
 
-void uv2xyz(OpenCRGGround* crg, int i, double u, double v, double xyz[3]) {
+namespace {
+
+/* uv2xyz with its outcome: 0 after the message when the point cannot be
+ * evaluated. */
+int roadPointAt(OpenCRGGround* crg, int i, double u, double v, double xyz[3]) {
     if (usable(crg) == nullptr) {
         setVector3(xyz, 0.0, 0.0, 0.0);
-        return;
+        return 1;
     }
     int cp = crg->getContactPointId(i);
     if (!roadPoint(cp, u, v, xyz)) {
         OpenCRGGround::errorMsg("tqxOpenCRG :: Unable to evaluate u,v (%.3f,%3.f) in function uv2xyz(cpId=%d)!\n",
                  u, v, cp);
         setVector3(xyz, 0.0, 0.0, 0.0);
+        return 0;
     }
+    return 1;
+}
+
+}  // namespace
+
+void uv2xyz(OpenCRGGround* crg, int i, double u, double v, double xyz[3]) {
+    (void)roadPointAt(crg, i, u, v, xyz);
 }
 
 void uv2ex(OpenCRGGround* crg, int i, double u, double v, double e[3]) {
@@ -439,4 +451,45 @@ int der_sg_line(OpenCRGGround* crg, int i, const double p[3], const double e[3],
 int der_sg_plane(OpenCRGGround* crg, int i, const double p[3], const double n[3],
                  const double dp[3], double out[3]) {
     return contactDifference(crg, i, p, n, dp, sg_plane, out);
+}
+
+/* The road is loaded (or found missing) before the capture starts, so a
+ * load failure raising its Modelica error never leaves a capture behind;
+ * the evaluations themselves only return. A search that went on past a
+ * failed step (a tangent or a height it could not evaluate) counts as
+ * failed too. */
+int sg_checked(OpenCRGGround* crg, int i, const double p[3], double out[3], char* failure,
+               int size) {
+    failure[0] = '\0';
+    if (usable(crg) == nullptr) {
+        return sg(crg, i, p, out);
+    }
+    OpenCRGGround::captureFailures(failure, size);
+    int ok = sg(crg, i, p, out);
+    OpenCRGGround::captureFailures(nullptr, 0);
+    return ok == 1 && failure[0] == '\0' ? 1 : 0;
+}
+
+int sg_plane_checked(OpenCRGGround* crg, int i, const double p[3], const double n[3],
+                     double out[3], char* failure, int size) {
+    failure[0] = '\0';
+    if (usable(crg) == nullptr) {
+        return sg_plane(crg, i, p, n, out);
+    }
+    OpenCRGGround::captureFailures(failure, size);
+    int ok = sg_plane(crg, i, p, n, out);
+    OpenCRGGround::captureFailures(nullptr, 0);
+    return ok == 1 && failure[0] == '\0' ? 1 : 0;
+}
+
+int uv2xyz_checked(OpenCRGGround* crg, int i, double u, double v, double xyz[3], char* failure,
+                   int size) {
+    failure[0] = '\0';
+    if (usable(crg) == nullptr) {
+        return roadPointAt(crg, i, u, v, xyz);
+    }
+    OpenCRGGround::captureFailures(failure, size);
+    int ok = roadPointAt(crg, i, u, v, xyz);
+    OpenCRGGround::captureFailures(nullptr, 0);
+    return ok == 1 && failure[0] == '\0' ? 1 : 0;
 }

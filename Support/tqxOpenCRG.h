@@ -48,6 +48,18 @@ int sg(OpenCRGGround* crg, int cp, const double p[3], double out[3]);
 int sg_line(OpenCRGGround* crg, int cp, const double p[3], const double e[3], double out[3]);
 int sg_plane(OpenCRGGround* crg, int cp, const double p[3], const double n[3], double out[3]);
 
+/* For callers that stop on a failed evaluation: sg, sg_plane and uv2xyz
+ * whose failure text goes into failure (size bytes, cut to fit; empty on
+ * success) instead of a Modelica message; 0 on failure. A null handle
+ * still gives the neutral values and 1; a road that cannot be loaded
+ * raises its Modelica error as everywhere. */
+int sg_checked(OpenCRGGround* crg, int cp, const double p[3], double out[3], char* failure,
+               int size);
+int sg_plane_checked(OpenCRGGround* crg, int cp, const double p[3], const double n[3],
+                     double out[3], char* failure, int size);
+int uv2xyz_checked(OpenCRGGround* crg, int cp, double u, double v, double xyz[3], char* failure,
+                   int size);
+
 /* Derivative twins: the change of the result for a change of the inputs,
  * by finite differences. */
 void der_uv2xyz(OpenCRGGround* crg, int cp, double u, double v, double du, double dv,

@@ -1,6 +1,8 @@
 /* Registration of the 39 equation blocks of the simulation system. */
 #include "Zolmar5_equ/block_frame.h"
 #include "Zolmar5_pending.h"
+#include "Zolmar5_torn_block.h"
+#include "Zolmar5_equ/torn_block/torn_block_jacobian.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ const block_row simulation_blocks[N_dae_blocks] = {
     {2, "3", dae_block_2, 0, 1, 1, 3, 1, 4},
     {1, "2", dae_block_1, 0, 1, 1, 3, 1, 4},
     {3, "4", dae_block_3, 1, 8, 0, 0, 0, 1},
-    {0, "1", pending_dae_block, 22, 3670, 0, 0, 0, 4},
+    {0, "1", dae_block_0, 22, torn_block_0_solved_count, 0, 0, 0, 4},
     {4, "5", dae_block_4, 2, 0, 0, 0, 0, 4},
     {19, "20", dae_block_19, 1, 3, 0, 0, 0, 1},
     {5, "6", dae_block_5, 0, 0, 0, 3, 2, 4},
@@ -64,7 +66,8 @@ int model_add_blocks(qel_t** qel) {
     for (const block_row& b : simulation_blocks) {
         const bool torn = b.index == 0;
         status |= qel_dae_add_equation_block(
-            *qel, b.F, NULL, torn ? pending_jacobian : NULL, torn ? pending_jacobian_struct : NULL,
+            *qel, b.F, NULL, torn ? pending_jacobian : NULL,
+            torn ? zolmar5_equ::jacobian_struct_0 : NULL,
             b.n, b.n_sr, b.n_dr, b.n_nr, b.n_dinr, 0, 0, 0, 0, b.jacobian_variability, 0,
             QEL_LINEAR_SOLVER, b.index, b.label, -1);
     }

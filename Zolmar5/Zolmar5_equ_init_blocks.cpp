@@ -2,6 +2,8 @@
  * copies of the torn multibody block and of the small linear blocks. */
 #include "Zolmar5_equ/block_frame.h"
 #include "Zolmar5_pending.h"
+#include "Zolmar5_torn_block.h"
+#include "Zolmar5_equ/torn_block/torn_block_jacobian.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ struct init_block_row {
 };
 
 const init_block_row initialization_blocks[N_dae_init_blocks] = {
-    {0, "(init)1", pending_dae_init_block, 22, 3670, 4}, /* torn multibody block, twin of block 0 */
+    {0, "(init)1", dae_init_block_0, 22, torn_block_0_solved_count, 4}, /* torn multibody block, twin of block 0 */
     {1, "(init)2", dae_init_block_1, 1, 8, 1},     /* twin of block 3 */
     {2, "(init)3", dae_init_block_2, 2, 0, 4},     /* twin of block 4 */
     {3, "(init)4", dae_init_block_3, 1, 3, 1},     /* twin of block 19 */
@@ -30,7 +32,8 @@ int model_init_add_blocks(qel_t** qel) {
     for (const init_block_row& b : initialization_blocks) {
         const bool torn = b.index == 0;
         status |= qel_dae_init_add_equation_block(
-            *qel, b.F, NULL, torn ? pending_jacobian : NULL, torn ? pending_jacobian_struct : NULL,
+            *qel, b.F, NULL, torn ? pending_jacobian : NULL,
+            torn ? zolmar5_equ_init::jacobian_struct_0 : NULL,
             b.n, b.n_sr, 0, 0, 0, 0, 0, 0, 0, b.jacobian_variability, 0, QEL_LINEAR_SOLVER,
             b.index, b.label, -1);
     }

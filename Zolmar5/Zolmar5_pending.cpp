@@ -13,24 +13,12 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int pending_dae_block(qel_t* qel, qel_real_t*, qel_real_t*, int) {
-    return model_part_unavailable(qel, "Simulation equation blocks");
-}
-
-int pending_dae_init_block(qel_t* qel, qel_real_t*, qel_real_t*, int) {
-    return model_part_unavailable(qel, "Initialization equation blocks");
-}
-
 int pending_jacobian(qel_t* qel, qel_real_t*, qel_real_t**, int) {
     return model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
-int pending_jacobian_struct(qel_t* qel, qel_real_t*, qel_int_t**, int) {
-    return model_part_unavailable(qel, "Torn block Jacobian structure");
-}
-
-int model_ode_derivatives_0(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 0");
+void pending_jacobian_part_values(qel_t* qel, qel_real_t**) {
+    model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
 int model_ode_derivatives_1(qel_t* qel) {
@@ -39,34 +27,6 @@ int model_ode_derivatives_1(qel_t* qel) {
 
 int model_ode_derivatives_2(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 2");
-}
-
-int model_ode_derivatives_6(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 6");
-}
-
-int model_ode_derivatives_7(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 7");
-}
-
-int model_ode_derivatives_8(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 8");
-}
-
-int model_ode_derivatives_9(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 9");
-}
-
-int model_ode_derivatives_10(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 10");
-}
-
-int model_ode_derivatives_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 11");
-}
-
-int model_ode_derivatives_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 12");
 }
 
 int model_ode_derivatives_13(qel_t* qel) {

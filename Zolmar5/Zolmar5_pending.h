@@ -7,9 +7,8 @@
 #include "Zolmar5_model.h"
 
 /* Block functions of the simulation and initialization systems. */
-int pending_dae_block(qel_t* qel, qel_real_t* x, qel_real_t* residual, int mode);
-int pending_dae_init_block(qel_t* qel, qel_real_t* x, qel_real_t* residual, int mode);
 int pending_jacobian(qel_t* qel, qel_real_t* x, qel_real_t** out, int request);
-int pending_jacobian_struct(qel_t* qel, qel_real_t* x, qel_int_t** out, int request);
+/* The value slots of the torn block's part tables. */
+void pending_jacobian_part_values(qel_t* qel, qel_real_t** out);
 
 #endif

@@ -1,10 +1,13 @@
 /* Wrappers of the road-surface object: constructor and destructor, extent
  * queries, road points, tangents and normals at road coordinates (u, v),
  * and the contact searches from a wheel point to the road. Each converts
- * the contact-point index and calls its road service once.
+ * the contact-point index and calls its road service once. A road point
+ * or contact search that the road cannot evaluate fails the evaluation
+ * with the road's message; a missing road gives neutral values.
  *
  * The contact-point index (cpId) is a Real holding a whole number,
  * truncated to the 0-based index of the object's contact points. */
+#include "ModelicaUtilities.h"
 #include "funcs_frame.h"
 #include "tqxOpenCRG.h"
 
@@ -72,9 +75,28 @@ static void road_at_uv(road_uv_service_t service, void* crg, double cpId, double
     qel_dynamic_function_free(&mark);
 }
 
+/* Size of the road's failure text. */
+enum { ROAD_FAILURE_SIZE = 512 };
+
+/* A road point, tangent or contact that the road cannot evaluate would
+ * leave the model working at road (0, 0): the evaluation fails instead,
+ * with the road's own message, so that the runtime can retry it. */
+static void fail_unless(int ok, const char* failure) {
+    if (!ok) {
+        ModelicaError(failure[0] != '\0' ? failure
+                                         : "tqxOpenCRG :: the road could not evaluate the point!\n");
+    }
+}
+
 void func_Tarmacor_Grounds_External_OpenCRG_uv2xyz_def66(qel_t* qel, void* crg, double cpId,
                                                          double u, double v, qel_array_t* xyz) {
-    road_at_uv(uv2xyz, crg, cpId, u, v, xyz);
+    qel_local_dynamic_function_memory_t mark = {};
+    qel_fn_vec3_t local;
+    qel_array_t* result = qel_fn_vec3_out(xyz, &local);
+    char failure[ROAD_FAILURE_SIZE];
+    fail_unless(uv2xyz_checked(road(crg), (int)cpId, u, v, result->var, failure, ROAD_FAILURE_SIZE),
+                failure);
+    qel_dynamic_function_free(&mark);
 }
 
 void func_Tarmacor_Grounds_External_OpenCRG_uv2ex_def25(qel_t* qel, void* crg, double cpId,
@@ -88,13 +110,15 @@ void func_Tarmacor_Grounds_External_OpenCRG_uv2ez_def24(qel_t* qel, void* crg, d
 }
 
 /* Contact searches: the point (and wheel-plane normal) come first, the
- * handle last; their success flag is not used. */
+ * handle last. Without a road they give (0, 0, z). */
 void func_Tarmacor_Grounds_External_OpenCRG_sG_def67(qel_t* qel, qel_array_t* r, double cpId,
                                                      void* crg, qel_array_t* uvs) {
     qel_local_dynamic_function_memory_t mark = {};
     qel_fn_vec3_t local;
     qel_array_t* result = qel_fn_vec3_out(uvs, &local);
-    (void)sg(road(crg), (int)cpId, r->var, result->var);
+    char failure[ROAD_FAILURE_SIZE];
+    fail_unless(sg_checked(road(crg), (int)cpId, r->var, result->var, failure, ROAD_FAILURE_SIZE),
+                failure);
     qel_dynamic_function_free(&mark);
 }
 
@@ -104,6 +128,9 @@ void func_Tarmacor_Grounds_External_OpenCRG_sG_plane_def92(qel_t* qel, qel_array
     qel_local_dynamic_function_memory_t mark = {};
     qel_fn_vec3_t local;
     qel_array_t* result = qel_fn_vec3_out(uvs, &local);
-    (void)sg_plane(road(crg), (int)cpId, r->var, n->var, result->var);
+    char failure[ROAD_FAILURE_SIZE];
+    fail_unless(sg_plane_checked(road(crg), (int)cpId, r->var, n->var, result->var, failure,
+                                 ROAD_FAILURE_SIZE),
+                failure);
     qel_dynamic_function_free(&mark);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Zolmar5_pending.h"
+#include "Zolmar5_torn_block.h"
 #include "vehicle_unit.h"
 #include "zolmar5_model.h"
 
@@ -127,9 +128,9 @@ TEST(BlockRegistration, RegistersTheBlocksOfBothSystemsInTheirOrder) {
         EXPECT_TRUE(g_calls[39 + k].init);
         expect_row(g_calls[39 + k], kInitialization[k], "(init)" + std::to_string(k + 1));
     }
-    /* block 0 of both systems waits for the torn multibody block */
-    EXPECT_EQ(g_calls[3].F, pending_dae_block);
-    EXPECT_EQ(g_calls[39].F, pending_dae_init_block);
+    /* block 0 of both systems is the torn multibody block */
+    EXPECT_EQ(g_calls[3].F, dae_block_0);
+    EXPECT_EQ(g_calls[39].F, dae_init_block_0);
     /* every record is its own, and carries its registration */
     qel_t* qel = m.qel();
     for (int i = 0; i < 39; ++i) {

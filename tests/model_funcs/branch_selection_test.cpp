@@ -1,6 +1,18 @@
 /* Loop-closure branch selection and the event-free maximum. */
 #include "funcs_test_support.h"
 
+/* The test executable is linked with --wrap for qel_atan2_function (by
+ * its C++ name): every angle a branch selector computes is recorded. */
+static std::vector<double> g_angles;
+extern "C" double __real__Z18qel_atan2_functionPKcddS0_(const char* f, double y, double x,
+                                                         const char* msg);
+extern "C" double __wrap__Z18qel_atan2_functionPKcddS0_(const char* f, double y, double x,
+                                                         const char* msg) {
+    const double angle = __real__Z18qel_atan2_functionPKcddS0_(f, y, x, msg);
+    g_angles.push_back(angle);
+    return angle;
+}
+
 namespace funcs_test {
 namespace {
 
@@ -72,6 +84,57 @@ TEST_F(BranchSelectionTest, ChoosesSolutionNearestGuess) {
         EXPECT_EQ(c.expected, Select(kBranchFunctions[0].fn, c.L_c, {0, 0, 1}, c.guess, {1, 0.2, 0.3}, {0.5, 1, -0.1}));
     }
     EXPECT_EQ(0, Count("InFunc"));
+}
+
+/* p_b - R(phi) p_a for the planar rotation R(phi) about the unit axis e
+ * that takes coordinates in the first frame to the second. */
+double LoopLength(const double e[3], const double p_a[3], const double p_b[3], double phi) {
+    const double along = e[0] * p_a[0] + e[1] * p_a[1] + e[2] * p_a[2];
+    const double cross[3] = {e[1] * p_a[2] - e[2] * p_a[1], e[2] * p_a[0] - e[0] * p_a[2],
+                             e[0] * p_a[1] - e[1] * p_a[0]};
+    double sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double turned = along * e[i] + cos(phi) * (p_a[i] - along * e[i]) - sin(phi) * cross[i];
+        sum += (p_b[i] - turned) * (p_b[i] - turned);
+    }
+    return sqrt(sum);
+}
+
+struct ClosureCase {
+    const char* label;
+    double e[3], p_a[3], p_b[3];
+    double L_c;
+    double angle_1, angle_2; /* NaN: not stated */
+};
+
+/* Both solutions close the loop, and the first is the one the result
+ * names when the guess lies next to it. */
+TEST_F(BranchSelectionTest, BothSolutionsCloseTheLoop) {
+    const double t = 1.0 / 3.0;
+    const ClosureCase cases[] = {
+        {"joint about z", {0, 0, 1}, {1, 0.2, 0.3}, {0.5, 1, -0.1}, 1.2, 0.20220, -2.02170},
+        {"tilted joint", {t, 2 * t, 2 * t}, {0.4, -0.7, 0.2}, {0.9, 0.1, 0.3}, 0.8, NAN, NAN},
+    };
+    for (const ClosureCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        g_angles.clear();
+        Select(kBranchFunctions[0].fn, c.L_c, {c.e[0], c.e[1], c.e[2]}, 0.0,
+               {c.p_a[0], c.p_a[1], c.p_a[2]}, {c.p_b[0], c.p_b[1], c.p_b[2]});
+        ASSERT_EQ(2u, g_angles.size());
+        if (!std::isnan(c.angle_1)) {
+            EXPECT_NEAR(c.angle_1, g_angles[0], 5e-6);
+            EXPECT_NEAR(c.angle_2, g_angles[1], 5e-6);
+        }
+        for (double phi : g_angles) EXPECT_NEAR(c.L_c, LoopLength(c.e, c.p_a, c.p_b, phi), 1e-12) << phi;
+        EXPECT_GT(fabs(g_angles[0] - g_angles[1]), 1e-3);
+        /* Just beside each solution, the result names it. */
+        for (int k = 0; k < 2; ++k) {
+            const double guess = g_angles[k] + (g_angles[k] > 0 ? -1e-3 : 1e-3);
+            EXPECT_EQ(k == 0 ? 1.0 : 0.0,
+                      Select(kBranchFunctions[0].fn, c.L_c, {c.e[0], c.e[1], c.e[2]}, guess,
+                             {c.p_a[0], c.p_a[1], c.p_a[2]}, {c.p_b[0], c.p_b[1], c.p_b[2]}));
+        }
+    }
 }
 
 TEST_F(BranchSelectionTest, GuessHalfwayBetweenSymmetricSolutionsTakesFirst) {

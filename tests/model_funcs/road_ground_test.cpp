@@ -33,6 +33,24 @@ std::string WriteClosedTrack(const std::string& path, int n, double inc) {
     return path;
 }
 
+/* A straight flat road 10 m long whose elevation ends with the grid
+ * (border mode 0): beyond u = 10 the road cannot evaluate a point. */
+std::string WriteShortRoad(const std::string& path) {
+    FILE* f = fopen(path.c_str(), "w");
+    fprintf(f, "$CT\nShort test road without border values, placed at the origin.\n$\n");
+    fprintf(f, "$ROAD_CRG\nREFERENCE_LINE_START_U   = 0.0\nREFERENCE_LINE_END_U     = 10.0\n");
+    fprintf(f, "REFERENCE_LINE_INCREMENT = 1.0\nLONG_SECTION_V_RIGHT     = -2.0\n");
+    fprintf(f, "LONG_SECTION_V_LEFT      = 2.0\nLONG_SECTION_V_INCREMENT = 2.0\n$\n");
+    fprintf(f, "$ROAD_CRG_OPTS\nBORDER_MODE_U = 0\nBORDER_MODE_V = 0\n$\n");
+    fprintf(f, "$ROAD_CRG_MODS\nREFPOINT_U_FRACTION = 0.0\nREFPOINT_V_FRACTION = 0.5\n");
+    fprintf(f, "REFPOINT_X = 0.0\nREFPOINT_Y = 0.0\nREFPOINT_Z = 0.0\nREFPOINT_PHI = 0.0\n$\n");
+    fprintf(f, "$KD_DEFINITION\n#:LRFI\nD:long section 1,m\nD:long section 2,m\nD:long section 3,m\n$\n");
+    fprintf(f, "$$$$$$$$10$$$$$$$$20$$$$$$$$30$$$$$$$$40$$$$$$$$50$$$$$$$$60$$$$$$$$70$$$$$$$$80\n");
+    for (int j = 0; j <= 10; ++j) fprintf(f, "%10.7f%10.7f%10.7f\n", 0.0, 0.0, 0.0);
+    fclose(f);
+    return path;
+}
+
 /* A MAT file holding one real matrix. */
 std::string WriteMatMatrix(const std::string& path, const char* name, int rows, int cols,
                            std::vector<double> row_major) {
@@ -112,6 +130,59 @@ TEST_F(RoadTest, MissingRoadFileFailsAtFirstQueryEvenWithoutOutput) {
     EXPECT_NE(nullptr, road);
     EXPECT_EQ(-1, Call([&] { func_Tarmacor_Grounds_External_OpenCRG_uv2xyz_def66(qel(), road, 1, 0, 0, nullptr); }));
     EXPECT_TRUE(Logged("tqxOpenCRG :: Error reading CRG file"));
+}
+
+struct UnlocatableCase {
+    const char* label;
+    const char* message;  /* the road's own text */
+};
+
+/* A point the road cannot evaluate fails the evaluation with the road's
+ * message, logged once, as the error; the output is not used. */
+TEST_F(RoadTest, PointTheRoadCannotEvaluateFailsTheEvaluation) {
+    void* road = Road(WriteShortRoad(TempFile("short.crg")));
+    const UnlocatableCase cases[] = {
+        {"sG", "Unable to find SG for x,y,z (50.000,  1,0.200) in function sg(id=0)!"},
+        {"sG_plane", "in function uv2ex(cpId="},
+        {"uv2xyz", "Unable to evaluate u,v (50.000,  1) in function uv2xyz(cpId="},
+    };
+    for (const UnlocatableCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        inst_.clear_lines();
+        Arr r = Arr::vec({50, 1, 0.2}), n = Arr::vec({0, 1, 0}), out({3});
+        const std::string which = c.label;
+        EXPECT_EQ(-1, Call([&] {
+            if (which == "sG") func_Tarmacor_Grounds_External_OpenCRG_sG_def67(qel(), r.get(), 0, road, out.get());
+            if (which == "sG_plane")
+                func_Tarmacor_Grounds_External_OpenCRG_sG_plane_def92(qel(), r.get(), n.get(), 0, road, out.get());
+            if (which == "uv2xyz") func_Tarmacor_Grounds_External_OpenCRG_uv2xyz_def66(qel(), road, 0, 50, 1, out.get());
+        }));
+        /* once: as the error, not also as a message */
+        EXPECT_EQ(1, Count(c.message)) << LogText();
+        EXPECT_TRUE(Logged("ModelicaError")) << LogText();
+    }
+    /* on the road the same calls succeed */
+    Arr r = Arr::vec({5, 1, 0.2}), n = Arr::vec({0, 1, 0}), s({3}), sp({3}), xyz({3});
+    EXPECT_EQ(0, Call([&] {
+        func_Tarmacor_Grounds_External_OpenCRG_sG_def67(qel(), r.get(), 0, road, s.get());
+        func_Tarmacor_Grounds_External_OpenCRG_sG_plane_def92(qel(), r.get(), n.get(), 0, road, sp.get());
+        func_Tarmacor_Grounds_External_OpenCRG_uv2xyz_def66(qel(), road, 0, 5, 1, xyz.get());
+    }));
+    EXPECT_EQ((std::vector<double>{5, 1, 0.2}), s.values());
+    EXPECT_EQ((std::vector<double>{5, 1, 0}), xyz.values());
+}
+
+/* Without a road object the searches keep their flat-ground answers. */
+TEST_F(RoadTest, MissingRoadKeepsFlatGroundAnswers) {
+    Arr r = Arr::vec({50, 1, 0.2}), n = Arr::vec({0, 1, 0}), s({3}, {9, 9, 9}), sp({3}), xyz({3}, {9, 9, 9});
+    ASSERT_EQ(0, Call([&] {
+        func_Tarmacor_Grounds_External_OpenCRG_sG_def67(qel(), r.get(), 0, nullptr, s.get());
+        func_Tarmacor_Grounds_External_OpenCRG_sG_plane_def92(qel(), r.get(), n.get(), 0, nullptr, sp.get());
+        func_Tarmacor_Grounds_External_OpenCRG_uv2xyz_def66(qel(), nullptr, 0, 50, 1, xyz.get());
+    }));
+    EXPECT_EQ((std::vector<double>{0, 0, 0.2}), s.values());
+    EXPECT_EQ((std::vector<double>{0, 0, 0.2}), sp.values());
+    EXPECT_EQ((std::vector<double>{0, 0, 0}), xyz.values());
 }
 
 TEST_F(RoadTest, DestructorAcceptsNullHandle) {

@@ -1,6 +1,6 @@
-/* Ascending sort with permutation: exact permutations for short vectors
- * with ties (the quicksort is not stable), the insertion merge, and order
- * and permutation checks on longer vectors that take the recursive paths. */
+/* Ascending sort with permutation: exact permutations for vectors with ties
+ * (the quicksort is not stable), the insertion merge, and order and
+ * permutation checks on longer vectors that take the recursive paths. */
 #include <algorithm>
 
 #include "funcs_test_support.h"
@@ -26,7 +26,7 @@ struct SortCase {
     std::vector<double> indices;
 };
 
-TEST_F(SortingTest, PermutationOfShortVectorsWithTies) {
+TEST_F(SortingTest, PermutationOfVectorsWithTies) {
     const SortCase cases[] = {
         {{}, {}},
         {{7}, {1}},
@@ -39,6 +39,14 @@ TEST_F(SortingTest, PermutationOfShortVectorsWithTies) {
         {{1, 0, 1}, {2, 3, 1}},
         {{0, 0, 1}, {2, 1, 3}},
         {{0, 1, 1}, {1, 2, 3}},
+        /* Eighteen values with ties: the order among equal values shows
+         * which part went to the quicksort and which to the insertion sort,
+         * chosen by where the left cursor stopped (left part when it stopped
+         * past 10, right part when more than 10 before the end). */
+        {{0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 3, 3, 2, 1, 1, 1, 0, 3},
+         {17, 10, 9, 8, 7, 6, 3, 2, 1, 16, 14, 15, 5, 4, 13, 18, 12, 11}},
+        {{0, 2, 3, 0, 1, 2, 2, 3, 0, 0, 1, 0, 3, 2, 3, 2, 3, 2},
+         {12, 10, 9, 4, 1, 11, 5, 2, 6, 7, 14, 16, 18, 8, 3, 13, 15, 17}},
     };
     for (const SortCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.v));

@@ -36,11 +36,14 @@ TEST(Zolmar5Trace, RecordsWritesReadsAndCallsInOrder) {
     EXPECT_EQ(model.count("DivideByZero"), 1);
 }
 
-TEST(Zolmar5Trace, AStandInPieceFailsWithItsName) {
+/* What every stand-in of a part not built yet does. */
+int stand_in(qel_t* qel) { return model_part_unavailable(qel, "Some piece"); }
+
+TEST(Zolmar5Trace, AStandInFailsWithTheNameOfItsPart) {
     Zolmar5Model model;
-    EXPECT_EQ(model.run(model_ode_derivatives_7), -1);
+    EXPECT_EQ(model.run(stand_in), -1);
     EXPECT_TRUE(model.logged("ModelPartUnavailable"));
-    EXPECT_TRUE(model.logged("Derivative piece 7"));
+    EXPECT_TRUE(model.logged("Some piece"));
 }
 
 }  // namespace

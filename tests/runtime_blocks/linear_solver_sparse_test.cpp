@@ -9,6 +9,7 @@
 
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -311,19 +312,27 @@ TEST_F(TornSolve, TornVariablesWithoutResidualsStayOutOfTheProduct) {
     EXPECT_LT(used, sp->M1->nnz); /* the unused ones are still computed in M1 */
 }
 
-/* L is diagonal except L(3,2): the rows of a column of A12 reach only
- * what L's columns lead to. */
-TEST_F(TornSolve, PatternsFollowTheColumnsOfL) {
+/* A torn block small enough to reason about: L's columns hold rows {0},
+ * {1}, {2, 3}, {3}; A12's {1, 3}, {2}; A21's {0}, {1}, {0, 1}, {1}; A22's
+ * {0}, {1}. */
+TornBlock small_torn_block() {
     TornBlock b;
     b.n = 2;
     b.nt = 4;
     b.L = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 1, 0, 0, 0, 2};
-    b.A12 = {0, 1, 0, 3, 0, 0, 5, 0}; /* column 0: rows 3 and 1; column 1: row 2 */
+    b.A12 = {0, 1, 0, 3, 0, 0, 5, 0};
     b.A21 = {1, 0, 0, 1, 1, 1, 0, 1};
     b.A22 = {4, 0, 0, 4};
     b.c = {1, 2, 3, 4};
     b.d = {1, 1};
     b.build();
+    return b;
+}
+
+/* L is diagonal except L(3,2): the rows of a column of A12 reach only
+ * what L's columns lead to. */
+TEST_F(TornSolve, PatternsFollowTheColumnsOfL) {
+    TornBlock b = small_torn_block();
     ASSERT_EQ(add(&b), 0);
     ASSERT_EQ(instance_.solve(0), 0);
     qel_linear_solver_sparse_t* sp = sparse();
@@ -411,6 +420,123 @@ TEST_F(TornSolve, PartsThatDoNotFitTheBlockAreRefused) {
     ASSERT_EQ(add(&b), 0);
     EXPECT_EQ(instance_.solve(0), -1);
     EXPECT_TRUE(instance_.has("JacobianSparsity", "Failed to retrieve the sparsity structure"));
+}
+
+/* The log's text with its value elements reduced to their values. */
+std::string plain(const std::string& text) {
+    static const std::regex value_tags("<value name=\"[^\"]*\">|</value>");
+    return std::regex_replace(text, value_tags, "");
+}
+
+/* A structure the solve would index out of bounds with, or solve wrongly:
+ * refused once at set-up, before any value is asked for, with the part and
+ * the fault named. */
+struct BrokenStructure {
+    const char* what;
+    int part; /* 0 L, 1 A12, 2 A21, 3 A22 */
+    void (*damage)(Csc& m);
+    const char* detail;
+};
+
+class RefusesBrokenStructure : public TornSolve,
+                               public ::testing::WithParamInterface<BrokenStructure> {};
+
+TEST_P(RefusesBrokenStructure, BeforeAnyValueIsAskedFor) {
+    const BrokenStructure& c = GetParam();
+    TornBlock b = small_torn_block();
+    c.damage(b.parts[c.part]);
+    ASSERT_EQ(add(&b), 0);
+    EXPECT_EQ(instance_.solve(0), -1);
+    EXPECT_TRUE(instance_.has("JacobianSparsity",
+                              "Failed to retrieve the sparsity structure of the Jacobian in"))
+        << instance_.text();
+    EXPECT_NE(plain(instance_.text()).find(c.detail), std::string::npos) << instance_.text();
+    EXPECT_TRUE(instance_.has("JacobianSparseSetup", "Failed to setup the sparse Jacobian for"));
+    EXPECT_EQ(sparse(), nullptr);
+    EXPECT_TRUE(b.value_calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structures, RefusesBrokenStructure,
+    ::testing::Values(
+        BrokenStructure{"PointerOutOfOrder", 2, [](Csc& m) { m.colptr[1] = 3; },
+                        "Torn matrix A21: column pointer 2 is 2, below the one before it, 3"},
+        BrokenStructure{"PointerBeyondTheRows", 1, [](Csc& m) { m.colptr[1] = 50; },
+                        "Torn matrix A12: column pointer 2 is 3, below the one before it, 50"},
+        BrokenStructure{"FirstPointerNotZero", 3, [](Csc& m) { m.colptr[0] = 1; },
+                        "Torn matrix A22: the first column pointer is 1, not 0"},
+        BrokenStructure{"LastPointerNotTheNonZeros", 3, [](Csc& m) { m.colptr[2] = 1; },
+                        "Torn matrix A22: the last column pointer is 1, not the number of "
+                        "non-zero elements, 2"},
+        BrokenStructure{"RowOutOfRange", 2, [](Csc& m) { m.rowind[0] = 2; },
+                        "Torn matrix A21: row index 2 in column 0 lies outside the 2 rows"},
+        BrokenStructure{"NegativeRow", 1, [](Csc& m) { m.rowind[0] = -1; },
+                        "Torn matrix A12: row index -1 in column 0 lies outside the 4 rows"},
+        BrokenStructure{"DuplicateRow", 1, [](Csc& m) { m.rowind[0] = 3; },
+                        "Torn matrix A12: row index 3 in column 0 does not follow row 3 in "
+                        "ascending order"},
+        BrokenStructure{"DuplicateRowBelowTheDiagonal", 0, [](Csc& m) { m.rowind[3] = 2; },
+                        "Torn matrix L: row index 2 in column 2 does not follow row 2 in "
+                        "ascending order"},
+        BrokenStructure{"MissingDiagonal", 0, [](Csc& m) { m.rowind[1] = 2; },
+                        "Torn matrix L: column 1 does not begin with its diagonal"},
+        BrokenStructure{"EmptyColumnOfL", 0,
+                        [](Csc& m) {
+                            m.colptr = {0, 1, 1, 3, 4};
+                            m.rowind = {0, 2, 3, 3};
+                        },
+                        "Torn matrix L: column 1 does not begin with its diagonal"},
+        BrokenStructure{"EntryAboveTheDiagonal", 0, [](Csc& m) { m.rowind[3] = 1; },
+                        "Torn matrix L: row index 1 in column 2 does not follow row 2 in "
+                        "ascending order"}),
+    [](const ::testing::TestParamInfo<BrokenStructure>& info) { return info.param.what; });
+
+/* Forward substitution along a chain of torn variables, each read by the
+ * next assignment only: the search through L reaches all of them without
+ * nesting one call per link, which would run out of stack long before
+ * two million links. */
+TEST(TornSparsity, SearchThroughALongChainOfLNeedsNoRecursion) {
+    const int nt = 2000000;
+    std::vector<qel_int_t> colptr(nt + 1), rowind;
+    rowind.reserve(2 * nt);
+    for (int j = 0; j < nt; j++) {
+        colptr[j] = (qel_int_t)rowind.size();
+        rowind.push_back(j);
+        if (j + 1 < nt) rowind.push_back(j + 1);
+    }
+    colptr[nt] = (qel_int_t)rowind.size();
+    qel_matrix_sparse_csc_t L{};
+    L.type.type = QEL_MATRIX_SPARSE_CSC;
+    L.nbr_cols = nt;
+    L.nbr_rows = nt;
+    L.nnz = (qel_int_t)rowind.size();
+    L.col_ptrs = colptr.data();
+    L.row_ind = rowind.data();
+    std::vector<qel_int_t> pattern(nt + 1), marks(nt, -1);
+    qel_int_t count = 0;
+    qel_linear_solver_sparse_compute_sparsity_backsolve_dfs(&L, pattern.data(), 0, marks.data(),
+                                                            &count);
+    EXPECT_EQ(count, nt);
+    EXPECT_EQ(pattern[nt - 1], nt - 1);
+}
+
+/* A sparse matrix written into a dense one strides by the dense matrix's
+ * row count: a 3 x 2 part of a 3 x 2 matrix puts column 1 at 3 .. 5. */
+TEST(TornSparsity, DenseColumnsStrideByTheDenseRowCount) {
+    qel_matrix_sparse_csc_t* A = qel_linear_solver_create_sparse_matrix(3, 2, 3);
+    ASSERT_NE(A, nullptr);
+    const qel_int_t colptr[] = {0, 1, 3}, rowind[] = {2, 0, 2};
+    const double x[] = {1.5, 2.5, 3.5};
+    for (int k = 0; k < 3; k++) A->col_ptrs[k] = colptr[k];
+    for (int k = 0; k < 3; k++) A->row_ind[k] = rowind[k];
+    for (int k = 0; k < 3; k++) A->x[k] = x[k];
+
+    std::vector<double> dense(6, 0.0);
+    qel_linear_solver_csc_to_dense(A, dense.data(), 3);
+    EXPECT_EQ(dense, (std::vector<double>{0, 0, 1.5, 2.5, 0, 3.5}));
+    qel_linear_solver_sparse_add_inplace(A, dense.data(), 3);
+    EXPECT_EQ(dense, (std::vector<double>{0, 0, 3.0, 5.0, 0, 7.0}));
+    qel_linear_solver_delete_sparse_matrix(A);
 }
 
 TEST_F(TornSolve, FailedValuesAreReportedAsAJacobianFailure) {

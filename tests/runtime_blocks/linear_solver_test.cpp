@@ -31,6 +31,7 @@ struct DenseCase {
     std::vector<double> expected_x;
     const char* expected_node;     /* a node the solve logs, or "" */
     const char* expected_fragment; /* text inside that node */
+    char equed = 0;                /* the equilibration applied; 0: not checked */
 };
 
 void PrintTo(const DenseCase& c, std::ostream* os) { *os << c.name; }
@@ -50,7 +51,12 @@ TEST_P(DenseLinearSolve, SolvesOrReports) {
 
     EXPECT_EQ(instance.solve(0), c.expected_result) << instance.text();
     for (size_t i = 0; i < c.expected_x.size(); i++) {
-        EXPECT_NEAR(instance.z()[kIv + i], c.expected_x[i], 1e-12) << "x" << i;
+        EXPECT_NEAR(instance.z()[kIv + i], c.expected_x[i], 1e-12 * fmax(1, fabs(c.expected_x[i])))
+            << "x" << i;
+    }
+    if (c.equed != 0) {
+        auto* solver = static_cast<qel_linear_solver_t*>(instance.block(0)->block_solver->solver);
+        EXPECT_EQ(solver->equed, c.equed);
     }
     if (*c.expected_node != '\0') {
         EXPECT_TRUE(instance.has(c.expected_node, c.expected_fragment)) << instance.text();
@@ -63,7 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         DenseCase{"Regular2x2", 2, {2, 1, 1, 3}, {3, 5}, {}, 0, 0, {0.8, 1.4}, "", ""},
         DenseCase{"Regular1x1", 1, {4}, {2}, {}, 0, 0, {0.5}, "", ""},
         /* Rows of very different size are equilibrated and still solved exactly. */
-        DenseCase{"EquilibratedRows", 2, {1e6, 1, 1e6, -1}, {2e6, 0}, {}, 1, 0, {1, 1}, "", ""},
+        DenseCase{"EquilibratedRows", 2, {1e6, 1, 1e6, -1}, {2e6, 0}, {}, 1, 0, {1, 1}, "", "",
+                  'R'},
+        /* Columns six orders apart: the small variable is scaled up for the
+         * factorization, and the solution back down. */
+        DenseCase{"EquilibratedColumns", 2, {1e6, 2e6, 1, -1}, {2, 1}, {}, 1, 0, {1e-6, 1}, "",
+                  "", 'C'},
+        /* Rows and then columns far apart. */
+        DenseCase{"EquilibratedRowsAndColumns", 2, {1e6, 1, 1e3, -1e-3}, {2e6, 0}, {}, 1, 0,
+                  {1, 1e3}, "", "", 'B'},
         /* All-ones: the minimum-norm correction moves both variables alike. */
         DenseCase{"SingularConsistent", 2, {1, 1, 1, 1}, {2, 2}, {0, 0}, 0, 0, {1, 1},
                   "SingularJacobian", "Singular Jacobian detected for"},

@@ -40,6 +40,9 @@ const Refusal kRefusals[] = {
     {"point ahead of the unit", 0.5, 0.1, "is not the current time of the unit"},
     {"point behind the unit", -0.25, 0.1, "is not the current time of the unit"},
     {"past the stop time", 0.0, 2.0, "Cannot take a step past the"},
+    {"infinite point", INFINITY, 0.1, "non-finite communication point"},
+    {"point at minus infinity", -INFINITY, 0.1, "non-finite communication point"},
+    {"point not a number", NAN, 0.1, "non-finite communication point"},
 };
 
 TEST_F(DoStep, RefusesStepsThatDoNotContinueTheUnitsTime) {
@@ -72,6 +75,31 @@ TEST_F(DoStep, StepThatEndsWithinRoundingOfTheStopTimeIsTaken) {
     EXPECT_EQ(decay.fmi.DoStep(decay.c, 0.5, 0.5 + 1e-15, fmi2True), fmi2OK);
     EXPECT_EQ(decay.fmi.DoStep(decay.c, 1.0 + 1e-15, 1e-9, fmi2True), fmi2Error);
     EXPECT_TRUE(logged("Cannot take a step past the <value name=\"stop_time\">"));
+}
+
+/* Negative times are legal: a run from -1 reaches its stop time -0.5 and
+ * continues from there, with every integrator. */
+TEST(NegativeTimes, StepsEndWhereTheyShould) {
+    /* x' = -x from 1 over five steps of 0.1 (the fixed-step kinds take one
+     * step of their own per communication step). */
+    const struct {
+        int solver;
+        const char* name;
+        double x, tolerance;
+    } integrators[] = {{0, "CVODE", exp(-0.5), 1e-5},
+                       {1, "Euler", pow(0.9, 5), 1e-12},
+                       {2, "RK2", pow(0.905, 5), 1e-12}};
+    for (const auto& i : integrators) {
+        SCOPED_TRACE(i.name);
+        RunningUnit decay(QEL_UNIT_DECAY, kDecayToken);
+        ASSERT_EQ(decay.set_integer(DC_CS_SOLVER, i.solver), fmi2OK);
+        ASSERT_EQ(decay.initialize(-1.0, -0.5), fmi2OK);
+        ASSERT_EQ(decay.step(0.1), fmi2OK) << decay.unit.log();
+        EXPECT_EQ(decay.last_successful_time(), -0.9);
+        ASSERT_EQ(decay.run_to(-0.5, 0.1), fmi2OK) << decay.unit.log();
+        EXPECT_EQ(decay.last_successful_time(), -0.5);
+        EXPECT_NEAR(decay.real(DC_X), i.x, i.tolerance);
+    }
 }
 
 TEST_F(DoStep, RefusedBeforeInitializationAndInEventMode) {

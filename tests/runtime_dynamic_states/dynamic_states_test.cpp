@@ -85,6 +85,23 @@ TEST_F(DynamicStates, NewSetStartsWithItsFirstCandidatesAsStates) {
     EXPECT_EQ(z(14), 40.0);
 }
 
+/* A set whose candidates are all algebraics comes without a list of state
+ * slots. */
+TEST_F(DynamicStates, SetWithoutStatesHasNoStateSlots) {
+    qel()->n_dynamic_state_sets = 1;
+    qel()->dynamic_state_sets = (qel_dynamic_state_set_t*)calloc(1, sizeof(qel_dynamic_state_set_t));
+    const int candidates[] = {1, 2};
+    const int ds_algebraics[] = {11, 12};
+    ASSERT_EQ(qel_dynamic_state_add_set(qel(), 0, 2, 0, candidates, nullptr, ds_algebraics,
+                                        coefficients_0),
+              0);
+    EXPECT_TRUE(states().empty());
+    EXPECT_EQ(algebraics(), (std::vector<int>{1, 2}));
+    qel_dynamic_state_copy_to_ds_values(qel());
+    EXPECT_EQ(z(11), 10.0);
+    EXPECT_EQ(z(12), 20.0);
+}
+
 TEST_F(DynamicStates, SingleAlgebraicChangesOnlyWhenItsCoefficientIsSmall) {
     struct Case {
         std::vector<double> row; /* coefficients of candidates 1, 2, 3 */

@@ -2,6 +2,8 @@
  * the mode machine, debug logging, reset and release. */
 #include <gtest/gtest.h>
 
+#include <math.h>
+
 #include <string>
 
 #include "importer.h"
@@ -15,6 +17,15 @@ class FmiBoundary : public ::testing::Test {
 protected:
     qel_test::Importer unit{QEL_UNIT_BOUNCING_BALL};
     const qel_test::UnitFunctions& fmi = unit.fmi();
+
+    /* Every message reached the logger with the importer's own component
+     * environment, also those of a refused instantiation. */
+    void expect_importers_environment() {
+        ASSERT_FALSE(unit.messages().empty());
+        for (const qel_test::Message& m : unit.messages()) {
+            EXPECT_EQ(m.environment, unit.callbacks()->componentEnvironment) << m.text;
+        }
+    }
 };
 
 TEST_F(FmiBoundary, ReportsVersionAndPlatform) {
@@ -28,12 +39,14 @@ TEST_F(FmiBoundary, RefusesModelExchange) {
     EXPECT_EQ(unit.messages()[0].text, "The model is not compiled as a Model Exchange FMU.");
     EXPECT_EQ(unit.messages()[0].status, fmi2Error);
     EXPECT_EQ(unit.messages()[0].category, "ERROR");
+    expect_importers_environment();
     EXPECT_EQ(unit.outstanding_allocations(), 0);
 }
 
 TEST_F(FmiBoundary, RefusesUnknownUnitType) {
     EXPECT_EQ(unit.instantiate(kToken, kResources, "x", (fmi2Type)2), nullptr);
     EXPECT_TRUE(unit.logged("Valid choises for fmuType are fmi2ModelExchange and fmi2CoSimulation"));
+    expect_importers_environment();
     EXPECT_EQ(unit.outstanding_allocations(), 0);
 }
 
@@ -51,6 +64,7 @@ TEST_F(FmiBoundary, RefusesMissingArguments) {
     no_memory.freeMemory = nullptr;
     EXPECT_EQ(fmi.Instantiate("a", fmi2CoSimulation, kToken, kResources, &no_memory, 0, 1), nullptr);
     EXPECT_TRUE(unit.logged("Memory management functions allocateMemory/freeMemory are required."));
+    expect_importers_environment();
 
     unit.clear_messages();
     EXPECT_EQ(fmi.Instantiate(nullptr, fmi2CoSimulation, kToken, kResources, unit.callbacks(), 0, 1),
@@ -76,6 +90,7 @@ TEST_F(FmiBoundary, RefusesMalformedResourceLocations) {
         EXPECT_TRUE(unit.logged(std::string("Invalid fmuResourceLocation <URI:") + uri +
                                 ">. Expected format: 'file:///absolute/path/resources'"))
             << uri;
+        expect_importers_environment();
     }
     EXPECT_EQ(fmi.Instantiate("a", fmi2CoSimulation, kToken, nullptr, unit.callbacks(), 0, 1),
               nullptr);
@@ -103,6 +118,7 @@ TEST_F(FmiBoundary, NullComponentIsFatal) {
     EXPECT_EQ(fmi.GetReal(nullptr, &vr, 1, &r), fmi2Fatal);
     EXPECT_EQ(fmi.SetReal(nullptr, &vr, 1, &r), fmi2Fatal);
     EXPECT_EQ(fmi.DoStep(nullptr, 0, 1, 0), fmi2Fatal);
+    EXPECT_EQ(fmi.CancelStep(nullptr), fmi2Fatal);
     EXPECT_EQ(fmi.SetDebugLogging(nullptr, 1, 0, nullptr), fmi2Fatal);
 }
 
@@ -228,6 +244,25 @@ TEST_F(FmiBoundary, StopTimeBoundsTheStartTime) {
     EXPECT_TRUE(unit.logged("Cannot set a time past the"));
     EXPECT_EQ(fmi.Reset(c), fmi2OK);
     EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 10.0000000000001, 1, 10), fmi2OK);
+    fmi.FreeInstance(c);
+}
+
+TEST_F(FmiBoundary, SetupExperimentRefusesNonFiniteTimes) {
+    const struct {
+        double start;
+        fmi2Boolean stop_defined;
+        double stop;
+    } cases[] = {{NAN, 1, 10}, {0, 1, NAN}, {INFINITY, 0, 0}, {-INFINITY, 1, 10}, {0, 1, INFINITY}};
+    fmi2Component c = unit.instantiate(kToken, kResources);
+    ASSERT_NE(c, nullptr);
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << t.start << " " << t.stop);
+        unit.clear_messages();
+        EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, t.start, t.stop_defined, t.stop), fmi2Error);
+        EXPECT_TRUE(unit.logged("Cannot set up an experiment with a non-finite time")) << unit.log();
+    }
+    /* An undefined stop time is not looked at. */
+    EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 0, 0, NAN), fmi2OK);
     fmi.FreeInstance(c);
 }
 

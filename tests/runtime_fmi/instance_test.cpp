@@ -3,6 +3,8 @@
  * points with the global services built on them. */
 #include <gtest/gtest.h>
 
+#include <stdarg.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -132,7 +134,12 @@ std::vector<std::string> importer_messages;
 
 void record_message(fmi2ComponentEnvironment, fmi2String, fmi2Status, fmi2String,
                     fmi2String message, ...) {
-    importer_messages.push_back(message);
+    char text[2048];
+    va_list args;
+    va_start(args, message);
+    vsnprintf(text, sizeof text, message, args);
+    va_end(args);
+    importer_messages.push_back(text);
 }
 
 TEST(FailedReset, LeavesTheComponentSafelyUnusable) {
@@ -169,6 +176,71 @@ TEST(FailedInstantiation, ReleasesEverything) {
                                "file:///tmp/resources", &functions, 0, 1),
               nullptr);
     bouncing_ball_fail_start_values = 0;
+    EXPECT_EQ(bouncing_ball_live_objects, before);
+}
+
+/* ---- Termination in the unit state ---------------------------------------- */
+
+/* A co-simulation unit of the test model, initialized; its messages are
+ * kept in importer_messages. */
+fmi2Component running_ball(const fmi2CallbackFunctions* functions) {
+    fmi2Component c = fmi2_instantiate("ball", fmi2CoSimulation, bouncing_ball_guid,
+                                       "file:///tmp/resources", functions, 0, 1);
+    EXPECT_NE(c, nullptr);
+    EXPECT_EQ(fmi2_setup_experiment(c, 0, 0, 0.0, 1, 10.0), fmi2OK);
+    EXPECT_EQ(fmi2_enter_initialization_mode(c), fmi2OK);
+    EXPECT_EQ(fmi2_exit_initialization_mode(c), fmi2OK);
+    return c;
+}
+
+/* A state taken before fmi2Terminate brings the unit back to life, with
+ * its external object built again; a state taken after it ends a live
+ * unit, whose external object is then destroyed. Also through the bytes. */
+TEST(TerminationInTheState, IsSavedAndRestored) {
+    fmi2CallbackFunctions functions = {record_message, calloc, free, nullptr, nullptr};
+    const long before = bouncing_ball_live_objects;
+    fmi2Component c = running_ball(&functions);
+    ASSERT_EQ(fmi2_do_step(c, 0.0, 0.1, 0), fmi2OK);
+    EXPECT_EQ(bouncing_ball_live_objects, before + 1);
+    fmi2FMUstate live = nullptr;
+    ASSERT_EQ(fmi2_get_fmu_state(c, &live), fmi2OK);
+    ASSERT_EQ(fmi2_terminate(c), fmi2OK);
+    EXPECT_EQ(bouncing_ball_live_objects, before);
+    fmi2FMUstate ended = nullptr;
+    ASSERT_EQ(fmi2_get_fmu_state(c, &ended), fmi2OK);
+
+    const fmi2ValueReference e = BB_E;
+    const double restitution = 0.7;
+    ASSERT_EQ(fmi2_set_fmu_state(c, live), fmi2OK);
+    EXPECT_EQ(bouncing_ball_live_objects, before + 1);
+    EXPECT_EQ(fmi2_set_real(c, &e, 1, &restitution), fmi2OK);
+    EXPECT_EQ(fmi2_do_step(c, 0.1, 0.1, 0), fmi2OK);
+
+    importer_messages.clear();
+    ASSERT_EQ(fmi2_set_fmu_state(c, ended), fmi2OK);
+    EXPECT_EQ(bouncing_ball_live_objects, before);
+    EXPECT_EQ(fmi2_set_real(c, &e, 1, &restitution), fmi2Error);
+    ASSERT_FALSE(importer_messages.empty());
+    EXPECT_NE(importer_messages.back().find("Cannot set Real variables when the model is terminated"),
+              std::string::npos);
+    EXPECT_NE(fmi2_do_step(c, 0.1, 0.1, 0), fmi2OK);
+
+    /* The flag travels with the bytes into another unit. */
+    size_t size = 0;
+    ASSERT_EQ(fmi2_serialized_fmu_state_size(c, ended, &size), fmi2OK);
+    std::vector<char> bytes(size);
+    ASSERT_EQ(fmi2_serialize_fmu_state(c, ended, bytes.data(), size), fmi2OK);
+    fmi2Component other = running_ball(&functions);
+    fmi2FMUstate copy = nullptr;
+    ASSERT_EQ(fmi2_de_serialize_fmu_state(other, bytes.data(), size, &copy), fmi2OK);
+    ASSERT_EQ(fmi2_set_fmu_state(other, copy), fmi2OK);
+    EXPECT_EQ(fmi2_set_real(other, &e, 1, &restitution), fmi2Error);
+
+    fmi2_free_fmu_state(other, &copy);
+    fmi2_free_fmu_state(c, &live);
+    fmi2_free_fmu_state(c, &ended);
+    fmi2_free_instance(other);
+    fmi2_free_instance(c);
     EXPECT_EQ(bouncing_ball_live_objects, before);
 }
 

@@ -142,6 +142,8 @@ TEST_F(ValueAccess, RefusesValueReferencesThatDoNotFitTheCall) {
         EXPECT_EQ(fmi.SetReal(c, &vr, 1, &v), fmi2Error) << vr;
         EXPECT_EQ(fmi.GetReal(c, &vr, 1, &v), fmi2Error) << vr;
         EXPECT_TRUE(unit.logged("InvalidValueReference")) << vr;
+        EXPECT_TRUE(unit.logged("does not refer to a <value name=\"type\">Real</value> variable"))
+            << unit.log();
     }
     fmi2ValueReference far_string = string_ref(2);
     fmi2String s = nullptr;
@@ -180,6 +182,35 @@ TEST_F(ValueAccess, BooleansAreNarrowedAndWidened) {
     ASSERT_EQ(fmi.SetBoolean(c, &b, 1, &no), fmi2OK);
     ASSERT_EQ(fmi.GetBoolean(c, &b, 1, &got), fmi2OK);
     EXPECT_EQ(got, fmi2False);
+}
+
+TEST_F(ValueAccess, RefusesRealInputsThatAreNotFiniteAndStoresNothing) {
+    fmi2ValueReference wind = BB_WIND;
+    double three = 3.0;
+    ASSERT_EQ(fmi.SetReal(c, &wind, 1, &three), fmi2OK);
+    const double bad[] = {NAN, INFINITY, -INFINITY};
+    for (double v : bad) {
+        unit.clear_messages();
+        /* A valid reference first: it must stay unwritten. */
+        fmi2ValueReference refs[] = {BB_E, BB_WIND};
+        double values[] = {0.1, v};
+        EXPECT_EQ(fmi.SetReal(c, refs, 2, values), fmi2Error) << v;
+        EXPECT_TRUE(unit.logged("InvalidInputValue")) << v;
+        EXPECT_TRUE(unit.logged("#r" + std::to_string(BB_WIND) + "#")) << v;
+        EXPECT_EQ(real(BB_WIND), 3.0) << v;
+        EXPECT_EQ(real(BB_E), 0.8) << v;
+    }
+    /* The negated alias of the input is refused the same way. */
+    fmi2ValueReference alias = BB_WIND | kNegated;
+    double nan = NAN;
+    EXPECT_EQ(fmi.SetReal(c, &alias, 1, &nan), fmi2Error);
+    EXPECT_EQ(real(BB_WIND), 3.0);
+    /* Large finite inputs and non-finite values of other reals are stored. */
+    double large = 1e300;
+    EXPECT_EQ(fmi.SetReal(c, &wind, 1, &large), fmi2OK);
+    EXPECT_EQ(real(BB_WIND), 1e300);
+    fmi2ValueReference state = BB_H;
+    EXPECT_EQ(fmi.SetReal(c, &state, 1, &nan), fmi2OK);
 }
 
 TEST_F(ValueAccess, InputsAndStatesAreWritable) {

@@ -11,6 +11,7 @@ namespace {
 struct StepEndCase {
     double tend;
     std::vector<double> steps;
+    double start = 0.0;
 };
 
 TEST(FixedStep, LastStepOfAnIntervalEndsExactlyAtItsEnd) {
@@ -18,9 +19,13 @@ TEST(FixedStep, LastStepOfAnIntervalEndsExactlyAtItsEnd) {
         {0.25, {0.1, 0.2, 0.25}},
         /* 0.1 + 0.1 + 0.1 is 0.30000000000000004. */
         {0.3, {0.1, 0.2, 0.3}},
+        /* -1 + 0.1 + 0.1 + 0.1 is -0.7000000000000001, just short of the end:
+         * the band around a negative end lies on its near side too. */
+        {-0.7, {-0.9, -0.8, -0.7}, -1.0},
     };
     for (const StepEndCase& c : cases) {
         TestOde ode(1, 0);
+        ode.problem->time = c.start;
         qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 0.1);
         ASSERT_EQ(s->solve(s, c.tend, 1), QEL_ODE_OK);
         EXPECT_EQ(ode.step_times, c.steps) << c.tend;
@@ -57,6 +62,25 @@ TEST(FixedStep, ManyStepsFollowTheDiscreteSolution) {
         EXPECT_EQ(ode.completed_steps, 20);
         EXPECT_NEAR(ode.problem->states[0], pow(c.factor, 20), 1e-14) << c.method;
         EXPECT_NEAR(ode.problem->states[1], 3.0 * pow(c.factor, 20), 3e-14) << c.method;
+    }
+}
+
+TEST(FixedStep, IntervalOfMoreStepsThanCanBeCountedIsRefused) {
+    struct Case {
+        qel_ode_method_t method;
+        const char* node;
+    } cases[] = {{QEL_ODE_EULER, "<EulerSolver"}, {QEL_ODE_RK2, "<RungeKutta2Solver"}};
+    for (const Case& c : cases) {
+        for (double tend : {1e13, 1e300, (double)INFINITY}) {
+            SCOPED_TRACE(testing::Message() << c.node << " to " << tend);
+            TestOde ode(1, 0);
+            qel_ode_solver_t* s = ode.solver(c.method, 1e-3);
+            EXPECT_EQ(s->solve(s, tend, 1), QEL_ODE_ERROR);
+            EXPECT_TRUE(ode.log.contains(c.node));
+            EXPECT_TRUE(ode.log.contains("steps of")) << ode.log.text();
+            EXPECT_EQ(ode.completed_steps, 0);
+            EXPECT_EQ(ode.problem->time, 0.0);
+        }
     }
 }
 
@@ -106,10 +130,12 @@ TEST(FixedStep, StepSizeThatCannotAdvanceTimeIsRefusedAtCreation) {
 }
 
 TEST(FixedStep, StepTooSmallForTheTimeIsAnErrorNotAHang) {
+    /* 1e-11 is below half the spacing of doubles at 1e6, and the interval
+     * takes 1e5 such steps. */
     TestOde ode(1, 0);
-    qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 1e-20);
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 1e-11);
     ode.problem->time = 1e6;
-    EXPECT_EQ(s->solve(s, 2e6, 1), QEL_ODE_ERROR);
+    EXPECT_EQ(s->solve(s, 1e6 + 1e-6, 1), QEL_ODE_ERROR);
     EXPECT_TRUE(ode.log.contains("is too small to advance the time"));
 }
 

@@ -116,6 +116,64 @@ TEST(SolverLoop, IndicatorChangedBetweenCallsLeadsToAnEventUpdateFirst) {
                                  "the solve method. Will perform an event update."));
 }
 
+/* Between two calls an indicator changes sign only between a negative and
+ * a non-negative value; a NaN on either side is no change. */
+TEST(SolverLoop, SignChangesOfIndicatorsBetweenCalls) {
+    const double nan = NAN;
+    const struct {
+        double previous, current;
+        bool event;
+    } cases[] = {
+        {-1, 1, true}, {1, -1, true}, {-1, 0, true}, {0, -1, true}, {1, 0, false},
+        {1, nan, false}, {-1, nan, false}, {nan, 1, false}, {nan, -1, false}, {nan, nan, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.previous << " -> " << c.current);
+        TestOde ode(1, 1);
+        qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 0.5);
+        ode.start();
+        s->event_indicators_previous[0] = c.previous;
+        ode.fixed_indicator = true;
+        ode.indicator = c.current;
+        qel_ode_solver_need_to_initialize(s);
+        ode.problem->time = 1.0;
+        ASSERT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_OK);
+        EXPECT_EQ(ode.update_times.size(), c.event ? 1u : 0u);
+    }
+}
+
+/* With nothing to integrate, the indicators are evaluated twice: at the
+ * opening (the integrator restarts) and at the end of the call. */
+TEST(SolverLoop, FailedIndicatorsAtEitherEndOfTheCallAreErrors) {
+    const char* kOpening =
+        "Failed to compute the event indicators at the beginning of the solve function.";
+    const char* kEnd = "Failed to compute the event indicators at the end of the solve function.";
+    const struct {
+        int failing_call;
+        const char* message;
+        const char* not_message;
+    } cases[] = {{1, kOpening, kEnd}, {2, kEnd, kOpening}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TestOde ode(1, 1);
+        qel_ode_solver_t* s = ode.solver(QEL_ODE_EULER, 0.5);
+        ode.start();
+        qel_ode_solver_need_to_initialize(s);
+        ode.problem->time = 1.0;
+        ode.fail_root_call = c.failing_call;
+        EXPECT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_ERROR);
+        int reported = 0;
+        for (const qel_test::LogLine& line : ode.log.lines()) {
+            if (line.text.find(c.message) == std::string::npos) continue;
+            EXPECT_NE(line.text.find("<StateEventEvaluationFailure"), std::string::npos);
+            EXPECT_EQ(line.category, logError);
+            ++reported;
+        }
+        EXPECT_EQ(reported, 1) << ode.log.text();
+        EXPECT_FALSE(ode.log.contains(c.not_message));
+    }
+}
+
 TEST(SolverLoop, ExperimentalModeKeepsTheIntegratorRunningOnInputChanges) {
     TestOde ode(1, 0);
     qel_ode_solver_options_t options = qel_ode_solver_default_options();

@@ -17,8 +17,13 @@ int rhs(double t, double* y, double* dy, qel_ode_sizes_t sizes, void* data) {
 int root(double t, double* y, double* g, qel_ode_sizes_t sizes, void* data) {
     TestOde* ode = ode_of(data);
     ode->root_calls++;
+    if (ode->root_calls == ode->fail_root_call) {
+        return -1;
+    }
     if (sizes.event_indicators > 0) {
-        g[0] = ode->root_on_state ? y[0] - ode->y_root : t - ode->t_root;
+        g[0] = ode->fixed_indicator ? ode->indicator
+               : ode->root_on_state ? y[0] - ode->y_root
+                                    : t - ode->t_root;
     }
     return 0;
 }

@@ -33,6 +33,12 @@ struct TestOde {
     double t_root = 1e10;
     bool root_on_state = false;
     double y_root = 0.0;
+    /* The indicator reads this value instead when set. */
+    bool fixed_indicator = false;
+    double indicator = 0.0;
+    /* The indicator evaluation of this number (1 based, counted like
+     * root_calls) fails. */
+    int fail_root_call = -1;
     /* The completed step of this number (1 based) asks for an event, or
      * for termination. */
     int step_event_at = -1;

@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {-0.1, 0}, {-0.1, 0}, 1, 0.1, 0, 0, -1, 0},
         LimitCase{"LowerBound", {0, -kFree}, {kFree, kFree}, 10, 1, {1, 0}, {-2, 0}, {-2, 0},
                   kInside / 2, kInside, 1, 0, 0, 0},
+        /* A step of which only a fraction below twice the step tolerance
+         * (1e-6 here) fits before the bound puts the variable on it; a
+         * fraction above it limits the whole step. */
+        LimitCase{"ActiveBelowTwiceTheStepTolerance", {-kFree, -kFree}, {1, kFree}, 10, 1, {0, 0},
+                  {6e5, 0}, {kInside, 0}, 1, kInside * kInside, 1, 1, -1, 0},
+        LimitCase{"LimitingAboveTwiceTheStepTolerance", {-kFree, -kFree}, {1, kFree}, 10, 1,
+                  {0, 0}, {4e5, 0}, {4e5, 0}, kInside / 4e5, kInside, 1, 0, 0, 0},
         /* One variable onto its bound, the rest of the step cut by the
          * other's bound, and the line-search scalars with it. */
         LimitCase{"ActiveAndLimiting", {-kFree, -kFree}, {1, 2}, 10, 1, {0, 0}, {1.0000005, 4},
@@ -124,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
         /* A factor of 0.5 allows steps of half the larger of value and
          * nominal: 1 of 3. */
         LimitCase{"RangeLimited", {-kFree, -kFree}, {kFree, kFree}, 0.5, 1, {2, 0}, {3, 0},
-                  {3, 0}, 1.0 / 3, 1, 0, 0, 0, 1}),
+                  {3, 0}, 1.0 / 3, 1, 0, 0, 0, 1},
+        /* A variable put on its bound moves no further than its range
+         * allows (0.5 of its nominal), and the rest of the step stays
+         * whole. */
+        LimitCase{"RangeLimitsTheMoveOntoAnActiveBound", {-kFree, -kFree}, {4, kFree}, 0.5, 1,
+                  {0, 0}, {4.0000001, 0.25}, {0.5, 0.25}, 1, sqrt(0.5 * 0.5 + 0.25 * 0.25) * kInside,
+                  1, 1, -1, 0}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST(KinsolStepLimit, RangeLimitIsAFactorOfTheRangeForBoundsOnOneSideOfZero) {
@@ -144,6 +157,34 @@ TEST(KinsolStepLimit, RangeLimitIsAFactorOfTheRangeForBoundsOnOneSideOfZero) {
     EXPECT_EQ(std::vector<int>(s->bound_kind, s->bound_kind + 4), (std::vector<int>{1, -1, 1, -1}));
     EXPECT_EQ(std::vector<double>(s->bounds, s->bounds + 4),
               (std::vector<double>{2.25, 0.25, 1, -1}));
+}
+
+/* Without its bound tables the block would be solved as if it had no
+ * bounds: the solve fails instead, and the next one builds them. */
+TEST(KinsolStepLimit, FailedAllocationOfTheBoundTablesFailsTheSolve) {
+    BlockInstance instance(3);
+    NonlinearBlock block;
+    block.n = 4;
+    block.residual = [](const double* x, const double*, double* r) {
+        for (int i = 0; i < 4; i++) r[i] = x[i] - 0.5;
+    };
+    /* Seven finite bounds: no other array of the solver has that length. */
+    block.min = {0, 0, 0, -kFree};
+    block.max = {1, 1, 1, 1};
+    for (int i = 0; i < 4; i++) instance.z()[kIv + i] = 0.2;
+    ASSERT_EQ(add_nonlinear(instance, 0, &block, "quarter"), 0);
+
+    fail_next_calloc(7, sizeof(int));
+    EXPECT_NE(instance.solve(0), 0);
+    fail_next_calloc(0, 0);
+    EXPECT_TRUE(instance.has("MemoryAllocationFailed", "Could not allocate memory for the bounds of"))
+        << instance.text();
+    EXPECT_EQ(block.calls[QEL_BLOCK_MODE_WRITE_BACK], 0);
+    EXPECT_EQ(instance.z()[kIv], 0.2);
+
+    EXPECT_EQ(instance.solve(0), 0) << instance.text();
+    EXPECT_EQ(kinsol_of(instance, 0)->num_bounds, 7);
+    EXPECT_NEAR(instance.z()[kIv], 0.5, 1e-9);
 }
 
 TEST(KinsolStepLimit, WarnsAboutAVariableWhoseBoundsCoincide) {

@@ -1,6 +1,30 @@
 #include "kinsol_test_support.h"
 
+#include <stddef.h>
+
+namespace {
+/* The next calloc with exactly these arguments fails; 0 when none is armed. */
+size_t g_failing_count = 0;
+size_t g_failing_size = 0;
+}  // namespace
+
+/* The test executable is linked with --wrap=calloc: every calloc of the
+ * runtime passes through here, and the armed one fails. */
+extern "C" void* __real_calloc(size_t count, size_t size);
+extern "C" void* __wrap_calloc(size_t count, size_t size) {
+    if (g_failing_count != 0 && count == g_failing_count && size == g_failing_size) {
+        g_failing_count = 0;
+        return nullptr;
+    }
+    return __real_calloc(count, size);
+}
+
 namespace qel_test {
+
+void fail_next_calloc(size_t count, size_t size) {
+    g_failing_count = count;
+    g_failing_size = size;
+}
 
 NonlinearBlock* g_nonlinear[kSlots];
 

@@ -64,6 +64,10 @@ std::vector<std::string> lines_with(const BlockInstance& instance, const std::st
  * -1 when there is none. */
 int category_of(BlockInstance& instance, const std::string& type);
 
+/* The next calloc of `count` elements of `size` bytes fails (count 0:
+ * none). */
+void fail_next_calloc(size_t count, size_t size);
+
 /* The progress lines' messages of a block, in order. */
 std::vector<std::string> progress_messages(const BlockInstance& instance);
 

@@ -40,6 +40,7 @@ TEST(SerializedState, FieldsLieWhereTheLayoutPutsThem) {
     EXPECT_EQ(field<uint64_t>(b, kLayout.label()), kLayout.label_length);
     EXPECT_EQ(std::string(b.data() + kLayout.label() + 8, kLayout.label_length), "oscillator");
     EXPECT_EQ(field<int32_t>(b, kLayout.is_initialized()), 1);
+    EXPECT_EQ(field<int32_t>(b, kLayout.terminated()), 0);
     EXPECT_EQ(field<int32_t>(b, kLayout.block_count()), 1);
     EXPECT_EQ(field<int32_t>(b, kLayout.block_header() + 8), 2); /* n_ivs */
     EXPECT_EQ(field<int32_t>(b, kLayout.block_header() + 12), 2); /* the linear kind */

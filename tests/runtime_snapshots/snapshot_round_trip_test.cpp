@@ -67,7 +67,8 @@ TEST(SnapshotRoundTrip, DeserializedStateRestoresLikeTheSnapshot) {
 }
 
 /* A freshly instantiated unit takes over a serialized state and steps on
- * without being initialized itself. */
+ * without being initialized itself, with the integrator the state names
+ * (the new unit was not told which one, nor set up). */
 TEST(SnapshotRoundTrip, AnotherUnitContinuesFromASerializedState) {
     for (const IntegratorCase& ic : kIntegrators) {
         SCOPED_TRACE(ic.name);
@@ -83,9 +84,7 @@ TEST(SnapshotRoundTrip, AnotherUnitContinuesFromASerializedState) {
         const double t_saved = t;
         const std::vector<double> first = source.steps(t, 6);
 
-        OscillatorUnit target(importer, ic.solver);
-        /* The set-up reads the integrator option the unit was given. */
-        ASSERT_EQ(target.fmi.SetupExperiment(target.c, fmi2False, 0.0, 0.0, fmi2True, 10.0), fmi2OK);
+        OscillatorUnit target(importer);
         fmi2FMUstate copy = nullptr;
         ASSERT_EQ(target.fmi.DeSerializeFMUstate(target.c, bytes.data(), bytes.size(), &copy),
                   fmi2OK)

@@ -28,7 +28,8 @@ struct StateLayout {
     size_t label() const { return string_number() + 8; }
     size_t scalars() const { return label() + 8 + label_length; }
     size_t is_initialized() const { return scalars() + 8; }
-    size_t block_count() const { return scalars() + 84; }
+    size_t terminated() const { return scalars() + 84; }
+    size_t block_count() const { return scalars() + 88; }
     size_t block_header() const { return block_count() + 4; }
     size_t block_arrays() const { return block_header() + 16; }
     size_t block_value_references() const { return block_arrays() + 64 * n_ivs; }

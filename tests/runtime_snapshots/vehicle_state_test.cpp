@@ -42,7 +42,7 @@ TEST(VehicleState, BlocksAndProblemTakeTheirLayoutSizes) {
     at += 8 * (2 * (size_t)n_z + (size_t)n_v) + 144;
     const uint64_t n_strings = read<uint64_t>(bytes, at);
     for (uint64_t i = 0; i < n_strings; ++i) at += read<uint64_t>(bytes, at);
-    at += 84;
+    at += 88;
     const size_t blocks_start = at;
 
     ASSERT_EQ(read<int32_t>(bytes, at), 39);

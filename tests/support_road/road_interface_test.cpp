@@ -288,6 +288,60 @@ TEST_F(RoadInterface, NullHandleGivesNeutralValues) {
     EXPECT_TRUE(instance_.lines().empty());
 }
 
+/* The line search of the contacts is a fixed-point iteration on the
+ * distance s along q(s) = p - s e. On a road rising 4 m per metre of x,
+ * with p one metre above it, the gap shrinks or grows by the factor
+ * r = 1 - (e_z - 4 e_x) per iteration, so the distance after n iterations
+ * is known in closed form: s_n = s* + r^n (1 - s*), s* = 1/(e_z - 4 e_x). */
+TEST_F(RoadInterface, LineSearchStopsWhenTheGapGrowsOrAfter26Iterations) {
+    std::string rows;
+    char line[32];
+    for (int i = 0; i <= 10; ++i) {
+        snprintf(line, sizeof line, "%10.4f%10.4f\n", 4.0 * i, 4.0 * i);
+        rows += line;
+    }
+    OpenCRGGround* ramp =
+        createOpenCRG(road_test::writeTempFile("ramp.crg", road_test::smallRoad("", rows, road_test::kNoModifiers)).c_str(), 1);
+    ASSERT_EQ(guardedCall(qel(), [&] { uMin(ramp); }), 0) << instance_.text();
+    instance_.clear_lines();
+
+    const double p[3] = {5.0, 0.0, 21.0};
+    /* The road point below the last line point tried: after n iterations
+     * the line point is q(s_(n-1)). */
+    auto after = [&](const double e[3], int n, double out[3]) {
+        const double k = e[2] - 4.0 * e[0];
+        const double fixed = 1.0 / k;
+        const double s = fixed + pow(1.0 - k, n - 1) * (1.0 - fixed);
+        const double x = p[0] - s * e[0];
+        const double f[3] = {x, p[1] - s * e[1], 4.0 * x};
+        out[0] = x;
+        out[1] = f[1];
+        out[2] = sqrt((f[0] - p[0]) * (f[0] - p[0]) + (f[1] - p[1]) * (f[1] - p[1]) +
+                      (f[2] - p[2]) * (f[2] - p[2]));
+    };
+    const double root17 = sqrt(17.0);
+    /* Along the road normal: r = 1 - sqrt(17), the first iteration already
+     * widens the gap. Nearly along the road: r = 0.9, the gap still shrinks
+     * after the 26 iterations allowed. */
+    const double ex = (-0.8 + sqrt(0.64 + 68 * 0.99)) / 34;
+    struct Case {
+        const char* name;
+        double e[3];
+        int iterations;
+    } cases[] = {
+        {"gap grows", {-4.0 / root17, 0.0, 1.0 / root17}, 1},
+        {"gap shrinks slowly", {ex, 0.0, 0.1 + 4 * ex}, 26},
+    };
+    for (const Case& c : cases) {
+        double out[3], expected[3];
+        ASSERT_EQ(sg_line(ramp, 0, p, c.e, out), 1) << c.name;
+        after(c.e, c.iterations, expected);
+        expectVector(out, expected[0], expected[1], expected[2], 1e-9, c.name);
+    }
+    EXPECT_TRUE(instance_.lines().empty()) << instance_.text();
+    destroyOpenCRG(ramp);
+}
+
 TEST_F(RoadInterface, FailedEvaluationsWriteAMessageAndGiveNeutralValues) {
     /* A road that refuses elevations outside its grid (u 0 to 2, v -1 to 1). */
     OpenCRGGround* bounded = createOpenCRG(

@@ -127,6 +127,16 @@ TEST_F(Table1DTest, AkimaContinuesItsEndCubics) {
         EXPECT_NEAR(t->interp(2, end + side * 1e-8), t->interp(2, end), 1e-7);
         EXPECT_NEAR(t->interpDer(2, end + side * 1e-8, 1), t->interpDer(2, end - side * 1e-8, 1), 1e-6);
     }
+    /* Below the table, the extension segment runs over the width of the
+     * second interval (1.5) to u(1) = 0. With the first interval's slope
+     * m = 1, the second's mR = -1/3, the continued slopes mL = 2m - mR = 7/3
+     * and mLL = 2mL - m = 11/3, its start derivative is
+     * (mLL + mL - (m - mR)(h - hR) hR / (h + hR)^2) / 2 = 3.08 and its start
+     * value y(1) - mL hR = -3.5. */
+    EXPECT_NEAR(t->interpDer(2, -1.5, 1), 3.08, 1e-13);
+    EXPECT_NEAR(t->interp(2, -1.5), -3.5, 1e-13);
+    /* Its end derivative is Akima's node derivative at u(1): 5/3. */
+    EXPECT_NEAR(t->interpDer(2, -1e-12, 1), 5.0 / 3.0, 1e-9);
     /* With hold the value stays at the end, and so do the derivatives 0. */
     auto held = make(QUORVEL_INTERP_AKIMA, QUORVEL_EXTRAP_HOLD, QUORVEL_EXTRAP_HOLD, kU, kY);
     EXPECT_DOUBLE_EQ(held->interp(2, 9), kY.back());

@@ -120,6 +120,16 @@ fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
                      "Cannot take a step of negative or non-finite size <h: %g>.", h);
         return fmi2Error;
     }
+    /* An infinite point passes the test below (its distance to any time is
+     * no more than infinity times the tolerance) and would integrate for
+     * ever. */
+    if (!isfinite(currentCommunicationPoint) || !isfinite(currentCommunicationPoint + h)) {
+        qel_log_node(log, logError, "DoStep",
+                     "Cannot take a step from the non-finite communication point <t: %g> or to "
+                     "a non-finite time <final_time: %g>.",
+                     currentCommunicationPoint, currentCommunicationPoint + h);
+        return fmi2Error;
+    }
     if (!is_current_point(currentCommunicationPoint, problem->time)) {
         qel_log_node(log, logError, "DoStep",
                      "The communication point <t: %g> is not the current time of the unit "
@@ -128,7 +138,7 @@ fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
         return fmi2Error;
     }
     const double final_time = currentCommunicationPoint + h;
-    if (final_time - kTimeTolerance * final_time > cs->fmi2_me.stopTime) {
+    if (final_time - kTimeTolerance * fabs(final_time) > cs->fmi2_me.stopTime) {
         qel_log_node(log, logError, "DoStep",
                      "Cannot take a step past the <stop_time: %g>. Asked <final_time: %g>.",
                      cs->fmi2_me.stopTime, final_time);
@@ -195,7 +205,7 @@ fmi2Status fmi2_get_real_output_derivatives(fmi2Component, const fmi2ValueRefere
     return fmi2Error;
 }
 
-fmi2Status fmi2_cancel_step(fmi2Component) { return fmi2OK; }
+fmi2Status fmi2_cancel_step(fmi2Component c) { return c == NULL ? fmi2Fatal : fmi2OK; }
 
 fmi2Status fmi2_get_status(fmi2Component, const fmi2StatusKind, fmi2Status*) { return fmi2Discard; }
 

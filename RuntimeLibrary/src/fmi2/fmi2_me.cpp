@@ -3,6 +3,7 @@
  * layer drives. */
 #include "fmi2_me.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -72,7 +73,8 @@ qel_ode_solver_t* solver_of(fmi2_me_t* me) {
 void log_to_importer(const fmi2CallbackFunctions* functions, fmi2String instanceName,
                      const char* message) {
     if (functions != NULL && functions->logger != NULL) {
-        functions->logger(NULL, instanceName, fmi2Error, "ERROR", "%s", message);
+        functions->logger(functions->componentEnvironment, instanceName, fmi2Error, "ERROR", "%s",
+                          message);
     }
 }
 
@@ -363,7 +365,7 @@ fmi2Status fmi2_me_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
     char* path = (char*)functions->allocateMemory(path_size, 1);
     if (path == NULL || fmuResourceLocation == NULL || uri_to_path(path, uri) != 0) {
         if (functions->logger != NULL) {
-            functions->logger(NULL, instanceName, fmi2Error, "ERROR",
+            functions->logger(functions->componentEnvironment, instanceName, fmi2Error, "ERROR",
                               "Invalid fmuResourceLocation <URI:%s>. Expected format: "
                               "'file:///absolute/path/resources'",
                               uri);
@@ -511,7 +513,11 @@ fmi2Status fmi2_reset(fmi2Component c) {
 
 fmi2Status fmi2_set_time(fmi2Component c, fmi2Real time) {
     return on_component(c, [&](fmi2_me_t* me) {
-        if (time > me->stopTime * 1.0000000000000222) {
+        /* 100 rounding errors beyond the stop time, on the far side of it
+         * whatever its sign. */
+        const double limit = me->stopTime >= 0 ? me->stopTime * 1.0000000000000222
+                                               : me->stopTime / 1.0000000000000222;
+        if (time > limit) {
             qel_log_node(me->qel.log, logError, "Error",
                          "Cannot set a time past the <stop_time: %g>. Asked <time: %g>",
                          me->stopTime, time);
@@ -525,6 +531,15 @@ fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
                                  fmi2Real tolerance, fmi2Real startTime,
                                  fmi2Boolean stopTimeDefined, fmi2Real stopTime) {
     return on_component_in_mode(c, OP_SETUP_EXPERIMENT, [&](fmi2_me_t* me) {
+        /* A NaN start or stop time would make every later comparison of
+         * times false: the unit could neither step nor stop. */
+        if (!isfinite(startTime) || (stopTimeDefined && !isfinite(stopTime))) {
+            qel_log_node(me->qel.log, logError, "Error",
+                         "Cannot set up an experiment with a non-finite time: <start_time: %g> "
+                         "<stop_time: %g>.",
+                         startTime, stopTimeDefined ? stopTime : me->stopTime);
+            return fmi2Error;
+        }
         qel_setup_experiment(&me->qel, toleranceDefined, tolerance, startTime, stopTimeDefined,
                              stopTime);
         if (stopTimeDefined) {
@@ -541,6 +556,11 @@ fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
 
 fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
                                    qel_t* qel) {
+    return fmi2_enter_init_mode_cs_with(ode_problem, cs_data, qel, &qel->options);
+}
+
+fmi2Status fmi2_enter_init_mode_cs_with(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
+                                        qel_t* qel, const qel_options_t* chosen) {
     if (ode_problem == NULL) {
         return fmi2Error;
     }
@@ -553,7 +573,7 @@ fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t
     if (nx == 0) {
         options.method = QEL_ODE_NO_STATE;
     } else {
-        options.method = (qel_ode_method_t)qel->options.cs_solver;
+        options.method = (qel_ode_method_t)chosen->cs_solver;
         if (options.method == QEL_ODE_NO_STATE) {
             qel_log_node(qel->log, logError, "FMIState",
                          "Can only use the 'no state' solver for models without states, please "
@@ -561,10 +581,10 @@ fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t
             return fmi2Error;
         }
     }
-    options.cvode_options.rel_tol = qel->options.cs_rel_tol;
-    options.euler_options.step_size = qel->options.cs_step_size;
-    options.rk2_options.step_size = qel->options.cs_step_size;
-    options.experimental_mode = (qel_cs_experimental_mode_t)qel->options.cs_experimental_mode;
+    options.cvode_options.rel_tol = chosen->cs_rel_tol;
+    options.euler_options.step_size = chosen->cs_step_size;
+    options.rk2_options.step_size = chosen->cs_step_size;
+    options.experimental_mode = (qel_cs_experimental_mode_t)chosen->cs_experimental_mode;
     /* A unit whose integrator came with a restored snapshot gets a fresh one. */
     qel_free_ode_solver(ode_problem->ode_solver);
     ode_problem->ode_solver = qel_new_ode_solver(ode_problem, options);

@@ -114,6 +114,11 @@ fmi2Status fmi2_me_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
 void fmi2_me_free_instance(fmi2Component c);
 fmi2Status fmi2_enter_init_mode_cs(struct qel_ode_problem_t* ode_problem,
                                    struct qel_cs_data_t* cs_data, qel_t* qel);
+/* The same with the integrator chosen by the given options instead of the
+ * instance's own (those a snapshot's parameters set). */
+fmi2Status fmi2_enter_init_mode_cs_with(struct qel_ode_problem_t* ode_problem,
+                                        struct qel_cs_data_t* cs_data, qel_t* qel,
+                                        const qel_options_t* options);
 
 /* Whether the component's runtime instance exists. A component whose
  * instance a failed reset could not rebuild refuses every call through the

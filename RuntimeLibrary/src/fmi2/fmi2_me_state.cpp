@@ -15,6 +15,7 @@
 #include "fmi2_me.h"
 #include "qel_ode_problem.h"
 #include "qel_ode_solver_state.h"
+#include "qel_options.h"
 #include "qel_state.h"
 #include "qel_state_encoding.h"
 
@@ -153,6 +154,17 @@ int expected_problem_bytes(fmi2_me_t* me, qel_ode_problem_t* problem, const uint
     }
     *expected = (size_t)bytes;
     return 0;
+}
+
+/* The integrator of a co-simulation unit, of the kind and with the settings
+ * that the option parameters in a snapshot's variable vector name. */
+fmi2Status create_named_solver(fmi2_me_t* me, const qel_save_t* saved) {
+    qel_t* qel = &me->qel;
+    qel_options_t named = qel->options;
+    qel_log_options_t named_log = *qel->options.log_options;
+    named.log_options = &named_log;
+    qel_read_runtime_options(qel, *saved->z, &named);
+    return fmi2_enter_init_mode_cs_with(problem_of(me), ((fmi2_cs_t*)me)->cs_data, qel, &named);
 }
 
 }  // namespace
@@ -324,11 +336,12 @@ fmi2Status fmi2_de_serialize_fmu_state(fmi2Component c, const fmi2Byte serialize
     qel_ode_problem_t* problem = problem_of(me);
     if (problem != NULL) {
         /* The integrator decides the layout of its part: a unit that has
-         * none yet creates it as restoring would. */
+         * none yet creates it as restoring would, the kind the state's own
+         * option parameters name (the unit may not have read its own yet,
+         * and they may differ from the state's). */
         const bool create_solver = me->fmu_mode == instantiatedMode &&
                                    handle->qel_state->is_initialized && problem->ode_solver == NULL;
-        if (create_solver &&
-            fmi2_enter_init_mode_cs(problem, ((fmi2_cs_t*)me)->cs_data, qel) != fmi2OK) {
+        if (create_solver && create_named_solver(me, handle->qel_state) != fmi2OK) {
             free_handle(qel, handle);
             return fmi2Error;
         }

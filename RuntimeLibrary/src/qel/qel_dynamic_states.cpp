@@ -29,6 +29,12 @@ double& value_of(qel_t* qel, int vref) {
 int* ints(int n) { return (int*)calloc(n > 0 ? (size_t)n : 1, sizeof(int)); }
 double* doubles(int n) { return (double*)calloc(n > 0 ? (size_t)n : 1, sizeof(double)); }
 
+/* The generated code may pass no array at all for an empty list (a set
+ * without states), which memcpy must not be given. */
+void copy_ints(int* to, const int* from, int n) {
+    if (n > 0) memcpy(to, from, (size_t)n * sizeof(int));
+}
+
 int compare_ints(const void* a, const void* b) {
     int x = *(const int*)a;
     int y = *(const int*)b;
@@ -190,15 +196,11 @@ int qel_dynamic_state_add_set(qel_t* qel, int index, int n_variables, int n_stat
                      "Out of memory for the dynamic state set <set:%I>", index);
         return -1;
     }
-    memcpy(set->variables_value_references, variable_value_references,
-           (size_t)n_variables * sizeof(int));
-    memcpy(set->state_value_references, variable_value_references, (size_t)n_states * sizeof(int));
-    memcpy(set->ds_state_value_references, ds_state_value_references,
-           (size_t)n_states * sizeof(int));
-    memcpy(set->algebraic_value_references, variable_value_references + n_states,
-           (size_t)n_algebraics * sizeof(int));
-    memcpy(set->ds_algebraic_value_references, ds_algebraic_value_references,
-           (size_t)n_algebraics * sizeof(int));
+    copy_ints(set->variables_value_references, variable_value_references, n_variables);
+    copy_ints(set->state_value_references, variable_value_references, n_states);
+    copy_ints(set->ds_state_value_references, ds_state_value_references, n_states);
+    copy_ints(set->algebraic_value_references, variable_value_references + n_states, n_algebraics);
+    copy_ints(set->ds_algebraic_value_references, ds_algebraic_value_references, n_algebraics);
     for (int j = 0; j < n_algebraics; ++j) {
         set->ds_algebraic_value_local_index[j] = n_states + j;
     }

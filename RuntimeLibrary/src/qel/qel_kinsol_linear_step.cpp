@@ -601,15 +601,19 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
     double* b = NV_DATA_S(bb);
     int scaling = o->residual_equation_scaling_mode;
 
-    /* 1. The iteration in progress, counted from 0. */
+    /* The iteration in progress, counted from 0; a host that follows the
+     * iterations hears of it. */
     long c = qel_kinsol_iterations_completed_in_hook(kin_mem);
     s->current_nni = c;
     if (bs->update_results != nullptr) bs->update_results(bs->callbacks);
 
-    /* 2. Updates in iterations without a fresh Jacobian. */
+    /* No fresh Jacobian this iteration: the one in hand is updated from the
+     * last step and the change of the residuals it caused (Broyden-type),
+     * and factorized again. */
     if (!s->updated_jacobian_flag && c > 0) updates_between_evaluations(bs, kin_mem, b);
 
-    /* 3. Aggressive residual scaling in the first run of a solve. */
+    /* Aggressive residual scaling, only in the first KINSOL run of a solve:
+     * the factors may only shrink. */
     if (((scaling == qel_residual_scaling_aggressive_auto && c > 1) ||
          (scaling == qel_residual_scaling_full_jacobian_auto && c > 1 &&
           s->updated_jacobian_flag)) &&
@@ -617,10 +621,13 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
         aggressive_rescaling(bs);
     }
 
-    /* 4. */
+    /* Keep this right-hand side: the next iteration's Jacobian update
+     * needs the change of the residuals. */
     N_VScale(1.0, bb, s->last_residual);
 
-    /* 5. The step length the previous line search chose. */
+    /* The step length the previous line search chose, from the scaled norm
+     * of J p it reports against the one handed to it; a rescaling in
+     * progress counts as a full step. */
     if (s->is_first_newton_solve_flag && c != s->lambda_calc_iter && !s->J_is_singular_flag &&
         scaling == qel_residual_scaling_auto) {
         double lambda = s->sJpnorm == 0 ? 1 : kin_mem->kin_sJpnorm / s->sJpnorm;
@@ -633,14 +640,17 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
         s->lambda = 1;
     }
 
-    /* 6. */
+    /* A residual that stays the worst while the line search keeps cutting
+     * the step gets a smaller scaling factor, and the run is repeated. */
     if (c > 0 && s->last_xnorm > 0 && n > 1 && s->is_first_newton_solve_flag &&
         s->updated_jacobian_flag == 1 && !s->J_is_singular_flag &&
         scaling == qel_residual_scaling_auto) {
         single_residual_rescaling(bs, c, b);
     }
 
-    /* 7. */
+    /* The Jacobian in hand counts as used from here on. When a fresh one is
+     * due, KINSOL evaluates it through the set-up hook and calls this hook
+     * again. */
     int force_new_J = s->force_new_J_flag;
     s->updated_jacobian_flag = 0;
     if (force_new_J) {
@@ -648,14 +658,14 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
         return 1;
     }
 
-    /* 8. */
     qel_log_node_t node = {0};
     if (level >= 6) {
         node = qel_log_enter_fmt(bs->log, logInfo, "KinsolLinearSolver",
                                  "Solving the linear system in <block:%s>", bs->label);
     }
 
-    /* 9. Both line-search scalars follow from J p = b before solving. */
+    /* Both line-search scalars follow from J p = b before solving:
+     * |Df b| and fval^T Df^2 b; x holds Df^2 b from here on. */
     *sJpnorm = N_VWL2Norm(bb, bs->f_scale);
     s->sJpnorm = *sJpnorm;
     N_VProd(bb, bs->f_scale, xx);
@@ -671,18 +681,22 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
      * singular steps work on the Jacobian itself. */
     int equilibrated = !singular;
 
-    /* 10. */
+    /* The factor in J_LU is that of the equilibrated Jacobian: its row
+     * factors scale the right-hand side. */
     if (equilibrated && (s->equed == 'R' || s->equed == 'B')) {
         for (int i = 0; i < n; i++) b[i] *= s->rScale[i];
     }
-    /* 11. */
+    /* The steepest-descent direction J^T Df^2 b, needed by a steepest-descent
+     * step and by the projection of a step with active bounds. */
     int uses_gradient = steepest_descent ||
                         o->active_bounds_mode == qel_use_steepest_descent_active_bounds_mode;
     if (uses_gradient) {
         qel_linear_algebra_dgemv(1.0, SM_DATA_D(bs->J), x, 0.0, NV_DATA_S(s->gradient), n, 1);
     }
 
-    /* 12. The step. */
+    /* The step: steepest descent, a tenth of the nominal for a singular
+     * 1 x 1 Jacobian, the minimum-norm or regularized step for a singular
+     * one, else the Newton step from the LU factor. */
     int info = 0;
     if (steepest_descent) {
         N_VScale(1.0, s->gradient, xx);
@@ -705,14 +719,16 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
     }
     if (singular && bs->at_event) discrete_update_after_singular_step(bs);
 
-    /* 13. */
+    /* A failed solve is KINSOL's failure of this iteration. */
     if (level >= 6) qel_log_leave(bs->log, node);
     if (info != 0) {
         bs->step_calc_time += qel_block_solver_elapsed_time(bs, start);
         return info;
     }
 
-    /* 14. */
+    /* Back from the equilibrated system: the column factors scale the
+     * solution to the iteration variables, and the gradient alike when a
+     * step uses it. */
     if (equilibrated && (s->equed == 'C' || s->equed == 'B')) {
         double* g = NV_DATA_S(s->gradient);
         for (int i = 0; i < n; i++) {
@@ -721,7 +737,8 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
         }
     }
 
-    /* 15. */
+    /* The time so far went into the linear solve. At high log levels the
+     * full step is shown before the bounds change it. */
     bs->step_calc_time += qel_block_solver_elapsed_time(bs, start);
     clock_t restart = qel_block_solver_start_clock(bs);
     qel_log_node_t direction = {0};
@@ -730,16 +747,21 @@ int qel_kin_lsolve(KINMem kin_mem, N_Vector xx, N_Vector bb, double* sJpnorm, do
         qel_log_reals(bs->log, direction, logInfo, "unbounded_step", x, n);
     }
 
-    /* 16. */
+    /* Limit the step against the bounds and ranges of the iteration
+     * variables; this may put variables on their bounds and shorten the
+     * step and the two line-search scalars. */
     qel_kinsol_limit_step(kin_mem, xx, bb, sJpnorm, sFdotJp);
 
-    /* 17. */
+    /* With variables on active bounds in the projected mode, a step that
+     * no longer descends is replaced by a steepest-descent step, and the
+     * line-search scalars are those of the step actually taken. */
     if (s->last_num_active_bounds > 0 &&
         o->active_bounds_mode == qel_use_steepest_descent_active_bounds_mode) {
         project_step(bs, kin_mem, xx, bb, sJpnorm, sFdotJp);
     }
 
-    /* 18. */
+    /* The step as taken: the projected one, or the full step scaled by the
+     * ratio KINSOL's line search will apply. */
     if (level >= 5) {
         if (s->last_num_active_bounds > 0) {
             qel_log_reals(bs->log, direction, logInfo, "projected_step", x, n);

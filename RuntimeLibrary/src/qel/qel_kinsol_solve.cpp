@@ -248,8 +248,10 @@ static int initial_setup(qel_block_solver_t* bs) {
     s->has_active_bounds = 0;
     s->has_limiting_bounds = 0;
     /* Solving without bounds runs this set-up again with bounds off; the
-     * tables stay for the later solves, which enforce bounds again. */
-    if (o->enforce_bounds_flag && n >= 1) qel_kinsol_init_bounds(bs);
+     * tables stay for the later solves, which enforce bounds again. A
+     * block whose bound tables could not be built is not solved at all:
+     * a solution that ignored its bounds would pass as one that kept them. */
+    if (o->enforce_bounds_flag && n >= 1 && qel_kinsol_init_bounds(bs) != 0) return -1;
 
     s->nof_iter_with_same_max_res = 0;
     s->lambda_calc_iter = -1;
@@ -280,9 +282,20 @@ static int initial_setup(qel_block_solver_t* bs) {
     return initial;
 }
 
+/* Bounds are to be enforced but their tables are missing: the first solve
+ * could not build them. */
+static int bound_tables_missing(qel_block_solver_t* bs) {
+    if (!bs->options->enforce_bounds_flag || qel_kinsol_of(bs)->num_bounds > 0) return 0;
+    for (int i = 0; i < bs->n; i++) {
+        if (bs->max[i] != DBL_MAX || bs->min[i] != -DBL_MAX) return 1;
+    }
+    return 0;
+}
+
 /* Returns 0 to go on with the runs, else the result of the solve. */
 static int later_setup(qel_block_solver_t* bs) {
     qel_kinsol_solver_t* s = qel_kinsol_of(bs);
+    if (bound_tables_missing(bs) && qel_kinsol_init_bounds(bs) != 0) return -1;
     if (qel_block_solver_use_save_restore_state_behaviour(bs)) {
         int r = qel_kinsol_restore_state(bs);
         if (r != 0) return r;

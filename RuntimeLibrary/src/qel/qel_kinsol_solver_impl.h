@@ -165,8 +165,8 @@ void qel_kin_make_sparse_Broyden_update(qel_block_solver_t* block_solver, const 
 /* ---- step limitation ---- */
 void qel_kinsol_limit_step(KINMem kin_mem, N_Vector x, N_Vector b, double* sJpnorm,
                            double* sFdotJp);
-/* Builds the bound tables and the range limits; 0, or -1 when memory is
- * exhausted (then no bound is enforced). */
+/* Builds the bound tables and the range limits; 0, or -1 after logging
+ * "MemoryAllocationFailed" when memory is exhausted (the solve then fails). */
 int qel_kinsol_init_bounds(qel_block_solver_t* block_solver);
 void qel_kinsol_free_bounds(qel_kinsol_solver_t* solver);
 

@@ -120,39 +120,111 @@ int qel_linear_solver_init_sparse_matrices(qel_block_solver_t* bs) {
     return 0;
 }
 
-/* Column pointers that start at 0, never decrease and end at nnz, and row
- * indices inside the matrix; with lower_triangular, every column starts
- * with its diagonal entry and continues below it. */
-static int csc_is_consistent(const qel_matrix_sparse_csc_t* A, int lower_triangular) {
-    if (A->col_ptrs[0] != 0 || A->col_ptrs[A->nbr_cols] != A->nnz) return 0;
-    for (int c = 0; c < A->nbr_cols; c++) {
-        int begin = A->col_ptrs[c];
-        int end = A->col_ptrs[c + 1];
-        if (end < begin) return 0;
-        if (lower_triangular && (end == begin || A->row_ind[begin] != c)) return 0;
-        for (int k = begin; k < end; k++) {
-            int r = A->row_ind[k];
-            if (r < 0 || r >= A->nbr_rows) return 0;
-            if (lower_triangular && k > begin && r <= c) return 0;
-        }
-    }
+/* A fault found in the structure of a part: the log format (its attributes
+ * the part's name, then up to four numbers) and its numbers. */
+typedef struct {
+    const char* fmt;
+    const char* part;
+    int v[4];
+} structure_fault_t;
+
+static int fault(structure_fault_t* f, const char* fmt, const char* part, int a = 0, int b = 0,
+                 int c = 0, int d = 0) {
+    f->fmt = fmt;
+    f->part = part;
+    f->v[0] = a;
+    f->v[1] = b;
+    f->v[2] = c;
+    f->v[3] = d;
     return 1;
 }
 
-/* The parts must fit together and the n iteration variables of the block. */
-static int parts_fit(const qel_linear_solver_sparse_t* sp, int n) {
-    if (sp->A22 != nullptr &&
-        (sp->A22->nbr_rows != n || sp->A22->nbr_cols != n || !csc_is_consistent(sp->A22, 0))) {
-        return 0;
+/* What the set-up and every evaluation rely on in one part, checked once
+ * before anything indexes with it: column pointers from 0 up to nnz that
+ * never decrease (so every column lies inside the row indices), row indices
+ * inside the part and strictly ascending within a column (a repeated row
+ * would overwrite the work vector instead of adding to it), and for L each
+ * column beginning with its diagonal (the reciprocal goes there, and the
+ * forward substitution takes the rest as lying below it). 1 with the fault
+ * described in f, 0 when the part is sound. */
+static int csc_fault(const qel_matrix_sparse_csc_t* A, const char* name, int lower_triangular,
+                     structure_fault_t* f) {
+    const qel_int_t* ptr = A->col_ptrs;
+    if (ptr[0] != 0) {
+        return fault(f, "Torn matrix <matrix: %s>: the first column pointer is <value: %d>, not 0",
+                     name, ptr[0]);
     }
-    if (sp->L == nullptr) {
+    for (qel_int_t c = 0; c < A->nbr_cols; c++) {
+        if (ptr[c + 1] < ptr[c]) {
+            return fault(f,
+                         "Torn matrix <matrix: %s>: column pointer <index: %d> is <value: %d>, "
+                         "below the one before it, <value: %d>",
+                         name, c + 1, ptr[c + 1], ptr[c]);
+        }
+    }
+    if (ptr[A->nbr_cols] != A->nnz) {
+        return fault(
+            f,
+            "Torn matrix <matrix: %s>: the last column pointer is <value: %d>, not the number of "
+            "non-zero elements, <nnz: %d>",
+            name, ptr[A->nbr_cols], A->nnz);
+    }
+    for (qel_int_t c = 0; c < A->nbr_cols; c++) {
+        if (lower_triangular && (ptr[c] == ptr[c + 1] || A->row_ind[ptr[c]] != c)) {
+            return fault(
+                f, "Torn matrix <matrix: %s>: column <column: %d> does not begin with its diagonal",
+                name, c);
+        }
+        for (qel_int_t k = ptr[c]; k < ptr[c + 1]; k++) {
+            qel_int_t r = A->row_ind[k];
+            if (r < 0 || r >= A->nbr_rows) {
+                return fault(f,
+                             "Torn matrix <matrix: %s>: row index <row: %d> in column <column: %d> "
+                             "lies outside the <rows: %d> rows",
+                             name, r, c, A->nbr_rows);
+            }
+            if (k > ptr[c] && r <= A->row_ind[k - 1]) {
+                return fault(
+                    f,
+                    "Torn matrix <matrix: %s>: row index <row: %d> in column <column: %d> does not "
+                    "follow row <row: %d> in ascending order",
+                    name, r, c, A->row_ind[k - 1]);
+            }
+        }
+    }
+    return 0;
+}
+
+/* A part's size against the block: rows and columns it must have. */
+static int size_fault(const qel_matrix_sparse_csc_t* A, const char* name, int rows, int cols,
+                      structure_fault_t* f) {
+    if (A == nullptr) {
+        return fault(f, "Torn matrix <matrix: %s> is missing", name);
+    }
+    if (A->nbr_rows != rows || A->nbr_cols != cols) {
+        return fault(f,
+                     "Torn matrix <matrix: %s> has <rows: %d> rows and <columns: %d> columns where "
+                     "the block "
+                     "needs <rows: %d> and <columns: %d>",
+                     name, A->nbr_rows, A->nbr_cols, rows, cols);
+    }
+    return 0;
+}
+
+/* The parts must fit together and the n iteration variables of the block,
+ * and each must be sound. 0, or 1 with the first fault in f. */
+static int structure_fault(const qel_linear_solver_sparse_t* sp, int n, structure_fault_t* f) {
+    if (sp->A22 != nullptr &&
+        (size_fault(sp->A22, "A22", n, n, f) || csc_fault(sp->A22, "A22", 0, f))) {
         return 1;
     }
+    if (sp->L == nullptr) {
+        return 0;
+    }
     int t = sp->L->nbr_cols;
-    return sp->L->nbr_rows == t && csc_is_consistent(sp->L, 1) && sp->A12 != nullptr &&
-           sp->A12->nbr_rows == t && sp->A12->nbr_cols == n && csc_is_consistent(sp->A12, 0) &&
-           sp->A21 != nullptr && sp->A21->nbr_cols == t && sp->A21->nbr_rows == n &&
-           csc_is_consistent(sp->A21, 0);
+    return size_fault(sp->L, "L", t, t, f) || csc_fault(sp->L, "L", 1, f) ||
+           size_fault(sp->A12, "A12", t, n, f) || csc_fault(sp->A12, "A12", 0, f) ||
+           size_fault(sp->A21, "A21", n, t, f) || csc_fault(sp->A21, "A21", 0, f);
 }
 
 void qel_linear_solver_sparse_compute_sparsity_backsolve_dfs(const qel_matrix_sparse_csc_t* L,
@@ -304,10 +376,19 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
     }
     solver->Jsp = sp;
     int ok = qel_linear_solver_init_sparse_matrices(bs) == 0;
-    if (ok && ((sp->L == nullptr && sp->A22 == nullptr) || !parts_fit(sp, bs->n))) {
+    if (ok && sp->L == nullptr && sp->A22 == nullptr) {
         qel_log_node(bs->log, logError, "JacobianSparsity",
                      "Failed to retrieve the sparsity structure of the Jacobian in <block: %s>.",
                      bs->label);
+        ok = 0;
+    }
+    structure_fault_t f;
+    if (ok && structure_fault(sp, bs->n, &f)) {
+        qel_log_node_t node = qel_log_enter_fmt(
+            bs->log, logError, "JacobianSparsity",
+            "Failed to retrieve the sparsity structure of the Jacobian in <block: %s>.", bs->label);
+        qel_log_fmt(bs->log, node, logError, f.fmt, f.part, f.v[0], f.v[1], f.v[2], f.v[3]);
+        qel_log_leave(bs->log, node);
         ok = 0;
     }
     if (ok && sp->L != nullptr) {
@@ -379,18 +460,22 @@ void qel_linear_solver_sparse_multiply_column(const qel_matrix_sparse_csc_t* A,
     }
 }
 
-void qel_linear_solver_csc_to_dense(const qel_matrix_sparse_csc_t* A, double* x) {
+/* The dense matrix is column-major with dense_rows rows: its own row count
+ * is the stride between columns, whatever the sparse matrix's shape. */
+void qel_linear_solver_csc_to_dense(const qel_matrix_sparse_csc_t* A, double* x,
+                                    qel_int_t dense_rows) {
     for (qel_int_t c = 0; c < A->nbr_cols; c++) {
         for (qel_int_t k = A->col_ptrs[c]; k < A->col_ptrs[c + 1]; k++) {
-            x[(size_t)c * (size_t)A->nbr_cols + (size_t)A->row_ind[k]] = A->x[k];
+            x[(size_t)c * (size_t)dense_rows + (size_t)A->row_ind[k]] = A->x[k];
         }
     }
 }
 
-void qel_linear_solver_sparse_add_inplace(const qel_matrix_sparse_csc_t* A, double* C) {
+void qel_linear_solver_sparse_add_inplace(const qel_matrix_sparse_csc_t* A, double* C,
+                                          qel_int_t dense_rows) {
     for (qel_int_t c = 0; c < A->nbr_cols; c++) {
         for (qel_int_t k = A->col_ptrs[c]; k < A->col_ptrs[c + 1]; k++) {
-            C[(size_t)c * (size_t)A->nbr_cols + (size_t)A->row_ind[k]] += A->x[k];
+            C[(size_t)c * (size_t)dense_rows + (size_t)A->row_ind[k]] += A->x[k];
         }
     }
 }
@@ -424,7 +509,7 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
     double* J = SM_DATA_D(bs->J);
     memset(J, 0, sizeof(double) * (size_t)n * (size_t)n);
     if (sp->L == nullptr) {
-        qel_linear_solver_csc_to_dense(sp->A22, J);
+        qel_linear_solver_csc_to_dense(sp->A22, J, (qel_int_t)SM_ROWS_D(bs->J));
         return 0;
     }
 
@@ -449,7 +534,7 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
                                                  c, J);
     }
     if (sp->A22 != nullptr) {
-        qel_linear_solver_sparse_add_inplace(sp->A22, J);
+        qel_linear_solver_sparse_add_inplace(sp->A22, J, (qel_int_t)SM_ROWS_D(bs->J));
     }
     return 0;
 }

@@ -76,7 +76,11 @@ void qel_linear_solver_sparse_multiply_column(const qel_matrix_sparse_csc_t* A,
                                               const qel_matrix_sparse_csc_t* B,
                                               const qel_int_t* positions, qel_int_t count,
                                               qel_int_t column, double* C);
-void qel_linear_solver_sparse_add_inplace(const qel_matrix_sparse_csc_t* A, double* C);
-void qel_linear_solver_csc_to_dense(const qel_matrix_sparse_csc_t* A, double* x);
+/* C += A and x = A's entries, C and x dense column-major with dense_rows
+ * rows. */
+void qel_linear_solver_sparse_add_inplace(const qel_matrix_sparse_csc_t* A, double* C,
+                                          qel_int_t dense_rows);
+void qel_linear_solver_csc_to_dense(const qel_matrix_sparse_csc_t* A, double* x,
+                                    qel_int_t dense_rows);
 
 #endif

@@ -1,5 +1,6 @@
 #include "qel_ode_fixed_step.h"
 
+#include <limits.h>
 #include <math.h>
 #include <stdlib.h>
 
@@ -51,7 +52,9 @@ int qel_ode_fixed_step_new(void** out, qel_ode_solver_t* solver,
 }
 
 double qel_ode_fixed_step_end(double t, double h, double tend) {
-    return t + h >= tend - kTimeTolerance * tend ? tend : t + h;
+    /* The band is relative to the magnitude: a negative end time would
+     * otherwise get a band beyond it. */
+    return t + h >= tend - kTimeTolerance * fabs(tend) ? tend : t + h;
 }
 
 qel_ode_status_t qel_ode_fixed_step_solve(qel_ode_solver_t* solver, double tend, double h,
@@ -64,6 +67,16 @@ qel_ode_status_t qel_ode_fixed_step_solve(qel_ode_solver_t* solver, double tend,
     char terminate = 0;
     double t = problem->time;
 
+    /* A call takes at most as many steps as an int counts: an interval
+     * that needs more (1e300 s at a 1 ms step) would never end, and is
+     * refused before the first step. */
+    if (tend > t && !((tend - t) / h <= (double)INT_MAX)) {
+        qel_log_node(log, logError, kind->solver_node,
+                     "The step from <t:%g> to <tend:%g> needs more than <max_steps:%d> steps of "
+                     "<h:%g>.",
+                     t, tend, INT_MAX, h);
+        return QEL_ODE_ERROR;
+    }
     if (ni > 0 && evaluate_roots(problem, t, solver->event_indicators_previous) != 0) {
         return failed(log, kind->solver_node, "Could not retrieve event indicators");
     }

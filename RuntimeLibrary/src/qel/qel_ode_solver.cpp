@@ -2,6 +2,7 @@
  * operations, and the loop that integrates the problem to a communication
  * point while it handles time events, state events, step events, events
  * caused between calls by changed inputs, and termination. */
+#include <math.h>
 #include <stdlib.h>
 
 #include "qel_ode_integrators.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-/* Relative distance below which two times are the same point. */
+/* Relative distance below which two times are the same point; relative to
+ * the magnitude of the time, so that negative times have the same band. */
 constexpr double kTimeTolerance = 2.220446049250313e-14;
 
 struct integrator_kind {
@@ -187,7 +189,7 @@ qel_ode_status_t qel_ode_solver_solve(qel_ode_solver_t* solver, double final_tim
     }
 
     while (s == QEL_ODE_EVENT ||
-           (s == QEL_ODE_OK && final_time > problem->time + kTimeTolerance * final_time)) {
+           (s == QEL_ODE_OK && final_time > problem->time + kTimeTolerance * fabs(final_time))) {
         const qel_ode_event_info_t* info = &problem->event_info;
         const double tend = info->exists_time_event && info->next_time_event < final_time
                                 ? info->next_time_event

@@ -135,6 +135,10 @@ int compare_option_names(const void* name, const void* entry);
 
 /* Reads every option from the model's parameters. */
 void qel_update_runtime_options(qel_t* qel);
+/* Reads every option from the parameters in z (a variable vector of the
+ * instance's model, for example a snapshot's) into options and the log
+ * options it points at. */
+void qel_read_runtime_options(const qel_t* qel, const double* z, qel_options_t* options);
 
 /* Applies the log window: the user's level inside it, the default outside. */
 void qel_set_log_level(qel_t* qel);

@@ -126,14 +126,13 @@ int convert_mode(option_conversion conversion, int v) {
 
 }  // namespace
 
-void qel_update_runtime_options(qel_t* qel) {
-    const double* z = *qel->z;
+void qel_read_runtime_options(const qel_t* qel, const double* z, qel_options_t* options) {
     for (const option_row& row : option_rows) {
         int index = get_option_index(row.name);
         if (index == 0 || index >= qel->n_z) {
             continue;
         }
-        char* base = row.in_log_options ? (char*)qel->options.log_options : (char*)&qel->options;
+        char* base = row.in_log_options ? (char*)options->log_options : (char*)options;
         double v = z[index];
         if (row.is_double) {
             *(double*)(base + row.offset) = v;
@@ -141,6 +140,10 @@ void qel_update_runtime_options(qel_t* qel) {
             *(int*)(base + row.offset) = convert_mode(row.conversion, truncate_to_int(v));
         }
     }
+}
+
+void qel_update_runtime_options(qel_t* qel) {
+    qel_read_runtime_options(qel, *qel->z, &qel->options);
     qel->options.block_solver_options.res_tol = qel->newton_tolerance;
     qel->options.block_solver_options.events_epsilon = qel->events_epsilon;
 }

@@ -14,8 +14,8 @@ namespace {
 
 /* Nine string offsets, nine string counts and the number of strings. */
 const size_t kStringTableBytes = 19 * sizeof(uint64_t);
-/* From event_phase to at_time_event. */
-const size_t kScalarBytes = 84;
+/* From event_phase to the termination flag. */
+const size_t kScalarBytes = 88;
 /* n_z and n_v ahead of the arrays. */
 const size_t kSizesBytes = 2 * sizeof(int32_t);
 
@@ -195,6 +195,7 @@ int qel_get_state(qel_t* qel, qel_save_t* save) {
     save->newton_tolerance = qel->newton_tolerance;
     save->time_event_info = qel->nextTimeEvent;
     save->at_time_event = qel->atTimeEvent;
+    save->user_terminate = qel->user_terminate;
     return qel_get_block_residual_states(qel, save);
 }
 
@@ -215,11 +216,23 @@ int qel_set_state(qel_t* qel, qel_save_t* save) {
     }
     /* Dependent parameters and external objects must exist before
      * initialized values arrive; without them the restored unit is not
-     * usable. */
-    if (!qel->is_initialized && save->is_initialized && qel_init_eval_dependent(qel) != 0) {
-        qel_log_node(qel->log, logError, "SetState",
-                     "The state was not set: the dependent parameters could not be evaluated.");
-        return -1;
+     * usable. A unit terminated since the snapshot was taken has lost its
+     * external objects: they are built again the same way. */
+    const bool revives = qel->user_terminate != 0 && save->user_terminate == 0;
+    if ((!qel->is_initialized && save->is_initialized) || revives) {
+        const int was_initialized = qel->is_initialized;
+        if (revives) {
+            qel->is_initialized = 0;
+            qel->recompute_init_dependent = 1;
+        }
+        const int result = qel_init_eval_dependent(qel);
+        qel->is_initialized = was_initialized;
+        if (result != 0) {
+            qel_log_node(qel->log, logError, "SetState",
+                         "The state was not set: the dependent parameters could not be "
+                         "evaluated.");
+            return -1;
+        }
     }
     qel->n_v = save->n_v;
     qel->n_z = save->n_z;
@@ -255,6 +268,11 @@ int qel_set_state(qel_t* qel, qel_save_t* save) {
     qel->newton_tolerance = save->newton_tolerance;
     qel->nextTimeEvent = save->time_event_info;
     qel->atTimeEvent = save->at_time_event;
+    /* A snapshot of a terminated unit ends the unit as termination does. */
+    if (save->user_terminate != 0 && qel->user_terminate == 0) {
+        qel_destruct_external_objects(qel);
+    }
+    qel->user_terminate = save->user_terminate != 0;
 
     qel_update_runtime_options(qel);
     qel_set_log_level(qel);
@@ -318,6 +336,7 @@ uint8_t* qel_serialize_state(qel_t* qel, qel_save_t* save, uint8_t* out) {
     out = put_i32(out, save->time_event_info.phase);
     out = put_f64(out, save->time_event_info.time);
     out = put_f64(out, save->at_time_event);
+    out = put_i32(out, save->user_terminate);
     return qel_serialize_block_residuals(qel, save, out);
 }
 
@@ -382,5 +401,6 @@ int qel_deserialize_state(qel_t* qel, qel_state_reader_t* in, qel_save_t* save) 
     get_i32(in, &save->time_event_info.phase);
     get_f64(in, &save->time_event_info.time);
     get_f64(in, &save->at_time_event);
+    get_i32(in, &save->user_terminate);
     return qel_deserialize_block_residuals(qel, in, save);
 }

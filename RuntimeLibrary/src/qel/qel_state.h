@@ -5,8 +5,10 @@
  * Serialized instance part: n_z, n_v (int32), z, z_last (n_z doubles), dz
  * (n_v doubles), the string offsets and counts (9 + 9 uint64), the number
  * of strings (uint64) and each string as a uint64 length and its
- * characters, an 84-byte block of scalars (event phase to at_time_event),
- * then the block part. External objects are not part of a snapshot. */
+ * characters, an 88-byte block of scalars (event phase to at_time_event,
+ * then the termination flag), then the block part. External objects are
+ * not part of a snapshot: a restore that ends or undoes a termination
+ * destroys or builds them. */
 #ifndef QEL_STATE_H
 #define QEL_STATE_H
 
@@ -37,6 +39,7 @@ typedef struct qel_save_t {
     double newton_tolerance;
     qel_time_event_t time_event_info;
     double at_time_event;
+    int user_terminate; /* the unit was terminated when the snapshot was taken */
     int n_dae_blocks;
     struct qel_save_block_state_t** block_states;
     struct qel_save_ode_problem_t* ode_problem; /* co-simulation units only */

@@ -166,7 +166,8 @@ int qel_check_value_references(qel_t* qel, const qel_value_reference vr[], size_
         if (qel_get_type_from_value_ref(vr[i]) != (int)type ||
             !index_in_categories(qel, index, type)) {
             qel_log_node(qel->log, logError, "InvalidValueReference",
-                         "The value reference <vr:%u> does not refer to a %s variable of the model",
+                         "The value reference <vr:%u> does not refer to a <type:%s> variable of "
+                         "the model",
                          (int)vr[i], type_names[type]);
             return -1;
         }
@@ -253,10 +254,30 @@ int qel_set_boolean_impl(qel_t* qel, const qel_value_reference vr[], size_t nvr,
     return store_values(qel, vr, nvr, value);
 }
 
+/* Real inputs feed the equations directly, where a NaN slips through
+ * comparisons unnoticed (a NaN steering command would be clamped to full
+ * lock): a value that is not a finite number is refused with an error, and
+ * nothing of the call is stored. */
+static int check_finite_inputs(qel_t* qel, const qel_value_reference vr[], size_t nvr,
+                               const double value[]) {
+    for (size_t i = 0; i < nvr; ++i) {
+        const int index = qel_get_index_from_value_ref(vr[i]);
+        if (in_range(index, qel->offs_real_u, qel->offs_real_w) && !isfinite(value[i])) {
+            qel_log_node(qel->log, logError, "InvalidInputValue",
+                         "Real input <variable: #r%d#> must be a finite number; <value:%g> is "
+                         "refused and nothing of the call is stored",
+                         (int)vr[i], value[i]);
+            return -1;
+        }
+    }
+    return 0;
+}
+
 int qel_set_real(qel_t* qel, const qel_value_reference vr[], size_t nvr, const double value[]) {
     if (check_settable(qel, vr, nvr, QEL_REAL, real_texts) != 0 ||
         values_missing(qel, nvr, value, "Real") ||
-        qel_check_value_references(qel, vr, nvr, QEL_REAL) != 0) {
+        qel_check_value_references(qel, vr, nvr, QEL_REAL) != 0 ||
+        check_finite_inputs(qel, vr, nvr, value) != 0) {
         return -1;
     }
     double* copy = qel_get_real_work_array(qel->real_work, (int)nvr);

@@ -1,0 +1,113 @@
+/* What reads and writes by value reference cost: a read evaluates the
+ * equations only when a computed variable is read after something it
+ * depends on changed, and a write marks dirty only what it changed. Counted
+ * on an initialized instance of the bouncing-ball test model. */
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ball_instance.h"
+#include "qel_get_set.h"
+#include "qel_model_evaluation.h"
+
+namespace {
+
+int g_evaluations = 0;
+int (*g_derivatives)(qel_t*) = nullptr;
+
+int counted_derivatives(qel_t* qel) {
+    ++g_evaluations;
+    return g_derivatives(qel);
+}
+
+/* An initialized instance whose equations were last evaluated at its
+ * current values. */
+class InitializedBall {
+public:
+    InitializedBall() {
+        EXPECT_EQ(qel_init_eval_dependent(ball.qel), 0);
+        g_derivatives = ball.qel->model->ode_derivatives;
+        ball.qel->model->ode_derivatives = counted_derivatives;
+        ball.z(BB_TIME) = 1.0;
+        EXPECT_EQ(qel_ode_derivatives(ball.qel), 0);
+        ball.qel->is_initialized = 1;
+        ball.qel->recomputeVariables = 0;
+        qel_save_last_successful_values(ball.qel);
+        g_evaluations = 0;
+    }
+    BallInstance ball;
+};
+
+struct AccessCase {
+    const char* name;
+    std::function<int(qel_t*)> write;
+    std::vector<qel_value_reference> reads; /* each read twice */
+    int evaluations;
+    int dependent_dirty; /* after the write */
+};
+
+const qel_value_reference kEnergy = BB_ENERGY;
+const qel_value_reference kH = BB_H;
+const qel_value_reference kE = BB_E;
+
+int set_real(qel_t* qel, qel_value_reference vr, double v) { return qel_set_real(qel, &vr, 1, &v); }
+
+TEST(ValueAccessEvaluation, ReadsEvaluateOnlyWhatChanged) {
+    const AccessCase cases[] = {
+        {"state set, computed variable read", [](qel_t* q) { return set_real(q, kH, 0.3); },
+         {kEnergy}, 1, 0},
+        {"state set, input and parameter read", [](qel_t* q) { return set_real(q, kH, 0.3); },
+         {BB_WIND, kE}, 0, 0},
+        {"states set to their values", [](qel_t* q) {
+             const double x[2] = {(*q->z)[BB_H], (*q->z)[BB_V]};
+             return qel_set_continuous_states(q, x, 2);
+         },
+         {kEnergy}, 0, 0},
+        {"parameter set to its value", [](qel_t* q) { return set_real(q, kE, (*q->z)[BB_E]); },
+         {kEnergy}, 0, 0},
+        {"parameter changed", [](qel_t* q) { return set_real(q, kE, 0.7); }, {kEnergy}, 1, 1},
+        {"time set to its value", [](qel_t* q) { return qel_set_time(q, 1.0); }, {kEnergy}, 0, 0},
+        {"time moved on", [](qel_t* q) { return qel_set_time(q, 1.5); }, {kEnergy}, 1, 0},
+    };
+    for (const AccessCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitializedBall b;
+        qel_t* qel = b.ball.qel;
+        ASSERT_EQ(c.write(qel), 0);
+        EXPECT_EQ(qel->recompute_init_dependent, c.dependent_dirty);
+        for (int k = 0; k < 2; ++k) {
+            std::vector<double> values(c.reads.size());
+            ASSERT_EQ(qel_get_real(qel, c.reads.data(), c.reads.size(), values.data()), 0);
+        }
+        EXPECT_EQ(g_evaluations, c.evaluations);
+    }
+}
+
+/* Going back in time restores what the equations computed at the last
+ * accepted point; the states, inputs and the new time stay as set. Going
+ * forward restores nothing. */
+TEST(ValueAccessEvaluation, EarlierTimeRestoresTheInternalVariables) {
+    const struct {
+        double time;
+        double energy;
+    } cases[] = {{0.5, 4.0}, {1.5, 99.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        InitializedBall b;
+        qel_t* qel = b.ball.qel;
+        b.ball.z(BB_ENERGY) = 4.0;
+        qel_save_last_successful_values(qel);
+        b.ball.z(BB_ENERGY) = 99.0;
+        b.ball.z(BB_H) = 0.3;
+        b.ball.z(BB_WIND) = 2.0;
+        ASSERT_EQ(qel_set_time(qel, c.time), 0);
+        EXPECT_EQ(b.ball.z(BB_ENERGY), c.energy);
+        EXPECT_EQ(b.ball.z(BB_H), 0.3);
+        EXPECT_EQ(b.ball.z(BB_WIND), 2.0);
+        EXPECT_EQ(b.ball.z(BB_TIME), c.time);
+        EXPECT_EQ(qel->recomputeVariables, 1);
+    }
+}
+
+}  // namespace

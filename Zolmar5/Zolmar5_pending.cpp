@@ -21,18 +21,6 @@ void pending_jacobian_part_values(qel_t* qel, qel_real_t**) {
     model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
-int model_ode_derivatives_3(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 3");
-}
-
-int model_ode_derivatives_4(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 4");
-}
-
-int model_ode_derivatives_5(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 5");
-}
-
 int model_ode_derivatives_13(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 13");
 }

@@ -61,14 +61,6 @@ int model_ode_derivatives_12(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 12");
 }
 
-int model_ode_derivatives_13(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 13");
-}
-
-int model_ode_derivatives_14(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 14");
-}
-
 int model_ode_derivatives_15(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 15");
 }

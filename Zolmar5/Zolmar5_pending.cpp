@@ -21,14 +21,6 @@ void pending_jacobian_part_values(qel_t* qel, qel_real_t**) {
     model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
-int model_ode_derivatives_13(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 13");
-}
-
-int model_ode_derivatives_14(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 14");
-}
-
 int model_ode_derivatives_15(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 15");
 }

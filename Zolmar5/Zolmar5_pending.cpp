@@ -69,14 +69,6 @@ int model_ode_derivatives_14(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 14");
 }
 
-int model_ode_derivatives_15(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 15");
-}
-
-int model_ode_derivatives_16(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 16");
-}
-
 int model_ode_initialize_0(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 0");
 }

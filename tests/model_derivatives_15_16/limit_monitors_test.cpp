@@ -199,7 +199,7 @@ TEST_F(LimitMonitors, AnErrorMonitorFailingEveryEvaluationLeaksNothing) {
 }
 
 /* Warnings composed by the piece itself come from the pool under its mark
- * and go back when it returns. */
+ * and go back when it returns; no monitor of the model terminates. */
 TEST_F(LimitMonitors, ThePiecesMessageBuffersGoBackToThePool) {
     for (const ParameterMonitor& m : kMonitors) {
         model.at(m.active) = 1.0;
@@ -211,6 +211,9 @@ TEST_F(LimitMonitors, ThePiecesMessageBuffersGoBackToThePool) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(assertions().size(), 14u);
     EXPECT_EQ(pool->cur_pos, position);
+    /* None of them asks to stop the simulation instead. */
+    EXPECT_EQ(piece_test::count_compiled("print"), 0);
+    EXPECT_EQ(model.qel()->model_terminate, 0);
 }
 
 }  // namespace

@@ -21,14 +21,6 @@ void pending_jacobian_part_values(qel_t* qel, qel_real_t**) {
     model_part_unavailable(qel, "Torn block Jacobian values");
 }
 
-int model_ode_derivatives_15(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 15");
-}
-
-int model_ode_derivatives_16(qel_t* qel) {
-    return model_part_unavailable(qel, "Derivative piece 16");
-}
-
 int model_ode_initialize_0(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 0");
 }

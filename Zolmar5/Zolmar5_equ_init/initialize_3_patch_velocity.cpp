@@ -151,7 +151,7 @@ void front_right_patch_second_half(qel_t* qel, const zvec& z, piece3_records& r)
 
     /* Deflection, then stiffness and damping faded in over rho_transition */
     z[30188] = ((z[30210] * z[30219] + z[30211] * z[30220]) + z[30212] * z[30221]) * z[30186];
-    z[29654] = qel_min(qel_max(-z[4852], z[30188]), z[4852]) * (1.0 - z[4850]) + z[4850] * z[30188];
+    z[29654] = soft_limit(z[30188], z[4852], z[4850]);
     z[36612] = qel_divide_equation(qel, z[29654], z[4836],
                                    I23_W2 "summary_rho / " I23_F2 "verticalDynamics.rho_transition");
     z[29732] = step_up(z[36612]) * z[9124];

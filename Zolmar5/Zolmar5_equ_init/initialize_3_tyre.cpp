@@ -7,6 +7,8 @@
  * The wheel is a right-hand wheel: its tyre equations see the lateral
  * slip velocity, the slip angle and the inclination negated, and the
  * lateral force and the overturning and aligning moments are negated back. */
+#include <initializer_list>
+
 #include "initialize_2_3_forms.h"
 
 namespace zolmar5 {

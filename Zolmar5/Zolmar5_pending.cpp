@@ -29,14 +29,6 @@ int model_ode_initialize_1(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 1");
 }
 
-int model_ode_initialize_2(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 2");
-}
-
-int model_ode_initialize_3(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 3");
-}
-
 int model_ode_initialize_4(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 4");
 }

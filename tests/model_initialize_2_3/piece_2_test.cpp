@@ -92,7 +92,9 @@ TEST_F(Initialize23, ABranchChoiceOfExactlyOneTakesTheFirstRootAnyOtherTheSecond
             EXPECT_EQ(at(r.ksin), ksin);
             EXPECT_EQ(at(r.kcos), kcos);
             EXPECT_EQ(at(r.angle), atan2(ksin, kcos));
-            if (c.choice == c.choice) EXPECT_EQ(at(r.choice), c.choice);
+            if (!std::isnan(c.choice)) {
+                EXPECT_EQ(at(r.choice), c.choice);
+            }
         }
     }
 }

@@ -323,6 +323,15 @@ def _part_body(structure, part, values, columns):
     return body
 
 
+def value_operation_count(values):
+    n = 0
+    for vs in values.values():
+        for v in vs:
+            for tree in [t for _, t in v.lets] + [v.expr]:
+                n += sum(1 for node in torn_block.walk(tree) if node[0] in ('+', '-', '*', '/', 'div'))
+    return n
+
+
 def value_files(desc):
     """The four parts' values: L in functions of whole columns, the three
     coupling parts in one file; torn_block_0_values.h declares them."""
@@ -376,7 +385,11 @@ def value_files(desc):
               "enum {",
               f"    torn_block_0_n_L_value_functions = {len(chunks)},",
               f"    torn_block_0_n_jacobian_divisions = "
-              f"{sum(jacobian_values.count_divisions(v) for vs in values.values() for v in vs)}",
+              f"{sum(jacobian_values.count_divisions(v) for vs in values.values() for v in vs)},",
+              "    /* Additions, subtractions, multiplications and divisions written in",
+              "     * the values of the four parts (each branch of a condition counted",
+              "     * once): the floating-point work of one Jacobian evaluation. */",
+              f"    torn_block_0_n_jacobian_operations = {value_operation_count(values)}",
               "};", ""]
     header += [f"void torn_block_0_L_values_{n:02d}(qel_t* qel, qel_real_t* v);"
                for n in range(len(chunks))]

@@ -12,7 +12,11 @@
 
 enum {
     torn_block_0_n_L_value_functions = 9,
-    torn_block_0_n_jacobian_divisions = 536
+    torn_block_0_n_jacobian_divisions = 536,
+    /* Additions, subtractions, multiplications and divisions written in
+     * the values of the four parts (each branch of a condition counted
+     * once): the floating-point work of one Jacobian evaluation. */
+    torn_block_0_n_jacobian_operations = 6873
 };
 
 void torn_block_0_L_values_00(qel_t* qel, qel_real_t* v);

@@ -13,14 +13,6 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int pending_jacobian(qel_t* qel, qel_real_t*, qel_real_t**, int) {
-    return model_part_unavailable(qel, "Torn block Jacobian values");
-}
-
-void pending_jacobian_part_values(qel_t* qel, qel_real_t**) {
-    model_part_unavailable(qel, "Torn block Jacobian values");
-}
-
 int model_ode_initialize_0(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 0");
 }

@@ -57,14 +57,6 @@ int model_ode_derivatives_16(qel_t* qel) {
     return model_part_unavailable(qel, "Derivative piece 16");
 }
 
-int model_ode_initialize_0(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 0");
-}
-
-int model_ode_initialize_1(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 1");
-}
-
 int model_ode_initialize_2(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 2");
 }

@@ -7,6 +7,7 @@
 
 #include "expected_writes_0_1.h"
 #include "pieces_0_1_fixture.h"
+#include "section_texts_0_1.h"
 
 namespace zolmar5_test {
 namespace {
@@ -106,6 +107,28 @@ TEST_F(PieceOrder01, CheckedMathematicsCountsOfBothPieces) {
     /* The release of the pieces' mark comes last. */
     EXPECT_EQ(calls(zero).back().first, "qel_dynamic_function_free");
     EXPECT_EQ(calls(one).back().first, "qel_dynamic_function_free");
+}
+
+TEST_F(PieceOrder01, CheckedOperationsCarryTheModelsTextsInOrder) {
+    run_pieces();
+    const struct {
+        const char* name;
+        section_t section;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"shaft geometry", zolmar5::init01::shaft_geometry,
+         {std::begin(kShaftGeometryTexts), std::end(kShaftGeometryTexts)}},
+        {"steering frames", zolmar5::init01::steering_frames,
+         {std::begin(kSteeringFramesTexts), std::end(kSteeringFramesTexts)}},
+        {"spring and damper", zolmar5::init01::spring_damper,
+         {std::begin(kSpringDamperTexts), std::end(kSpringDamperTexts)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Event> events;
+        ASSERT_EQ(run_section_traced(c.section, &events), 0);
+        EXPECT_EQ(checked_texts(events), c.texts);
+    }
 }
 
 TEST_F(PieceOrder01, BothPiecesReturnZeroAfterWarningsAndNotANumber) {

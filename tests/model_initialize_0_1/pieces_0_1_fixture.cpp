@@ -13,6 +13,14 @@ std::vector<std::string> texts_of(const std::vector<zolmar5_trace::Event>& event
     return out;
 }
 
+std::vector<std::string> checked_texts(const std::vector<zolmar5_trace::Event>& events) {
+    std::vector<std::string> out;
+    for (const auto& c : calls(events)) {
+        if (c.first.find("_equation") != std::string::npos) out.push_back(c.second);
+    }
+    return out;
+}
+
 bool same_bits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
 
 namespace {

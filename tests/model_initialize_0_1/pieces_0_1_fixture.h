@@ -20,6 +20,8 @@ typedef void (*section_t)(qel_t*);
 /* Texts of the calls of one runtime function, in order. */
 std::vector<std::string> texts_of(const std::vector<zolmar5_trace::Event>& events,
                                   const std::string& function);
+/* Texts of the checked mathematics of an event list, in order. */
+std::vector<std::string> checked_texts(const std::vector<zolmar5_trace::Event>& events);
 /* The same double, bit for bit (a NaN equals a NaN of the same bits). */
 bool same_bits(double a, double b);
 

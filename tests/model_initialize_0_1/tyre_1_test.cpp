@@ -4,6 +4,7 @@
 #include <math.h>
 
 #include "pieces_0_1_fixture.h"
+#include "tyre_texts_1.h"
 
 namespace zolmar5_test {
 namespace {
@@ -20,6 +21,16 @@ protected:
         ASSERT_EQ(run_section(tyre_lateral), 0);
     }
 };
+
+TEST_F(Tyre1, CheckedOperationsCarryTheModelsTextsInOrder) {
+    std::vector<Event> events;
+    ASSERT_EQ(run_section_traced(tyre_longitudinal, &events), 0);
+    EXPECT_EQ(checked_texts(events),
+              std::vector<std::string>(std::begin(kLongitudinalTexts), std::end(kLongitudinalTexts)));
+    ASSERT_EQ(run_section_traced(tyre_lateral, &events), 0);
+    EXPECT_EQ(checked_texts(events),
+              std::vector<std::string>(std::begin(kLateralTexts), std::end(kLateralTexts)));
+}
 
 TEST_F(Tyre1, AnUnloadedWheelHasNoForces) {
     at(29025) = 0.0;

@@ -28,7 +28,7 @@ struct SwitchCase {
     const char* name;
     double r[3];
     double switch_before;
-    bool at_initial;
+    double at_initial; /* atInitial; atEvent is 0 */
     double switch_after;
     double sign;
     int turns;
@@ -36,21 +36,22 @@ struct SwitchCase {
 
 TEST_F(Shaft0, InitialSwitchFollowsTheShaftDirectionsFirstComponent) {
     const SwitchCase cases[] = {
-        {"negative", {-0.3, 0.1, 0.2}, 0.0, true, 0.0, -1.0, 2},
-        {"zero turns a switch that is on off", {0.0, 0.1, 0.2}, 1.0, true, 0.0, -1.0, 2},
-        {"zero leaves a switch that is off", {0.0, 0.1, 0.2}, 0.0, true, 0.0, -1.0, 2},
-        {"positive, however small", {1e-12, 0.1, 0.2}, 0.0, true, 1.0, 1.0, 2},
-        {"not a number keeps it on", {NAN, 0.1, 0.2}, 1.0, true, 1.0, 1.0, 2},
-        {"not a number keeps it off", {NAN, 0.1, 0.2}, 0.0, true, 0.0, -1.0, 2},
-        {"outside initialization and events", {0.3, 0.1, 0.2}, 0.0, false, 0.0, -1.0, 0},
+        {"negative", {-0.3, 0.1, 0.2}, 0.0, 1.0, 0.0, -1.0, 2},
+        {"zero turns a switch that is on off", {0.0, 0.1, 0.2}, 1.0, 1.0, 0.0, -1.0, 2},
+        {"zero leaves a switch that is off", {0.0, 0.1, 0.2}, 0.0, 1.0, 0.0, -1.0, 2},
+        {"positive, however small", {1e-12, 0.1, 0.2}, 0.0, 1.0, 1.0, 1.0, 2},
+        {"not a number keeps it on", {NAN, 0.1, 0.2}, 1.0, 1.0, 1.0, 1.0, 2},
+        {"not a number keeps it off", {NAN, 0.1, 0.2}, 0.0, 1.0, 0.0, -1.0, 2},
+        {"outside initialization and events", {0.3, 0.1, 0.2}, 0.0, 0.0, 0.0, -1.0, 0},
+        {"a flag that is not a number counts as set", {0.3, 0.1, 0.2}, 0.0, NAN, 1.0, 1.0, 2},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
         set3(kRelAB, c.r[0], c.r[1], c.r[2]);
         at(kSwitch0) = c.switch_before;
         at(kSwitch1) = 0.0;
-        model.qel()->atInitial = c.at_initial ? 1.0 : 0.0;
-        model.qel()->atEvent = c.at_initial ? 1.0 : 0.0;
+        model.qel()->atInitial = c.at_initial;
+        model.qel()->atEvent = 0.0;
         std::vector<Event> events;
         ASSERT_EQ(run_section_traced(shaft_geometry, &events), 0);
         EXPECT_EQ(count_calls(events, "qel_turn_switch"), c.turns);

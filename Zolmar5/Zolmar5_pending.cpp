@@ -57,14 +57,3 @@ int model_ode_initialize_14(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 14");
 }
 
-int model_ode_initialize_15(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 15");
-}
-
-int model_ode_initialize_16(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 16");
-}
-
-int model_ode_initialize_17(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 17");
-}

@@ -59,6 +59,14 @@ inline void place_vehicle(Zolmar5Model& model) {
     set(model, 30496, {0, 0, 1});
     set(model, 30951, {27.3, 0.75});
     set(model, 22024, {400.0}); /* the DC voltage */
+    /* The rear-left king pin's rod and second motion as piece 5 leaves
+     * them: a unit cosine part and root, the rod's normal of length
+     * |n_a|. */
+    set(model, 26792, {1.0});
+    set(model, 26789, {1.0});
+    set(model, 37721, {1.0});
+    set(model, 26706, {0.016600000000000004});
+    set(model, 37718, {0.016600000000000004});
 }
 
 /* Runs the named section of pieces 6 and 7 with a frame of array

@@ -69,10 +69,6 @@ inline void place_vehicle(Zolmar5Model& model) {
     set(model, 37718, {0.016600000000000004});
 }
 
-/* Runs the named section of pieces 6 and 7 with a frame of array
- * arguments. */
-using section_fn = int (*)(qel_t*);
-
 }  // namespace zolmar5_test
 
 #endif

@@ -21,14 +21,6 @@ int model_ode_initialize_5(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 5");
 }
 
-int model_ode_initialize_6(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 6");
-}
-
-int model_ode_initialize_7(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 7");
-}
-
 int model_ode_initialize_8(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 8");
 }

@@ -20,6 +20,7 @@ using zolmar5_trace::Kind;
 
 int piece15(qel_t* qel) { return model_ode_initialize_15(qel); }
 int piece16(qel_t* qel) { return model_ode_initialize_16(qel); }
+int piece17(qel_t* qel) { return model_ode_initialize_17(qel); }
 
 class JointLoadPieces : public ::testing::Test {
 protected:
@@ -35,21 +36,25 @@ std::map<int, int> write_counts(const std::vector<Event>& events) {
     return counts;
 }
 
-TEST_F(JointLoadPieces, EachWritesItsEntriesOnceInTheAlgebraicPart) {
+TEST_F(JointLoadPieces, EachWritesItsEntriesOnce) {
     struct Case {
         model_piece_t piece;
         size_t distinct;
     };
-    for (const Case& c : {Case{piece15, 526}, Case{piece16, 529}}) {
+    for (const Case& c : {Case{piece15, 526}, Case{piece16, 529}, Case{piece17, 460}}) {
         std::vector<Event> events;
         EXPECT_EQ(model.run_traced(c.piece, &events), 0) << model.text();
         const std::map<int, int> counts = write_counts(events);
         EXPECT_EQ(counts.size(), c.distinct);
+        /* Pieces 15 and 16 stay within the algebraic variables. */
+        if (c.piece != piece17) {
+            EXPECT_GE(counts.begin()->first, 22824);
+            EXPECT_LE(counts.rbegin()->first, 37803);
+        }
         for (const auto& [index, n] : counts) {
             EXPECT_EQ(n, 1) << index;
-            EXPECT_GE(index, 22824);
-            EXPECT_LE(index, 37803);
         }
+        EXPECT_TRUE(reads_before_write(events).empty());
     }
 }
 
@@ -176,7 +181,6 @@ TEST_F(JointLoadPieces, SteeringShaftAngleClampsItsCosine) {
         "acos(max(-1, min(1, vehicle.chassis.frontSuspension.steering.steeringShaft.T_2[1,1])))"));
 }
 
-int piece17(qel_t* qel) { return model_ode_initialize_17(qel); }
 
 /* Reversing with a lateral velocity: the longitudinal velocity is floored
  * at 0.25 m/s for the angle. */
@@ -201,6 +205,30 @@ TEST_F(JointLoadPieces, BatteryCellVoltagesOfNinetySixCells) {
     EXPECT_EQ(model.at(31856), 4.0);
     EXPECT_EQ(model.at(31857), 4.25);
     EXPECT_EQ(model.at(31864), -0.25);
+}
+
+/* The closing block: mirrored angles, the loss energies started at zero and
+ * the pre values no earlier piece sets. */
+TEST_F(JointLoadPieces, ClosingBlockOfTheLastPiece) {
+    qel_t* qel = model.qel();
+    model.at(37830) = 0.0;
+    model.at(37832) = NAN;
+    for (int i : {22023, 22027, 22028, 22029, 22030}) model.at(i) = 5.0;
+    model.at(37835) = 3.5;
+    model.at(37836) = 4.5;
+    for (int k = 0; k < 79; ++k) model.at(qel->offs_pre_boolean_d + k) = 1.0;
+    ASSERT_EQ(model.run(piece17), 0);
+    EXPECT_EQ(model.at(26025), 0.0);
+    EXPECT_TRUE(signbit(model.at(26025)));
+    EXPECT_TRUE(isnan(model.at(28889)));
+    for (int i : {22023, 22027, 22028, 22029, 22030}) EXPECT_EQ(model.at(i), 0.0) << i;
+    EXPECT_EQ(model.at(qel->offs_pre_real_d), 3.5);
+    EXPECT_EQ(model.at(qel->offs_pre_real_d + 1), 4.5);
+    const std::set<int> cleared = {0,  31, 32, 33, 34, 37, 38, 41, 42, 45, 46, 49, 50, 53, 54, 55, 56,
+                                   59, 60, 63, 64, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78};
+    for (int k = 0; k < 79; ++k) {
+        EXPECT_EQ(model.at(qel->offs_pre_boolean_d + k), cleared.count(k) ? 0.0 : 1.0) << k;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
  * OR, and a thrown error ends the run at once. */
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <vector>
 
 #include "qel_event.h"
@@ -70,6 +72,28 @@ TEST_F(InitializationSequence, TheRuntimeReportsAFailedRun) {
     EXPECT_EQ(qel_initialize(model.qel()), -1);
     EXPECT_TRUE(model.logged("Initialization failed."));
     EXPECT_EQ(model.qel()->is_initialized, 0);
+}
+
+/* With the last piece real, its pre values set during the run are replaced
+ * by the runtime: after success every pre value equals its current value. */
+TEST_F(InitializationSequence, AfterSuccessEveryPreValueEqualsItsCurrentValue) {
+    model_ode_initialize_pieces[17] = model_ode_initialize_17;
+    qel_t* qel = model.qel();
+    model.at(37835) = 3.5; /* the start time the piece writes into a pre value */
+    model.at(qel->offs_real_d) = 1.5;
+    ASSERT_EQ(qel_initialize(qel), 0) << model.text();
+    const int continuous = qel->n_real_dx + qel->n_real_x + qel->n_real_u + qel->n_real_w;
+    for (int k = 0; k < continuous; ++k) {
+        ASSERT_EQ(memcmp(&model.at(qel->offs_real_dx + k), &model.at(qel->offs_pre_real_dx + k),
+                         sizeof(double)),
+                  0)
+            << k;
+    }
+    const int discrete = qel->offs_boolean_u + qel->n_boolean_u - qel->offs_real_d;
+    for (int k = 0; k < discrete; ++k) {
+        ASSERT_EQ(model.at(qel->offs_real_d + k), model.at(qel->offs_pre_real_d + k)) << k;
+    }
+    EXPECT_EQ(model.at(qel->offs_pre_real_d), 1.5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
  * with the stored length of its axial vector. */
 #include "Zolmar5_pieces.h"
 #include "initialize_15_17.h"
+#include "Zolmar5_zvec.h"
 #include "qel_dyn_mem.h"
 
 using namespace zolmar5::init_loads;

@@ -4,6 +4,7 @@
  * (four wheel parameters, the loss energies at zero, the last pre values). */
 #include "Zolmar5_pieces.h"
 #include "initialize_15_17.h"
+#include "Zolmar5_zvec.h"
 #include "qel_dyn_mem.h"
 
 using namespace zolmar5::init_loads;

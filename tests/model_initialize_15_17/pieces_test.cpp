@@ -231,5 +231,73 @@ TEST_F(JointLoadPieces, ClosingBlockOfTheLastPiece) {
     }
 }
 
+/* With every input well away from zero each guarded normalisation takes
+ * its division branch: the checked calls of each piece, counted, the texts
+ * the model gives for a few of them, and the release of the piece's mark
+ * as its last call. */
+TEST_F(JointLoadPieces, CheckedCallsAndTheirTexts) {
+    for (int i = 22000; i <= 37803; ++i) model.at(i) = 0.1 + 0.9 * ((i * 7919) % 1000) / 1000.0;
+    struct Case {
+        model_piece_t piece;
+        std::map<std::string, int> counts;
+        std::vector<std::string> texts;
+    };
+#define FL "vehicle.chassis.frontSuspension.leftLinkage"
+#define SHAFT "vehicle.chassis.frontSuspension.steering.steeringShaft"
+    const Case cases[] = {
+        {piece15,
+         {{"qel_sqrt_equation", 167}, {"qel_divide_equation", 72}, {"qel_acos_equation", 2},
+          {"qel_dynamic_function_free", 1}},
+         {"sqrt(" FL ".lowerInnerJoints.fJ2[1] * " FL ".lowerInnerJoints.fJ2[1] + " FL
+          ".lowerInnerJoints.fJ2[2] * " FL ".lowerInnerJoints.fJ2[2] + " FL ".lowerInnerJoints.fJ2[3] * " FL
+          ".lowerInnerJoints.fJ2[3])",
+          "sqrt(" FL ".lowerArm.summary_f_a_joint_axis * " FL ".lowerArm.summary_f_a_joint_axis + " FL
+          ".lowerArm.summary_f_a_plane * " FL ".lowerArm.summary_f_a_plane + " FL
+          ".lowerArm.summary_f_a_normal * " FL ".lowerArm.summary_f_a_normal)",
+          "sqrt(temp_00019330[1] * temp_00019330[1] + temp_00019330[3] * temp_00019330[3])",
+          "acos(max(-1, min(1, " SHAFT ".T_3[1,1] * " SHAFT ".n_4[1] + " SHAFT ".T_3[1,2] * " SHAFT
+          ".n_4[2] + " SHAFT ".T_3[1,3] * " SHAFT ".n_4[3])))"}},
+        {piece16,
+         {{"qel_sqrt_equation", 180}, {"qel_divide_equation", 84}, {"qel_dynamic_function_free", 1}},
+         {"vehicle.chassis.rearSuspension.leftLinkage.lowerArm.n2_axial_vector[1] / "
+          "sqrt(vehicle.chassis.rearSuspension.leftLinkage.lowerArm.n2_axial_vector[1] * "
+          "vehicle.chassis.rearSuspension.leftLinkage.lowerArm.n2_axial_vector[1] + "
+          "vehicle.chassis.rearSuspension.leftLinkage.lowerArm.n2_axial_vector[2] * "
+          "vehicle.chassis.rearSuspension.leftLinkage.lowerArm.n2_axial_vector[2] + "
+          "vehicle.chassis.rearSuspension.leftLinkage.lowerArm.n2_axial_vector[3] * "
+          "vehicle.chassis.rearSuspension.leftLinkage.lowerArm.n2_axial_vector[3])"}},
+        {piece17,
+         {{"qel_sqrt_equation", 29}, {"qel_divide_equation", 23}, {"qel_atan2_equation", 1},
+          {"qel_dynamic_function_free", 1}},
+         {"atan2(vehicle.chassis.summary_v_y, max(0.25, vehicle.chassis.summary_v_x))",
+          "vehicle.powertrain.initVoltage.v / vehicle.powertrain.batteryPack.core.sensors.ngs",
+          "sqrt(vehicle.chassis.rearSuspension.stabilizer.rightLinkage.revolute.fJ1[1] * "
+          "vehicle.chassis.rearSuspension.stabilizer.rightLinkage.revolute.fJ1[1] + "
+          "vehicle.chassis.rearSuspension.stabilizer.rightLinkage.revolute.fJ1[2] * "
+          "vehicle.chassis.rearSuspension.stabilizer.rightLinkage.revolute.fJ1[2] + "
+          "vehicle.chassis.rearSuspension.stabilizer.rightLinkage.revolute.fJ1[3] * "
+          "vehicle.chassis.rearSuspension.stabilizer.rightLinkage.revolute.fJ1[3])"}},
+    };
+#undef FL
+#undef SHAFT
+    for (const Case& c : cases) {
+        std::vector<Event> events;
+        ASSERT_EQ(model.run_traced(c.piece, &events), 0);
+        const auto all = calls(events);
+        std::map<std::string, int> counts;
+        std::set<std::string> texts;
+        for (const auto& call : all) {
+            ++counts[call.first];
+            texts.insert(call.second);
+        }
+        EXPECT_EQ(counts, c.counts);
+        for (const std::string& t : c.texts) EXPECT_EQ(texts.count(t), 1u) << t;
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.back().first, "qel_dynamic_function_free");
+    }
+    EXPECT_FALSE(model.logged("DivideByZero"));
+    EXPECT_FALSE(model.logged("RangeError"));
+}
+
 }  // namespace
 }  // namespace zolmar5_test

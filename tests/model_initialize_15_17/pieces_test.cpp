@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 
 #include <algorithm>
 #include <map>
@@ -297,6 +298,41 @@ TEST_F(JointLoadPieces, CheckedCallsAndTheirTexts) {
     }
     EXPECT_FALSE(model.logged("DivideByZero"));
     EXPECT_FALSE(model.logged("RangeError"));
+}
+
+/* The simulation evaluates the same joint loads and summaries after its
+ * torn block. From one set of inputs, its derivative pieces 11 to 16 and
+ * initialization pieces 15 to 17 must give the same doubles, bit for bit,
+ * wherever both write: the grouping of every sum is the same. Left out are
+ * what only initialization does (the closing block) and what the
+ * simulation forms in its state-derivative piece (the driver filters'
+ * derivatives, the sensor's angular acceleration). */
+int g_derivative_piece = 0;
+int derivative_piece(qel_t* qel) { return model_ode_derivatives_pieces[g_derivative_piece](qel); }
+
+TEST_F(JointLoadPieces, SameDoublesAsTheSimulation) {
+    for (int i = 22000; i <= 37803; ++i) model.at(i) = 0.1 + 0.9 * ((i * 7919) % 1000) / 1000.0;
+    for (g_derivative_piece = 11; g_derivative_piece <= 16; ++g_derivative_piece) {
+        /* The simulation's checks, last in piece 16, may refuse these
+         * inputs; everything compared here stands before them. */
+        model.run(derivative_piece);
+    }
+    const std::vector<double> simulation(model.z(), model.z() + 37808);
+    const std::set<int> own = {21465, 21469, 21473, 21477, 22023, 22027, 22028, 22029, 22030, 26025,
+                               28889, 21975, 21976, 22469, 22470, 22471};
+    int compared = 0;
+    for (model_piece_t piece : {piece15, piece16, piece17}) {
+        std::vector<Event> events;
+        ASSERT_EQ(model.run_traced(piece, &events), 0);
+        for (int w : writes(events)) {
+            /* the pre values of the closing block lie beyond the algebraic part */
+            if (w > 37807 || own.count(w)) continue;
+            ++compared;
+            EXPECT_EQ(memcmp(&simulation[w], &model.at(w), sizeof(double)), 0)
+                << w << ": " << simulation[w] << " != " << model.at(w);
+        }
+    }
+    EXPECT_EQ(compared, 526 + 529 + 460 - 16 - 35);
 }
 
 }  // namespace

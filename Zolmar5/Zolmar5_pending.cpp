@@ -53,14 +53,6 @@ int model_ode_initialize_3(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 3");
 }
 
-int model_ode_initialize_4(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 4");
-}
-
-int model_ode_initialize_5(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 5");
-}
-
 int model_ode_initialize_6(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 6");
 }

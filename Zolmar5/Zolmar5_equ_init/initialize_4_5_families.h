@@ -235,9 +235,8 @@ struct length_revolute {
     int w_rel;
 };
 
-/* B, e.a, C, A, S = A^2 + B^2, D = S - C^2, k1b = D floored at 1e-12
- * without an event, and its root (a temporary, then its copy). */
-inline void revolute_position(qel_t* qel, const zvec& z, const length_revolute& j) {
+/* B, e.a, C, A, S = A^2 + B^2 and the discriminant D = S - C^2. */
+inline void revolute_coefficients(const zvec& z, const length_revolute& j) {
     const int a = j.a, e = j.e, b = j.b;
     z[j.B] = (z[a + 1] * z[e] - z[a] * z[e + 1]) * (z[b + 2] + z[b + 2]) +
              ((z[b] + z[b]) * (z[a + 2] * z[e + 1] - z[a + 1] * z[e + 2]) +
@@ -250,10 +249,21 @@ inline void revolute_position(qel_t* qel, const zvec& z, const length_revolute& 
              -2.0;
     z[j.S] = z[j.B] * z[j.B] + z[j.A] * z[j.A];
     z[j.D] = -z[j.C] * z[j.C] + z[j.S];
+}
+
+/* k1b = D floored at 1e-12 without an event (1e-12 also for a D that is
+ * not a number), and its root (a temporary, then its copy). */
+inline void revolute_root(qel_t* qel, const zvec& z, const length_revolute& j) {
     z[j.k1b] =
         func_Modelica_Mechanics_MultiBody_Frames_Internal_maxWithoutEvent_exp75(qel, z[j.D], 1e-12);
     z[j.root_temp] = qel_sqrt_equation(qel, z[j.k1b], j.texts.root);
     z[j.root] = z[j.root_temp];
+}
+
+/* The position level up to the root. */
+inline void revolute_position(qel_t* qel, const zvec& z, const length_revolute& j) {
+    revolute_coefficients(z, j);
+    revolute_root(qel, z, j);
 }
 
 /* The branch nearer to the guess G0 + G1, chosen by the joint's compiled

@@ -522,7 +522,9 @@ inline void rod_R_rel(const zvec& z, const rod& r, int k, int j) {
 }
 
 /* P9: R_b = R_rel R_a. */
-inline void rod_R_b(const zvec& z, const rod& r, int k, int j) { product(z, r.R_b, r.R_rel, r.R_a, k, j); }
+inline void rod_R_b(const zvec& z, const rod& r, int k, int j) {
+    product(z, r.R_b, r.R_rel, r.R_a, k, j);
+}
 
 /* G1 to G3: the rod direction in world coordinates, the lever product g =
  * (R_k d) . (e x lever) and aux2, g kept at least 1e-10 from zero with its
@@ -645,10 +647,12 @@ inline void rod_W3(const zvec& z, const rod& r) {
 /* W4: w_rel[k] = C[k,3] W3 + (W1 C[k,1] + C[k,2] W2). */
 inline void rod_w_rel(const zvec& z, const rod& r, int k) {
     const int W = r.W;
-    z[r.w_rel + k - 1] =
-        rod_C_zero(r, k, 3)
-            ? rod_C(z, r, k, 2) * z[W + 1] + z[W] * rod_C(z, r, k, 1)
-            : rod_C(z, r, k, 3) * z[W + 2] + (z[W] * rod_C(z, r, k, 1) + rod_C(z, r, k, 2) * z[W + 1]);
+    if (rod_C_zero(r, k, 3)) {
+        z[r.w_rel + k - 1] = rod_C(z, r, k, 2) * z[W + 1] + z[W] * rod_C(z, r, k, 1);
+    } else {
+        z[r.w_rel + k - 1] = rod_C(z, r, k, 3) * z[W + 2] +
+                             (z[W] * rod_C(z, r, k, 1) + rod_C(z, r, k, 2) * z[W + 1]);
+    }
 }
 
 /* W5: <R_rel[k,.], w_a>, and w_b[k] = R_rel w_a + w_rel. */
@@ -710,7 +714,9 @@ struct floored_unit {
 
 inline void normalise_with_floor(qel_t* qel, const zvec& z, const floored_unit& n) {
     d35::guarded_length(qel, z, n.temps, n.length, n.texts);
-    for (int k = 0; k < 3; ++k) d35::guarded_component(qel, z, n.temps, n.length, n.result, k, n.texts);
+    for (int k = 0; k < 3; ++k) {
+        d35::guarded_component(qel, z, n.temps, n.length, n.result, k, n.texts);
+    }
 }
 
 }  // namespace init45

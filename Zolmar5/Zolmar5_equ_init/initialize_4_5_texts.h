@@ -16,7 +16,8 @@
 #define I45_LF_LENGTH(P) \
     "sqrt(" I45_LF_SQUARE(P, 1) " + " I45_LF_SQUARE(P, 2) " + " I45_LF_SQUARE(P, 3) ")"
 #define I45_LF_DIR(P, i) I45_LF_R(P, i) " / " P ".length"
-#define I45_LF_RATE(P, i) I45_LF_R(P, i) " * " I45_LF_DR(P, i) " + " I45_LF_DR(P, i) " * " I45_LF_R(P, i)
+#define I45_LF_RATE(P, i) \
+    I45_LF_R(P, i) " * " I45_LF_DR(P, i) " + " I45_LF_DR(P, i) " * " I45_LF_R(P, i)
 /* The elongation speed, T the name of the temporary that holds the length. */
 #define I45_LF_SPEED(P, T)                                                                 \
     "(" I45_LF_RATE(P, 1) " + (" I45_LF_RATE(P, 2) ") + (" I45_LF_RATE(P, 3) ")) / (2 * " T \

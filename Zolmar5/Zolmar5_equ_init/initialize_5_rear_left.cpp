@@ -79,7 +79,9 @@ void carrier_axis(const zvec& z, int m, int j) {
 void carrier_point(const zvec& z, int k, int j) {
     z[kCarrier.x[k - 1] + j - 1] = d35::chain_point(z, kCarrier, k - 1, j - 1);
 }
-void hub_origin(const zvec& z, int j) { z[kCarrier.hub + j - 1] = d35::hub_point(z, kCarrier, j - 1); }
+void hub_origin(const zvec& z, int j) {
+    z[kCarrier.hub + j - 1] = d35::hub_point(z, kCarrier, j - 1);
+}
 
 }  // namespace
 

@@ -201,7 +201,8 @@ TEST_F(InitializationPieces, FrontLeftTyreMomentsPassTheirTextsInOrder) {
                ".forces.kappa ^ 2)";
     };
     const std::string BtA = PF + ".Bt * " + PF + ".alphateq";
-    const std::string trail = "atan(" + BtA + " - " + PF + ".Et * (" + BtA + " - atan(" + BtA + ")))";
+    const std::string trail =
+        "atan(" + BtA + " - " + PF + ".Et * (" + BtA + " - atan(" + BtA + ")))";
     const std::string ratio = "(" + W + ".summary_vW_x / " + W + ".forces.LONGVL)";
     const std::vector<std::string> expected = {
         W + ".forces.QSX3 * sensorPackage.wheelOutputs[1].f_y / " + W + ".forces.FNOMIN",

@@ -16,7 +16,9 @@ namespace zolmar5_test {
 
 inline int piece4(qel_t* qel) { return model_ode_initialize_4(qel); }
 inline int piece5(qel_t* qel) { return model_ode_initialize_5(qel); }
-inline int pieces4and5(qel_t* qel) { return model_ode_initialize_4(qel) | model_ode_initialize_5(qel); }
+inline int pieces4and5(qel_t* qel) {
+    return model_ode_initialize_4(qel) | model_ode_initialize_5(qel);
+}
 
 inline uint64_t bits(double x) {
     uint64_t b;

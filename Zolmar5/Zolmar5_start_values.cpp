@@ -469,8 +469,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {646, 0.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,2] */
     {647, 1.0, G},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,3] */
     {657, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.mountA.translation.r[1] */
-    {658, 0.37, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.mountA.translation.r[2] */
-    {659, -0.1, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.mountA.translation.r[3] */
+    {658, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.mountA.translation.r[2] */
+    {659, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.mountA.translation.r[3] */
     {660, -0.155, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.toLink1.r[1] */
     {661, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.toLink1.r[2] */
     {662, 0.05, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.lowerArm.toLink1.r[3] */
@@ -648,8 +648,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1090, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,1] */
     {1094, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,2] */
     {1098, 1.0, G},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,3] */
-    {1109, 0.42, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
-    {1110, 0.345, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
+    {1109, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
+    {1110, 0.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tr */
     {1114, 3000.0, G},                   /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm density of link1, link2 and crossRod */
     {1134, 0.001, G},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[1] */
     {1135, 0.001, G},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[2] */
@@ -694,18 +694,13 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1285, 0.5399305510896749, G},       /* frontSuspension.leftLinkage.damper reference length */
     {1293, 0.04, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damper widths[1] */
     {1294, 0.04, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damper widths[2] */
-    {1299, 0.42, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.upperMount.translation2.r[2] */
-    {1300, 0.345, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.upperMount.translation2.r[3] */
-    {1304, -0.02, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.springMount.translation.r[1] */
-    {1305, 0.55, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.springMount.translation.r[2] */
-    {1306, 0.45, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.springMount.translation.r[3] */
-    {1307, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damperMount.translation.r[1] */
-    {1308, 0.55, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damperMount.translation.r[2] */
-    {1309, 0.45, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.damperMount.translation.r[3] */
-    {1310, 0.055, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.innerSteerLinkMount.translation.r[1] */
-    {1312, 0.03, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.innerSteerLinkMount.translation.r[3] */
-    {1314, 0.37, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.lowerArmMount.translation.r[2] */
-    {1315, -0.1, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.lowerArmMount.translation.r[3] */
+    /* The six body mounts of a linkage (upperMount.translation2 to
+     * lowerArmMount.translation) and the arms' mountA translations add no
+     * offset: the hard points and the model's fixed points (joint centres,
+     * spring and damper tops, steer-link inner joints) are body coordinates,
+     * so every chain from the body through the axle mount and these mounts
+     * lands on them. Entries without a row here (front-left 1298..1315,
+     * rear-right 4238..4255) keep 0.0 as well. */
     /* Front-right suspension linkage */
     {1323, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.scalar */
     {1324, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.scalar */
@@ -783,8 +778,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1486, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[3,1] */
     {1487, 0.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[3,2] */
     {1488, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[3,3] */
-    {1499, -0.37, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.mountA.translation.r[2] */
-    {1500, -0.1, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.mountA.translation.r[3] */
+    {1499, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.mountA.translation.r[2] */
+    {1500, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.mountA.translation.r[3] */
     {1501, -0.155, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.toLink1.r[1] */
     {1503, 0.05, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm.toLink1.r[3] */
     {1507, 3000.0, G},                   /* vehicle.chassis.frontSuspension.rightLinkage.lowerArm density of link1, link2 and crossRod */
@@ -857,8 +852,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1925, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,1] */
     {1929, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,2] */
     {1933, 1.0, G},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,3] */
-    {1944, -0.42, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.t */
-    {1945, 0.345, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.t */
+    {1944, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.t */
+    {1945, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.t */
     {1949, 3000.0, G},                   /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm density of link1, link2 and crossRod */
     {1969, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[1] */
     {1970, 0.001, G},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[2] */
@@ -895,18 +890,18 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2107, 0.05, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.spring widths[2] */
     {2117, 0.04, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.damper widths[1] */
     {2118, 0.04, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.damper widths[2] */
-    {2123, -0.42, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upperMount.translation2.r[2] */
-    {2124, 0.345, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upperMount.translation2.r[3] */
-    {2128, -0.02, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.springMount.translation.r[1] */
-    {2129, -0.55, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.springMount.translation.r[2] */
-    {2130, 0.45, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.springMount.translation.r[3] */
-    {2131, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.damperMount.translation.r[1] */
-    {2132, -0.55, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.damperMount.translation.r[2] */
-    {2133, 0.45, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.damperMount.translation.r[3] */
-    {2134, 0.055, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.innerSteerLinkMount.translation.r[1] */
-    {2136, 0.03, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.innerSteerLinkMount.translation.r[3] */
-    {2138, -0.37, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.lowerArmMount.translation.r[2] */
-    {2139, -0.1, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.lowerArmMount.translation.r[3] */
+    {2123, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upperMount.translation2.r[2] */
+    {2124, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upperMount.translation2.r[3] */
+    {2128, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.springMount.translation.r[1] */
+    {2129, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.springMount.translation.r[2] */
+    {2130, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.springMount.translation.r[3] */
+    {2131, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.damperMount.translation.r[1] */
+    {2132, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.damperMount.translation.r[2] */
+    {2133, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.damperMount.translation.r[3] */
+    {2134, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.innerSteerLinkMount.translation.r[1] */
+    {2136, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.innerSteerLinkMount.translation.r[3] */
+    {2138, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.lowerArmMount.translation.r[2] */
+    {2139, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.lowerArmMount.translation.r[3] */
     /* Front steering */
     {2146, 0.03, C},                     /* steering column scalars[1] */
     {2147, 0.1, C},                      /* steering column scalars[2] */
@@ -959,16 +954,28 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2307, 0.0, G},                      /* steering.rack.body.R_I.T[3,1] */
     {2308, 0.0, G},                      /* steering.rack.body.R_I.T[3,2] */
     {2309, 1.0, G},                      /* steering.rack.body.R_I.T[3,3] */
-    {2316, 0.191, C},                    /* steering.supportMount.translation.r[1] */
-    {2317, 0.395, C},                    /* steering.supportMount.translation.r[2] */
-    {2318, 0.05, C},                     /* steering.supportMount.translation.r[3] */
-    {2319, -0.45, C},                    /* steering.steeringMount.translation.r[1] */
-    {2320, 0.4, C},                      /* steering.steeringMount.translation.r[2] */
-    {2321, 0.45, C},                     /* steering.steeringMount.translation.r[3] */
+    {2316, 0.0, C},                      /* steering.supportMount.translation.r[1] */
+    {2317, 0.0, C},                      /* steering.supportMount.translation.r[2] */
+    {2318, 0.0, C},                      /* steering.supportMount.translation.r[3] */
+    {2319, 0.0, C},                      /* steering.steeringMount.translation.r[1] */
+    {2320, 0.0, C},                      /* steering.steeringMount.translation.r[2] */
+    {2321, 0.0, C},                      /* steering.steeringMount.translation.r[3] */
     /* Front stabilizer, springs and dampers */
+    {2337, -0.1, C},                     /* front stabilizer leftLinkage.link2 joint 1 on the lower arm (drop link lower end)[1] */
+    {2338, 0.55, C},                     /* front stabilizer leftLinkage.link2 joint 1 on the lower arm (drop link lower end)[2] */
+    {2339, -0.075, C},                   /* front stabilizer leftLinkage.link2 joint 1 on the lower arm (drop link lower end)[3] */
+    {2340, -0.1, C},                     /* front stabilizer leftLinkage.link1 far end (drop link upper end)[1] */
+    {2341, 0.55, C},                     /* front stabilizer leftLinkage.link1 far end (drop link upper end)[2] */
+    {2342, 0.125, C},                    /* front stabilizer leftLinkage.link1 far end (drop link upper end)[3] */
     {2343, -0.241, G},                   /* front stabilizer point P[1] */
     {2344, 0.345, G},                    /* front stabilizer point P[2] */
     {2345, 0.035, G},                    /* front stabilizer point P[3] */
+    {2346, -0.1, C},                     /* front stabilizer rightLinkage.link2 joint 1 on the lower arm (drop link lower end)[1] */
+    {2347, -0.55, C},                    /* front stabilizer rightLinkage.link2 joint 1 on the lower arm (drop link lower end)[2] */
+    {2348, -0.075, C},                   /* front stabilizer rightLinkage.link2 joint 1 on the lower arm (drop link lower end)[3] */
+    {2349, -0.1, C},                     /* front stabilizer rightLinkage.link1 far end (drop link upper end)[1] */
+    {2350, -0.55, C},                    /* front stabilizer rightLinkage.link1 far end (drop link upper end)[2] */
+    {2351, 0.125, C},                    /* front stabilizer rightLinkage.link1 far end (drop link upper end)[3] */
     {2352, -0.241, G},                   /* front stabilizer point Q[1] */
     {2353, -0.345, G},                   /* front stabilizer point Q[2] */
     {2354, 0.035, G},                    /* front stabilizer point Q[3] */
@@ -1150,9 +1157,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2761, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,1] */
     {2762, 0.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,2] */
     {2763, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.crossRod.body.R_I.T[3,3] */
-    {2773, -2.7, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[1] */
-    {2774, 0.37, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[2] */
-    {2775, -0.1, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[3] */
+    {2773, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[1] */
+    {2774, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[2] */
+    {2775, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.mountA.translation.r[3] */
     {2776, -0.155, C},                   /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.toLink1.r[1] */
     {2778, 0.05, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm.toLink1.r[3] */
     {2782, 3000.0, G},                   /* vehicle.chassis.rearSuspension.leftLinkage.lowerArm density of link1, link2 and crossRod */
@@ -1226,9 +1233,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3206, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[1,1] */
     {3210, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[2,2] */
     {3214, 1.0, G},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.crossRod.body.R_I.T[3,3] */
-    {3224, -2.7, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
-    {3225, 0.42, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
-    {3226, 0.345, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
+    {3224, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
+    {3225, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
+    {3226, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm.mountA.tra */
     {3230, 3000.0, G},                   /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm density of link1, link2 and crossRod */
     {3250, 0.001, G},                    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[1] */
     {3251, 0.001, G},                    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.upperArm fourth inertia tensor[2] */
@@ -1273,21 +1280,21 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3401, 0.44401126111845407, G},      /* rearSuspension.leftLinkage.damper reference length */
     {3409, 0.04, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.damper widths[1] */
     {3410, 0.04, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.damper widths[2] */
-    {3414, -2.7, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upperMount.translation2.r[1] */
-    {3415, 0.42, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upperMount.translation2.r[2] */
-    {3416, 0.345, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.upperMount.translation2.r[3] */
-    {3417, -2.7, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upperArmMount.translation.r[1] */
-    {3420, -2.72, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.springMount.translation.r[1] */
-    {3421, 0.55, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.springMount.translation.r[2] */
-    {3422, 0.45, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.springMount.translation.r[3] */
-    {3423, -2.68, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.damperMount.translation.r[1] */
-    {3424, 0.55, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.damperMount.translation.r[2] */
-    {3425, 0.45, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.damperMount.translation.r[3] */
-    {3426, -2.645, C},                   /* vehicle.chassis.rearSuspension.leftLinkage.innerSteerLinkMount.translation.r[1] */
-    {3428, 0.03, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.innerSteerLinkMount.translation.r[3] */
-    {3429, -2.7, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArmMount.translation.r[1] */
-    {3430, 0.37, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArmMount.translation.r[2] */
-    {3431, -0.1, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.lowerArmMount.translation.r[3] */
+    {3414, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upperMount.translation2.r[1] */
+    {3415, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upperMount.translation2.r[2] */
+    {3416, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upperMount.translation2.r[3] */
+    {3417, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upperArmMount.translation.r[1] */
+    {3420, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.springMount.translation.r[1] */
+    {3421, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.springMount.translation.r[2] */
+    {3422, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.springMount.translation.r[3] */
+    {3423, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.damperMount.translation.r[1] */
+    {3424, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.damperMount.translation.r[2] */
+    {3425, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.damperMount.translation.r[3] */
+    {3426, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.innerSteerLinkMount.translation.r[1] */
+    {3428, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.innerSteerLinkMount.translation.r[3] */
+    {3429, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArmMount.translation.r[1] */
+    {3430, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArmMount.translation.r[2] */
+    {3431, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.lowerArmMount.translation.r[3] */
     /* Rear-right suspension linkage */
     {3438, 0.0, G},                      /* rear-right lower inner joint angle offset */
     {3439, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.scalar */
@@ -1312,9 +1319,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3596, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[1,1] */
     {3600, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[2,2] */
     {3604, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.crossRod.body.R_I.T[3,3] */
-    {3614, -2.7, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[1] */
-    {3615, -0.37, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[2] */
-    {3616, -0.1, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[3] */
+    {3614, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[1] */
+    {3615, -0.0, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[2] */
+    {3616, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.mountA.translation.r[3] */
     {3617, -0.155, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.toLink1.r[1] */
     {3619, 0.05, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm.toLink1.r[3] */
     {3623, 3000.0, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.lowerArm density */
@@ -1375,9 +1382,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4041, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {4045, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod. */
     {4049, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.crossRod. */
-    {4059, -2.7, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.tr */
-    {4060, -0.42, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.tr */
-    {4061, 0.345, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.tr */
+    {4059, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.tr */
+    {4060, -0.0, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.tr */
+    {4061, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm.mountA.tr */
     {4065, 3000.0, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm density */
     {4085, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth in */
     {4086, 0.001, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm fourth in */
@@ -1414,28 +1421,22 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4223, 0.05, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.spring widths[2] */
     {4233, 0.04, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.damper widths[1] */
     {4234, 0.04, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.damper widths[2] */
-    {4238, -2.7, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upperMount.translation2.r[1] */
-    {4239, -0.42, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upperMount.translation2.r[2] */
-    {4240, 0.345, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upperMount.translation2.r[3] */
-    {4241, -2.7, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upperArmMount.translation.r[1] */
-    {4242, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upperArmMount.translation.r[2] */
-    {4243, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upperArmMount.translation.r[3] */
-    {4244, -2.72, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.springMount.translation.r[1] */
-    {4245, -0.55, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.springMount.translation.r[2] */
-    {4246, 0.45, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.springMount.translation.r[3] */
-    {4247, -2.68, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.damperMount.translation.r[1] */
-    {4248, -0.55, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.damperMount.translation.r[2] */
-    {4249, 0.45, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.damperMount.translation.r[3] */
-    {4250, -2.645, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.innerSteerLinkMount.translation.r[1] */
-    {4251, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.innerSteerLinkMount.translation.r[2] */
-    {4252, 0.03, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.innerSteerLinkMount.translation.r[3] */
-    {4253, -2.7, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.lowerArmMount.translation.r[1] */
-    {4254, -0.37, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.lowerArmMount.translation.r[2] */
-    {4255, -0.1, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.lowerArmMount.translation.r[3] */
     /* Rear stabilizer, springs and dampers */
+    {4262, -2.6, C},                     /* rear stabilizer leftLinkage.link2 joint 1 on the lower arm (drop link lower end)[1] */
+    {4263, 0.55, C},                     /* rear stabilizer leftLinkage.link2 joint 1 on the lower arm (drop link lower end)[2] */
+    {4264, -0.11, C},                    /* rear stabilizer leftLinkage.link2 joint 1 on the lower arm (drop link lower end)[3] */
+    {4265, -2.6, C},                     /* rear stabilizer leftLinkage.link1 far end (drop link upper end)[1] */
+    {4266, 0.55, C},                     /* rear stabilizer leftLinkage.link1 far end (drop link upper end)[2] */
+    {4267, 0.09, C},                     /* rear stabilizer leftLinkage.link1 far end (drop link upper end)[3] */
     {4268, -2.459, C},                   /* rear stabilizer point P[1] */
     {4269, 0.345, C},                    /* rear stabilizer point P[2] */
     {4270, 0.035, C},                    /* rear stabilizer point P[3] */
+    {4271, -2.6, C},                     /* rear stabilizer rightLinkage.link2 joint 1 on the lower arm (drop link lower end)[1] */
+    {4272, -0.55, C},                    /* rear stabilizer rightLinkage.link2 joint 1 on the lower arm (drop link lower end)[2] */
+    {4273, -0.11, C},                    /* rear stabilizer rightLinkage.link2 joint 1 on the lower arm (drop link lower end)[3] */
+    {4274, -2.6, C},                     /* rear stabilizer rightLinkage.link1 far end (drop link upper end)[1] */
+    {4275, -0.55, C},                    /* rear stabilizer rightLinkage.link1 far end (drop link upper end)[2] */
+    {4276, 0.09, C},                     /* rear stabilizer rightLinkage.link1 far end (drop link upper end)[3] */
     {4277, -2.459, C},                   /* rear stabilizer point Q[1] */
     {4278, -0.345, C},                   /* rear stabilizer point Q[2] */
     {4279, 0.035, C},                    /* rear stabilizer point Q[3] */
@@ -1531,9 +1532,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4441, 0.0, C},                      /* rearSuspension.stabilizer.rightLinkage.link1 inertia[6] */
     {4442, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalars[1] */
     {4443, 0.02, C},                     /* rearSuspension.stabilizer.rightLinkage scalars[2] */
-    {4460, 0.0, C},                      /* rearSuspension.stabilizerMount.translation.r[1] */
-    {4461, 0.0, C},                      /* rearSuspension.stabilizerMount.translation.r[2] */
-    {4462, 0.0, C},                      /* rearSuspension.stabilizerMount.translation.r[3] */
     {4463, 0.0, C},                      /* rear stabilizer scalar */
     {4477, 4185.0, G},                   /* vehicle.chassis.rearSuspension.leftSpring.F0 */
     {4478, 64000.0, G},                  /* vehicle.chassis.rearSuspension.leftSpring.c */
@@ -2256,18 +2254,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5310, 0.0, C},                      /* vehicle.chassis.motion.initialization.pG_0[1] */
     {5311, 0.0, C},                      /* vehicle.chassis.motion.initialization.pG_0[2] */
     {5312, 0.0, C},                      /* vehicle.chassis.motion.initialization.pG_0[3] */
-    {5313, 0.0, C},                      /* chassis start offset[1] */
-    {5314, 0.0, C},                      /* chassis start offset[2] */
-    {5315, 0.0, C},                      /* chassis start offset[3] */
-    {5316, 0.0, C},                      /* chassis start angular velocity[1] */
-    {5317, 0.0, C},                      /* chassis start angular velocity[2] */
-    {5318, 0.0, C},                      /* chassis start angular velocity[3] */
     {5323, 0.0, C},                      /* vehicle.chassis.frontMount.translation.r[1] */
     {5324, 0.0, C},                      /* vehicle.chassis.frontMount.translation.r[2] */
     {5325, 0.0, C},                      /* vehicle.chassis.frontMount.translation.r[3] */
-    {5326, -2.7, C},                     /* vehicle.chassis.rearMount.translation.r[1] */
-    {5327, 0.0, C},                      /* vehicle.chassis.rearMount.translation.r[2] */
-    {5328, 0.0, C},                      /* vehicle.chassis.rearMount.translation.r[3] */
+    {5326, 0.0, C},                      /* vehicle.chassis.rearMount.translation.r[1]: the rear suspension's points are body coordinates (x = -2.7 at the rear axle), so its mount sits at the body origin */
     {5329, -1.3, C},                     /* chassis offset vector[1] */
     {5330, 0.0, C},                      /* chassis offset vector[2] */
     {5331, 0.261, C},                    /* chassis offset vector[3] */
@@ -2287,6 +2277,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5351, 1.0, C},                      /* battery factors[1] */
     {5352, 1.0, C},                      /* battery factors[2] */
     {5356, 1.0, C},                      /* battery factor */
+    {5357, 1.0, C},                      /* battery capacity factor of vehicle.powertrain.batteryPack.summary.Q_cap */
     {5359, 4.2, C},                      /* vehicle.powertrain.batteryPack.core.vCellMax */
     {5360, 2.8, C},                      /* vehicle.powertrain.batteryPack.core.vCellMin */
     {5361, 450.0, C},                    /* vehicle.powertrain.batteryPack.core.iCellMaxDch */
@@ -2299,8 +2290,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5370, 80000.0, C},                  /* pack heat capacity */
     {5371, 800.0, C},                    /* cell heat capacity */
     {5372, 298.15, C},                   /* ambient temperature */
-    {5373, 1.0, C},                      /* battery factors[1] */
-    {5374, 1.0, C},                      /* battery factors[2] */
+    {5373, 333.15, C},                   /* vehicle.powertrain.batteryPack temperature upper limit (K) */
+    {5374, 253.15, C},                   /* vehicle.powertrain.batteryPack temperature lower limit (K) */
     {5375, 298.15, C},                   /* battery temperature */
     {5377, 0.95, C},                     /* vehicle.powertrain.batteryPack.controller.chargeFactor.u_max */
     {5378, 0.9, C},                      /* vehicle.powertrain.batteryPack.controller.chargeFactor.u_high */
@@ -2338,6 +2329,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5447, 100.0, G},                    /* vehicle.powertrain.motor1 thermal conductance Ga */
     {5448, 5000.0, C},                   /* vehicle.powertrain.motor1.thermal.machineMass.C */
     {5449, 3000.0, C},                   /* vehicle.powertrain.motor1.thermal.converterMass.C */
+    {5450, 423.15, C},                   /* vehicle.powertrain.motor1 second temperature upper limit (K) */
+    {5451, 423.15, C},                   /* vehicle.powertrain.motor1 first temperature upper limit (K) */
+    {5452, 233.15, C},                   /* vehicle.powertrain.motor1 second temperature lower limit (K) */
+    {5453, 233.15, C},                   /* vehicle.powertrain.motor1 first temperature lower limit (K) */
     {5454, 293.15, C},                   /* vehicle.powertrain.motor1 machine start temperature */
     {5455, 293.15, C},                   /* vehicle.powertrain.motor1 converter start temperature */
     {5456, 0.05, C},                     /* vehicle.powertrain.motor1.mechanical.J_total */
@@ -2386,6 +2381,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5559, 100.0, G},                    /* vehicle.powertrain.motor2 thermal conductance Ga */
     {5560, 5000.0, C},                   /* vehicle.powertrain.motor2.thermal.machineMass.C */
     {5561, 3000.0, C},                   /* vehicle.powertrain.motor2.thermal.converterMass.C */
+    {5562, 423.15, C},                   /* vehicle.powertrain.motor2 second temperature upper limit (K) */
+    {5563, 423.15, C},                   /* vehicle.powertrain.motor2 first temperature upper limit (K) */
+    {5564, 233.15, C},                   /* vehicle.powertrain.motor2 second temperature lower limit (K) */
+    {5565, 233.15, C},                   /* vehicle.powertrain.motor2 first temperature lower limit (K) */
     {5566, 293.15, C},                   /* vehicle.powertrain.motor2 machine start temperature */
     {5567, 293.15, C},                   /* vehicle.powertrain.motor2 converter start temperature */
     {5568, 0.05, C},                     /* vehicle.powertrain.motor2.mechanical.J_total */
@@ -2419,6 +2418,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5671, 100.0, G},                    /* vehicle.powertrain.motor3 thermal conductance Ga */
     {5672, 5000.0, C},                   /* vehicle.powertrain.motor3.thermal.machineMass.C */
     {5673, 3000.0, C},                   /* vehicle.powertrain.motor3.thermal.converterMass.C */
+    {5674, 423.15, C},                   /* vehicle.powertrain.motor3 second temperature upper limit (K) */
+    {5675, 423.15, C},                   /* vehicle.powertrain.motor3 first temperature upper limit (K) */
+    {5676, 233.15, C},                   /* vehicle.powertrain.motor3 second temperature lower limit (K) */
+    {5677, 233.15, C},                   /* vehicle.powertrain.motor3 first temperature lower limit (K) */
     {5678, 293.15, C},                   /* vehicle.powertrain.motor3 machine start temperature */
     {5679, 293.15, C},                   /* vehicle.powertrain.motor3 converter start temperature */
     {5680, 0.05, C},                     /* vehicle.powertrain.motor3.mechanical.J_total */
@@ -2452,6 +2455,10 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5783, 100.0, G},                    /* vehicle.powertrain.motor4 thermal conductance Ga */
     {5784, 5000.0, C},                   /* vehicle.powertrain.motor4.thermal.machineMass.C */
     {5785, 3000.0, C},                   /* vehicle.powertrain.motor4.thermal.converterMass.C */
+    {5786, 423.15, C},                   /* vehicle.powertrain.motor4 second temperature upper limit (K) */
+    {5787, 423.15, C},                   /* vehicle.powertrain.motor4 first temperature upper limit (K) */
+    {5788, 233.15, C},                   /* vehicle.powertrain.motor4 second temperature lower limit (K) */
+    {5789, 233.15, C},                   /* vehicle.powertrain.motor4 first temperature lower limit (K) */
     {5790, 293.15, C},                   /* vehicle.powertrain.motor4 machine start temperature */
     {5791, 293.15, C},                   /* vehicle.powertrain.motor4 converter start temperature */
     {5792, 0.05, C},                     /* vehicle.powertrain.motor4.mechanical.J_total */
@@ -2822,9 +2829,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {21616, 1.0, C},                     /* integer parameter */
     {21617, 1.0, C},                     /* integer parameter */
     {21618, 1.0, C},                     /* integer parameter */
-    {21619, 1.0, C},                     /* integer parameter */
     {21620, 5.0, G},                     /* battery r_int selection */
     {21621, 1.0, C},                     /* battery iNom_int selection */
+    {21622, 1.0, C},                     /* battery pack temperature display unit (1: Kelvin) */
     {21623, 1.0, C},                     /* integer parameter */
     {21624, 1.0, C},                     /* integer parameter */
     {21625, 1.0, C},                     /* integer parameter */

@@ -533,14 +533,19 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {791, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,2] */
     {792, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {802, 0.02, G},                      /* frontSuspension.leftLinkage.upright scalar */
+    /* An upright's points B and C are given from point A, the lower ball
+     * joint, which is the upright's own origin: point A is zero. Point C is
+     * the wheel centre, so the hub's mount, bearing and axial offset
+     * translations add nothing either, and every wheel centre lies on its
+     * axle at the half-track (the same on all four uprights). */
     {803, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[1] */
-    {804, 0.05, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
+    {804, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
     {805, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[3] */
     {824, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount1.translation.r[1] */
-    {825, 0.02, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
+    {825, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
     {826, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount1.translation.r[3] */
     {827, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.bearing.translation.r[1] */
-    {828, 0.03, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.bearing.translation.r[2] */
+    {828, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.bearing.translation.r[2] */
     {829, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.bearing.translation.r[3] */
     {830, 0.0, G},                       /* front-left upright hub direction vectors[1] */
     {831, 1.0, G},                       /* front-left upright hub direction vectors[2] */
@@ -554,9 +559,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {839, 0.0, G},                       /* front-left upright hub direction vectors[10] */
     {840, 0.0, G},                       /* front-left upright hub direction vectors[11] */
     {841, 1.0, G},                       /* front-left upright hub direction vectors[12] */
-    {888, -0.014, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[1] */
+    {888, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[1] */
     {889, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[2] */
-    {890, -0.1, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[3] */
+    {890, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[3] */
     {891, -0.03, G},                     /* frontSuspension.leftLinkage.upright point B[1] */
     {892, -0.04999999999999993, G},      /* frontSuspension.leftLinkage.upright point B[2] */
     {893, 0.47, G},                      /* frontSuspension.leftLinkage.upright point B[3] */
@@ -566,7 +571,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {897, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrameN[1].r[1] */
     {898, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrameN[1].r[2] */
     {899, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrameN[1].r[3] */
-    {900, 0.02, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright hub offset */
+    {900, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright hub offset */
     {901, 0.0, G},                       /* front-left upright hub.n0H[1] */
     {902, 1.0, G},                       /* front-left upright hub.n0H[2] */
     {903, 0.0, G},                       /* front-left upright hub.n0H[3] */
@@ -802,9 +807,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1629, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[2,2] */
     {1633, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {1643, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
-    {1645, -0.05, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
-    {1666, -0.02, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
-    {1669, -0.03, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.bearing.translation.r[2] */
+    {1645, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
+    {1666, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
+    {1669, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.bearing.translation.r[2] */
     {1671, 0.0, G},                      /* front-right upright hub direction vectors[1] */
     {1672, 1.0, G},                      /* front-right upright hub direction vectors[2] */
     {1673, 0.0, G},                      /* front-right upright hub direction vectors[3] */
@@ -817,9 +822,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1680, 0.0, G},                      /* front-right upright hub direction vectors[10] */
     {1681, 0.0, G},                      /* front-right upright hub direction vectors[11] */
     {1682, 1.0, G},                      /* front-right upright hub direction vectors[12] */
-    {1729, -0.014, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.upright point A[1] */
-    {1731, -0.1, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright point A[3] */
-    {1735, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright hub offset */
+    {1729, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright point A[1] */
+    {1731, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright point A[3] */
+    {1735, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright hub offset */
     {1736, 0.0, G},                      /* front-right upright hub.n0H[1] */
     {1737, 1.0, G},                      /* front-right upright hub.n0H[2] */
     {1738, 0.0, G},                      /* front-right upright hub.n0H[3] */
@@ -1179,9 +1184,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2904, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[2,2] */
     {2908, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {2918, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
-    {2920, 0.05, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
-    {2941, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
-    {2944, 0.03, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.bearing.translation.r[2] */
+    {2920, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
+    {2941, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
+    {2944, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.bearing.translation.r[2] */
     {2946, 0.0, G},                      /* rear-left upright hub direction vectors[1] */
     {2947, 1.0, G},                      /* rear-left upright hub direction vectors[2] */
     {2948, 0.0, G},                      /* rear-left upright hub direction vectors[3] */
@@ -1194,13 +1199,13 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2955, 0.0, G},                      /* rear-left upright hub direction vectors[10] */
     {2956, 0.0, G},                      /* rear-left upright hub direction vectors[11] */
     {2957, 1.0, G},                      /* rear-left upright hub direction vectors[12] */
-    {3004, -0.014, C},                   /* vehicle.chassis.rearSuspension.leftLinkage.upright point A[1] */
-    {3006, -0.1, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright point A[3] */
+    {3004, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright point A[1] */
+    {3006, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright point A[3] */
     {3008, -0.019999999999999907, C},    /* vehicle.chassis.rearSuspension.leftLinkage.upright point B (the king pin joint vec */
     {3009, 0.28, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright point B (the king pin joint vec */
     {3011, 0.050000000000000044, C},     /* vehicle.chassis.rearSuspension.leftLinkage.upright point C[2] */
     {3012, 0.13, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright point C[3] */
-    {3016, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright hub offset */
+    {3016, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright hub offset */
     {3017, 0.0, G},                      /* rear-left upright hub.n0H[1] */
     {3018, 1.0, G},                      /* rear-left upright hub.n0H[2] */
     {3019, 0.0, G},                      /* rear-left upright hub.n0H[3] */
@@ -1344,16 +1349,16 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3745, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[2,2] */
     {3749, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {3759, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright scalar */
-    {3761, -0.05, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
-    {3782, -0.02, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
-    {3785, -0.03, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.bearing.translation.r[2] */
+    {3761, -0.0, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
+    {3782, -0.0, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
+    {3785, -0.0, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.bearing.translation.r[2] */
     {3788, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub direction vectors[2] */
     {3792, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub direction vectors[6] */
     {3793, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub direction vectors[7] */
     {3798, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub direction vectors[12] */
-    {3845, -0.014, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.upright point A[1] */
-    {3847, -0.1, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright point A[3] */
-    {3851, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright hub offset */
+    {3845, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright point A[1] */
+    {3847, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright point A[3] */
+    {3851, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub offset */
     {3853, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.n0H[2] */
     {3857, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.n0C[3] */
     {3858, 3000.0, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.upright bar density */

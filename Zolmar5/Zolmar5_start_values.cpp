@@ -1607,8 +1607,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4551, 21.51, C},                    /* vehicle.chassis.wheel_1.forces.PKX1 */
     {4552, -0.163, C},                   /* vehicle.chassis.wheel_1.forces.PKX2 */
     {4553, 0.245, C},                    /* vehicle.chassis.wheel_1.forces.PKX3 */
-    {4554, -0.002, C},                   /* vehicle.chassis.wheel_1.forces.PHX1 */
-    {4555, 0.002, C},                    /* vehicle.chassis.wheel_1.forces.PHX2 */
+    {4554, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PHX1: no longitudinal force at zero slip, so the car stands at rest */
+    {4555, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PHX2 */
     {4556, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVX1 */
     {4557, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVX2 */
     {4558, 1.3, C},                      /* vehicle.chassis.wheel_1.forces.PCY1 */
@@ -1778,8 +1778,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4746, 21.51, C},                    /* vehicle.chassis.wheel_2.forces.PKX1 */
     {4747, -0.163, C},                   /* vehicle.chassis.wheel_2.forces.PKX2 */
     {4748, 0.245, C},                    /* vehicle.chassis.wheel_2.forces.PKX3 */
-    {4749, -0.002, C},                   /* vehicle.chassis.wheel_2.forces.PHX1 */
-    {4750, 0.002, C},                    /* vehicle.chassis.wheel_2.forces.PHX2 */
+    {4749, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PHX1: no longitudinal force at zero slip, so the car stands at rest */
+    {4750, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PHX2 */
     {4751, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVX1 */
     {4752, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVX2 */
     {4753, 1.3, C},                      /* vehicle.chassis.wheel_2.forces.PCY1 */
@@ -1904,7 +1904,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4897, 20.0, C},                     /* vehicle.chassis.wheel_2 wheel mass */
     {4898, 1.2, C},                      /* vehicle.chassis.wheel_2 wheel spin inertia */
     /* Wheel 3: tyre and hub */
-    {4899, 250000.0, C},                 /* vehicle.chassis.wheel_3.forces.CZ */
+    {4899, 198000.0, C},                 /* vehicle.chassis.wheel_3.forces.CZ: softer than the front, so that the rear tyres carry the rear axle's static load at the common start height */
     {4900, 500.0, C},                    /* vehicle.chassis.wheel_3.forces.vertical damping */
     {4901, 4000.0, C},                   /* vehicle.chassis.wheel_3.forces.FNOMIN */
     {4902, 8.386, C},                    /* vehicle.chassis.wheel_3.forces.BREFF */
@@ -1949,8 +1949,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4941, 21.51, C},                    /* vehicle.chassis.wheel_3.forces.PKX1 */
     {4942, -0.163, C},                   /* vehicle.chassis.wheel_3.forces.PKX2 */
     {4943, 0.245, C},                    /* vehicle.chassis.wheel_3.forces.PKX3 */
-    {4944, -0.002, C},                   /* vehicle.chassis.wheel_3.forces.PHX1 */
-    {4945, 0.002, C},                    /* vehicle.chassis.wheel_3.forces.PHX2 */
+    {4944, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PHX1: no longitudinal force at zero slip, so the car stands at rest */
+    {4945, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PHX2 */
     {4946, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVX1 */
     {4947, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVX2 */
     {4948, 1.3, C},                      /* vehicle.chassis.wheel_3.forces.PCY1 */
@@ -2075,7 +2075,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5092, 20.0, C},                     /* vehicle.chassis.wheel_3 wheel mass */
     {5093, 1.2, C},                      /* vehicle.chassis.wheel_3 wheel spin inertia */
     /* Wheel 4: tyre and hub */
-    {5094, 250000.0, C},                 /* vehicle.chassis.wheel_4.forces.CZ */
+    {5094, 198000.0, C},                 /* vehicle.chassis.wheel_4.forces.CZ: as wheel_3 */
     {5095, 500.0, C},                    /* vehicle.chassis.wheel_4.forces.vertical damping */
     {5096, 4000.0, C},                   /* vehicle.chassis.wheel_4.forces.FNOMIN */
     {5097, 8.386, C},                    /* vehicle.chassis.wheel_4.forces.BREFF */
@@ -2120,8 +2120,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5136, 21.51, C},                    /* vehicle.chassis.wheel_4.forces.PKX1 */
     {5137, -0.163, C},                   /* vehicle.chassis.wheel_4.forces.PKX2 */
     {5138, 0.245, C},                    /* vehicle.chassis.wheel_4.forces.PKX3 */
-    {5139, -0.002, C},                   /* vehicle.chassis.wheel_4.forces.PHX1 */
-    {5140, 0.002, C},                    /* vehicle.chassis.wheel_4.forces.PHX2 */
+    {5139, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PHX1: no longitudinal force at zero slip, so the car stands at rest */
+    {5140, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PHX2 */
     {5141, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVX1 */
     {5142, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVX2 */
     {5143, 1.3, C},                      /* vehicle.chassis.wheel_4.forces.PCY1 */
@@ -2493,8 +2493,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5880, 1.0, C},                      /* dashboard frame x direction[1] */
     {5884, 1.0, C},                      /* dashboard frame y direction[2] */
     /* Chassis loads, ground, path and world */
-    {5890, 10.0, C},                     /* vehicle.chassis.motion.initialization.start position on the road u */
-    {5893, 0.30115, C},                  /* chassis start height above the road: wheel centres (z = 0) at R0 = 0.31715 less FNOMIN / CZ */
+    /* The car starts with its front axle at seven half wavelengths of the
+     * ground's waviness; the rear axle (one wavelength behind) and the
+     * half-track (half the lateral wavelength) put all four tyres where the
+     * waviness is level. The start height is the front tyres' radius R0 less
+     * the compression at which they carry the front axle's static load (the
+     * spring preload through the linkage plus the unsprung weight, close to
+     * FNOMIN), so that the car stands at rest on its four tyres. */
+    {5890, 9.45, C},                     /* vehicle.chassis.motion.initialization.start position on the road u */
+    {5893, 0.30216, C},                  /* chassis start height above the road (the wheel centres' height) */
     {5902, 1.0, G},                      /* air density factor */
     {5906, 0.01, G},                     /* ground.height_amplitude */
     {5907, 2.7, G},                      /* ground.longitudinal_wavelength */

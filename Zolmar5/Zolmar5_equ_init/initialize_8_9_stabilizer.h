@@ -54,9 +54,11 @@ inline double cross(const zvec& z, int a, int b, int k) {
  * the diagonal (1 − ei ei) c + ei ei; off the diagonal ±s ek + (ei ej +
  * (−ei ej) c), the sign + for (1,2), (2,3), (3,1). */
 inline double rotation(const zvec& z, int i, int j) {
-    const double c = z[kCos], s = z[kSin];
+    const double c = z[kCos];
     const double ei = z[kE + i - 1], ej = z[kE + j - 1];
     if (i == j) return (1.0 - ei * ei) * c + ei * ei;
+    /* The diagonal runs before the sine exists: read it only here. */
+    const double s = z[kSin];
     const double ek = z[kE + (6 - i - j) - 1];
     const bool plus = (j - i + 3) % 3 == 1;
     const double sine_term = plus ? s * ek : -ek * s;

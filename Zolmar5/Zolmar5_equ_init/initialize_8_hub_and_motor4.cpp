@@ -87,7 +87,7 @@ void steer_link_position_rate(const zvec& z) {
 
 /* ---- Motor 4 ---- */
 
-enum { kGreater = 0, kGreaterEqual = 2, kLessEqual = 8 }; /* relation kinds */
+constexpr int kGreater = QEL_REL_GT, kGreaterEqual = QEL_REL_GEQ, kLessEqual = QEL_REL_LEQ;
 
 bool event_guard(const qel_t* qel) {
     return qel->atInitial != 0.0 || qel->atEvent != 0.0; /* NaN counts as set */

@@ -65,14 +65,6 @@ int model_ode_initialize_10(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 10");
 }
 
-int model_ode_initialize_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 11");
-}
-
-int model_ode_initialize_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 12");
-}
-
 int model_ode_initialize_13(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 13");
 }

@@ -107,3 +107,38 @@ TEST(InitializationPieces11And12, ReleaseTheirMarkLastAndRepeatBitForBit) {
 }
 
 }  // namespace
+
+namespace {
+
+std::set<int> switches_written(Zolmar5Model& m, double at_initial, double at_event) {
+    m.qel()->atInitial = at_initial;
+    m.qel()->atEvent = at_event;
+    /* the limiters' bands turn only at initialization: their limits apply */
+    m.at(21758) = m.at(21759) = 1.0;
+    std::vector<Event> events;
+    EXPECT_EQ(m.run_traced(model_ode_initialize_11, &events), 0) << m.text();
+    std::set<int> out;
+    for (int i : zolmar5_test::writes(events)) {
+        if (is_switch(m.qel(), i)) out.insert(i - m.qel()->offs_sw);
+    }
+    return out;
+}
+
+TEST(InitializationPieces11And12, TurnSwitchesOnlyAtInitialOrAtAnEventANotANumberCounting) {
+    Zolmar5Model m;
+    prepare_inputs(m);
+    const std::set<int> at_initial = switches_written(m, 1.0, 0.0);
+    EXPECT_FALSE(at_initial.empty());
+    for (double flag : {static_cast<double>(NAN), 1.0}) {
+        Zolmar5Model n;
+        prepare_inputs(n);
+        EXPECT_EQ(switches_written(n, 0.0, flag), at_initial) << flag;
+    }
+    Zolmar5Model quiet;
+    prepare_inputs(quiet);
+    for (int k = 0; k < 260; ++k) switch_of(quiet, k) = (k % 3 == 0) ? 1.0 : 0.0;
+    EXPECT_TRUE(switches_written(quiet, 0.0, 0.0).empty());
+    for (int k = 0; k < 260; ++k) EXPECT_EQ(switch_of(quiet, k), (k % 3 == 0) ? 1.0 : 0.0) << k;
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 /* Initialization piece 11: the command limiters with their messages, the
  * tracker's backward start, the trapezoid sources and their counters, the
- * motors' DC currents and a failed solve of block 1. */
+ * dashboard filter at rest, the motors' DC currents and a failed solve of
+ * block 1. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -170,6 +171,44 @@ TEST(InitializationTrapezoid, LeavesThePeriodDetectionSettled) {
     EXPECT_EQ(m.at(37840), 1.0);
     EXPECT_EQ(m.at(37872), 0.0);
     EXPECT_EQ(m.at(37873), 0.0);
+}
+
+/* The body aligned with the world, moving along x without rotation; the
+ * dashboard measures along the body's x axis. */
+void dashboard(Zolmar5Model& m, double speed, double w0) {
+    set_matrix(m, 22238, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    set_vector(m, 32361, speed, 0.0, 0.0);
+    set_vector(m, 22743, 0.0, 0.0, 0.0);
+    set_vector(m, 12539, 1.0, 0.0, 0.0);
+    m.at(9969) = w0;
+}
+
+TEST(InitializationDashboardFilter, StartsAtRestOnTheMeasuredSpeed) {
+    Zolmar5Model m;
+    prepare_inputs(m);
+    dashboard(m, 10.0, 2.0);
+    ASSERT_EQ(m.run(model_ode_initialize_11), 0) << m.text();
+    EXPECT_EQ(m.at(21921), 0.0);
+    EXPECT_EQ(m.at(21922), 0.0);
+    EXPECT_EQ(m.at(32271), 10.0);
+    EXPECT_EQ(m.at(21977), 10.0);
+    EXPECT_EQ(m.at(32292), 36.0);
+    EXPECT_EQ(m.at(22115), 36.0 / 3.6);
+}
+
+TEST(InitializationDashboardFilter, KeepsItsStateWithoutAFrequency) {
+    Zolmar5Model m;
+    prepare_inputs(m);
+    dashboard(m, 0.0, 0.0);
+    m.at(21977) = 4.5;
+    ASSERT_EQ(m.run(model_ode_initialize_11), 0) << m.text();
+    EXPECT_EQ(m.at(32271), 0.0);
+    EXPECT_EQ(m.at(21977), 4.5);
+    const bool kept = std::any_of(m.lines().begin(), m.lines().end(), [](const zolmar5_test::LogLine& l) {
+        return l.text.find("ZeroDividedByZero") != std::string::npos &&
+               l.text.find("vehicle.dashboard.velocityFilter.w0[1] ^ 2") != std::string::npos;
+    });
+    EXPECT_TRUE(kept) << m.text();
 }
 
 /* Motor 1's request and bounds. */

@@ -73,14 +73,6 @@ int model_ode_initialize_12(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 12");
 }
 
-int model_ode_initialize_13(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 13");
-}
-
-int model_ode_initialize_14(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 14");
-}
-
 int model_ode_initialize_15(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 15");
 }

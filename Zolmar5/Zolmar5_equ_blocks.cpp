@@ -1,6 +1,5 @@
 /* Registration of the 39 equation blocks of the simulation system. */
 #include "Zolmar5_equ/block_frame.h"
-#include "Zolmar5_pending.h"
 #include "Zolmar5_torn_block.h"
 #include "Zolmar5_equ/torn_block/torn_block_jacobian.h"
 
@@ -66,7 +65,7 @@ int model_add_blocks(qel_t** qel) {
     for (const block_row& b : simulation_blocks) {
         const bool torn = b.index == 0;
         status |= qel_dae_add_equation_block(
-            *qel, b.F, NULL, torn ? pending_jacobian : NULL,
+            *qel, b.F, NULL, torn ? zolmar5_equ::jacobian_0 : NULL,
             torn ? zolmar5_equ::jacobian_struct_0 : NULL,
             b.n, b.n_sr, b.n_dr, b.n_nr, b.n_dinr, 0, 0, 0, 0, b.jacobian_variability, 0,
             QEL_LINEAR_SOLVER, b.index, b.label, -1);

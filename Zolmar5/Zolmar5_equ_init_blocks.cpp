@@ -1,7 +1,6 @@
 /* Registration of the 7 equation blocks of the initialization system:
  * copies of the torn multibody block and of the small linear blocks. */
 #include "Zolmar5_equ/block_frame.h"
-#include "Zolmar5_pending.h"
 #include "Zolmar5_torn_block.h"
 #include "Zolmar5_equ/torn_block/torn_block_jacobian.h"
 
@@ -32,7 +31,7 @@ int model_init_add_blocks(qel_t** qel) {
     for (const init_block_row& b : initialization_blocks) {
         const bool torn = b.index == 0;
         status |= qel_dae_init_add_equation_block(
-            *qel, b.F, NULL, torn ? pending_jacobian : NULL,
+            *qel, b.F, NULL, torn ? zolmar5_equ_init::jacobian_0 : NULL,
             torn ? zolmar5_equ_init::jacobian_struct_0 : NULL,
             b.n, b.n_sr, 0, 0, 0, 0, 0, 0, 0, b.jacobian_variability, 0, QEL_LINEAR_SOLVER,
             b.index, b.label, -1);

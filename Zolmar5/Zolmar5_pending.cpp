@@ -13,44 +13,12 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int pending_jacobian(qel_t* qel, qel_real_t*, qel_real_t**, int) {
-    return model_part_unavailable(qel, "Torn block Jacobian values");
-}
-
-void pending_jacobian_part_values(qel_t* qel, qel_real_t**) {
-    model_part_unavailable(qel, "Torn block Jacobian values");
-}
-
-int model_ode_initialize_0(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 0");
-}
-
-int model_ode_initialize_1(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 1");
-}
-
-int model_ode_initialize_2(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 2");
-}
-
-int model_ode_initialize_3(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 3");
-}
-
 int model_ode_initialize_4(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 4");
 }
 
 int model_ode_initialize_5(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 5");
-}
-
-int model_ode_initialize_6(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 6");
-}
-
-int model_ode_initialize_7(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 7");
 }
 
 int model_ode_initialize_8(qel_t* qel) {

@@ -6,9 +6,4 @@
 
 #include "Zolmar5_model.h"
 
-/* Block functions of the simulation and initialization systems. */
-int pending_jacobian(qel_t* qel, qel_real_t* x, qel_real_t** out, int request);
-/* The value slots of the torn block's part tables. */
-void pending_jacobian_part_values(qel_t* qel, qel_real_t** out);
-
 #endif

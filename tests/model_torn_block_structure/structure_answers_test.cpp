@@ -42,13 +42,18 @@ TEST(TornStructureAnswers, DimensionsAreNonZerosColumnsRows) {
 }
 
 /* 2 is no request, nor is a sum of requests: nothing is written, and the
- * answer is still success. */
-TEST(TornStructureAnswers, CodesThatNameNoPartWriteNothing) {
+ * request is refused, so that a solver never goes on with an array that no
+ * answer filled. */
+TEST(TornStructureAnswers, CodesThatNameNoPartWriteNothingAndFail) {
     zolmar5_test::Zolmar5Model model(3);
     for (qel_block_residual_t* block :
          {model.qel()->dae_block_residuals[0], model.qel()->dae_init_block_residuals[0]}) {
+        qel_block_solver_t* bs = block->block_solver;
         for (int code : {2, 3, 5, 24, 4096, -1}) {
-            EXPECT_TRUE(request(block, code, 0).empty()) << code;
+            std::vector<int> buffer(kSpare, kUntouched);
+            int* out = buffer.data();
+            EXPECT_EQ(bs->Jacobian_structure(bs->problem_data, nullptr, &out, code), -1) << code;
+            EXPECT_EQ(buffer, std::vector<int>(kSpare, kUntouched)) << code;
         }
     }
 }

@@ -19,6 +19,12 @@ Expression trees are tuples:
     ('local', name)             a value bound by 'let' (evaluated once)
 A statement is (lets, expr): lets is a list of (name, tree) evaluated in
 order before expr.
+
+Besides the block itself the description holds what its Jacobian needs and
+the equations cannot give: the row sign of each torn equation ('sign'), the
+texts of the checked divisions in the Jacobian's entries ('dmsg') and the
+entries that are written out rather than derived ('entry'); see
+jacobian_values.py.
 """
 
 import re
@@ -266,11 +272,31 @@ class Description:
     positions: list      # Statements of the torn sequence, in order
     residuals: list
     nominals: list
+    # Jacobian data (jacobian_values.py). A row is named by the torn
+    # variable its assignment stores ('z', vr) or by its residual ('r', n);
+    # a column by the variable's value reference.
+    negative_rows: set = field(default_factory=set)          # vr of rows with sign -1
+    derivative_messages: dict = field(default_factory=dict)  # (row, col) -> [message ids]
+    entries: dict = field(default_factory=dict)              # (part, row, col) -> Statement
+
+
+def _row_name(text, where):
+    m = re.fullmatch(r"([zr])(\d+)", text)
+    if not m:
+        raise DescriptionError(f"{where}: a row is zN (torn variable) or rN (residual)")
+    return (m.group(1), int(m.group(2)))
+
+
+def _column_name(text, where):
+    if not re.fullmatch(r"z\d+", text):
+        raise DescriptionError(f"{where}: a column is zN")
+    return int(text[1:])
 
 
 def load(path):
     forms, messages = {}, {}
     iteration, raw = [], []
+    negative_rows, derivative_messages, entry_lines = set(), {}, []
     with open(path, encoding='utf-8') as f:
         lines = f.read().split('\n')
     for lineno, line in enumerate(lines, 1):
@@ -301,6 +327,36 @@ def load(path):
             place, vr = int(parts[1]), int(parts[2][1:])
             has_start = len(parts) > 3 and parts[3] == 'start0'
             iteration.append((place, vr, has_start))
+        elif word == 'sign':
+            parts = s.split()
+            if len(parts) < 3 or parts[1] != '-1':
+                raise DescriptionError(f"{where}: sign -1 zN...")
+            for t in parts[2:]:
+                vr = _column_name(t, where)
+                if vr in negative_rows:
+                    raise DescriptionError(f"{where}: z{vr} given the sign -1 twice")
+                negative_rows.add(vr)
+        elif word == 'dmsg':
+            parts = s.split()
+            if len(parts) < 4:
+                raise DescriptionError(f"{where}: dmsg ROW COLUMN mID...")
+            key = (_row_name(parts[1], where), _column_name(parts[2], where))
+            if key in derivative_messages:
+                raise DescriptionError(f"{where}: texts of {parts[1]} by {parts[2]} given twice")
+            ids = []
+            for t in parts[3:]:
+                if not re.fullmatch(r"m\d+", t):
+                    raise DescriptionError(f"{where}: {t} is no message id")
+                ids.append(int(t[1:]))
+            derivative_messages[key] = ids
+        elif word == 'entry':
+            parts = s.split()
+            if len(parts) < 5 or parts[1] not in ('L', 'A12', 'A21', 'A22'):
+                raise DescriptionError(f"{where}: entry PART ROW COLUMN FORM ARG...")
+            key = (parts[1], _row_name(parts[2], where), _column_name(parts[3], where))
+            name, _, comp = parts[4].partition('.')
+            entry_lines.append((key, Statement('entry', 0, -1, name, int(comp) if comp else None,
+                                               [_parse_arg(a) for a in parts[5:]], line=lineno)))
         elif word in ('pos', 'res', 'nom'):
             parts = s.split()
             number = int(parts[1])
@@ -316,6 +372,12 @@ def load(path):
         else:
             raise DescriptionError(f"{where}: unknown entry {word}")
     positions, residuals, nominals = [], [], []
+    entries = {}
+    for key, st in entry_lines:
+        if key in entries:
+            raise DescriptionError(f"line {st.line}: entry {key} written twice")
+        entries[key] = st
+        raw.append(st)
     for st in raw:
         where = f"line {st.line} ({st.kind} {st.number})"
         form = forms.get(st.form)
@@ -327,9 +389,11 @@ def load(path):
         bind = dict(zip(form.slots, st.args))
         st.lets = [(n, _instantiate(t, bind, st.comp, where, messages)) for n, t in form.lets]
         st.expr = _instantiate(form.expr, bind, st.comp, where, messages)
-        {'pos': positions, 'res': residuals, 'nom': nominals}[st.kind].append(st)
+        if st.kind != 'entry':
+            {'pos': positions, 'res': residuals, 'nom': nominals}[st.kind].append(st)
     iteration.sort()
-    return Description(iteration, forms, messages, positions, residuals, nominals)
+    return Description(iteration, forms, messages, positions, residuals, nominals,
+                       negative_rows, derivative_messages, entries)
 
 
 # ---------------------------------------------------------------- queries

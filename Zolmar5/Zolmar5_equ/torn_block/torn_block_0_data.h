@@ -14,7 +14,7 @@ enum {
     torn_block_0_n_residuals = 22,
     torn_block_0_n_start = 9,
     torn_block_0_n_assign_functions = 13,
-    torn_block_0_n_messages = 141,
+    torn_block_0_n_messages = 522,
     torn_block_0_n_operations = 29069
 };
 

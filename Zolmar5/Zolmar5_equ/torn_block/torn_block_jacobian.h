@@ -1,8 +1,8 @@
 /* The Jacobian of the torn multibody block in its four sparse parts L, A12,
  * A21 and A22, as the sparse torn solver asks for it: the part functions
  * (dimension answer, column pointers, row indices and values of each part),
- * the part table that lists them, and each registration's structure
- * callback.
+ * the part table that lists them, and each registration's value and
+ * structure callbacks.
  *
  * The simulation registration (label "1") and the initialization
  * registration (label "(init)1") each have their own part functions (the
@@ -46,6 +46,12 @@ void A21_0_row(qel_int_t** out);
 void A22_0_dim(qel_int_t** out);
 void A22_0_col(qel_int_t** out);
 void A22_0_row(qel_int_t** out);
+/* Values of the current variable vector into (*out)[0 .. nnz-1]: 13,553 for
+ * L, 720 for A12, 94 for A21, 14 for A22. */
+void L_0_eval(qel_t* qel, qel_real_t** out);
+void A12_0_eval(qel_t* qel, qel_real_t** out);
+void A21_0_eval(qel_t* qel, qel_real_t** out);
+void A22_0_eval(qel_t* qel, qel_real_t** out);
 
 void L_0_dim_init(qel_int_t** out);
 void L_0_col_init(qel_int_t** out);
@@ -59,19 +65,28 @@ void A21_0_row_init(qel_int_t** out);
 void A22_0_dim_init(qel_int_t** out);
 void A22_0_col_init(qel_int_t** out);
 void A22_0_row_init(qel_int_t** out);
+void L_0_eval_init(qel_t* qel, qel_real_t** out);
+void A12_0_eval_init(qel_t* qel, qel_real_t** out);
+void A21_0_eval_init(qel_t* qel, qel_real_t** out);
+void A22_0_eval_init(qel_t* qel, qel_real_t** out);
 
-/* The part table of each registration, from the process heap (the caller
- * frees it); null when it cannot be allocated. */
+/* A copy of a registration's part table on the process heap (the caller
+ * frees it); null when it cannot be allocated. The callbacks below do not
+ * need one: they answer from the registration's own constant table. */
 jacobian_parts_t* jacobian_init_0(void);
 jacobian_parts_t* jacobian_init_0_init(void);
 
-/* The structure callbacks registered for block 0: the part function that
- * the request code names writes into *out; any other code writes nothing.
- * 0, or -1 when the part table cannot be allocated. */
+/* The callbacks registered for block 0. The value callback has the part
+ * whose values code (QEL_BLOCK_JACOBIAN_L_VALUES, _A12_, _A21_, _A22_)
+ * names write into *out, the structure callback the part function whose
+ * structure code names it; x is not read. 0, or -1 for a code that names
+ * nothing, which writes nothing. */
 namespace zolmar5_equ {
+int jacobian_0(qel_t* qel, qel_real_t* x, qel_real_t** out, int request);
 int jacobian_struct_0(qel_t* qel, qel_real_t* x, qel_int_t** out, int request);
 }
 namespace zolmar5_equ_init {
+int jacobian_0(qel_t* qel, qel_real_t* x, qel_real_t** out, int request);
 int jacobian_struct_0(qel_t* qel, qel_real_t* x, qel_int_t** out, int request);
 }
 

@@ -1,0 +1,132 @@
+/* The front-left tyre at initialization: an unloaded wheel, the free
+ * rolling start spin with its start radius, and the friction lookup that
+ * stops the piece. */
+#include <math.h>
+
+#include "pieces_0_1_fixture.h"
+#include "tyre_texts_1.h"
+
+namespace zolmar5_test {
+namespace {
+
+using zolmar5::init01::tyre_lateral;
+using zolmar5::init01::tyre_longitudinal;
+using zolmar5_trace::Event;
+
+class Tyre1 : public Pieces01 {
+protected:
+    Tyre1() { run_pieces(); }
+    void run_tyre() {
+        ASSERT_EQ(run_section(tyre_longitudinal), 0);
+        ASSERT_EQ(run_section(tyre_lateral), 0);
+    }
+};
+
+TEST_F(Tyre1, CheckedOperationsCarryTheModelsTextsInOrder) {
+    std::vector<Event> events;
+    ASSERT_EQ(run_section_traced(tyre_longitudinal, &events), 0);
+    EXPECT_EQ(checked_texts(events),
+              std::vector<std::string>(std::begin(kLongitudinalTexts), std::end(kLongitudinalTexts)));
+    ASSERT_EQ(run_section_traced(tyre_lateral, &events), 0);
+    EXPECT_EQ(checked_texts(events),
+              std::vector<std::string>(std::begin(kLateralTexts), std::end(kLateralTexts)));
+}
+
+TEST_F(Tyre1, AnUnloadedWheelHasNoForces) {
+    at(29025) = 0.0;
+    run_tyre();
+    EXPECT_EQ(at(28954), -1.0);       /* dfz */
+    EXPECT_EQ(at(28956), 0.0);        /* Dx */
+    EXPECT_EQ(at(28951), 0.0);        /* Kx */
+    EXPECT_EQ(at(34417), 0.0);
+    EXPECT_EQ(at(28957), 0.0);        /* Bx = 0 / -0.001 */
+    EXPECT_EQ(at(28955), 0.0);        /* pure-slip force = its zero vertical shift */
+    EXPECT_EQ(at(29005), 0.1);        /* sigmakappa */
+    EXPECT_EQ(at(28950), 0.0);        /* Ky */
+    EXPECT_EQ(at(28965), 0.0);        /* Dy */
+    EXPECT_EQ(at(28969), 0.0);        /* SVy */
+    EXPECT_EQ(at(28995), 0.0);
+    EXPECT_EQ(at(22497), 0.0);
+    EXPECT_EQ(at(22496), 0.0);
+    EXPECT_EQ(at(29635), 0.0);
+    EXPECT_GE(at(29006), 0.1);        /* sigmaalpha with the load term 1 */
+    EXPECT_TRUE(same_bits(at(28966), at(28950) / -0.001)); /* By over the floor */
+}
+
+TEST_F(Tyre1, AtZeroLongitudinalSpeedTheWheelStartsWithoutSpin) {
+    for (int k = 0; k < 3; ++k) {
+        at(32614 + k) = 0.0;
+        at(29514 + k) = 0.0;
+        at(29510 + k) = 0.0;
+    }
+    at(29530) = 0.0;
+    run_tyre();
+    EXPECT_EQ(at(28940), 0.0);
+    EXPECT_EQ(at(29008), at(4639)); /* kVlow */
+    EXPECT_EQ(at(21466), 0.0);
+    EXPECT_EQ(at(21996), 0.0);
+    EXPECT_EQ(at(21939), 0.0);
+    EXPECT_EQ(at(21993), 0.0);
+    EXPECT_EQ(at(21994), 0.0);
+}
+
+TEST_F(Tyre1, TheStartRadiusIsTheRollingRadiusAbove045R0Else096R0) {
+    /* summary_Re = R0 - rho_Fz0 (rho_d c + 0 atan(.)) with rho_d = 1: a
+     * radius R0 for which R0 - (R0 - 0.45 R0) is 0.45 R0 exactly. */
+    double R0 = 0.3;
+    while (R0 - (R0 - 0.45 * R0) != 0.45 * R0) R0 = nextafter(R0, 1.0);
+    at(12265) = R0;
+    at(12241) = 1.0;
+    at(28942) = 1.0;
+    at(8950) = 0.0;
+    const struct {
+        const char* name;
+        double c;
+        bool rolling;
+    } cases[] = {{"exactly 0.45 R0", R0 - 0.45 * R0, false},
+                 {"just above", nextafter(R0 - 0.45 * R0, 0.0), true},
+                 {"not a number", NAN, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        at(8951) = c.c;
+        run_tyre();
+        if (!isnan(c.c)) {
+            EXPECT_EQ(at(28944), R0 - c.c);
+        }
+        EXPECT_EQ(at(21464), c.rolling ? at(28944) : 0.96 * R0);
+        EXPECT_EQ(at(21467), at(21466) / at(21464));
+        EXPECT_EQ(at(21996), at(21467));
+    }
+}
+
+TEST_F(Tyre1, ANegativeOrMissingBaseFrictionStopsThePieceAtTheLookup) {
+    for (double mu0 : {-0.5, (double)NAN}) {
+        SCOPED_TRACE(mu0);
+        at(5911) = mu0;
+        model.clear_log();
+        std::vector<Event> events;
+        EXPECT_EQ(run_section_traced(tyre_longitudinal, &events), -1);
+        EXPECT_EQ(writes(events), (std::vector<int>{28954, 29478, 28943, 28962}));
+        EXPECT_TRUE(model.logged("Friction patches are configured so that the resulting friction "
+                                 "is less than 0."))
+            << model.text();
+    }
+    /* The whole piece stops there too. */
+    at(5911) = -0.5;
+    std::vector<Event> events;
+    EXPECT_EQ(model.run_traced(model_ode_initialize_1, &events), -1);
+    EXPECT_EQ(writes(events).back(), 28962);
+}
+
+TEST_F(Tyre1, WithTheModelsDataTheLoadAndForcesAreThoseOfTheEquations) {
+    /* The road friction is the base friction (no patches), the spin state
+     * the free-rolling rate, the deflection states zero. */
+    EXPECT_EQ(at(28947), at(5911));
+    EXPECT_EQ(at(21996), at(21466) / at(21464));
+    EXPECT_EQ(at(29584), 1.0);
+    EXPECT_EQ(at(29540), at(29044));
+    EXPECT_EQ(at(29025), fmax(at(29024), 0.0));
+}
+
+}  // namespace
+}  // namespace zolmar5_test

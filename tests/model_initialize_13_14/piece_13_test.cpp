@@ -64,6 +64,52 @@ TEST_F(Piece13, MakesItsCheckedOperationsAndFunctionCalls) {
     EXPECT_EQ(guesses, (std::vector<double>{m.at(2580), m.at(2581)}));
 }
 
+/* The checked operations' texts in the order of the calls: the front slip
+ * angle, then per rear joint the angle, the tangent twice, its derivative
+ * factor and the rate; the line forces' length, direction and visual
+ * line. */
+TEST_F(Piece13, ChecksItsOperationsWithTheModelsTexts) {
+    std::vector<zolmar5_trace::Event> events;
+    ASSERT_EQ(m.run_traced(model_ode_initialize_13, &events), 0);
+    std::vector<std::pair<std::string, std::string>> calls;
+    for (const auto& c : zolmar5_test::calls(events)) {
+        if (c.first != "qel_dynamic_function_free") calls.push_back(c);
+    }
+    ASSERT_EQ(calls.size(), 53u);
+    const std::string kp = "vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.motion.";
+    EXPECT_EQ(calls[0].second,
+              "atan2(vehicle.chassis.frontSuspension.slipAngle.slipAngle.vy, "
+              "vehicle.chassis.frontSuspension.slipAngle.slipAngle.vx)");
+    EXPECT_EQ(calls[1], std::make_pair(std::string("qel_atan2_equation"),
+                                       "atan2(" + kp + "sin_phi, " + kp + "cos_phi)"));
+    const std::string tangent = "(" + kp + "sin_phi / " + kp + "cos_phi)";
+    EXPECT_EQ(calls[2].second, tangent);
+    EXPECT_EQ(calls[3].second, tangent);
+    EXPECT_EQ(calls[4].second, "-1 / (1 + " + tangent + " ^ 2)");
+    EXPECT_EQ(calls[5].second, "-1 / (1 + " + tangent + " ^ 2) * (" + kp + "der_sin_phi * " + kp + "cos_phi - " +
+                                   kp + "sin_phi * " + kp + "der_cos_phi) / " + kp + "cos_phi ^ 2");
+    const size_t lengths[] = {179, 175, 175, 190, 644};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(calls[1 + k].second.size(), lengths[k]) << k;
+    }
+    EXPECT_EQ(calls[6].second, "atan2(vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steerLink.motion."
+                               "sin_phi, vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steerLink."
+                               "motion.cos_phi)");
+    const std::string spring = "vehicle.chassis.rearSuspension.leftLinkage.spring.";
+    std::string length = "sqrt(";
+    for (int i = 1; i <= 3; ++i) {
+        const std::string r = "(- " + spring + "lineForce.r_rel_0[" + std::to_string(i) + "])";
+        length += (i > 1 ? " + " : "") + r + " * " + r;
+    }
+    EXPECT_EQ(calls[11], std::make_pair(std::string("qel_sqrt_equation"), length + ")"));
+    EXPECT_EQ(calls[13].second, "(- " + spring + "lineForce.r_rel_0[2]) / " + spring + "vis.length");
+    EXPECT_EQ(calls[18].second, spring + "vis.r_rel_a[3] / " + spring + "vis.s");
+    /* The right linkage's texts name it; the last is its damper's. */
+    EXPECT_EQ(calls[52].second,
+              "vehicle.chassis.rearSuspension.rightLinkage.damper.vis.r_rel_a[3] / "
+              "vehicle.chassis.rearSuspension.rightLinkage.damper.vis.s");
+}
+
 /* The upper arm's link frames add in the model's grouping; on these
  * operands any other grouping rounds to another double. Rear-left link2:
  * attachment point z[26569] (point rule), body frame entry (1,1) z[26557]

@@ -150,6 +150,31 @@ TEST_F(Piece14, DeflectionRateFollowsTheSmoothStepAndTheRelaxationLength) {
     }
 }
 
+/* Each wheel's tyre patch names its own wheel in its texts. */
+TEST_F(Piece14, TyrePatchTextsNameTheirWheel) {
+    std::vector<zolmar5_trace::Event> events;
+    ASSERT_EQ(run_traced(&events), 0);
+    std::vector<std::string> slip_limits, relaxations, deflections;
+    for (const auto& c : zolmar5_test::calls(events)) {
+        if (c.second.rfind("abs(3 * ", 0) == 0) slip_limits.push_back(c.second);
+        if (c.second.find(".forces.patchForces.sigmakappa") != std::string::npos) relaxations.push_back(c.second);
+        if (c.first == "qel_divide_hold_equation" && c.second.find(".forces.CZ)") != std::string::npos) {
+            deflections.push_back(c.second);
+        }
+    }
+    ASSERT_EQ(slip_limits.size(), 4u);
+    ASSERT_EQ(relaxations.size(), 4u);
+    ASSERT_EQ(deflections.size(), 4u);
+    for (int n = 1; n <= 4; ++n) {
+        const std::string w = "vehicle.chassis.wheel_" + std::to_string(n) + ".";
+        EXPECT_EQ(slip_limits[n - 1], "abs(3 * " + w + "forces.patchForces.Dx) / max(abs(" + w +
+                                          "forces.patchForces.Kx), 1)");
+        EXPECT_EQ(relaxations[n - 1], "abs(" + w + "summary_vW_x) * " + w + "forces.patchForces.u / " + w +
+                                          "forces.patchForces.sigmakappa");
+        EXPECT_EQ(deflections[n - 1], "(- " + w + "forces.fz_nonplanar) / (- " + w + "forces.CZ)");
+    }
+}
+
 /* Wheel 1's inclination: the dot product of road normal and wheel axis is
  * clamped to [-1, 1] before the arcsine, so rounding past 1 gives the
  * right angle without a range warning. */

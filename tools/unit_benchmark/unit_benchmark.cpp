@@ -117,7 +117,7 @@ struct Run {
  * failure, which is reported. */
 fmi2Component start_instance(const Run& run, const char* name) {
     fmi2Component c = fmi2Instantiate(name, fmi2CoSimulation, Zolmar5_guid, run.resources_uri,
-                                      run.callbacks, fmi2False, fmi2False);
+                                      run.callbacks, fmi2False, fmi2True);
     if (c == nullptr) {
         fprintf(stderr, "unit_benchmark: instantiation of %s failed\n", name);
         return nullptr;

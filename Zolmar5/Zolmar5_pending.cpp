@@ -13,14 +13,6 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int model_ode_initialize_4(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 4");
-}
-
-int model_ode_initialize_5(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 5");
-}
-
 int model_ode_initialize_8(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 8");
 }

@@ -12,32 +12,3 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     qel_throw();
     return -1;
 }
-
-int model_ode_initialize_8(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 8");
-}
-
-int model_ode_initialize_9(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 9");
-}
-
-int model_ode_initialize_10(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 10");
-}
-
-int model_ode_initialize_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 11");
-}
-
-int model_ode_initialize_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 12");
-}
-
-int model_ode_initialize_13(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 13");
-}
-
-int model_ode_initialize_14(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 14");
-}
-

@@ -533,14 +533,19 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {791, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,2] */
     {792, 1.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {802, 0.02, G},                      /* frontSuspension.leftLinkage.upright scalar */
+    /* An upright's points B and C are given from point A, the lower ball
+     * joint, which is the upright's own origin: point A is zero. Point C is
+     * the wheel centre, so the hub's mount, bearing and axial offset
+     * translations add nothing either, and every wheel centre lies on its
+     * axle at the half-track (the same on all four uprights). */
     {803, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[1] */
-    {804, 0.05, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
+    {804, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
     {805, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount2.translation.r[3] */
     {824, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount1.translation.r[1] */
-    {825, 0.02, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
+    {825, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
     {826, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.mount1.translation.r[3] */
     {827, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.bearing.translation.r[1] */
-    {828, 0.03, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.bearing.translation.r[2] */
+    {828, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.bearing.translation.r[2] */
     {829, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.hub.bearing.translation.r[3] */
     {830, 0.0, G},                       /* front-left upright hub direction vectors[1] */
     {831, 1.0, G},                       /* front-left upright hub direction vectors[2] */
@@ -554,9 +559,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {839, 0.0, G},                       /* front-left upright hub direction vectors[10] */
     {840, 0.0, G},                       /* front-left upright hub direction vectors[11] */
     {841, 1.0, G},                       /* front-left upright hub direction vectors[12] */
-    {888, -0.014, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[1] */
+    {888, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[1] */
     {889, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[2] */
-    {890, -0.1, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[3] */
+    {890, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright point A[3] */
     {891, -0.03, G},                     /* frontSuspension.leftLinkage.upright point B[1] */
     {892, -0.04999999999999993, G},      /* frontSuspension.leftLinkage.upright point B[2] */
     {893, 0.47, G},                      /* frontSuspension.leftLinkage.upright point B[3] */
@@ -566,7 +571,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {897, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrameN[1].r[1] */
     {898, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrameN[1].r[2] */
     {899, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright.toFrameN[1].r[3] */
-    {900, 0.02, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.upright hub offset */
+    {900, 0.0, C},                       /* vehicle.chassis.frontSuspension.leftLinkage.upright hub offset */
     {901, 0.0, G},                       /* front-left upright hub.n0H[1] */
     {902, 1.0, G},                       /* front-left upright hub.n0H[2] */
     {903, 0.0, G},                       /* front-left upright hub.n0H[3] */
@@ -802,9 +807,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1629, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[2,2] */
     {1633, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {1643, 0.02, G},                     /* frontSuspension.rightLinkage.upright scalar */
-    {1645, -0.05, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
-    {1666, -0.02, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
-    {1669, -0.03, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.bearing.translation.r[2] */
+    {1645, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
+    {1666, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
+    {1669, -0.0, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright.hub.bearing.translation.r[2] */
     {1671, 0.0, G},                      /* front-right upright hub direction vectors[1] */
     {1672, 1.0, G},                      /* front-right upright hub direction vectors[2] */
     {1673, 0.0, G},                      /* front-right upright hub direction vectors[3] */
@@ -817,9 +822,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1680, 0.0, G},                      /* front-right upright hub direction vectors[10] */
     {1681, 0.0, G},                      /* front-right upright hub direction vectors[11] */
     {1682, 1.0, G},                      /* front-right upright hub direction vectors[12] */
-    {1729, -0.014, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.upright point A[1] */
-    {1731, -0.1, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright point A[3] */
-    {1735, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.upright hub offset */
+    {1729, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright point A[1] */
+    {1731, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright point A[3] */
+    {1735, 0.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.upright hub offset */
     {1736, 0.0, G},                      /* front-right upright hub.n0H[1] */
     {1737, 1.0, G},                      /* front-right upright hub.n0H[2] */
     {1738, 0.0, G},                      /* front-right upright hub.n0H[3] */
@@ -1179,9 +1184,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2904, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[2,2] */
     {2908, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {2918, 0.02, G},                     /* rearSuspension.leftLinkage.upright scalar */
-    {2920, 0.05, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
-    {2941, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
-    {2944, 0.03, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.bearing.translation.r[2] */
+    {2920, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount2.translation.r[2] */
+    {2941, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.mount1.translation.r[2] */
+    {2944, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright.hub.bearing.translation.r[2] */
     {2946, 0.0, G},                      /* rear-left upright hub direction vectors[1] */
     {2947, 1.0, G},                      /* rear-left upright hub direction vectors[2] */
     {2948, 0.0, G},                      /* rear-left upright hub direction vectors[3] */
@@ -1194,13 +1199,13 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2955, 0.0, G},                      /* rear-left upright hub direction vectors[10] */
     {2956, 0.0, G},                      /* rear-left upright hub direction vectors[11] */
     {2957, 1.0, G},                      /* rear-left upright hub direction vectors[12] */
-    {3004, -0.014, C},                   /* vehicle.chassis.rearSuspension.leftLinkage.upright point A[1] */
-    {3006, -0.1, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright point A[3] */
+    {3004, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright point A[1] */
+    {3006, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright point A[3] */
     {3008, -0.019999999999999907, C},    /* vehicle.chassis.rearSuspension.leftLinkage.upright point B (the king pin joint vec */
     {3009, 0.28, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright point B (the king pin joint vec */
     {3011, 0.050000000000000044, C},     /* vehicle.chassis.rearSuspension.leftLinkage.upright point C[2] */
     {3012, 0.13, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright point C[3] */
-    {3016, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.upright hub offset */
+    {3016, 0.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.upright hub offset */
     {3017, 0.0, G},                      /* rear-left upright hub.n0H[1] */
     {3018, 1.0, G},                      /* rear-left upright hub.n0H[2] */
     {3019, 0.0, G},                      /* rear-left upright hub.n0H[3] */
@@ -1344,16 +1349,16 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3745, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[2,2] */
     {3749, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.toFrame_c.body.R_I.T[3,3] */
     {3759, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright scalar */
-    {3761, -0.05, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
-    {3782, -0.02, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
-    {3785, -0.03, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.bearing.translation.r[2] */
+    {3761, -0.0, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount2.translation.r[2] */
+    {3782, -0.0, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.mount1.translation.r[2] */
+    {3785, -0.0, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.bearing.translation.r[2] */
     {3788, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub direction vectors[2] */
     {3792, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub direction vectors[6] */
     {3793, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub direction vectors[7] */
     {3798, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub direction vectors[12] */
-    {3845, -0.014, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.upright point A[1] */
-    {3847, -0.1, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright point A[3] */
-    {3851, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.upright hub offset */
+    {3845, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright point A[1] */
+    {3847, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright point A[3] */
+    {3851, 0.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright hub offset */
     {3853, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.n0H[2] */
     {3857, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.upright.hub.n0C[3] */
     {3858, 3000.0, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.upright bar density */
@@ -1602,8 +1607,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4551, 21.51, C},                    /* vehicle.chassis.wheel_1.forces.PKX1 */
     {4552, -0.163, C},                   /* vehicle.chassis.wheel_1.forces.PKX2 */
     {4553, 0.245, C},                    /* vehicle.chassis.wheel_1.forces.PKX3 */
-    {4554, -0.002, C},                   /* vehicle.chassis.wheel_1.forces.PHX1 */
-    {4555, 0.002, C},                    /* vehicle.chassis.wheel_1.forces.PHX2 */
+    {4554, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PHX1: no longitudinal force at zero slip, so the car stands at rest */
+    {4555, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PHX2 */
     {4556, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVX1 */
     {4557, 0.0, C},                      /* vehicle.chassis.wheel_1.forces.PVX2 */
     {4558, 1.3, C},                      /* vehicle.chassis.wheel_1.forces.PCY1 */
@@ -1773,8 +1778,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4746, 21.51, C},                    /* vehicle.chassis.wheel_2.forces.PKX1 */
     {4747, -0.163, C},                   /* vehicle.chassis.wheel_2.forces.PKX2 */
     {4748, 0.245, C},                    /* vehicle.chassis.wheel_2.forces.PKX3 */
-    {4749, -0.002, C},                   /* vehicle.chassis.wheel_2.forces.PHX1 */
-    {4750, 0.002, C},                    /* vehicle.chassis.wheel_2.forces.PHX2 */
+    {4749, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PHX1: no longitudinal force at zero slip, so the car stands at rest */
+    {4750, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PHX2 */
     {4751, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVX1 */
     {4752, 0.0, C},                      /* vehicle.chassis.wheel_2.forces.PVX2 */
     {4753, 1.3, C},                      /* vehicle.chassis.wheel_2.forces.PCY1 */
@@ -1899,7 +1904,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4897, 20.0, C},                     /* vehicle.chassis.wheel_2 wheel mass */
     {4898, 1.2, C},                      /* vehicle.chassis.wheel_2 wheel spin inertia */
     /* Wheel 3: tyre and hub */
-    {4899, 250000.0, C},                 /* vehicle.chassis.wheel_3.forces.CZ */
+    {4899, 198000.0, C},                 /* vehicle.chassis.wheel_3.forces.CZ: softer than the front, so that the rear tyres carry the rear axle's static load at the common start height */
     {4900, 500.0, C},                    /* vehicle.chassis.wheel_3.forces.vertical damping */
     {4901, 4000.0, C},                   /* vehicle.chassis.wheel_3.forces.FNOMIN */
     {4902, 8.386, C},                    /* vehicle.chassis.wheel_3.forces.BREFF */
@@ -1944,8 +1949,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4941, 21.51, C},                    /* vehicle.chassis.wheel_3.forces.PKX1 */
     {4942, -0.163, C},                   /* vehicle.chassis.wheel_3.forces.PKX2 */
     {4943, 0.245, C},                    /* vehicle.chassis.wheel_3.forces.PKX3 */
-    {4944, -0.002, C},                   /* vehicle.chassis.wheel_3.forces.PHX1 */
-    {4945, 0.002, C},                    /* vehicle.chassis.wheel_3.forces.PHX2 */
+    {4944, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PHX1: no longitudinal force at zero slip, so the car stands at rest */
+    {4945, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PHX2 */
     {4946, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVX1 */
     {4947, 0.0, C},                      /* vehicle.chassis.wheel_3.forces.PVX2 */
     {4948, 1.3, C},                      /* vehicle.chassis.wheel_3.forces.PCY1 */
@@ -2070,7 +2075,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5092, 20.0, C},                     /* vehicle.chassis.wheel_3 wheel mass */
     {5093, 1.2, C},                      /* vehicle.chassis.wheel_3 wheel spin inertia */
     /* Wheel 4: tyre and hub */
-    {5094, 250000.0, C},                 /* vehicle.chassis.wheel_4.forces.CZ */
+    {5094, 198000.0, C},                 /* vehicle.chassis.wheel_4.forces.CZ: as wheel_3 */
     {5095, 500.0, C},                    /* vehicle.chassis.wheel_4.forces.vertical damping */
     {5096, 4000.0, C},                   /* vehicle.chassis.wheel_4.forces.FNOMIN */
     {5097, 8.386, C},                    /* vehicle.chassis.wheel_4.forces.BREFF */
@@ -2115,8 +2120,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5136, 21.51, C},                    /* vehicle.chassis.wheel_4.forces.PKX1 */
     {5137, -0.163, C},                   /* vehicle.chassis.wheel_4.forces.PKX2 */
     {5138, 0.245, C},                    /* vehicle.chassis.wheel_4.forces.PKX3 */
-    {5139, -0.002, C},                   /* vehicle.chassis.wheel_4.forces.PHX1 */
-    {5140, 0.002, C},                    /* vehicle.chassis.wheel_4.forces.PHX2 */
+    {5139, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PHX1: no longitudinal force at zero slip, so the car stands at rest */
+    {5140, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PHX2 */
     {5141, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVX1 */
     {5142, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.PVX2 */
     {5143, 1.3, C},                      /* vehicle.chassis.wheel_4.forces.PCY1 */
@@ -2488,8 +2493,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5880, 1.0, C},                      /* dashboard frame x direction[1] */
     {5884, 1.0, C},                      /* dashboard frame y direction[2] */
     /* Chassis loads, ground, path and world */
-    {5890, 10.0, C},                     /* vehicle.chassis.motion.initialization.start position on the road u */
-    {5893, 0.30115, C},                  /* chassis start height above the road: wheel centres (z = 0) at R0 = 0.31715 less FNOMIN / CZ */
+    /* The car starts with its front axle at seven half wavelengths of the
+     * ground's waviness; the rear axle (one wavelength behind) and the
+     * half-track (half the lateral wavelength) put all four tyres where the
+     * waviness is level. The start height is the front tyres' radius R0 less
+     * the compression at which they carry the front axle's static load (the
+     * spring preload through the linkage plus the unsprung weight, close to
+     * FNOMIN), so that the car stands at rest on its four tyres. */
+    {5890, 9.45, C},                     /* vehicle.chassis.motion.initialization.start position on the road u */
+    {5893, 0.30216, C},                  /* chassis start height above the road (the wheel centres' height) */
     {5902, 1.0, G},                      /* air density factor */
     {5906, 0.01, G},                     /* ground.height_amplitude */
     {5907, 2.7, G},                      /* ground.longitudinal_wavelength */

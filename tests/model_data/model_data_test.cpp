@@ -6,7 +6,9 @@
  * The suspension loops are checked with derivative piece 0, which builds
  * the rear linkages, the rear stabilizer and the front-right linkage from
  * the body at rest; the front-left linkage is held to the front-right one
- * by mirror symmetry. */
+ * by mirror symmetry. At the start pose (the first initialization pieces,
+ * then one evaluation of the derivatives) the wheels stand on their axles
+ * at the half-track and the car rests on its four tyres. */
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +90,94 @@ TEST_F(ModelData, SuspensionLoopsCloseAtTheDesignPosition) {
         EXPECT_GT(z(j.D), 1e-4);
     }
     EXPECT_EQ(unexpected_lines(m), "");
+}
+
+/* The front-left joints that close its loops, selected the same way once
+ * the derivative pieces up to the front-left corner have run. */
+const ClosingJoint kFrontLeftJoints[] = {
+    {"front-left upper inner joint", 21909, 23196, 0, 0, 0},
+    {"front-left king pin second motion", 21910, 23502, 0, 0, 0},
+    {"front-left steering link joint", 21912, 24700, 0, 0, 0},
+};
+
+/* The car at its start pose: states at their start values (with what the
+ * first initialization pieces set), every closing
+ * joint on the branch of the design position, then one evaluation of the
+ * derivatives (the torn multibody block solved at rest). */
+class StartPose : public ModelData {
+protected:
+    void SetUp() override {
+        ModelData::SetUp();
+        /* the steering shaft's geometry and the front corners' start state */
+        for (model_piece_t piece : {model_ode_initialize_0, model_ode_initialize_1,
+                                    model_ode_initialize_2, model_ode_initialize_3}) {
+            ASSERT_EQ(m.run(piece), 0);
+        }
+        run_derivatives(8); /* up to the last corner's kinematics */
+        auto select = [this](const ClosingJoint& j) {
+            if (std::fabs(z(j.angle)) > 1e-6) {
+                m.at(j.flag) = 1.0 - z(j.flag);
+                run_derivatives(8);
+            }
+        };
+        for (const ClosingJoint& j : kClosingJoints) select(j);
+        for (const ClosingJoint& j : kFrontLeftJoints) select(j);
+        m.clear_log();
+        run_derivatives(N_derivative_pieces);
+    }
+    void run_derivatives(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_EQ(m.run(model_ode_derivatives_pieces[i]), 0) << i;
+    }
+};
+
+/* Wheels 1 to 4: front left, front right, rear left, rear right. The
+ * entries of a wheel lie 712 apart, its independent parameters 195 apart. */
+const char* const kWheel[] = {"front left", "front right", "rear left", "rear right"};
+
+TEST_F(StartPose, WheelCentresSitOnTheirAxlesAtTheHalfTrack) {
+    const double u = z(5890), height = z(5893);
+    const double x[] = {u, u, u - 2.7, u - 2.7}, y[] = {0.75, -0.75, 0.75, -0.75};
+    for (int w = 0; w < 4; ++w) {
+        SCOPED_TRACE(kWheel[w]);
+        const int hub = 29531 + 712 * w;
+        EXPECT_NEAR(z(hub), x[w], 1e-9);
+        EXPECT_NEAR(z(hub + 1), y[w], 1e-9);
+        EXPECT_NEAR(z(hub + 2), height, 1e-9);
+    }
+}
+
+TEST_F(StartPose, EveryTyreTouchesTheRoadWithASmallCompression) {
+    for (int w = 0; w < 4; ++w) {
+        SCOPED_TRACE(kWheel[w]);
+        const double rho = z(28942 + 712 * w), fz = z(29025 + 712 * w);
+        EXPECT_GT(rho, 0.0);
+        EXPECT_LT(rho, z(4657 + 195 * w)); /* within the deflection limit */
+        EXPECT_GT(fz, 0.0);
+        /* the ground is level under every tyre: left and right carry alike */
+        if (w % 2 == 1) {
+            EXPECT_NEAR(fz, z(29025 + 712 * (w - 1)), 0.01 * fz);
+        }
+    }
+}
+
+TEST_F(StartPose, TheCarStandsAtRestOnItsFourTyres) {
+    /* Each tyre carries what its spring and unsprung mass put on it, so the
+     * lower arms start without angular acceleration (wrong tyre loads give
+     * tens to hundreds of rad/s^2), and the body barely moves. */
+    const int kLowerArmRates[] = {21928, 21930, 21934, 21936};
+    for (int w = 0; w < 4; ++w) {
+        SCOPED_TRACE(kWheel[w]);
+        EXPECT_LT(std::fabs(z(kLowerArmRates[w])), 5.0);
+    }
+    /* No tyre pushes the car along or spins its wheel up at rest. */
+    for (int w = 0; w < 4; ++w) {
+        SCOPED_TRACE(kWheel[w]);
+        EXPECT_LT(std::fabs(z(22497 + 4 * w)), 0.01 * z(29025 + 712 * w));
+        EXPECT_LT(std::fabs(z(21940 + 4 * w)), 5.0);
+    }
+    /* the body's longitudinal and vertical accelerations, below 0.05 g */
+    EXPECT_LT(std::fabs(z(21956)), 0.05 * 9.80665);
+    EXPECT_LT(std::fabs(z(21958)), 0.05 * 9.80665);
 }
 
 TEST_F(ModelData, RearSpringsAndDampersSitAtTheirNominalLength) {

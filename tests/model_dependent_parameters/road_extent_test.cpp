@@ -77,7 +77,7 @@ protected:
 TEST_F(RoadExtent, FlatRoadGivesItsExtentPointsAndNoCircuit) {
     ASSERT_EQ(model.run(dependent_test::piece(10)), 0) << model.text();
     const double u = model.at(5890), v = model.at(5891);
-    ASSERT_EQ(u, 10.0);
+    ASSERT_EQ(u, 9.45); /* the start position on the road */
     ASSERT_EQ(v, 0.0);
     struct Expected {
         int index;

@@ -143,8 +143,6 @@ TEST_F(PieceOrder01, BothPiecesReturnZeroAfterWarningsAndNotANumber) {
 }
 
 TEST_F(PieceOrder01, TheStartStateIsConsistentForTheModelsData) {
-    GTEST_SKIP() << "the front-left wheel centre of the chosen data lies 0.1 m above the body "
-                    "origin and 0.87 m out: the wheel data is being corrected";
     run_pieces();
     /* The front-left wheel stands on the road, loaded and not spinning
      * at rest; the shaft's vector in frame a is the same at both levels. */

@@ -96,4 +96,12 @@ TEST_F(InitializationSequence, AfterSuccessEveryPreValueEqualsItsCurrentValue) {
     EXPECT_EQ(model.at(qel->offs_pre_real_d), 1.5);
 }
 
+/* The whole vehicle from its start values: every piece in, the torn block
+ * solved, and nothing that is not finite left behind. */
+TEST(VehicleInitialization, RunsFromTheStartValues) {
+    zolmar5_test::Zolmar5Model model{3};
+    EXPECT_EQ(qel_initialize(model.qel()), 0) << model.text();
+    EXPECT_EQ(qel_check_initial_values(model.qel()), 0) << model.text();
+}
+
 }  // namespace

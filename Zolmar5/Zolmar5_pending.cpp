@@ -13,18 +13,6 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int model_ode_initialize_8(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 8");
-}
-
-int model_ode_initialize_9(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 9");
-}
-
-int model_ode_initialize_10(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 10");
-}
-
 int model_ode_initialize_11(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 11");
 }

@@ -1,0 +1,104 @@
+/* The rear-right tyre's slip forces, initial spin and lateral relaxation
+ * (the third and fifth stretches of piece 8) on a wheel standing on a
+ * level road: the guarded stiffness divisor, the floor of the effective
+ * rolling radius and the relaxation state's rate at its start. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include "Zolmar5_equ_init/initialize_8_9.h"
+#include "support.h"
+
+namespace zolmar5_test {
+namespace {
+
+using zolmar5::init89::piece8_arrays;
+
+int slip_forces(qel_t* qel) {
+    piece8_arrays arrays;
+    zolmar5::init89::records_enter(&arrays);
+    zolmar5::init89::rear_right_slip_forces(qel, &arrays);
+    return 0;
+}
+int slip_forces_and_moments(qel_t* qel) {
+    slip_forces(qel);
+    zolmar5::init89::rear_right_tyre_moments(qel);
+    return 0;
+}
+
+class SlipForces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(model.evaluate_parameters(), 0);
+        set_identity(model, 31177);       /* wheel frame */
+        set_identity(model, 31694);       /* contact frame */
+        set(model, 31640, {1, 0, 0});     /* contact x axis */
+        set(model, 31637, {0, 1, 0});     /* contact y axis */
+        set(model, 31634, {0, 0, 1});     /* contact normal */
+        set(model, 31078, {0.01});        /* deflection */
+        set(model, 31161, {3000.0});      /* vertical load */
+        set(model, 31090, {0.0});         /* its normalised change */
+        set(model, 32623, {5.0, 0.0, 0.0}); /* hub rolling along x */
+    }
+    Zolmar5Model model{3};
+};
+
+/* A temporary of exactly 0 (here a zero stiffness factor) or not a number
+ * divides by -0.001. */
+TEST_F(SlipForces, DividesByMinusAThousandthForAZeroTemporary) {
+    for (double factor : {0.0, double(NAN)}) {
+        model.at(12363) = factor;
+        ASSERT_EQ(model.run(slip_forces), 0);
+        ASSERT_NE(model.at(31087), 0.0);
+        EXPECT_EQ(model.at(31093), model.at(31087) / -0.001) << factor;
+    }
+    model.at(12363) = 1e-9;
+    ASSERT_EQ(model.run(slip_forces), 0);
+    ASSERT_GT(model.at(34432), 0.0);
+    EXPECT_EQ(model.at(31093), model.at(31087) / 0.001);
+}
+
+/* The effective rolling radius must exceed 0.45 R0 strictly, else 0.96 R0
+ * takes its place. */
+/* A deflection d for which R0 - d is exactly 0.45 R0 (the radius here is
+ * R0 - d with unit stiffness terms). */
+double deflection_at_floor(double r0) {
+    double d = r0 - 0.45 * r0;
+    for (int step = 0; step < 8 && r0 - d != 0.45 * r0; ++step) d = nextafter(d, r0 - d > 0.45 * r0 ? 1.0 : 0.0);
+    return d;
+}
+
+TEST_F(SlipForces, ReplacesARollingRadiusAtTheFloorStrictly) {
+    const double r0 = 0.6; /* 0.45 R0 and R0 - 0.45 R0 share a binade */
+    model.at(12385) = r0;
+    model.at(12361) = 1.0;
+    model.at(9484) = 0.0;
+    model.at(9485) = 1.0;
+    model.at(31078) = deflection_at_floor(r0);
+    ASSERT_EQ(model.run(slip_forces), 0);
+    ASSERT_EQ(model.at(31080), 0.45 * r0);
+    EXPECT_EQ(model.at(21476), 0.96 * r0);
+    model.at(31078) = nextafter(deflection_at_floor(r0), 0.0);
+    ASSERT_EQ(model.run(slip_forces), 0);
+    ASSERT_GT(model.at(31080), 0.45 * r0);
+    EXPECT_EQ(model.at(21476), model.at(31080));
+    /* The initial spin is the rolling speed over that radius. */
+    EXPECT_EQ(model.at(21479), model.at(21478) / model.at(21476));
+    EXPECT_EQ(model.at(22008), model.at(21479));
+    EXPECT_EQ(model.at(21951), model.at(22008));
+}
+
+/* The relaxation state starts at 0, so its rate is the unblended one:
+ * -z[31077]. */
+TEST_F(SlipForces, StartsTheLateralRelaxationWithTheUnblendedRate) {
+    model.at(22006) = 0.3;
+    ASSERT_EQ(model.run(slip_forces_and_moments), 0);
+    EXPECT_EQ(model.at(22006), 0.0);
+    ASSERT_TRUE(isfinite(model.at(31077)));
+    EXPECT_EQ(model.at(21950), -model.at(31077));
+    EXPECT_EQ(model.at(36455), 0.0);
+    EXPECT_EQ(model.at(31153), 0.0);
+}
+
+}  // namespace
+}  // namespace zolmar5_test

@@ -13,14 +13,6 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int model_ode_initialize_11(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 11");
-}
-
-int model_ode_initialize_12(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 12");
-}
-
 int model_ode_initialize_13(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 13");
 }

@@ -39,6 +39,14 @@ void front_right_line_forces(piece_frame& f);
 /* Steering column, intermediate shaft and rack. */
 void steering_shaft(piece_frame& f);
 
+/* The intermediate shaft's joint frames within steering_shaft: T_2's
+ * absolute orientation, the rates it is built from and its angular
+ * velocities; then T_3's second and third rows, absolute orientation,
+ * rates and angular velocities. The initialization evaluates the same
+ * statements. */
+void steering_shaft_pinion_side(piece_frame& f);
+void steering_shaft_column_side(piece_frame& f);
+
 /* The front stabilizer's left linkage. */
 void front_stabilizer_left_linkage(piece_frame& f);
 

@@ -163,9 +163,11 @@ void column(piece_frame& f) {
     for (int i = 1; i <= 3; ++i) z[25281 + i] = transformed(z, 13403, i, load3(z, 25258));
 }
 
+}  // namespace
+
 /* The pinion-side frame T_2: its absolute orientation, the rates of the
  * vectors it is built from and of its rows, and its angular velocities. */
-void pinion_side(piece_frame& f) {
+void steering_shaft_pinion_side(piece_frame& f) {
     const zvec& z = f.z;
     store_product(z, 25288, kT2, kRa);
 
@@ -232,7 +234,7 @@ void pinion_side(piece_frame& f) {
 /* The column-side frame T_3: its second and third rows from e_3 and g_3,
  * its absolute orientation, the rates it is built from, and its angular
  * velocities. */
-void column_side(piece_frame& f) {
+void steering_shaft_column_side(piece_frame& f) {
     const zvec& z = f.z;
     for (int j = 1; j <= 3; ++j) z[25302 + j] = product(z, kT3, kRa, 1, j);
 
@@ -316,6 +318,8 @@ void column_side(piece_frame& f) {
     z[25314] = offset_rotated(z, kT3, 3, w_a, z[25353]);
 }
 
+namespace {
+
 /* Bending angles of the two joints, the argument clamped into [-1, 1]. */
 void bending_angles(piece_frame& f) {
     const zvec& z = f.z;
@@ -387,8 +391,8 @@ void rack(piece_frame& f) {
 
 void steering_shaft(piece_frame& f) {
     column(f);
-    pinion_side(f);
-    column_side(f);
+    steering_shaft_pinion_side(f);
+    steering_shaft_column_side(f);
     bending_angles(f);
     shaft_vectors(f);
     rack(f);

@@ -13,14 +13,6 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     return -1;
 }
 
-int model_ode_initialize_13(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 13");
-}
-
-int model_ode_initialize_14(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 14");
-}
-
 int model_ode_initialize_15(qel_t* qel) {
     return model_part_unavailable(qel, "Initialization piece 15");
 }

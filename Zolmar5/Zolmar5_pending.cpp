@@ -12,15 +12,3 @@ int model_part_unavailable(qel_t* qel, const char* part) {
     qel_throw();
     return -1;
 }
-
-int model_ode_initialize_15(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 15");
-}
-
-int model_ode_initialize_16(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 16");
-}
-
-int model_ode_initialize_17(qel_t* qel) {
-    return model_part_unavailable(qel, "Initialization piece 17");
-}

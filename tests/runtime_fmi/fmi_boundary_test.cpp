@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bouncing_ball_layout.h"
 #include "importer.h"
 
 namespace {
@@ -312,6 +313,30 @@ TEST_F(FmiBoundary, InstancesAreIndependent) {
     EXPECT_EQ(got, 0.8);
     fmi.FreeInstance(a);
     fmi.FreeInstance(b);
+}
+
+}  // namespace
+
+namespace {
+
+/* A start height that is finite but overflows the energy leaves an output
+ * that is infinite: the unit must not leave initialization mode as if all
+ * were well. */
+TEST_F(FmiBoundary, NonFiniteInitialOutputFailsTheExitFromInitialization) {
+    fmi2Component c = unit.instantiate(kToken, kResources);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(fmi.SetupExperiment(c, 0, 0, 0, 1, 1), fmi2OK);
+    const fmi2ValueReference vr[] = {BB_H0};
+    const fmi2Real huge[] = {1.7e308};
+    ASSERT_EQ(fmi.SetReal(c, vr, 1, huge), fmi2OK);
+    ASSERT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << unit.log();
+    EXPECT_EQ(fmi.ExitInitializationMode(c), fmi2Error);
+    EXPECT_TRUE(unit.logged("Initialization ended with a variable that is not finite: "
+                            "<value name=\"variable\">\"#r17#\"</value>"))
+        << unit.log();
+    /* Still in initialization mode: stepping is refused. */
+    EXPECT_EQ(fmi.DoStep(c, 0, 0.1, fmi2True), fmi2Error);
+    fmi.FreeInstance(c);
 }
 
 }  // namespace

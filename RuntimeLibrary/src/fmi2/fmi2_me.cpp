@@ -607,6 +607,11 @@ fmi2Status fmi2_enter_initialization_mode(fmi2Component c) {
 
 fmi2Status fmi2_exit_initialization_mode(fmi2Component c) {
     return on_component_in_mode(c, OP_EXIT_INITIALIZATION_MODE, [&](fmi2_me_t* me) {
+        /* Success with a state, derivative or output that is not a number
+         * would only move the failure into the first step. */
+        if (qel_check_initial_values(&me->qel) != 0) {
+            return fmi2Error;
+        }
         me->fmu_mode = continuousTimeMode;
         if (!is_cs(me)) {
             return fmi2_enter_event_mode(c);

@@ -115,12 +115,14 @@ int qel_initialize(qel_t* qel) {
         node = qel_log_enter_fmt(log, logInfo, "Initialization", "Starting initialization.");
     }
     const char* failure = NULL;
+    bool hysteresis_kept = false;
     if (qel_init_eval_dependent(qel) != 0) {
         failure = "Error evaluating dependent parameters. Initialization failed.";
     } else {
         qel_copy_pre_values(qel);
         qel->tmp_events_epsilon = qel->events_epsilon;
         qel->events_epsilon = 0.0;
+        hysteresis_kept = true;
         qel->atEvent = 1.0;
         qel->atInitial = 1.0;
         if (qel_ode_initialize(qel) != 0) {
@@ -146,6 +148,11 @@ int qel_initialize(qel_t* qel) {
         }
     }
     if (failure != NULL) {
+        /* A retried initialization must start from the importer's
+         * hysteresis, not from the 0 this run used. */
+        if (hysteresis_kept && qel->is_initialized != 1) {
+            qel->events_epsilon = qel->tmp_events_epsilon;
+        }
         qel_log_comment(log, logError, failure);
         if (opened) {
             qel_log_unwind(log, node);
@@ -156,6 +163,38 @@ int qel_initialize(qel_t* qel) {
         qel_log_leave(log, node);
     }
     qel_dynamic_function_resize(qel->dyn_fcn_mem);
+    return 0;
+}
+
+int qel_check_initial_values(qel_t* qel) {
+    struct part {
+        const double* values;
+        int first, n;
+        const char* message;
+    };
+    const part parts[] = {
+        {qel_get_real_x(qel), qel->offs_real_x, qel->n_real_x,
+         "Initialization ended with a state that is not finite: <variable: #r%d#> <value:%g>, "
+         "<count: %d> values are not finite"},
+        {qel_get_real_dx(qel), qel->offs_real_dx, qel->n_real_dx,
+         "Initialization ended with a state derivative that is not finite: <variable: #r%d#> "
+         "<value:%g>, <count: %d> values are not finite"},
+        {qel_get_real_w(qel), qel->offs_real_w, qel->n_real_w,
+         "Initialization ended with a variable that is not finite: <variable: #r%d#> <value:%g>, "
+         "<count: %d> values are not finite"},
+    };
+    for (const part& p : parts) {
+        for (int i = 0; i < p.n; ++i) {
+            if (isfinite(p.values[i])) continue;
+            int others = 0;
+            for (const part& q : parts) {
+                for (int k = 0; k < q.n; ++k) others += isfinite(q.values[k]) ? 0 : 1;
+            }
+            qel_log_node(qel->log, logError, "InitializationFailed", p.message, p.first + i,
+                         p.values[i], others);
+            return -1;
+        }
+    }
     return 0;
 }
 

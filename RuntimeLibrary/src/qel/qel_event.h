@@ -11,6 +11,10 @@
 struct qel_event_info_t;
 
 int qel_initialize(qel_t* qel);
+/* After a successful initialization: 0 when every state, state derivative
+ * and algebraic variable (the outputs among them) is finite; otherwise logs
+ * an error naming the first one that is not, with its value, and gives -1. */
+int qel_check_initial_values(qel_t* qel);
 int qel_enter_event_mode(qel_t* qel);
 int qel_event_iteration(qel_t* qel, qel_boolean intermediate_results,
                         struct qel_event_info_t* event_info);

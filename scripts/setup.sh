@@ -11,6 +11,7 @@ packages=(
   libmatio-dev zlib1g-dev
   liblapack-dev libblas-dev gfortran
   valgrind
+  gnuplot-nox
 )
 
 missing=()

@@ -67,11 +67,35 @@ TEST(ImporterTool, RunsAnArchiveAndWritesTheOutputs) {
                  "_cs_step_size"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     ASSERT_EQ(r.rows.size(), 12u);
-    EXPECT_EQ(r.rows[0], "time,14,_cs_step_size");
+    EXPECT_EQ(r.rows[0], "time,x,_cs_step_size") << "columns are headed by the variables' names";
     EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 1.0, 0.1}));
     const std::vector<double> last = numbers(r.rows.back());
     EXPECT_EQ(last[0], 1.0);
     EXPECT_NEAR(last[1], exp(-0.3) * exp(-2.0 * 0.7), 1e-5);
+}
+
+TEST(ImporterTool, WritesEveryOutputWhenNoneIsChosen) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.2", "--step", "0.1"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 4u);
+    EXPECT_EQ(r.rows[0], "time,y");
+    EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 2.0}));
+}
+
+TEST(ImporterTool, QuotesAColumnNameThatHoldsAComma) {
+    char dir[] = "/tmp/qel_import_md_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string description = std::string(dir) + "/modelDescription.xml";
+    std::ofstream(description)
+        << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
+           "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
+           "<ScalarVariable name=\"R[1,2]\" valueReference=\"16\" causality=\"output\"><Real/>"
+           "</ScalarVariable>\n</ModelVariables>\n</fmiModelDescription>\n";
+    Outcome r = run({QEL_UNIT_DECAY, "--description", description, "--stop-time", "0.1"});
+    unlink(description.c_str());
+    rmdir(dir);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.rows[0], "time,\"R[1,2]\"");
 }
 
 TEST(ImporterTool, SetsValuesBeforeInitialization) {

@@ -3,7 +3,8 @@
  * Loads an FMU archive (unpacked into a private temporary directory) or a
  * built unit library, instantiates it, sets the given values, sets up the
  * experiment, initializes, steps with a fixed communication step to the
- * stop time and writes the chosen outputs as CSV. The unit's log goes
+ * stop time and writes the chosen variables (by default the unit's outputs)
+ * as CSV, each column headed by the variable's name. The unit's log goes
  * through the FMI logger to standard error. */
 #include <dlfcn.h>
 #include <limits.h>
@@ -36,7 +37,8 @@ const char kUsage[] =
     "  --step H             communication step size (default 0.01)\n"
     "  --start-time T       start of the simulation (default 0)\n"
     "  --tolerance TOL      relative tolerance handed to the experiment set-up\n"
-    "  --output NAME|VR     a variable to write, by name or value reference (repeatable)\n"
+    "  --output NAME|VR     a variable to write, by name or value reference (repeatable);\n"
+    "                       without it, every output of the model description\n"
     "  --set NAME|VR=VALUE  a value to set before initialization (repeatable);\n"
     "                       the unit's log level is its parameter _log_level\n"
     "  --csv FILE           where to write the results (default: standard output)\n"
@@ -302,6 +304,22 @@ bool write_row(FILE* out, const Functions& f, fmi2Component c, double t,
 
 bool ok(fmi2Status s) { return s == fmi2OK || s == fmi2Warning; }
 
+/* A CSV header cell: a name holding a comma, a quote or a line break (a
+ * matrix element such as "R[1,2]") is quoted, its quotes doubled. */
+std::string csv_cell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string out = "\"";
+    for (char c : text) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
 /* The simulation proper, once the unit is loaded. */
 int simulate(const Options& o, const Functions& f, const ModelDescription& md,
              const std::string& resources_uri) {
@@ -313,6 +331,13 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             return fail(error);
         }
         outputs.push_back(t);
+    }
+    if (o.outputs.empty()) {
+        for (const Variable& v : md.variables) {
+            if (v.causality == "output" && v.type != VariableType::String) {
+                outputs.push_back({v.name, v.value_reference, v.type});
+            }
+        }
     }
     std::vector<std::pair<Target, double>> settings;
     for (const std::string& spec : o.settings) {
@@ -362,7 +387,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     if (result == 0) {
         fprintf(out, "time");
         for (const Target& target : outputs) {
-            fprintf(out, ",%s", target.label.c_str());
+            fprintf(out, ",%s", csv_cell(target.label).c_str());
         }
         fputc('\n', out);
         if (!write_row(out, f, c, t, outputs)) {

@@ -121,6 +121,10 @@ bool read_model_description(const std::string& path, ModelDescription& out, std:
         Variable v;
         v.name = attribute(tag, "name");
         v.value_reference = (unsigned)strtoul(attribute(tag, "valueReference").c_str(), nullptr, 10);
+        v.causality = attribute(tag, "causality");
+        if (v.causality.empty()) {
+            v.causality = "local";
+        }
         v.type = VariableType::Real;
         const size_t close = text.find("</ScalarVariable>", pos);
         size_t best = close;

@@ -1,6 +1,6 @@
 /* The few things the importer reads from a model description: the
  * instantiation token, the co-simulation model identifier and the names,
- * value references and types of the variables. */
+ * value references, types and causalities of the variables. */
 #ifndef QEL_IMPORT_MODEL_DESCRIPTION_H
 #define QEL_IMPORT_MODEL_DESCRIPTION_H
 
@@ -15,6 +15,7 @@ struct Variable {
     std::string name;
     unsigned value_reference;
     VariableType type;
+    std::string causality; /* as written; the FMI default "local" when absent */
 };
 
 struct ModelDescription {

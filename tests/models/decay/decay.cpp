@@ -5,6 +5,7 @@
 #include "qel_event.h"
 #include "qel_model.h"
 #include "qel_model_evaluation.h"
+#include "qel_model_variables.h"
 #include "qel_try.h"
 
 const char decay_guid[] = "d3ca70000000000000000000000000d1";
@@ -138,3 +139,29 @@ const int fmi_runtime_options_map_vrefs[] = {
     0x10000000 + DC_CS_EXPERIMENTAL_MODE, 0x10000000 + DC_CS_PROFILING, DC_CS_REL_TOL,
     0x10000000 + DC_CS_SOLVER, DC_CS_STEP_SIZE, 0x10000000 + DC_LOG_LEVEL};
 const int fmi_runtime_options_map_length = 6;
+
+/* The variables the decay unit publishes by name (its model description
+ * and the importer's CSV columns come from here). */
+const qel_model_variable_t model_variables[] = {
+    {DC_K, "k", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "decay rate before the time event"},
+    {DC_X0, "x0", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "start value of x"},
+    {DC_T_EVENT, "t_event", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "time of the rate change"},
+    {DC_K_AFTER, "k_after", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "decay rate after it"},
+    {DC_T_TERMINATE, "t_terminate", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED,
+     "time at which the model asks to stop"},
+    {DC_U_THRESHOLD, "u_threshold", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED,
+     "input level watched by a relation"},
+    {0x10000000 + DC_FLIPS, "flips", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, nullptr},
+    {DC_X, "x", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "the decaying state"},
+    {DC_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {0x10000000 + DC_M, "m", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_DISCRETE, nullptr},
+    {0x20000000 + DC_B, "b", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_DISCRETE, nullptr},
+    {DC_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "2 x"},
+    {DC_U_SEEN, "u_seen", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {DC_K_NOW, "k_now", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_DISCRETE, "the rate in force"},
+    {0x10000000 + DC_FLIP_COUNT, "flip_count", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_DISCRETE,
+     nullptr},
+    {0x20000000 + DC_ABOVE, "above", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_DISCRETE,
+     "u > u_threshold"},
+};
+const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);

@@ -2191,8 +2191,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5207, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ2 */
     {5208, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ3 */
     {5209, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ4 */
-    {5210, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX1 */
-    {5211, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX2 */
     {5212, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX3 */
     {5213, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSY3 */
     {5214, 0.01, C},                     /* vehicle.chassis.wheel_4.forces.QSY1 */
@@ -2276,6 +2274,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5343, 200.0, C},                    /* nominal current */
     {5344, 740.0, C},                    /* vehicle.powertrain.batteryPack.core.pNom */
     {5345, 1.0, C},                      /* capacity factor */
+    {5346, 4.25, C},                     /* battery cell open-circuit voltage, upper limit */
+    {5347, 2.75, C},                     /* battery cell open-circuit voltage, lower limit */
     {5348, 1.0, C},                      /* battery factor */
     {5349, 1.0, C},                      /* vehicle.powertrain.batteryPack.core.voltage.k_OCV */
     {5350, 1.0, C},                      /* vehicle.powertrain.batteryPack.core.impedance.k_R */

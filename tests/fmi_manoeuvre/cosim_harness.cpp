@@ -102,6 +102,29 @@ bool CosimRun::record(Trajectory* out) {
     return true;
 }
 
+bool CosimRun::couple() {
+    const std::vector<Connection>& coupling = spec_.coupling;
+    std::vector<fmi2ValueReference> inputs;
+    std::vector<double> values;
+    for (const Connection& connection : coupling) {
+        std::vector<fmi2ValueReference> sources;
+        for (const CouplingTerm& term : connection.terms) sources.push_back(term.source);
+        std::vector<double> read(sources.size());
+        if (!sources.empty() &&
+            !check(importer_.fmi().GetReal(c_, sources.data(), sources.size(), read.data()),
+                   "fmi2GetReal of the coupling's sources")) {
+            return false;
+        }
+        double sum = 0.0;
+        for (size_t k = 0; k < read.size(); ++k) sum += connection.terms[k].gain * read[k];
+        inputs.push_back(connection.input);
+        values.push_back(sum);
+    }
+    return inputs.empty() ||
+           check(importer_.fmi().SetReal(c_, inputs.data(), inputs.size(), values.data()),
+                 "fmi2SetReal of the coupled inputs");
+}
+
 bool CosimRun::run_to(double end, Trajectory* out) {
     if (!ok()) {
         return false;
@@ -110,6 +133,9 @@ bool CosimRun::run_to(double end, Trajectory* out) {
     const long n = lround((end - first) / spec_.step);
     for (long i = 1; i <= n; ++i) {
         const double next = i == n ? end : first + (double)i * spec_.step;
+        if (!couple()) {
+            return false;
+        }
         if (!check(importer_.fmi().DoStep(c_, time_, next - time_, fmi2True), "fmi2DoStep")) {
             return false;
         }

@@ -16,6 +16,19 @@
 
 namespace qel_test {
 
+/* A loop closed around the unit, as a co-simulation master closes it
+ * between units: before every step the real input `input` is set to the
+ * sum of gain times source over its terms, the sources read from the unit
+ * at the current communication point. */
+struct CouplingTerm {
+    double gain;
+    fmi2ValueReference source;
+};
+struct Connection {
+    fmi2ValueReference input;
+    std::vector<CouplingTerm> terms;
+};
+
 /* One unit and how to run it. */
 struct UnitSpec {
     std::string name;
@@ -30,6 +43,9 @@ struct UnitSpec {
     double tolerance = 1e-6;
     /* Called before the experiment is set up (inputs, options); may be empty. */
     std::function<fmi2Status(const UnitFunctions&, fmi2Component)> prepare;
+    /* Applied before every step; all sources are read before any input is
+     * set. */
+    std::vector<Connection> coupling;
 };
 
 /* The recorded values: one row per communication point. */
@@ -56,8 +72,8 @@ public:
     bool initialize();
     /* Steps of the communication size from the current time to `end`
      * (points computed from the current time as first + i * step, the last
-     * one `end` itself); appends the values after each step to `out` when
-     * given. */
+     * one `end` itself), each after setting the coupled inputs; appends the
+     * values after each step to `out` when given. */
     bool run_to(double end, Trajectory* out);
     /* Records the values at the current time. */
     bool record(Trajectory* out);
@@ -77,6 +93,8 @@ public:
 
 private:
     bool check(fmi2Status status, const char* call);
+    /* Sets the coupled inputs from the unit's current values. */
+    bool couple();
 
     const UnitSpec& spec_;
     Importer importer_;

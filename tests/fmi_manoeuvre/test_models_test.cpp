@@ -4,6 +4,8 @@
  * its events after the point where the state is saved. */
 #include <gtest/gtest.h>
 
+#include <math.h>
+
 #include "bouncing_ball_layout.h"
 #include "cosim_harness.h"
 #include "decay_layout.h"
@@ -34,6 +36,29 @@ std::vector<UnitSpec> test_units() {
         u.snapshot = 0.2;
         u.tolerance = 1e-5;
         u.prepare = [](const UnitFunctions& f, fmi2Component c) { return set_real(f, c, DC_U, 0.5); };
+        units.push_back(u);
+    }
+    {
+        /* Decay with its input closed around it: u = 0.5 x + 0.25 y = x
+         * (y = 2 x) before every step. Explicit Euler with the
+         * communication step then keeps x at 1 while the rate is 1 and
+         * multiplies it by 1 - 0.1 (2 - 1) = 0.9 a step after 0.3. */
+        UnitSpec u;
+        u.name = "decay_coupled";
+        u.library = QEL_UNIT_DECAY;
+        u.token = "d3ca70000000000000000000000000d1";
+        u.resources = kTestResources;
+        u.recorded = {DC_X, DC_U, DC_Y, DC_K_NOW, DC_TIME};
+        u.stop = 1.0;
+        u.step = 0.1;
+        u.snapshot = 0.2;
+        u.tolerance = 1e-12;
+        u.prepare = [](const UnitFunctions& f, fmi2Component c) {
+            const fmi2ValueReference solver = 0x10000000 + DC_CS_SOLVER;
+            const fmi2Integer euler = 1;
+            return f.SetInteger(c, &solver, 1, &euler);
+        };
+        u.coupling = {{DC_U, {{0.5, DC_X}, {0.25, DC_Y}}}};
         units.push_back(u);
     }
     {
@@ -127,6 +152,22 @@ TEST(CosimHarness, RecordsTheStartAndEveryCommunicationPoint) {
     EXPECT_NE(outside_tolerance(decay, changed, run.trajectory), "");
 }
 
+/* The coupling sets the input from the values at the start of each step:
+ * the input recorded after a step is the state recorded before it. */
+TEST(CosimHarness, CouplingSetsTheInputsBeforeEveryStep) {
+    const UnitSpec& coupled = units()[1];
+    ASSERT_EQ(coupled.name, "decay_coupled");
+    const RunResult run = run_whole(coupled);
+    ASSERT_TRUE(run.ok) << run.failure;
+    const Trajectory& t = run.trajectory;
+    ASSERT_EQ(t.points(), 11u);
+    for (size_t p = 1; p < t.points(); ++p) {
+        EXPECT_EQ(t.at(p, 1), t.at(p - 1, 0)) << "u after the step to t = " << t.times[p];
+        const double expected = p <= 3 ? 1.0 : pow(0.9, (double)(p - 3));
+        EXPECT_NEAR(t.at(p, 0), expected, 1e-14) << "x at t = " << t.times[p];
+    }
+}
+
 /* A unit that cannot be instantiated reports it with the unit's log. */
 TEST(CosimHarness, FailureNamesTheCallAndCarriesTheLog) {
     UnitSpec wrong = units()[0];
@@ -141,7 +182,7 @@ std::string unit_name(const ::testing::TestParamInfo<size_t>& info) {
     return units()[info.param].name;
 }
 
-INSTANTIATE_TEST_SUITE_P(TestModels, EveryUnit, ::testing::Range<size_t>(0, 4), unit_name);
+INSTANTIATE_TEST_SUITE_P(TestModels, EveryUnit, ::testing::Range<size_t>(0, 5), unit_name);
 
 }  // namespace
 }  // namespace qel_test

@@ -23,6 +23,18 @@ const fmi2ValueReference kWheelLoads[4] = {29025, 29737, 30449, 31161};
 const fmi2ValueReference kFirstState = 21977;
 const int kStates = 56;
 
+/* The unit's real inputs: the steering-wheel angle command and the torque
+ * commands (N m at the motor) of motors 1 to 4, front left, front right,
+ * rear left, rear right. */
+const fmi2ValueReference kSteeringInput = 22033;
+const fmi2ValueReference kMotorTorqueInputs[4] = {22034, 22035, 22036, 22037};
+/* The driver model's commands, outputs the importer feeds back: the
+ * look-ahead steering command, the brake command (0 to 500) and the
+ * accelerator command (0 to 1). */
+const fmi2ValueReference kSteeringCommand = 22359;
+const fmi2ValueReference kBrakeCommand = 22360;
+const fmi2ValueReference kAcceleratorCommand = 22361;
+
 /* The world's gravity acceleration (a parameter). */
 const fmi2ValueReference kGravity = 5916;
 

@@ -1,5 +1,6 @@
 /* The vehicle unit driven through its FMI functions over its whole
- * manoeuvre, 0 to 25 s: it stands at rest on its four tyres until the
+ * manoeuvre, 0 to 25 s, its driver's commands fed back to its steering and
+ * motor torque inputs: it stands at rest on its four tyres until the
  * desired speed starts to rise at 5 s, follows the trapezoid up to 15 m/s
  * and back down by 20 s, stays on the road and never produces a NaN. The
  * checks that hold for every unit (threads, saved state, reset) run on it
@@ -26,6 +27,29 @@ const double kStopTime = 25.0;
 const double kRoadLength = 250.0;  /* the road's reference line runs along x from 0 */
 const double kRoadHalfWidth = 4.0; /* lateral extent of the road, either side */
 
+/* The driver inside the unit only commands; the importer closes the loop
+ * before every step. Each motor gets the accelerator command times the
+ * motor torque limit, 75 N m, less the brake command read as a wheel brake
+ * torque of 7.5 N m per unit, made by the motor through its gear of 10
+ * (0.75 N m at the motor): per metre per second of the tracker's output
+ * the accelerator (0.3 of full travel) and the brake (30 units) then ask
+ * for the same 22.5 N m. The steering input takes the driver's look-ahead
+ * command, which keeps the car on the road's reference line. */
+const double kMotorTorqueLimit = 75.0;
+const double kRegenerativeTorquePerBrakeUnit = 0.75;
+const std::vector<Connection>& driver_coupling() {
+    static const std::vector<Connection> coupling = [] {
+        std::vector<Connection> c = {{kSteeringInput, {{1.0, kSteeringCommand}}}};
+        for (fmi2ValueReference motor : kMotorTorqueInputs) {
+            c.push_back({motor,
+                         {{kMotorTorqueLimit, kAcceleratorCommand},
+                          {-kRegenerativeTorquePerBrakeUnit, kBrakeCommand}}});
+        }
+        return c;
+    }();
+    return coupling;
+}
+
 const UnitSpec& zolmar5() {
     static const UnitSpec spec = [] {
         UnitSpec u;
@@ -42,6 +66,7 @@ const UnitSpec& zolmar5() {
         u.step = 0.02;
         u.snapshot = 12.0; /* in the middle of the plateau at 15 m/s */
         u.tolerance = 1e-3;
+        u.coupling = driver_coupling();
         return u;
     }();
     return spec;

@@ -4,9 +4,9 @@
  * built unit library, instantiates it, sets the given values, sets up the
  * experiment, initializes, steps with a fixed communication step to the
  * stop time (setting the connected inputs from the unit's own variables
- * before every step) and writes the chosen variables (by default the unit's outputs)
- * as CSV, each column headed by the variable's name. The unit's log goes
- * through the FMI logger to standard error. */
+ * before every step) and writes the chosen variables (by default the
+ * unit's outputs) as CSV, each column headed by the variable's name. The
+ * unit's log goes through the FMI logger to standard error. */
 #include <dlfcn.h>
 #include <limits.h>
 #include <math.h>

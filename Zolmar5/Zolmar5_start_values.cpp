@@ -176,7 +176,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {155, 500.0, G},                     /* brake limiter upper limit */
     {156, 1.0, C},                       /* accelerator limiter uMax */
     {157, 0.0, C},                       /* accelerator limiter uMin */
-    {158, 1.0, C},                       /* driverCommands.longitudinalTracker.pid.k1 */
+    {158, 4.0, C},                       /* driverCommands.longitudinalTracker.pid.k1: proportional weight, so that the pedal follows the 3 m/s2 ramps within half a metre per second */
     {159, 1.0, C},                       /* driverCommands.longitudinalTracker.pid.k2 */
     {160, 0.0, C},                       /* pid output threshold */
     {161, 0.0, C},                       /* brake limiter uMin */
@@ -185,7 +185,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {164, 0.0, C},                       /* dead-zone side threshold */
     {165, 0.0, C},                       /* pdFilterLP start value */
     {169, 1.0, C},                       /* driver gain or weight */
-    {170, 1.0, C},                       /* driver gain or weight */
+    {170, 0.0, C},                       /* weight of the tracking feedback in the tracker's integrator input: off, the integrator integrates the speed error alone */
     {171, 1.0, C},                       /* driver gain or weight */
     {172, -1.0, C},                      /* tracking sum weight of the dead-zone output */
     {173, 1.0, C},                       /* driver gain or weight */
@@ -2191,8 +2191,6 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5207, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ2 */
     {5208, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ3 */
     {5209, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.SSZ4 */
-    {5210, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX1 */
-    {5211, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX2 */
     {5212, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSX3 */
     {5213, 0.0, C},                      /* vehicle.chassis.wheel_4.forces.QSY3 */
     {5214, 0.01, C},                     /* vehicle.chassis.wheel_4.forces.QSY1 */
@@ -2276,11 +2274,13 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {5343, 200.0, C},                    /* nominal current */
     {5344, 740.0, C},                    /* vehicle.powertrain.batteryPack.core.pNom */
     {5345, 1.0, C},                      /* capacity factor */
+    {5346, 4.25, C},                     /* battery cell open-circuit voltage, upper limit */
+    {5347, 2.75, C},                     /* battery cell open-circuit voltage, lower limit */
     {5348, 1.0, C},                      /* battery factor */
     {5349, 1.0, C},                      /* vehicle.powertrain.batteryPack.core.voltage.k_OCV */
     {5350, 1.0, C},                      /* vehicle.powertrain.batteryPack.core.impedance.k_R */
-    {5351, 1.0, C},                      /* battery factors[1] */
-    {5352, 1.0, C},                      /* battery factors[2] */
+    {5351, 298.15, C},                   /* reference temperature (K) of the pack's discharge resistance */
+    {5352, 0.0, C},                      /* temperature coefficient (1/K) of the pack's discharge resistance */
     {5356, 1.0, C},                      /* battery factor */
     {5357, 1.0, C},                      /* battery capacity factor of vehicle.powertrain.batteryPack.summary.Q_cap */
     {5359, 4.2, C},                      /* vehicle.powertrain.batteryPack.core.vCellMax */

@@ -264,6 +264,32 @@ TEST_F(ModelData, BatteryRatingsCapacityAndChargeAreInRange) {
     EXPECT_LE(soc, 1.0);
 }
 
+/* The pack feeds the four motors at their power limits at its nominal
+ * voltage: the current its resistance allows over the cells' minimum
+ * voltage, capped by the controller's discharge ratings, as the motors'
+ * limits compute it. (A resistance scaled by the temperature itself, not
+ * by its distance from the reference, once left each motor 1.7 kW.) */
+TEST_F(ModelData, BatteryPackFeedsTheFourMotorsAtTheirPowerLimits) {
+    const double series = z(21726), v_cell_min = z(5360);
+    const double v = series * z(5337); /* cells in series times the nominal cell voltage */
+    const double resistance = z(20235);
+    /* at the start temperature the resistance is its nominal value */
+    EXPECT_EQ((z(9710) - z(9699)) * z(9700) + 1.0, 1.0);
+    const double headroom = std::fmin(v / 2.0, std::fmax(0.0, v - series * v_cell_min));
+    const double voltage_current = headroom / std::fmax(1e-15, resistance);
+    const double pack_power =
+        std::fmin(z(12464), voltage_current * std::fmax(v / 2.0, series * v_cell_min));
+    const double motor_current = std::fmin(z(12466), voltage_current);
+    const struct {
+        int share, power_limit;
+    } kMotors[] = {{5471, 5474}, {5583, 5586}, {5695, 5698}, {5807, 5810}};
+    for (const auto& motor : kMotors) {
+        EXPECT_GE(pack_power * z(motor.share), z(motor.power_limit))
+            << "pack power " << pack_power << " W at " << v << " V, resistance " << resistance;
+        EXPECT_GE(v * motor_current, z(motor.power_limit)) << "current " << motor_current << " A";
+    }
+}
+
 TEST_F(ModelData, TemperaturesStartWithinTheirMonitoredLimits) {
     /* the parameter monitors' violation flags of the battery and motors 2 to 4 */
     for (int flag = 21895; flag <= 21908; ++flag) EXPECT_EQ(z(flag), 0.0) << flag;

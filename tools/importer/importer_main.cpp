@@ -3,9 +3,10 @@
  * Loads an FMU archive (unpacked into a private temporary directory) or a
  * built unit library, instantiates it, sets the given values, sets up the
  * experiment, initializes, steps with a fixed communication step to the
- * stop time and writes the chosen variables (by default the unit's outputs)
- * as CSV, each column headed by the variable's name. The unit's log goes
- * through the FMI logger to standard error. */
+ * stop time (setting the connected inputs from the unit's own variables
+ * before every step) and writes the chosen variables (by default the
+ * unit's outputs) as CSV, each column headed by the variable's name. The
+ * unit's log goes through the FMI logger to standard error. */
 #include <dlfcn.h>
 #include <limits.h>
 #include <math.h>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "connection.h"
 #include "fmi2_types.h"
 #include "fmu_archive.h"
 #include "model_description.h"
@@ -41,6 +43,9 @@ const char kUsage[] =
     "                       without it, every output of the model description\n"
     "  --set NAME|VR=VALUE  a value to set before initialization (repeatable);\n"
     "                       the unit's log level is its parameter _log_level\n"
+    "  --connect IN=EXPR    before every step, set the real input IN to EXPR, a sum of\n"
+    "                       terms [GAIN*]NAME|VR joined by + or - read from the unit\n"
+    "                       (repeatable), e.g. --connect 22034=75*22361-0.75*22360\n"
     "  --csv FILE           where to write the results (default: standard output)\n"
     "  --token TOKEN        instantiation token (default: from the model description)\n"
     "  --description FILE   model description of a unit library\n"
@@ -55,6 +60,7 @@ struct Options {
     double tolerance = 0.0;
     std::vector<std::string> outputs;
     std::vector<std::string> settings;
+    std::vector<std::string> connections;
     std::string csv;
     std::string token;
     std::string description;
@@ -152,6 +158,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.outputs.push_back(v);
         } else if (arg == "--set") {
             o.settings.push_back(v);
+        } else if (arg == "--connect") {
+            o.connections.push_back(v);
         } else if (arg == "--csv") {
             o.csv = v;
         } else if (arg == "--token") {
@@ -258,6 +266,99 @@ bool resolve(const ModelDescription& md, const std::string& spec, Target& out, s
     return true;
 }
 
+/* The loop the connections close. The sources are read in one call and
+ * then every input is set in one call, so that no sum sees an input
+ * already changed by another connection. */
+struct Coupling {
+    struct Term {
+        size_t source; /* index into `sources` */
+        double gain;
+    };
+    std::vector<Target> inputs;
+    std::vector<std::vector<Term>> sums; /* one per input */
+    std::vector<fmi2ValueReference> sources;
+    std::vector<fmi2ValueReference> input_refs;
+    std::vector<double> read;
+    std::vector<double> written;
+};
+
+bool resolve_real(const ModelDescription& md, const std::string& spec, Target& out,
+                  std::string& error) {
+    if (!resolve(md, spec, out, error)) {
+        return false;
+    }
+    if (out.type != VariableType::Real) {
+        error = "only real variables can be connected: " + spec;
+        return false;
+    }
+    return true;
+}
+
+bool build_coupling(const ModelDescription& md, const std::vector<std::string>& specs,
+                    Coupling& out, std::string& error) {
+    for (const std::string& spec : specs) {
+        qel_import::ConnectionText text;
+        Target input;
+        if (!qel_import::parse_connection(spec, text, error)) {
+            return false;
+        }
+        if (!resolve_real(md, text.input, input, error)) {
+            error = "connection " + spec + ": " + error;
+            return false;
+        }
+        const Variable* known = md.find(input.vr);
+        if (known != nullptr && known->causality != "input") {
+            error = "connection " + spec + ": " + input.label + " is not an input of the unit";
+            return false;
+        }
+        for (const Target& other : out.inputs) {
+            if (other.vr == input.vr) {
+                error = "the input " + input.label + " is connected twice";
+                return false;
+            }
+        }
+        std::vector<Coupling::Term> sum;
+        for (const qel_import::ConnectionTerm& term : text.terms) {
+            Target source;
+            if (!resolve_real(md, term.source, source, error)) {
+                error = "connection " + spec + ": " + error;
+                return false;
+            }
+            size_t k = 0;
+            while (k < out.sources.size() && out.sources[k] != source.vr) ++k;
+            if (k == out.sources.size()) {
+                out.sources.push_back(source.vr);
+            }
+            sum.push_back({k, term.gain});
+        }
+        out.inputs.push_back(input);
+        out.input_refs.push_back(input.vr);
+        out.sums.push_back(sum);
+    }
+    out.read.assign(out.sources.size(), 0.0);
+    out.written.assign(out.inputs.size(), 0.0);
+    return true;
+}
+
+bool apply_coupling(const Functions& f, fmi2Component c, Coupling& k) {
+    if (k.inputs.empty()) {
+        return true;
+    }
+    const fmi2Status s = f.GetReal(c, k.sources.data(), k.sources.size(), k.read.data());
+    if (s != fmi2OK && s != fmi2Warning) {
+        return false;
+    }
+    for (size_t i = 0; i < k.sums.size(); ++i) {
+        double sum = 0.0;
+        for (const Coupling::Term& term : k.sums[i]) {
+            sum += term.gain * k.read[term.source];
+        }
+        k.written[i] = sum;
+    }
+    const fmi2Status t = f.SetReal(c, k.input_refs.data(), k.input_refs.size(), k.written.data());
+    return t == fmi2OK || t == fmi2Warning;
+}
+
 bool read_value(const Functions& f, fmi2Component c, const Target& t, double& out) {
     fmi2Status s;
     if (t.type == VariableType::Integer) {
@@ -353,6 +454,11 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         settings.push_back({t, value});
     }
 
+    Coupling coupling;
+    if (!build_coupling(md, o.connections, coupling, error)) {
+        return fail(error);
+    }
+
     FILE* out = stdout;
     if (!o.csv.empty() && (out = fopen(o.csv.c_str(), "w")) == nullptr) {
         return fail("cannot write " + o.csv);
@@ -384,6 +490,12 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     if (result == 0 && !ok(f.ExitInitializationMode(c))) {
         stop("leaving initialization failed");
     }
+    /* The inputs the connections drive take their values from the
+     * initialized unit, and again after every step, before the next one:
+     * each row shows the inputs the step from its time uses. */
+    if (result == 0 && !apply_coupling(f, c, coupling)) {
+        stop("setting the connected inputs failed");
+    }
     if (result == 0) {
         fprintf(out, "time");
         for (const Target& target : outputs) {
@@ -414,6 +526,10 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             break;
         }
         t = next;
+        if (!apply_coupling(f, c, coupling)) {
+            stop("setting the connected inputs at t = " + std::to_string(t) + " failed");
+            break;
+        }
         if (!write_row(out, f, c, t, outputs)) {
             stop("reading the outputs failed");
         }

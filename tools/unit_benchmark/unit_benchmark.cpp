@@ -36,6 +36,8 @@ fmi2Status fmi2SetupExperiment(fmi2Component, fmi2Boolean, fmi2Real, fmi2Real, f
 fmi2Status fmi2EnterInitializationMode(fmi2Component);
 fmi2Status fmi2ExitInitializationMode(fmi2Component);
 fmi2Status fmi2DoStep(fmi2Component, fmi2Real, fmi2Real, fmi2Boolean);
+fmi2Status fmi2GetReal(fmi2Component, const fmi2ValueReference*, size_t, fmi2Real*);
+fmi2Status fmi2SetReal(fmi2Component, const fmi2ValueReference*, size_t, const fmi2Real*);
 fmi2Status fmi2Terminate(fmi2Component);
 }
 
@@ -65,6 +67,21 @@ void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fm
 }
 
 bool ok(fmi2Status s) { return s == fmi2OK || s == fmi2Warning; }
+
+/* The driver's loop, closed as scripts/run.sh closes it: the steering input
+ * takes the look-ahead command, each motor's torque input the accelerator
+ * command times the motor's torque limit (75 N m) minus the brake command
+ * times 0.75 N m. */
+constexpr fmi2ValueReference kCommands[3] = {22359, 22361, 22360}; /* look-ahead, accelerator, brake */
+constexpr fmi2ValueReference kInputs[5] = {22033, 22034, 22035, 22036, 22037};
+
+bool close_driver_loop(fmi2Component c) {
+    fmi2Real command[3];
+    if (!ok(fmi2GetReal(c, kCommands, 3, command))) return false;
+    const fmi2Real torque = 75.0 * command[1] - 0.75 * command[2];
+    const fmi2Real input[5] = {command[0], torque, torque, torque, torque};
+    return ok(fmi2SetReal(c, kInputs, 5, input));
+}
 
 /* ---- Counting derivative evaluations ---------------------------------------- */
 
@@ -224,7 +241,7 @@ int main(int argc, char** argv) {
     double t = 0.0;
     for (long i = 0; i < steps; ++i) {
         const double next = i + 1 == steps ? stop_time : (double)(i + 1) * step;
-        const fmi2Status s = fmi2DoStep(c, t, next - t, fmi2True);
+        const fmi2Status s = close_driver_loop(c) ? fmi2DoStep(c, t, next - t, fmi2True) : fmi2Error;
         if (!ok(s)) {
             fprintf(stderr, "unit_benchmark: the step from t = %.17g failed (status %d)\n", t, (int)s);
             fmi2FreeInstance(c);

@@ -9,7 +9,13 @@
 # not run to its stop time, the importer's errors are printed and the
 # script exits non-zero; nothing is drawn from a partial run.
 #
-# STOP_TIME and STEP change the run (defaults 25 and 0.01); ZOLMAR5_OUTPUTS
+# The importer closes the driver's loop as a co-simulation master does: the
+# unit's driver model puts out accelerator, brake and look-ahead steering
+# commands, and before every step the importer sets the four motor torque
+# inputs to accelerator x 75 N m (the motors' torque limit) minus
+# brake x 0.75 N m, and the steering input to the look-ahead command.
+#
+# STOP_TIME and STEP change the run (defaults 25 and 0.02); ZOLMAR5_OUTPUTS
 # lists further variables to write (names or value references, separated
 # by blanks).
 set -euo pipefail
@@ -18,7 +24,7 @@ bash scripts/setup.sh
 build=${BUILD_DIR:-build}
 jobs=${JOBS:-$(nproc)}
 stop_time=${STOP_TIME:-25}
-step=${STEP:-0.01}
+step=${STEP:-0.02}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs" --target Zolmar5_fmu unit_decay_fmu qel_import
 echo "Packaged unit: $build/fmu/Zolmar5.fmu"
@@ -43,8 +49,12 @@ if [ -n "${ZOLMAR5_OUTPUTS:-}" ]; then
     outputs+=(--output "$o")
   done
 fi
+driver_loop=(--connect '_input[1]=22359')
+for motor in 2 3 4 5; do
+  driver_loop+=(--connect "_input[$motor]=75*22361-0.75*22360")
+done
 if ! "$importer" "$build/fmu/Zolmar5.fmu" --stop-time "$stop_time" --step "$step" \
-     "${outputs[@]}" --csv "$results/Zolmar5.csv" 2> "$results/Zolmar5.log"; then
+     "${driver_loop[@]}" "${outputs[@]}" --csv "$results/Zolmar5.csv" 2> "$results/Zolmar5.log"; then
   echo "run: the vehicle model did not run to its stop time; the importer reported:" >&2
   grep -E '^\[(Error|Fatal|Warning)\]|^qel_import:' "$results/Zolmar5.log" | tail -n 40 >&2 || true
   echo "run: the whole log is in $results/Zolmar5.log" >&2

@@ -13,17 +13,17 @@ const char Zolmar5_guid[] = "4f1c8a2e9b7d3056a1e8c4f27d9b3e61";
 
 /* Relation kind of each event indicator, in indicator order. */
 const int DAE_relations[N_relations] = {
-    /*   0 */ 2, 8, 0, 4, 2, 8, 2, 4, 0, 0, 8, 4, 2, 4, 0, 0,
-    /*  16 */ 8, 4, 2, 4, 0, 0, 8, 4, 2, 4, 0, 0, 8, 4, 2, 4,
-    /*  32 */ 0, 0, 8, 4, 2, 4, 4, 0, 0, 4, 0, 0, 8, 4, 2, 2,
-    /*  48 */ 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 8, 8, 0, 0, 2,
-    /*  64 */ 2, 8, 8, 0, 0, 2, 2, 8, 8, 0, 0, 4, 0, 0, 8, 4,
-    /*  80 */ 2, 4, 0, 0, 8, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-    /*  96 */ 2, 2, 2, 8, 8, 0, 0, 2, 2, 8, 8, 0, 0, 2, 2, 8,
-    /* 112 */ 8, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 8,
-    /* 128 */ 8, 0, 0, 2, 2, 8, 8, 0, 0, 2, 2, 8, 8, 0, 0, 2,
-    /* 144 */ 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 8, 8, 0, 0, 2,
-    /* 160 */ 2, 8, 8, 0, 0, 2, 2, 8, 8, 0, 0, 2, 4, 2, 4, 2,
+    /* indicators 0-15 */ 2, 8, 0, 4, 2, 8, 2, 4, 0, 0, 8, 4, 2, 4, 0, 0,
+    /* indicators 16-31 */ 8, 4, 2, 4, 0, 0, 8, 4, 2, 4, 0, 0, 8, 4, 2, 4,
+    /* indicators 32-47 */ 0, 0, 8, 4, 2, 4, 4, 0, 0, 4, 0, 0, 8, 4, 2, 2,
+    /* indicators 48-63 */ 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 8, 8, 0, 0, 2,
+    /* indicators 64-79 */ 2, 8, 8, 0, 0, 2, 2, 8, 8, 0, 0, 4, 0, 0, 8, 4,
+    /* indicators 80-95 */ 2, 4, 0, 0, 8, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+    /* indicators 96-111 */ 2, 2, 2, 8, 8, 0, 0, 2, 2, 8, 8, 0, 0, 2, 2, 8,
+    /* indicators 112-127 */ 8, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 8,
+    /* indicators 128-143 */ 8, 0, 0, 2, 2, 8, 8, 0, 0, 2, 2, 8, 8, 0, 0, 2,
+    /* indicators 144-159 */ 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 8, 8, 0, 0, 2,
+    /* indicators 160-175 */ 2, 8, 8, 0, 0, 2, 2, 8, 8, 0, 0, 2, 4, 2, 4, 2,
 };
 
 const int DAE_initial_relations[N_initial_relations] = {0, 0};
@@ -31,12 +31,12 @@ const int DAE_initial_relations[N_initial_relations] = {0, 0};
 /* Nominal values of the states: 1 but for the four small states 18, 22,
  * 26, 30 and the two large ones 48, 49. */
 const double DAE_nominals[N_nominals] = {
-    /*  0 */ 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
-    /* 10 */ 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0001, 1.0,
-    /* 20 */ 1.0, 1.0, 0.0001, 1.0, 1.0, 1.0, 0.0001, 1.0, 1.0, 1.0,
-    /* 30 */ 0.0001, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
-    /* 40 */ 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 300.0, 300.0,
-    /* 50 */ 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+    /* indicators 0-15 */ 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+    /* indicators 10-25 */ 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0001, 1.0,
+    /* indicators 20-35 */ 1.0, 1.0, 0.0001, 1.0, 1.0, 1.0, 0.0001, 1.0, 1.0, 1.0,
+    /* indicators 30-45 */ 0.0001, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+    /* indicators 40-55 */ 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 300.0, 300.0,
+    /* indicators 50-65 */ 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
 };
 
 /* Literal names of the model's enumerations; entry k names literal k. */
@@ -152,12 +152,12 @@ typedef void (*external_object_destructor_t)(qel_t* qel, void* object);
 static const external_object_destructor_t external_object_destructors[N_ext_objs] = {
     /* 0 path-velocity data table */ func_Quorvel_Velmora_Internal_QuorvelTable1D_QuorvelTable_destructor_def42,
     /* 1 road surface */ func_Tarmacor_Grounds_External_OpenCRG_OpenCRGObject_destructor_def23,
-    /* 2 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
-    /* 3 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
-    /* 4 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
+    /* indicators 2-17 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
+    /* indicators 3-18 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
+    /* indicators 4-19 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
     /* 5 path-position data table */ func_Quorvel_Velmora_Internal_QuorvelTable1D_QuorvelTable_destructor_def42,
-    /* 6 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
-    /* 7 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
+    /* indicators 6-21 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
+    /* indicators 7-22 */ func_Modelica_Blocks_Types_ExternalCombiTable1D_destructor_def1,
 };
 
 void model_destroy_external_object(qel_t* qel, int slot) {

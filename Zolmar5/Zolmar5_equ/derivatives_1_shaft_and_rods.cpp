@@ -261,7 +261,7 @@ void derivatives_1_shaft_and_rods(qel_t* qel) {
     const steer_link_t& FR = kSteerLinks[kFR];
     const steer_link_t& FL = kSteerLinks[kFL];
 
-    /* 1-4: the shaft's length and axis (first row of T_2). */
+    /* the shaft's length and axis (first row of T_2). */
     z[kS] = qel_sqrt_equation(
         qel, dot(z, kRel, kRel),
         "sqrt(" SHAFT ".r_rel_ab[1] * " SHAFT ".r_rel_ab[1] + " SHAFT ".r_rel_ab[2] * " SHAFT
@@ -273,37 +273,33 @@ void derivatives_1_shaft_and_rods(qel_t* qel) {
     z[kU + 2] = qel_divide_equation(qel, z[kRel + 2], z[kS], "(" SHAFT ".r_rel_ab[3] / " SHAFT ".s)") *
                 z[kSigma1];
 
-    /* 5-6: the chassis's angular velocity in the front-left lower inner
+    /* the chassis's angular velocity in the front-left lower inner
      * joint's moving frame, components 1 and 3. */
     z[36675] = row_dot(z, 22794, 1, kW);
     z[36677] = row_dot(z, 22794, 3, kW);
-    /* 7-12: rear stabilizer revolutes, column 1. */
+    /* rear stabilizer revolutes, column 1. */
     revolute_column(z, kRevolutes[0], 1);
     revolute_column(z, kRevolutes[1], 1);
-    /* 13-14 */
     sl_r3(z, RR);
     sl_r3(z, RL);
-    /* 15-26: rear mount moments, first components. */
+    /* rear mount moments, first components. */
     for (int i = 0; i < 4; ++i) mount_first(z, kMounts[i]);
-    /* 27-32: rear stabilizer revolutes, column 2. */
+    /* rear stabilizer revolutes, column 2. */
     revolute_column(z, kRevolutes[0], 2);
     revolute_column(z, kRevolutes[1], 2);
-    /* 33-62 */
     sl_rear_run(qel, z, RR);
     sl_rear_run(qel, z, RL);
-    /* 63 */
     z[31803] = z[129];
-    /* 64-97 */
     sl_front_run(qel, z, FR);
     sl_front_run(qel, z, FL);
-    /* 98-109: front stabilizer revolutes, column 2 then column 1. */
+    /* front stabilizer revolutes, column 2 then column 1. */
     for (int i = 2; i < 4; ++i) {
         revolute_column(z, kRevolutes[i], 2);
         revolute_column(z, kRevolutes[i], 1);
     }
-    /* 110-121: front mount moments, first components. */
+    /* front mount moments, first components. */
     for (int i = 4; i < 8; ++i) mount_first(z, kMounts[i]);
-    /* 122-130: constant chassis terms, the air-resistance moment about x and
+    /* constant chassis terms, the air-resistance moment about x and
      * the velocity term of a point fixed on the chassis. */
     z[31799] = z[129];
     z[31805] = z[5299] + z[31799];
@@ -315,32 +311,29 @@ void derivatives_1_shaft_and_rods(qel_t* qel) {
     z[34650] = z[kW + 1] * z[q + 2] - z[kW + 2] * z[q + 1];
     z[34655] = 0.0;
     z[34652] = z[kW] * z[q + 1] - z[kW + 1] * z[q];
-    /* 131-138: rear mount moments, second components. */
+    /* rear mount moments, second components. */
     for (int i = 0; i < 4; ++i) mount_second(z, kMounts[i]);
-    /* 139-144 */
     sl_first_components(z, RR);
     sl_first_components(z, RL);
-    /* 145 */
     z[31802] = z[129];
-    /* 146-153 */
     sl_first_components(z, FR);
     sl_first_components(z, FL);
 
-    /* 154-155: torque terms that are zero in this model. */
+    /* torque terms that are zero in this model. */
     z[25511] = 0.0;
     z[25510] = 0.0;
-    /* 156-158: the chassis's angular velocity in frame-b coordinates. */
+    /* the chassis's angular velocity in frame-b coordinates. */
     constexpr int wb = 25209;
     z[wb] = (-0.8634134034251778 * z[kW] + 0.0681642160598824 * z[kW + 1]) +
             0.49987091777247145 * z[kW + 2];
     z[wb + 1] = dot(z, 13412, kW);
     z[wb + 2] = dot(z, 13415, kW);
-    /* 159-161: the rack's rates. */
+    /* the rack's rates. */
     z[21931] = z[21988];
     z[32476] = z[21931] * z[7604];
     z[32481] = z[32476];
 
-    /* 162-173: bisector and cross pin at frame a. */
+    /* bisector and cross pin at frame a. */
     constexpr int t = 34392, nt = 37693, n12 = 25354, nn = 37694, h = 25396, F = 34393, nF = 37695,
                   p = 25413;
     z[t] = 1.0 + z[kU];
@@ -364,7 +357,7 @@ void derivatives_1_shaft_and_rods(qel_t* qel) {
         "temp_00008211)");
     z[p] = qel_divide_equation(qel, z[F], z[nF], "temp_00008209 / temp_00123676");
 
-    /* 174-191: T_3's first row and frame b's axes resolved in frame a. */
+    /* T_3's first row and frame b's axes resolved in frame a. */
     const double ss_u3 = z[kSigma2] * z[kSigma1];
     z[kV + 2] = ss_u3 * z[kU + 2];
     for (int i = 0; i < 3; ++i) {
@@ -387,7 +380,7 @@ void derivatives_1_shaft_and_rods(qel_t* qel) {
     z[kV + 1] = (z[kSigma2] * z[kSigma1]) * z[kU + 1];
     z[G + 1] = z[kV + 1] + z[kN4 + 1];
 
-    /* 192-217: bisector and cross pin at frame b, the rest of p_2. */
+    /* bisector and cross pin at frame b, the rest of p_2. */
     z[nG] = qel_sqrt_equation(
         qel, (z[G] * z[G] + z[G + 1] * z[G + 1]) + z[G + 2] * z[G + 2],
         "sqrt(temp_00008404 * temp_00008404 + temp_00008405 * temp_00008405 + temp_00008406 * "
@@ -425,7 +418,7 @@ void derivatives_1_shaft_and_rods(qel_t* qel) {
     z[p + 2] = qel_divide_equation(qel, z[F + 2], z[nF], "temp_00008211 / temp_00123676");
     z[q3 + 2] = z[kJ] * z[kV + 1] - z[kJ + 1] * z[kV];
 
-    /* 218-262: velocities of frame b's and frame a's origins along their
+    /* velocities of frame b's and frame a's origins along their
      * mounting chains; dv = v_b − v_a. */
     constexpr int dv = 35954;
     for (const shaft_link_t& l : kShaftLinks) {
@@ -438,7 +431,7 @@ void derivatives_1_shaft_and_rods(qel_t* qel) {
         z[dv + k - 1] = z[kShaftLinks[1].Vout[k - 1]] - z[kShaftLinks[6].Vout[k - 1]];
     }
 
-    /* 263-274: the time derivative of r_rel_ab in frame-a coordinates. */
+    /* the time derivative of r_rel_ab in frame-a coordinates. */
     constexpr int wa = 25483, rho = 37617, copy = 35951, der = 34256;
     z[wa] = -0.44721359549995787 * z[kW] + 0.894427190999916 * z[kW + 2];
     z[copy] = z[36526];

@@ -448,7 +448,7 @@ inline double from_wheel_frame(const zvec& z, const contact_patch_wheel& w, int 
  * the frame W1 and the compression characteristic. */
 inline void contact_point(qel_t* qel, const zvec& z, contact_patch_records& r,
                           const contact_patch_wheel& w) {
-    /* 2: cell areas in the angle-lateral plane */
+    /* cell areas in the angle-lateral plane */
     {
         qel_array_t* grid = r.areas_in.shape(3, 5, 3);
         qel_array_t* areas = r.areas_out.shape(1, 4, 2);
@@ -457,7 +457,7 @@ inline void contact_point(qel_t* qel, const zvec& z, contact_patch_records& r,
                                                                                       areas);
         z.store(w.cell_areas, r.areas_out.data, 8);
     }
-    /* 3: compressions floored at zero */
+    /* compressions floored at zero */
     {
         qel_array_t* a = r.floored_in.shape(1, 5, 3);
         qel_array_t* b = r.floored_zeros.shape(1, 5, 3);
@@ -467,7 +467,7 @@ inline void contact_point(qel_t* qel, const zvec& z, contact_patch_records& r,
         func_Tarmacor_Vehicles_Chassis_Wheels_Blocks_Utilities_elementwiseMax_def31(qel, a, b, c);
         z.store(w.compression_pos, r.floored_out.data, 15);
     }
-    /* 4: cell compressions */
+    /* cell compressions */
     {
         qel_array_t* grid = r.compressions_in.shape(1, 5, 3);
         qel_array_t* means = r.compressions_out.shape(1, 4, 2);
@@ -475,11 +475,11 @@ inline void contact_point(qel_t* qel, const zvec& z, contact_patch_records& r,
         func_Tarmacor_Vehicles_Chassis_Wheels_Blocks_Utilities_meanValues22_def29(qel, grid, means);
         z.store(w.cell_compressions, r.compressions_out.data, 8);
     }
-    /* 5: cell weights */
+    /* cell weights */
     for (int n = 0; n < 8; ++n) {
         z[w.cell_weights + n] = z[w.cell_compressions + n] * z[w.cell_areas + n];
     }
-    /* 6: contact point in C, falling back to the point below the centre */
+    /* contact point in C, falling back to the point below the centre */
     {
         qel_array_t* values = r.point_values.shape(3, 4, 2);
         qel_array_t* weights = r.point_weights.shape(1, 4, 2);
@@ -512,7 +512,7 @@ inline void contact_point(qel_t* qel, const zvec& z, contact_patch_records& r,
     }
     normalise_temporaries(qel, z, w.x_temps, w.x_length, w.eW1_C_x, w.x_texts);
     for (int k = 0; k < 3; ++k) z[w.eW1_0_x + k] = from_wheel_frame(z, w, w.eW1_C_x, k);
-    /* 13: cell normals */
+    /* cell normals */
     {
         qel_array_t* grid = r.normals_in.shape(3, 5, 3);
         qel_array_t* normals = r.normals_out.shape(3, 4, 2);
@@ -540,7 +540,7 @@ inline void contact_point(qel_t* qel, const zvec& z, contact_patch_records& r,
     for (int k = 0; k < 3; ++k) z[w.y_temps + k] = cross_component(z, w.nW1_C, w.eW1_C_x, k);
     normalise_temporaries(qel, z, w.y_temps, w.y_length, w.eW1_C_y, w.y_texts);
     for (int k = 0; k < 3; ++k) z[w.eW1_0_y + k] = from_wheel_frame(z, w, w.eW1_C_y, k);
-    /* 19: orientation of W1 */
+    /* orientation of W1 */
     {
         qel_array_t* n_x = r.frame_x.shape(3);
         qel_array_t* n_y = r.frame_y.shape(3);
@@ -551,9 +551,8 @@ inline void contact_point(qel_t* qel, const zvec& z, contact_patch_records& r,
                                                                                       T);
         z.store(w.TW1, r.frame_out.data, 9);
     }
-    /* 20 */
     z[w.TW1_x_hub_row2] = dot(z, w.TW1, w.hub_row2);
-    /* 21: the largest grid compression, at least 0 */
+    /* the largest grid compression, at least 0 */
     {
         const int c = w.compression;
         z[w.rho_max] = qel_max(
@@ -570,7 +569,6 @@ inline void contact_point(qel_t* qel, const zvec& z, contact_patch_records& r,
         z[w.eW1_0_x_cross_eC_y + k] = cross_component(z, w.eW1_0_x, w.eC_y, k);
     }
     z[w.rho_geo] = dot(z, w.eW1_0_z, w.eW1_0_x_cross_eC_y) * z[w.rho_max];
-    /* 25 */
     z[w.rho] = compression_characteristic(z[w.rho_geo], z[w.rho_slope], z[w.rho_limit]);
 }
 

@@ -203,14 +203,14 @@ void king_pin_motion2(qel_t* qel, const zvec& z, piece2_records& rec) {
 }  // namespace
 
 void front_right_joints(qel_t* qel, const zvec& z, piece2_records& rec) {
-    /* 1: row 2 of T_l, then two entries of T_s */
+    /* row 2 of T_l, then two entries of T_s */
     z[at(T_l, 2, 3)] = lower_rotation(z, 2, 3);
     z[at(T_l, 2, 1)] = lower_rotation(z, 2, 1);
     z[at(T_l, 2, 2)] = lower_rotation(z, 2, 2);
     product(z, T_s, T_l, R0, 2, 1);
     product(z, T_s, T_l, R0, 2, 2);
 
-    /* 2: chassis-rate lever terms of the lower arm's mount and joint */
+    /* chassis-rate lever terms of the lower arm's mount and joint */
     z[34893] = 0.0;
     cross(z, 34878, w, 11144, 1);
     cross(z, 34878, w, 11144, 3);
@@ -222,10 +222,9 @@ void front_right_joints(qel_t* qel, const zvec& z, piece2_records& rec) {
     z[34881] = 0.0;
     cross(z, 34866, w, 15138, 1);
 
-    /* 3 */
     product(z, T_s, T_l, R0, 1, 2);
 
-    /* 4: the lower arm starts at rest relative to the chassis */
+    /* the lower arm starts at rest relative to the chassis */
     z[21986] = 0.0;
     z[21929] = z[21986];
     z[24002] = z[21929] * z[e_l + 1];
@@ -235,13 +234,13 @@ void front_right_joints(qel_t* qel, const zvec& z, piece2_records& rec) {
     resolve(z, 36828, T_l, w, 1);
     z[24001] = z[21929] * z[e_l];
 
-    /* 5: row 3 of T_l */
+    /* row 3 of T_l */
     z[at(T_l, 3, 1)] = lower_rotation(z, 3, 1);
     z[at(T_l, 3, 2)] = lower_rotation(z, 3, 2);
     z[at(T_l, 3, 3)] = lower_rotation(z, 3, 3);
     z[36830] = z[at(T_l, 3, 3)] * z[w + 2] + (z[at(T_l, 3, 1)] * z[w] + z[w + 1] * z[at(T_l, 3, 2)]);
 
-    /* 6: the point chains, x, y, z */
+    /* the point chains, x, y, z */
     point(z, U1, p0, 11109, R0, 1);
     point(z, U2, U1, 11116, R0, 1);
     point(z, U3, U2, 16864, R0, 1);
@@ -280,13 +279,13 @@ void front_right_joints(qel_t* qel, const zvec& z, piece2_records& rec) {
     /* 7 to 10: the upper inner joints' angle */
     upper_inner_angle(qel, z, rec);
 
-    /* 11: T_u with the first column of T_a */
+    /* T_u with the first column of T_a */
     const closing_revolute& j = kFrontRightUpper;
     z[at(T_u, 1, 1)] = rotation_diagonal(z[j.u], z[j.c]);
     z[j.s] = qel_sin_equation(qel, z[j.angle], j.sin_text);
     rotation_rest_with_first_column(z, T_u, j.u, j.c, j.s, R0, T_a);
 
-    /* 12: the upper arm's points and the king pin axis, x, y, z */
+    /* the upper arm's points and the king pin axis, x, y, z */
     for (int k = 1; k <= 3; ++k) {
         if (k > 1) child_column(z, T_a, T_u, R0, k);
         point(z, V1, U3, 16888, T_a, k);

@@ -242,10 +242,10 @@ void front_right_linkage_rates(qel_t* qel, const zvec& z) {
     const int wr_u = 24391, wa = 24502;
     const int vL5[3] = {32978, 32979, 32980}, vU3[3] = {32975, 32976, 32977};
 
-    /* 1: upper inner joints' angle rate */
+    /* upper inner joints' angle rate */
     angle_rate(qel, z, kUpperInnerRate);
 
-    /* 2: upper arm, its points and the king pin axis' rate */
+    /* upper arm, its points and the king pin axis' rate */
     for (int k : {2, 3}) {
         z[wr_u + k - 1] = z[32450] * z[16853 + k - 1];
         z[wa + k - 1] = frame_rate(z, T_u, w, wr_u, k);
@@ -270,7 +270,7 @@ void front_right_linkage_rates(qel_t* qel, const zvec& z) {
         z[32460 + k] = z[vV3[k]] - z[vL5[k]];
     }
 
-    /* 3: the king pin rod's rates and the king pin frame's angular
+    /* the king pin rod's rates and the king pin frame's angular
      * velocity */
     {
 #define I23_DRL_TEXT(r, b)                                                                      \
@@ -326,7 +326,7 @@ void front_right_linkage_rates(qel_t* qel, const zvec& z) {
         }
     }
 
-    /* 4: the steer link's chassis end and the rate of r_a2 = M_k d_s */
+    /* the steer link's chassis end and the rate of r_a2 = M_k d_s */
     const int M_k = 24726, wk = 24735;
     cross3(z, 35098, w, 11137);
     const int v_ps[3] = {33213, 33228, 33242};
@@ -347,7 +347,7 @@ void front_right_linkage_rates(qel_t* qel, const zvec& z) {
     z[33085] = turning_rate(z, M_k, wk, 36942, 35040, 2);
     z[33086] = turning_rate(z, M_k, wk, 36942, 35040, 3);
 
-    /* 5: king pin motion2's coefficient rates and angle rate */
+    /* king pin motion2's coefficient rates and angle rate */
     {
         const int rd = 33084, r = 24683;
         z[33088] = -0.9923919234990406 * z[rd + 2] +
@@ -469,7 +469,7 @@ void front_right_linkage_rates(qel_t* qel, const zvec& z) {
         }
     }
 
-    /* 9: compression rate, its limiter and the vertical force */
+    /* compression rate, its limiter and the vertical force */
     {
         const int rh = hub_rate, ez = 30210;
         z[30189] = ((z[pw + 1] * z[w0] - z[pw] * z[w0 + 1]) + z[rh + 2]) * (-z[ez + 2]) +

@@ -75,7 +75,7 @@ inline double unit_rate(qel_t* qel, const zvec& z, int k, const char* text) {
 }  // namespace
 
 void front_right_steer_link(qel_t* qel, const zvec& z) {
-    /* 1: rod vector, direction and the universal joint's normal */
+    /* rod vector, direction and the universal joint's normal */
     const double L = 0.31136794953880526 + z[s_];
     z[eRod + 2] = qel_divide_equation(
         qel, z[r + 2], L, I23_SL "motion.rRod_a[3] / (0.31136794953880526 + " I23_SL "motion.s)");
@@ -91,7 +91,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
         I23_SL "motion.rRod_a[1] / (0.31136794953880526 + " I23_SL "motion.s)");
     z[m + 2] = 0.05499999999999999 * z[eRod] + -0.30499999999999994 * z[eRod + 1];
 
-    /* 2: the second axis */
+    /* the second axis */
     z[len2] = z[m + 2] * z[m + 2] + (z[m] * z[m] + z[m + 1] * z[m + 1]);
     z[root] = qel_sqrt_equation(qel, z[len2], "sqrt(" I23_SL "motion.length2_n2_a)");
     z[l] = z[root];
@@ -102,13 +102,13 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
     z[e2 + 1] = qel_divide_equation(qel, z[m + 1], z[l],
                                     I23_SL "motion.n2_a[2] / " I23_SL "motion.length_n2_a");
 
-    /* 3: third axis and the rod body's first axis */
+    /* third axis and the rod body's first axis */
     for (int k = 1; k <= 3; ++k) {
         cross(z, e3, eRod, e2, k);
         body_axis(z, a1, k);
     }
 
-    /* 4: velocity of the lever end and the link vector's rate */
+    /* velocity of the lever end and the link vector's rate */
     z[q] = 0.08 * z[wu + 1];
     z[q + 1] = (-z[wu]) * 0.08 + z[wu + 2] * -0.12200000000000001;
     z[q + 2] = 0.12200000000000001 * z[wu + 1];
@@ -120,7 +120,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
         z[vab + j] = z[33104 + j] - z[33101 + j];
     }
 
-    /* 5: the rod's relative velocity over its length */
+    /* the rod's relative velocity over its length */
 #define I23_D_TEXT(axis, bracket)                                                           \
     "(" I23_E0(axis) "[1] * " I23_SL "_der_n1_axial_vector[1] + " I23_E0(axis) "[2] * " I23_SL \
     "_der_n1_axial_vector[2] + " I23_E0(axis) "[3] * " I23_SL "_der_n1_axial_vector[3] - " bracket \
@@ -133,7 +133,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
 #undef I23_D_TEXT
 #undef I23_BR
 
-    /* 6: relative angular velocity along eRod, e2, e3 */
+    /* relative angular velocity along eRod, e2, e3 */
     z[wr] = qel_divide_equation(
         qel,
         (0.05499999999999999 * z[d] + z[d + 1] * -0.30499999999999994) * z[e3 + 2] +
@@ -146,7 +146,6 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
     z[wr + 1] = (-z[e3 + 2]) * z[d + 2] + (z[d] * (-z[e3]) + (-z[e3 + 1]) * z[d + 1]);
     z[wr + 2] = dot3(z, e2, d);
 
-    /* 7 */
     z[p + 1] = -0.17746552773600113 * z[wr + 2] +
                (-0.97954847456767 * z[wr] + 0.09481968380844354 * z[wr + 1]);
     for (int k = 1; k <= 3; ++k) body_axis(z, a3, k);
@@ -155,7 +154,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
     for (int k = 1; k <= 3; ++k) body_axis(z, a2, k);
     z[g + 1] = dot3(z, w, a2);
 
-    /* 8: rates of the rod vector, its direction and the normal */
+    /* rates of the rod vector, its direction and the normal */
     z[36949] = along(z, 2);
     z[36948] = along(z, 1);
     z[rt] = dot3(z, E, rab);
@@ -177,7 +176,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
     z[dm] = -0.05499999999999999 * z[de + 2];
     z[dm + 1] = 0.30499999999999994 * z[de + 2];
 
-    /* 9: rates of the joint axes */
+    /* rates of the joint axes */
     z[dlen2] = (z[m + 2] * z[dm + 2] + (z[dm + 1] * z[m + 1] + z[dm + 2] * z[m + 2])) +
                ((z[dm] * z[m] + z[dm] * z[m]) + z[dm + 1] * z[m + 1]);
     z[dl] = qel_divide_equation(qel, z[dlen2], z[root] + z[root],
@@ -197,7 +196,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
     z[de3 + 2] = ((-z[de + 1]) * z[e2] + z[de2] * (-z[eRod + 1])) +
                  (z[eRod] * z[de2 + 1] + z[e2 + 1] * z[de]);
 
-    /* 10: the rod body's angular velocity */
+    /* the rod body's angular velocity */
     z[g] = dot3(z, w, a1);
     z[p] = -0.9841270174450971 * z[wr + 2] +
            (0.1766398888564651 * z[wr] + -0.01709863150644064 * z[wr + 1]);
@@ -209,7 +208,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
     body_rate(1);
     body_rate(3);
 
-    /* 11: the rod body's orientation and the velocity of its fixed point */
+    /* the rod body's orientation and the velocity of its fixed point */
     const int rc = 13311, vc = 35061, hc = 35064;
     orientation_entry(z, 3, 1);
     orientation_entry(z, 1, 1);
@@ -227,7 +226,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
     orientation_entry(z, 1, 3);
     orientation_entry(z, 2, 3);
 
-    /* 12: the force denominator about the steering axis */
+    /* the force denominator about the steering axis */
     const int ew = 36154;
     for (int j = 0; j < 3; ++j) {
         z[ew + j] = z[eRod + 2] * z[E + 6 + j] + (z[E + j] * z[eRod] + z[eRod + 1] * z[E + 3 + j]);
@@ -247,7 +246,7 @@ void front_right_steer_link(qel_t* qel, const zvec& z) {
 void front_right_damper(qel_t* qel, const zvec& z) {
     const int wu_ = 24227, wa = 24502, T_s = 25149, T_a = 24359, wl = 24108;
 
-    /* 1: velocity terms of points fixed in the upright and the upper arm;
+    /* velocity terms of points fixed in the upright and the upper arm;
      * the fixed vectors' rates are zero */
     struct group {
         int om, r, c, h;
@@ -266,7 +265,7 @@ void front_right_damper(qel_t* qel, const zvec& z) {
         cross(z, gr.c, gr.om, gr.r, 1);
     }
 
-    /* 2: the king pin's force denominator */
+    /* the king pin's force denominator */
     const int eK = 24602, ew = 36137, ke = 18384, kr = 18396;
     for (int j = 0; j < 3; ++j) {
         z[ew + j] = z[eK + 2] * z[T_s + 6 + j] + (z[T_s + j] * z[eK] + z[eK + 1] * z[T_s + 3 + j]);
@@ -279,7 +278,7 @@ void front_right_damper(qel_t* qel, const zvec& z) {
                 row_dot(2) * (z[kr] * z[ke + 2] - z[kr + 2] * z[ke]));
     z[24601] = signed_clamp(z[24600]);
 
-    /* 3: the damper's line between its lower mount (on the lower arm) and
+    /* the damper's line between its lower mount (on the lower arm) and
      * its upper mount (on the body) */
     const int pb = 25085, base = 25076, pa = 25050, rel = 25038;
     for (int k = 1; k <= 3; ++k) {
@@ -298,7 +297,7 @@ void front_right_damper(qel_t* qel, const zvec& z) {
                                    I23_REL("1") " / " I23_FRL "damper.lineForce.length");
 #undef I23_REL
 
-    /* 4: the mounts' velocities */
+    /* the mounts' velocities */
     const int ls = 37119, lq = 37122, lm = 37116;
     const int vs[3] = {32906, 32914, 32922}, vq = 32981;
     const int vb[3] = {33417, 33418, 33419}, vm[3] = {33414, 33415, 33416}, va[2] = {33411, 33412};

@@ -104,7 +104,7 @@ inline double equivalent_angle(qel_t* qel, const zvec& z, double a, const equiva
 /* ---- Slips and forces, with the wheel's start spin ---- */
 
 void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
-    /* 1: load change and inclination */
+    /* load change and inclination */
     z[dfz] = qel_divide_equation(
         qel, z[Fz] - z[12282], z[12282],
         "(" I23_F2 "fz_nonplanar - " I23_P2 "Fz0prime) / " I23_P2 "Fz0prime");
@@ -121,7 +121,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
     z[gamma_] = qel_min(z[4853], qel_max(-z[4853], z[30190]));
     z[29674] = (-z[gamma_]) * z[9137];
 
-    /* 2: road friction at (u, v); the ground has no friction patches */
+    /* road friction at (u, v); the ground has no friction patches */
     {
         qel_array_t* m = rec.mu.shape(0);
         qel_array_t* x0 = rec.x_min.shape(0);
@@ -132,7 +132,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
                                              0.04);
     }
 
-    /* 3: longitudinal friction, stiffness and relaxation length */
+    /* longitudinal friction, stiffness and relaxation length */
     z[29675] = (((1.0 - (z[29674] * z[29674]) * z[9161]) * (z[9159] + z[dfz] * z[9160])) * z[9132]) *
                z[mu];
     z[29668] = z[Fz] * z[29675];
@@ -153,7 +153,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
         z[29717] = qel_max(0.1, (q * ((z[Fz] * (z[dfz] * z[9247] + z[9246])) * e2)) * z[9155]);
     }
 
-    /* 4: contact point velocity, slip velocity and low-speed damping */
+    /* contact point velocity, slip velocity and low-speed damping */
     {
         const int r = 30222, om = 30226, dr = 32617, ez = 30210, rd = 30242;
         z[30235] = (z[ez] * z[rd] + z[r + 1] * (-z[om + 2])) + (z[dr] + z[r + 2] * z[om + 1]);
@@ -165,7 +165,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
                                    "abs(" I23_W2 "summary_vW_x) / " I23_P2 "Vlow");
     z[29720] = step_down(z[36415]) * z[4834];
 
-    /* 5: rolling radius and the start spin: rolling without slip */
+    /* rolling radius and the start spin: rolling without slip */
     z[21470] = z[vWx];
     z[29731] = qel_divide_equation(
         qel, z[29654], z[12281],
@@ -182,7 +182,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
     z[22000] = z[21471];
     z[21943] = z[22000];
 
-    /* 6: longitudinal slip; the deflection states start at zero */
+    /* longitudinal slip; the deflection states start at zero */
     z[spin] = z[32320] + z[21943];
     z[29664] = (-z[spin]) * z[Re] + z[vWx];
     z[21997] = 0.0;
@@ -195,7 +195,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
         z[kappa] = a - b;
     }
 
-    /* 7: pure longitudinal force */
+    /* pure longitudinal force */
     z[29673] = (z[dfz] * z[9170] + z[9169]) * z[9135];
     z[29670] = z[29673] + z[kappa];
     z[29671] = qel_min(((1.0 - qel_sign(z[29670]) * z[9165]) *
@@ -205,7 +205,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
     z[29672] = ((((z[dfz] * z[9172] + z[9171]) * z[Fz]) * z[9136]) * z[9132]) * z[mu];
     z[29667] = curve(qel, z[29669], z[29670], z[29671], z[12283], true, kFx0) * z[29668] + z[29672];
 
-    /* 8: lateral relaxation length and stiffness, slip angle */
+    /* lateral relaxation length and stiffness, slip angle */
     {
         const double c = qel_cos_equation(
             qel, qel_atan_equation(qel, z[kappa] * z[9217], "atan(" I23_F2 "RBX2 * " I23_F2 "kappa)"),
@@ -248,7 +248,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
 #undef I23_ALPHA_ARG
     }
 
-    /* 9: longitudinal force under combined slip */
+    /* longitudinal force under combined slip */
     z[29699] = z[9221] - z[alpha];
     z[29701] = z[dfz] * z[9220] + z[9219];
     z[29702] = weighting(qel, z[29700], z[9221], z[29699], z[29701], z[9218], kGxRef, kGx,
@@ -257,7 +257,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
     z[Fx] = z[29702] * z[29667];
     z[30283] = d67::dot(z, 30273, 29756);
 
-    /* 10: pure lateral force */
+    /* pure lateral force */
     z[29684] = (((1.0 - (z[29683] * z[29683]) * z[9176]) * (z[9174] + z[dfz] * z[9175])) * z[LMUY]) *
                z[mu];
     z[Dy] = z[Fz] * z[29684];
@@ -277,7 +277,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
               z[mu];
     z[29676] = curve(qel, z[By], z[29679], z[29680], z[12284], true, kFy0) * z[Dy] + z[SVy];
 
-    /* 11: lateral force under combined slip, negated back */
+    /* lateral force under combined slip, negated back */
     {
         const double c = qel_cos_equation(
             qel,
@@ -310,7 +310,7 @@ void front_right_tyre_forces(qel_t* qel, const zvec& z, piece3_records& rec) {
     }
     z[fy] = (-z[29676]) * z[29709] - z[SVyk];
 
-    /* 12: the tyre force along the spin axis */
+    /* the tyre force along the spin axis */
     z[30284] = d67::dot(z, 30276, 29756);
     z[Fspin] = z[Fz] * z[30284] + (z[Fx] * z[30282] + z[fy] * z[30283]);
 }
@@ -535,7 +535,7 @@ void front_right_hub_rotation_rest(const zvec& z) {
  * hub torques ---- */
 
 void front_right_tyre_moments(qel_t* qel, const zvec& z) {
-    /* 1: overturning and rolling-resistance moments */
+    /* overturning and rolling-resistance moments */
     z[29648] = (((qel_divide_equation(qel, (-z[fy]) * z[9242], z[FNOMIN],
                                       I23_F2 "QSX3 * (- sensorPackage.wheelOutputs[2].f_y) / " I23_F2
                                              "FNOMIN") +
@@ -558,7 +558,7 @@ void front_right_tyre_moments(qel_t* qel, const zvec& z) {
         z[29649] = ((d4 * ((d1 * d2) * d3)) * t3 + (t1 + t2)) * ((-z[R0]) * z[Fz]);
     }
 
-    /* 2: pneumatic trail */
+    /* pneumatic trail */
     const int gz = 29692;
     z[gz] = (-z[gamma_]) * z[9147];
     {
@@ -592,7 +592,7 @@ void front_right_tyre_moments(qel_t* qel, const zvec& z) {
                z[37743];
     z[29712] = (-z[fy]) - z[SVyk];
 
-    /* 3: residual torque */
+    /* residual torque */
     z[29694] = ((((((z[dfz] * z[9206] + z[9205]) * z[gz]) + z[9146] * (z[dfz] * z[9204] + z[9203])) *
                    z[Fz]) *
                   z[R0]) *
@@ -619,7 +619,7 @@ void front_right_tyre_moments(qel_t* qel, const zvec& z) {
         "cos(atan(" I23_P2 "Br * " I23_P2 "alphareq))");
     z[29713] = (z[37744] * z[29694]) * z[37743];
 
-    /* 4: lever arm and the aligning moment in the tyre's frame */
+    /* lever arm and the aligning moment in the tyre's frame */
     {
         const double d = qel_divide_equation(qel, -z[fy], z[FNOMIN],
                                              "((- sensorPackage.wheelOutputs[2].f_y) / " I23_F2
@@ -630,10 +630,9 @@ void front_right_tyre_moments(qel_t* qel, const zvec& z) {
     }
     z[29710] = (z[Fx] * z[29714]) + (z[29713] + (-z[29711]) * z[29712]);
 
-    /* 5 */
     z[29665] = z[spin] * z[Re];
 
-    /* 6: rate of the lateral deflection */
+    /* rate of the lateral deflection */
     z[29724] = (-qel_divide_equation(qel, z[v_state] * qel_abs(z[vWx]), z[sigma_a],
                                      "abs(" I23_W2 "summary_vW_x) * " I23_P2 "v / " I23_P2
                                      "sigmaalpha")) -
@@ -689,7 +688,7 @@ void front_right_tyre_moments(qel_t* qel, const zvec& z) {
     }
     z[30337] = 0.0;
 
-    /* 9: the hub torques about A3 and A1 */
+    /* the hub torques about A3 and A1 */
     z[36428] = d67::dot(z, 36424, 29756);
     z[30351] = ((z[Mz] * z[30287]) + z[30286] * z[My]) +
                (((z[36427] * z[Fspin]) + (-z[36428]) * z[30346]) + z[Mx] * z[30285]);

@@ -9,7 +9,7 @@
  * torque) and its lateral relaxation; the hub takes the patch force and
  * these moments. */
 #include "initialize_4_5_instances.h"
-#include "initialize_4_5_pieces.h"
+#include "initialize_4_5.h"
 
 namespace zolmar5 {
 namespace init45 {

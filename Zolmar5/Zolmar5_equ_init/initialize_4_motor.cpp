@@ -11,7 +11,7 @@
  * ladder or limiter is turned only while the earlier ones are false. */
 #include "Zolmar5_equ/derivatives_6_7_motor_forms.h"
 #include "initialize_4_5_families.h"
-#include "initialize_4_5_pieces.h"
+#include "initialize_4_5.h"
 
 namespace zolmar5 {
 namespace init45 {

@@ -9,7 +9,7 @@
  * and the points that close the upper inner joint's loop, up to its
  * discriminant (piece 5 continues the joint). */
 #include "initialize_4_5_instances.h"
-#include "initialize_4_5_pieces.h"
+#include "initialize_4_5.h"
 
 namespace zolmar5 {
 namespace init45 {

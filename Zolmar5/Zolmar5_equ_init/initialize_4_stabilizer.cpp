@@ -8,7 +8,7 @@
  * The torsion bar between the two arms (stabilizerCompliance) twists by
  * the difference of their angles. */
 #include "initialize_4_5_instances.h"
-#include "initialize_4_5_pieces.h"
+#include "initialize_4_5.h"
 
 namespace zolmar5 {
 namespace init45 {

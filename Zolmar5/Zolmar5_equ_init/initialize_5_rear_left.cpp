@@ -10,7 +10,7 @@
  * the rear-left wheel's (wheel_3) hub frame origin. */
 #include "Zolmar5_equ/derivatives_3_5_wheel.h"
 #include "initialize_4_5_instances.h"
-#include "initialize_4_5_pieces.h"
+#include "initialize_4_5.h"
 
 namespace zolmar5 {
 namespace init45 {

@@ -12,7 +12,7 @@
  * are evaluated as the simulation evaluates them for this wheel. */
 #include "Zolmar5_equ/derivatives_3_5_wheel.h"
 #include "initialize_4_5_instances.h"
-#include "initialize_4_5_pieces.h"
+#include "initialize_4_5.h"
 
 namespace zolmar5 {
 namespace init45 {

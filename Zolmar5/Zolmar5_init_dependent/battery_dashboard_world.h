@@ -4,7 +4,7 @@
 #ifndef ZOLMAR5_BATTERY_DASHBOARD_WORLD_H
 #define ZOLMAR5_BATTERY_DASHBOARD_WORLD_H
 
-#include "dependent_piece_frame.h"
+#include "dependent_frame.h"
 
 namespace zolmar5 {
 

@@ -15,7 +15,7 @@
 #include "Zolmar5_funcs.h"
 #include "Zolmar5_zvec.h"
 #include "dependent_forms.h"
-#include "dependent_piece_frame.h"
+#include "dependent_frame.h"
 
 namespace zolmar5 {
 

@@ -7,7 +7,7 @@
 #ifndef ZOLMAR5_DEPENDENT_GROUPS_H
 #define ZOLMAR5_DEPENDENT_GROUPS_H
 
-#include "dependent_piece_frame.h"
+#include "dependent_frame.h"
 
 namespace zolmar5 {
 

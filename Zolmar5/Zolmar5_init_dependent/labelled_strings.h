@@ -3,7 +3,7 @@
 #ifndef ZOLMAR5_LABELLED_STRINGS_H
 #define ZOLMAR5_LABELLED_STRINGS_H
 
-#include "dependent_piece_frame.h"
+#include "dependent_frame.h"
 
 namespace zolmar5 {
 

@@ -2,14 +2,14 @@
 #ifndef ZOLMAR5_ROAD_EXTENT_H
 #define ZOLMAR5_ROAD_EXTENT_H
 
-#include "dependent_piece_frame.h"
+#include "dependent_frame.h"
 
 namespace zolmar5 {
 
 /* 14617-14639 with the closed flag 21894 after 14622. */
 void road_extent_14617(piece_frame* f);
 
-/* 14642-14647: first and last abscissa of the tables in slots 2 to 4. */
+/* first and last abscissa of the tables in slots 2 to 4. */
 void table_limits_14642(piece_frame* f);
 
 }  // namespace zolmar5

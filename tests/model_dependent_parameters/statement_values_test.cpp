@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dependent_inputs.h"
-#include "dependent_piece_frame.h"
+#include "dependent_frame.h"
 
 namespace {
 

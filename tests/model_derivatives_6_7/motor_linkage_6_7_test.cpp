@@ -4,7 +4,7 @@
 
 #include "derivatives_6_7_linkages.h"
 #include "derivatives_6_7_motor_forms.h"
-#include "derivatives_6_7_pieces.h"
+#include "derivatives_6_7.h"
 #include "pieces_6_7_fixture.h"
 
 namespace zolmar5_test {

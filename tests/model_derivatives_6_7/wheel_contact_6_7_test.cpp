@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "compiled_calls_6_7.h"
-#include "derivatives_6_7_pieces.h"
+#include "derivatives_6_7.h"
 #include "derivatives_6_7_wheels.h"
 #include "pieces_6_7_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "Zolmar5_equ/derivatives_3_5_wheel.h"
 #include "Zolmar5_equ/kinematics_forms.h"
-#include "Zolmar5_equ_init/initialize_4_5_pieces.h"
+#include "Zolmar5_equ_init/initialize_4_5.h"
 #include "support_4_5.h"
 
 namespace zolmar5_test {

@@ -91,27 +91,27 @@ struct piece5_arrays {
 
 /* ---- Piece 4, groups 1 to 11 ---- */
 
-/* 1: front-right damper and spring line forces with their resolution in
+/* front-right damper and spring line forces with their resolution in
  * the lower arm's stabilizer frame. */
 void front_right_line_forces(qel_t* qel);
 /* Front-right spring and damper side-a force vectors and their third
  * chassis components (within group 8). */
 void front_right_side_a_forces(qel_t* qel);
-/* 2: front stabilizer, left linkage: position level and branch choice. */
+/* front stabilizer, left linkage: position level and branch choice. */
 void front_stabilizer_left_position(qel_t* qel, piece4_arrays* arrays);
-/* 3: right linkage, the bar torque, the right rates and drop link, and the
+/* right linkage, the bar torque, the right rates and drop link, and the
  * rest of the front-right resolution. */
 void front_stabilizer_right(qel_t* qel, piece4_arrays* arrays);
-/* 4: left linkage rates and drop link. */
+/* left linkage rates and drop link. */
 void front_stabilizer_left_rates(qel_t* qel);
-/* 5: front-left king pin rod, velocity level. */
+/* front-left king pin rod, velocity level. */
 void front_left_king_pin_rates(qel_t* qel);
-/* 6: motor 1 operating limits. */
+/* motor 1 operating limits. */
 void motor1_limits(qel_t* qel);
-/* 7: front-left wheel spin frame, tyre moments and hub loads; front-left
+/* front-left wheel spin frame, tyre moments and hub loads; front-left
  * spring and damper resolution. */
 void front_left_wheel_loads(qel_t* qel);
-/* 8: front-left steering lever and steer link. */
+/* front-left steering lever and steer link. */
 void front_left_steer_link(qel_t* qel);
 /* 9 to 11: rear-left lower inner joint, rear-left line forces, upper inner
  * joint up to its discriminant. */
@@ -121,13 +121,13 @@ void rear_left_upper_joint_position(qel_t* qel);
 
 /* ---- Piece 5, groups 1 to 5 ---- */
 
-/* 1: rear-left upper inner joint: branch, angle, rates, frame_b points. */
+/* rear-left upper inner joint: branch, angle, rates, frame_b points. */
 void rear_left_upper_joint(qel_t* qel, piece5_arrays* arrays);
-/* 2: rear-left king pin, wheel carrier and hub frame. */
+/* rear-left king pin, wheel carrier and hub frame. */
 void rear_left_king_pin_and_carrier(qel_t* qel, piece5_arrays* arrays);
 /* 3 and 4: rear-left wheel's road contact, frames and compression grid. */
 void rear_left_wheel_contact(qel_t* qel, piece5_arrays* arrays);
-/* 5: rear-left wheel's contact-patch aggregation. */
+/* rear-left wheel's contact-patch aggregation. */
 void rear_left_contact_patch(qel_t* qel, piece5_arrays* arrays);
 
 }  // namespace init45

@@ -4,7 +4,7 @@
  * stabilizer's arm orientations and left drop-link geometry. */
 #include "derivatives_6_7_linkages.h"
 #include "derivatives_6_7_motor_forms.h"
-#include "derivatives_6_7_pieces.h"
+#include "derivatives_6_7.h"
 #include "derivatives_6_7_wheels.h"
 
 namespace zolmar5 {

@@ -3,7 +3,7 @@
  * damper forces in the lower-arm frame, which the sorted order places
  * among them), then the front-right linkage's velocity kinematics. */
 #include "derivatives_6_7_linkages.h"
-#include "derivatives_6_7_pieces.h"
+#include "derivatives_6_7.h"
 
 namespace zolmar5 {
 namespace d67 {

@@ -2,7 +2,7 @@
  * its road contact frames, its compression-profile grid and the first
  * cell mean of the grid, which piece 8 continues. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_6_7_pieces.h"
+#include "derivatives_6_7.h"
 #include "derivatives_6_7_wheels.h"
 
 namespace zolmar5 {

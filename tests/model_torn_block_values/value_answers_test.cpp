@@ -1,5 +1,6 @@
 /* The value answers of the torn multibody block through its callbacks: what
- * each request writes, the same in both registrations, the checked
+ * each request writes, what the values predict of the torn sequence, the
+ * same in both registrations, the checked
  * divisions with their texts, the entries the values read, and the codes
  * that name no part. */
 #include <math.h>
@@ -37,21 +38,76 @@ std::vector<double> ask(zolmar5_test::Zolmar5Model& model, bool initialization, 
     return v;
 }
 
-TEST(TornValueAnswers, BothRegistrationsAnswerTheSameValuesBitForBit) {
-    BlockModel model(false);
-    model.prepare(3);
-    EXPECT_EQ(model.qel()->dae_block_residuals[0]->J, zolmar5_equ::jacobian_0);
-    EXPECT_EQ(model.qel()->dae_init_block_residuals[0]->J, zolmar5_equ_init::jacobian_0);
+/* The torn variables at the iteration variables x (written back first). */
+std::vector<double> torn_at(BlockModel& model, const std::vector<double>& x) {
+    std::vector<double> xx = x, r(torn_block_0_n);
+    EXPECT_EQ(model.residual(xx.data(), r.data()), 0);
+    std::vector<double> t(torn_block_0_n_torn);
+    for (int p = 0; p < torn_block_0_n_torn; ++p) t[p] = model.at(torn_block_0_solved[p]);
+    return t;
+}
+
+/* Each registration's L and A12 against its own torn sequence: every torn
+ * variable is affine in the iteration variables, so a unit step of one
+ * of them moves the torn variables by the column -L^-1 A12 e_k, up to the
+ * rounding of the sequence. The values come from the block's derivative
+ * functions, the steps from its assignments: a wrong value shows in every
+ * torn variable downstream of its row. Both registrations answer the same
+ * values, bit for bit. */
+TEST(TornValueAnswers, EachRegistrationsValuesMoveTheTornVariablesAsTheSequenceDoes) {
+    std::vector<std::vector<double>> answers[2];
+    for (bool initialization : {false, true}) {
+        SCOPED_TRACE(initialization ? "initialization" : "simulation");
+        BlockModel model(initialization);
+        model.prepare(3);
+        std::vector<Part> p = model.parts();
+        for (int k = 0; k < 4; ++k) {
+            p[k].values = ask(model, initialization, k);
+            answers[initialization].push_back(p[k].values);
+        }
+        const int n = torn_block_0_n, nt = torn_block_0_n_torn;
+        ASSERT_EQ(p[L].columns(), nt);
+        ASSERT_EQ(p[A12].columns(), n);
+        std::vector<double> x(n, 0.0);
+        const std::vector<double> t0 = torn_at(model, x);
+        int moved = 0;
+        for (int k = 0; k < n; ++k) {
+            /* w = L^-1 A12 e_k, by forward substitution (diagonal first) */
+            std::vector<double> w(nt, 0.0);
+            for (int q = p[A12].col[k]; q < p[A12].col[k + 1]; ++q) w[p[A12].row[q]] = p[A12].values[q];
+            for (int j = 0; j < nt; ++j) {
+                if (w[j] == 0.0) continue;
+                w[j] /= p[L].values[p[L].col[j]];
+                for (int q = p[L].col[j] + 1; q < p[L].col[j + 1]; ++q)
+                    w[p[L].row[q]] -= p[L].values[q] * w[j];
+            }
+            x.assign(n, 0.0);
+            x[k] = 1.0;
+            const std::vector<double> t1 = torn_at(model, x);
+            for (int j = 0; j < nt; ++j) {
+                const double step = t1[j] - t0[j];
+                moved += step != 0.0;
+                ASSERT_NEAR(-w[j], step, 1e-11 * (1.0 + fabs(t0[j]) + fabs(t1[j])))
+                    << "torn variable " << j << " (z[" << torn_block_0_solved[j]
+                    << "]), iteration variable " << k;
+            }
+        }
+        EXPECT_GT(moved, 0);
+        EXPECT_TRUE(model.lines().empty()) << model.text();
+    }
     for (int p = 0; p < 4; ++p) {
-        const std::vector<double> simulation = ask(model, false, p);
-        const std::vector<double> initialization = ask(model, true, p);
-        ASSERT_EQ(memcmp(simulation.data(), initialization.data(),
+        const std::vector<double>& simulation = answers[0][p];
+        const std::vector<double>& initialization = answers[1][p];
+        ASSERT_EQ(simulation.size(), initialization.size());
+        EXPECT_EQ(memcmp(simulation.data(), initialization.data(),
                          simulation.size() * sizeof(double)),
                   0)
             << "part " << p;
         for (double v : simulation) ASSERT_TRUE(isfinite(v)) << "part " << p;
     }
-    EXPECT_TRUE(model.lines().empty()) << model.text();
+    BlockModel model(false);
+    EXPECT_EQ(model.qel()->dae_block_residuals[0]->J, zolmar5_equ::jacobian_0);
+    EXPECT_EQ(model.qel()->dae_init_block_residuals[0]->J, zolmar5_equ_init::jacobian_0);
 }
 
 /* The solver overwrites L's diagonal with its reciprocals between two

@@ -150,6 +150,51 @@ TEST(DesiredVelocity, NewPeriodStartsAtThePeriodBoundary) {
     EXPECT_EQ(p.at(22345), 7.5);
 }
 
+/* The sample clock's period switches at an event: with q = (time - start)
+ * / period and n the period index before the event, the lower switch is
+ * on while q < n and the upper one once q >= n + 1. desiredVelocity
+ * starts at 5, its preview at 4, both with period 20. */
+TEST(DesiredVelocity, PeriodSwitchesCompareTheQuotientWithTheIndexAndTheNextOne) {
+    struct Case {
+        double time;
+        double index;         /* pre value of the period index */
+        double lower, upper;  /* the switches before the event */
+        double lower_after, upper_after;
+    };
+    const Case cases[] = {
+        {15.0, 0.0, 0.0, 0.0, 0.0, 0.0}, /* q 0.5: inside period 0 */
+        {25.0, 0.0, 0.0, 0.0, 0.0, 1.0}, /* q 1: period 0 is over */
+        {26.0, 1.0, 0.0, 1.0, 0.0, 0.0}, /* q 1.05 inside period 1: upper off again */
+        {44.0, 1.0, 0.0, 0.0, 0.0, 0.0}, /* q 1.95 */
+        {45.0, 1.0, 0.0, 0.0, 0.0, 1.0}, /* q 2: period 1 is over */
+        {4.0, 0.0, 0.0, 0.0, 1.0, 0.0},  /* q -0.05: before period 0 */
+    };
+    struct Source {
+        const char* name;
+        double start;
+        int start_time, period, index_pre, lower, upper;
+    };
+    const Source sources[] = {{"desiredVelocity", 5.0, 187, 185, 3, 174, 175},
+                              {"desiredVelocityPreview", 4.0, 6200, 6198, 2, 172, 173}};
+    for (const Source& s : sources) {
+        for (const Case& c : cases) {
+            Piece0 p;
+            p.vehicle_ready();
+            p.at(s.start_time) = s.start;
+            p.at(s.period) = 20.0;
+            const double time = c.time - (5.0 - s.start); /* the same quotient */
+            p.at(kTime) = time;
+            p.at(p.qel()->offs_pre_integer_d + s.index_pre) = c.index;
+            p.at(sw(s.lower)) = c.lower;
+            p.at(sw(s.upper)) = c.upper;
+            p.at_event();
+            ASSERT_EQ(p.run(), 0) << p.model().text();
+            EXPECT_EQ(p.at(sw(s.lower)), c.lower_after) << s.name << " at " << time;
+            EXPECT_EQ(p.at(sw(s.upper)), c.upper_after) << s.name << " at " << time;
+        }
+    }
+}
+
 /* With its bound parameters the preview's output at t is the desired
  * velocity's at t + 1. */
 TEST(DesiredVelocity, PreviewIsTheProfileOneSecondAhead) {

@@ -2,6 +2,10 @@
  * then lateral force, combined slip and moments, run on prepared inputs;
  * and the right wheel's mirrored lateral sense against the left wheel. */
 #include <gtest/gtest.h>
+#include <math.h>
+
+#include <algorithm>
+#include <array>
 
 #include "Zolmar5_equ/derivatives_3_5_wheel.h"
 #include "support.h"
@@ -18,6 +22,13 @@ int longitudinal4(qel_t* qel) {
     tyre_longitudinal(qel, kTyreWheel4, friction);
     return 0;
 }
+int longitudinal3(qel_t* qel) {
+    array_arg friction[5];
+    const arg_shape empty[5] = {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty};
+    args_enter(friction, empty, 5);
+    tyre_longitudinal(qel, kTyreWheel3, friction);
+    return 0;
+}
 int lateral4(qel_t* qel) {
     tyre_lateral(qel, kTyreWheel4);
     return 0;
@@ -27,11 +38,10 @@ int lateral3(qel_t* qel) {
     return 0;
 }
 
-/* The rear-right wheel upright on a level road, its upright frame and the
- * frames after it at rest except for the given velocity of the upright's
- * origin, with deflection rho. */
-void wheel4_at(Zolmar5Model& model, double rho, double vx, double vz) {
-    const tyre_wheel& t = kTyreWheel4;
+/* A rear wheel upright on a level road, its upright frame and the frames
+ * after it at rest except for the given velocity of the upright's origin,
+ * with deflection rho. */
+void rear_wheel_at(Zolmar5Model& model, const tyre_wheel& t, double rho, double vx, double vz) {
     model.at(t.rho) = rho;
     set(model, t.normal, {0, 0, 1});
     set(model, t.dir_x, {1, 0, 0});
@@ -49,6 +59,9 @@ void wheel4_at(Zolmar5Model& model, double rho, double vx, double vz) {
     set(model, t.road_uv, {20, -0.75});
     model.at(t.spin_rate) = 0.0;
     model.at(t.u_state) = 0.0;
+}
+void wheel4_at(Zolmar5Model& model, double rho, double vx, double vz) {
+    rear_wheel_at(model, kTyreWheel4, rho, vx, vz);
 }
 
 class Tyre : public ::testing::Test {
@@ -137,6 +150,144 @@ TEST_F(Tyre, FrictionWithoutPatchesIsTheGroundsBaseFriction) {
     wheel4_at(model, 0.02, 5.0, 0.0);
     ASSERT_EQ(model.run(longitudinal4), 0);
     EXPECT_EQ(at(t.mu), 0.8);
+}
+
+/* Both rear wheels' longitudinal stage, by the piece that runs it. */
+struct RearWheel {
+    const char* name;
+    const tyre_wheel& t;
+    model_piece_t longitudinal;
+    /* The fixed mounting rotation Q of frame F2 against F1, X(gamma) Z(delta)
+     * with delta 0.3 and gamma -1.5 degrees (right) or -0.3 and 1.5 degrees
+     * (left), as the model stores it. */
+    double Q[9];
+};
+const RearWheel kRearWheels[] = {
+    {"rear right", kTyreWheel4, longitudinal4,
+     {0.9999862922474267, 0.005235963831419592, 0.0, -0.005234169597385679, 0.9996436219202884,
+      -0.026176948307873208, -0.0001370615545569644, 0.026176589480742682, 0.9996573249755573}},
+    {"rear left", kTyreWheel3, longitudinal3,
+     {0.9999862922474267, -0.005235963831419592, 0.0, 0.005234169597385679, 0.9996436219202884,
+      0.026176948307873208, -0.0001370615545569644, -0.026176589480742682, 0.9996573249755573}},
+};
+
+using vec3 = std::array<double, 3>;
+using mat3 = std::array<double, 9>; /* rows */
+
+/* Turns by a about axis 3, then b about the new axis 1, then c about the
+ * new axis 2. */
+mat3 rotation(double a, double b, double c) {
+    const mat3 Z = {cos(a), sin(a), 0, -sin(a), cos(a), 0, 0, 0, 1};
+    const mat3 X = {1, 0, 0, 0, cos(b), sin(b), 0, -sin(b), cos(b)};
+    const mat3 Y = {cos(c), 0, -sin(c), 0, 1, 0, sin(c), 0, cos(c)};
+    auto mul = [](const mat3& A, const mat3& B) {
+        mat3 C{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k) C[3 * i + j] += A[3 * i + k] * B[3 * k + j];
+        return C;
+    };
+    return mul(Y, mul(X, Z));
+}
+vec3 times(const mat3& A, const vec3& v) {
+    vec3 r{};
+    for (int i = 0; i < 3; ++i) r[i] = A[3 * i] * v[0] + A[3 * i + 1] * v[1] + A[3 * i + 2] * v[2];
+    return r;
+}
+vec3 transposed_times(const mat3& A, const vec3& v) {
+    vec3 r{};
+    for (int j = 0; j < 3; ++j) r[j] = A[j] * v[0] + A[3 + j] * v[1] + A[6 + j] * v[2];
+    return r;
+}
+vec3 cross(const vec3& a, const vec3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+vec3 plus(const vec3& a, const vec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+
+/* The upright turning and moving: its rate is carried through the fixed
+ * mounting rotation Q and the rotations M and N^T to the hub, and each
+ * lever adds w x r, resolved in world axes, to the velocity of the hub
+ * centre. */
+TEST_F(Tyre, RearVelocityChainCarriesTheUprightMotionToTheHub) {
+    const vec3 w1 = {0.3, -0.7, 1.1}, v1 = {12.0, 0.4, -0.1};
+    const mat3 T1 = rotation(0.2, -0.05, 0.1), T2 = rotation(0.25, 0.03, -0.02);
+    const mat3 M = rotation(-0.4, 0.2, 0.3), N = rotation(0.1, -0.3, 0.6);
+    const mat3 T4 = rotation(0.05, 0.02, 1.4); /* rows eC_y, hub2, hub3 */
+    const vec3 r[7] = {{0.02, -0.03, 0.1}, {-0.01, 0.05, -0.2}, {0.03, 0.01, 0.04},
+                       {0.0, -0.02, 0.06}, {0.04, 0.0, -0.01}, {-0.02, 0.03, 0.05},
+                       {0.01, 0.06, -0.02}};
+    for (const RearWheel& w : kRearWheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        rear_wheel_at(model, t, 0.02, 0.0, 0.0);
+        auto put = [&](int first, const double* v, int n) {
+            for (int k = 0; k < n; ++k) model.at(first + k) = v[k];
+        };
+        put(t.w_upright, w1.data(), 3);
+        for (int k = 0; k < 3; ++k) model.at(t.v_upright.c[k]) = v1[k];
+        put(t.T_upright, T1.data(), 9);
+        put(t.T_mount, T2.data(), 9);
+        put(t.M, M.data(), 9);
+        put(t.N, N.data(), 9);
+        put(t.eC_y, &T4[0], 3);
+        put(t.hub2, &T4[3], 3);
+        put(t.hub3, &T4[6], 3);
+        for (int k = 0; k < 7; ++k) put(t.r[k], r[k].data(), 3);
+        ASSERT_EQ(model.run(w.longitudinal), 0) << model.text();
+
+        mat3 Q;
+        std::copy(w.Q, w.Q + 9, Q.begin());
+        const vec3 w2 = times(Q, w1), w3 = times(M, w2), w4 = transposed_times(N, w3);
+        vec3 p[6];
+        vec3 point = v1;
+        for (int k = 0; k < 6; ++k) {
+            const vec3 c = cross(k < 3 ? w1 : w2, r[k]);
+            point = plus(point, transposed_times(k < 3 ? T1 : T2, c));
+            p[k] = point;
+        }
+        const vec3 c7 = cross(w4, r[6]);
+        const vec3 hub = {point[0] - (c7[0] * T4[0] + c7[1] * T4[3] + c7[2] * T4[6]),
+                          point[1] - (c7[0] * T4[1] + c7[1] * T4[4] + c7[2] * T4[7]),
+                          point[2] - (c7[0] * T4[2] + c7[1] * T4[5] + c7[2] * T4[8])};
+        const vec3 hub_w = {w4[2], w4[0], w4[1]};
+        const vec3 hub_w_world = transposed_times(T4, w4);
+        const double tol = 1e-14;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(at(t.w2 + k), w2[k], tol) << "rate in the mounted frame " << k + 1;
+            EXPECT_NEAR(at(t.w3 + k), w3[k], tol) << k + 1;
+            EXPECT_NEAR(at(t.w4 + k), w4[k], tol) << k + 1;
+            EXPECT_NEAR(at(t.hub_w + k), hub_w[k], tol) << "hub rate on the hub axes " << k + 1;
+            EXPECT_NEAR(at(t.hub_w_world + k), hub_w_world[k], tol) << "hub rate " << k + 1;
+            for (int j = 0; j < 6; ++j)
+                EXPECT_NEAR(at(t.p[j].c[k]), p[j][k], 10 * tol) << "point " << j + 1 << ", " << k + 1;
+            EXPECT_NEAR(at(t.hub_velocity + k), hub[k], 10 * tol) << "hub centre velocity " << k + 1;
+        }
+    }
+}
+
+/* Under load: Kx = exp(PKX3 dfz) Fz (PKX1 + dfz PKX2) LKX, with the load
+ * change dfz = (Fz - Fz0') / Fz0'. A wheel pressed 0.02 into the road
+ * (beyond the onset) and not moving vertically carries Fz = 0.02 CZ. */
+TEST_F(Tyre, LongitudinalSlipStiffnessUnderLoad) {
+    const double stiffness = 200000.0, nominal = 3000.0;
+    const double pkx1 = 21.7, pkx2 = 13.1, pkx3 = -0.4, lkx = 0.9;
+    for (const RearWheel& w : kRearWheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        rear_wheel_at(model, t, 0.02, 5.0, 0.0);
+        model.at(t.mf + CZ) = stiffness;
+        model.at(t.wp + FZ0PRIME) = nominal;
+        model.at(t.mf + PKX1) = pkx1;
+        model.at(t.mf + PKX2) = pkx2;
+        model.at(t.mf + PKX3) = pkx3;
+        model.at(t.mf + LKX) = lkx;
+        ASSERT_EQ(model.run(w.longitudinal), 0) << model.text();
+        const double Fz = 0.02 * stiffness, dfz = (Fz - nominal) / nominal;
+        EXPECT_EQ(at(t.fz), Fz);
+        EXPECT_EQ(at(t.dfz), dfz);
+        const double Kx = exp(pkx3 * dfz) * Fz * (pkx1 + dfz * pkx2) * lkx;
+        EXPECT_NEAR(at(t.Kx), Kx, 1e-12 * Kx);
+    }
 }
 
 TEST(TyreForms, StiffnessFactorDivisorStaysAwayFromZero) {

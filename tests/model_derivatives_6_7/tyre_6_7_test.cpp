@@ -80,6 +80,39 @@ TEST_F(Tyre67, LowSpeedDampingGainFadesOutUpToVlow) {
     }
 }
 
+/* A spinning, pitching and steering hub: the contact point moves with the
+ * hub centre, plus w x c for the lever c from the centre to the contact
+ * point, plus the compression rate along the contact normal N; component
+ * by component N1 rate + c2 (-w3) + (h1 + c3 w2), N2 rate + c3 (-w1) +
+ * (h2 + c1 w3), N3 rate + c1 (-w2) + (h3 + c2 w1). The same for both
+ * front wheels. */
+TEST_F(Tyre67, ContactPointVelocityIsTheHubsPlusItsRotationAndTheCompressionRate) {
+    const double N[3] = {0.1, -0.2, 0.97}, h[3] = {10.0, 0.5, -0.25};
+    const double w[3] = {0.5, 30.0, -2.0}, c[3] = {0.02, -0.01, -0.3};
+    const double rate = 0.125;
+    const double expected[3] = {(N[0] * rate + c[1] * (-w[2])) + (h[0] + c[2] * w[1]),
+                                (N[1] * rate + c[2] * (-w[0])) + (h[1] + c[0] * w[2]),
+                                (N[2] * rate + c[0] * (-w[1])) + (h[2] + c[1] * w[0])};
+    for (const tyre_wheel* t : {&kWheel1Tyre, &kWheel2Tyre}) {
+        SCOPED_TRACE(t == &kWheel1Tyre ? "front left" : "front right");
+        prepare(*t, TyreState());
+        const vertical_load_indexes& v = t->vertical;
+        set3(v.eW1_0_z, N[0], N[1], N[2]);
+        set3(v.hub_velocity, h[0], h[1], h[2]);
+        set3(v.w_hub, w[0], w[1], w[2]);
+        set3(v.rW1_0, c[0], c[1], c[2]);
+        at(v.rho_rate) = rate;
+        run(*t);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(at(t->slip.contact_velocity + k), expected[k]) << k + 1;
+    }
+    /* By hand: the hub runs at 10 m/s and the spin takes 9.02 m/s back at
+     * the contact point (w x c = (-9.02, 0.11, -0.605)); the compression
+     * rate adds 0.125 N. */
+    EXPECT_NEAR(expected[0], 10.0 - 9.02 + 0.0125, 1e-15);
+    EXPECT_NEAR(expected[1], 0.5 + 0.11 - 0.025, 1e-15);
+    EXPECT_NEAR(expected[2], -0.25 - 0.605 + 0.12125, 1e-15);
+}
+
 TEST_F(Tyre67, AboveVlowTheSlipsAreTheDeflectionsOverTheRelaxationLengths) {
     TyreState s;
     s.u = 0.002;

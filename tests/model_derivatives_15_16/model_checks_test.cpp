@@ -233,6 +233,93 @@ TEST_F(ModelChecks, ALossPowerWarningReturnsAfterRecovery) {
     EXPECT_EQ(assertions()[1].level, W);
 }
 
+/* Each loss-power check turns its switch on its own component's power: at
+ * an event with one power negative and the others positive, only that
+ * component's switch goes off and only its warning is logged. */
+TEST_F(ModelChecks, EachLossPowerCheckReadsItsOwnComponentsPower) {
+    struct Loss {
+        const char* component;
+        int power, sw, slot;
+    };
+    const Loss losses[] = {{"battery pack", 21967, 47, 67}, {"motor 1", 21971, 87, 74},
+                           {"motor 2", 21972, 115, 79},     {"motor 3", 21973, 143, 84},
+                           {"motor 4", 21974, 171, 89}};
+    for (const Loss& negative : losses) {
+        SCOPED_TRACE(negative.component);
+        prepare(model);
+        for (const Loss& l : losses) model.at(l.power) = l.power == negative.power ? -5.0 : 5.0;
+        model.qel()->atEvent = 1.0;
+        EXPECT_EQ(run(), 0);
+        ASSERT_EQ(assertions().size(), 1u);
+        EXPECT_EQ(assertions()[0].text, kNegativeLoss);
+        for (const Loss& l : losses) {
+            const bool off = l.power == negative.power;
+            EXPECT_EQ(switch_entry(model, l.sw), off ? 0.0 : 1.0) << l.component;
+            EXPECT_EQ(model.qel()->has_generated_assert_message[l.slot], off ? 1 : 0) << l.component;
+        }
+    }
+}
+
+/* The transition regions overlap once s2 - s1 <= (w1 + w2) / 2: with the
+ * stops 1 apart, widths 0.25 and 1.5 in either order leave a gap, 0.75
+ * and 1.5 do not. */
+TEST_F(ModelChecks, BumpStopOverlapCountsBothWidths) {
+    struct Spring {
+        const char* name;
+        int s1, s2, w1, w2, slot;
+    };
+    const Spring springs[] = {{"front left", 2555, 2557, 2558, 2559, 15},
+                              {"front right", 2564, 2566, 2567, 2568, 17},
+                              {"rear left", 4480, 4482, 4483, 4484, 27},
+                              {"rear right", 4489, 4491, 4492, 4493, 29}};
+    struct Widths {
+        double w1, w2;
+        bool apart;
+    };
+    const Widths widths[] = {{0.25, 1.5, true}, {1.5, 0.25, true}, {0.75, 1.5, false},
+                             {1.5, 0.75, false}};
+    for (const Spring& s : springs) {
+        for (const Widths& w : widths) {
+            SCOPED_TRACE(testing::Message() << s.name << ", widths " << w.w1 << " and " << w.w2);
+            Zolmar5Model m(3); /* the other springs keep the model's stops */
+            prepare(m);
+            m.at(s.s1) = 0.25;
+            m.at(s.s2) = 1.25;
+            m.at(s.w1) = w.w1;
+            m.at(s.w2) = w.w2;
+            EXPECT_EQ(m.run(model_ode_derivatives_16), w.apart ? 0 : -1);
+            if (w.apart) {
+                EXPECT_TRUE(assertions().empty());
+            } else {
+                ASSERT_EQ(assertions().size(), 1u);
+                EXPECT_EQ(assertions()[0].text, kBumpStopsOverlap);
+            }
+        }
+    }
+}
+
+/* The resistance model's temperature factor (T - Tref) alpha + 1 must
+ * reach 1e-15. Near 1e-15 it takes only multiples of 2^-53 (the sum with 1
+ * is exact), so the nearest values on either side are 10 and 9 times
+ * 2^-53: 1.11e-15 passes, 0.999e-15 fails. */
+TEST_F(ModelChecks, TemperatureFactorMustReach1e15) {
+    for (int k : {10, 9}) {
+        SCOPED_TRACE(k);
+        prepare(model);
+        model.at(9710) = 301.0;
+        model.at(9699) = 300.0;
+        model.at(9700) = -(1.0 - k * 0x1p-53);
+        ASSERT_EQ((model.at(9710) - model.at(9699)) * model.at(9700) + 1.0, k * 0x1p-53);
+        EXPECT_EQ(run(), k == 10 ? 0 : -1);
+        if (k == 10) {
+            EXPECT_TRUE(assertions().empty());
+        } else {
+            ASSERT_EQ(assertions().size(), 1u);
+            EXPECT_EQ(assertions()[0].text, kTemperatureScope);
+        }
+    }
+}
+
 /* The limiter's input may lie 1 % beyond its limits. */
 TEST_F(ModelChecks, ALimitersInputOnePercentBeyondItsLimitsPasses) {
     model.qel()->atInitial = 1.0;

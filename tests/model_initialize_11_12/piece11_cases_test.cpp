@@ -102,6 +102,87 @@ TEST(InitializationTracker, KeepsTheFirstInputOnZeroOverZero) {
     EXPECT_TRUE(m.logged("ZeroDividedByZero")) << m.text();
 }
 
+/* The whole chain from the zero controller output back to the reference
+ * filter's state, with every weight and filter coefficient its own value:
+ * each entry is the double its equation gives, and the reference filter's
+ * forward output equation, evaluated on the solved x_scaled, gives back
+ * its output. */
+TEST(InitializationTracker, SolvesTheChainBackToTheReferenceFilterState) {
+    Zolmar5Model m;
+    prepare_inputs(m);
+    const struct {
+        int entry;
+        double value;
+    } parameters[] = {
+        {158, 0.8},    {159, 1.25},  {163, 0.4},   {162, 0.5},   /* pid k1, k2; integrator */
+        {6182, 2.0},   {177, 1.5},   {178, -0.5},  {6171, 0.3},  /* pdGain, pdReference, K/Ti */
+        {164, -100.0}, {12563, 0.7}, {12564, -0.2},              /* switch 6 on: 0.7 */
+        {171, 0.6},    {172, 1.9},   {10201, 0.25}, {169, 1.1}, {170, -0.4},
+        {165, 3.0},    {6176, 0.5},  {6177, 2.0},  {10203, 1.5}, {10204, 2.0}, {12589, 0.1},
+        {6178, 1.02},  {173, 0.9},   {174, 0.1},                /* pdFilterLP, feedback sum */
+        {175, 0.3},    {176, 0.7},   {6180, 0.5},  {6181, 4.0}, {10206, 3.0}, {10207, 2.5},
+        {12590, 0.2},                                           /* lpFilter */
+        {186, 2.0},    {6199, 1.5}, /* the desired velocities' offsets, their output at time 0 */
+    };
+    for (const auto& p : parameters) m.at(p.entry) = p.value;
+    ASSERT_EQ(m.run(model_ode_initialize_11), 0) << m.text();
+    const double* z = m.z();
+    const double y = z[22056], dead = z[22059], desired = z[22345], preview = z[22346];
+    const double v = z[22115];
+    ASSERT_EQ(y, 0.0);
+    ASSERT_NE(desired, preview);
+
+    /* steps 1-11: pid and integrator input */
+    const double integrator = 0.4;
+    const double pd_gain_y = (integrator * 1.25 - y) / -0.8;
+    const double error = desired - v, scaled_error = error * 0.3;
+    const double selected = 0.7;
+    const double feedback = dead * 1.9 + 0.6 * selected;
+    const double scaled_feedback = feedback * 0.25;
+    const double integrator_input = scaled_feedback * -0.4 + 1.1 * scaled_error;
+    EXPECT_EQ(z[21979], integrator);
+    EXPECT_EQ(z[22071], pd_gain_y);
+    EXPECT_EQ(z[22066], error);
+    EXPECT_EQ(z[22058], scaled_error);
+    EXPECT_EQ(z[37841], 1.0);
+    EXPECT_EQ(z[22068], selected);
+    EXPECT_EQ(z[22069], feedback);
+    EXPECT_EQ(z[22067], scaled_feedback);
+    EXPECT_EQ(z[22057], integrator_input);
+    EXPECT_EQ(z[21923], integrator_input * 0.5);
+
+    /* steps 12-20: pdFilterLP from its start, pdGain, feedback, pdReference */
+    const double x_scaled_pd = -3.0 / -(1.0 / 2.0);
+    const double pd_filter_out = v * 0.1 + (1.5 - 2.0 * 0.1) * x_scaled_pd / 2.0;
+    const double gain_input = -pd_gain_y / -2.0;
+    const double speed_feedback = pd_filter_out * 0.1 + 0.9 * (v * 1.02);
+    const double reference = speed_feedback + gain_input;
+    const double lp_out = (desired * -0.5 - reference) / -1.5;
+    EXPECT_EQ(z[22031], 3.0);
+    EXPECT_EQ(z[22060], x_scaled_pd);
+    EXPECT_EQ(z[32359], (v * 2.0 + x_scaled_pd * -2.0) / 0.5);
+    EXPECT_EQ(z[22061], pd_filter_out);
+    EXPECT_EQ(z[22062], v * 1.02);
+    EXPECT_EQ(z[22070], gain_input);
+    EXPECT_EQ(z[22072], speed_feedback);
+    EXPECT_EQ(z[22073], reference);
+    EXPECT_EQ(z[22065], lp_out);
+
+    /* steps 21-24: lpFilter's input, x_scaled, its rate and its state */
+    const double u = desired * 0.7 + 0.3 * preview;
+    const double bracket = 3.0 - 4.0 * 0.2;
+    const double x_scaled = (u * 0.2 - lp_out) / ((-bracket) * (1.0 / 2.5));
+    EXPECT_EQ(z[22064], u);
+    EXPECT_EQ(z[22063], x_scaled);
+    EXPECT_EQ(z[32360], (u * 2.5 + x_scaled * -4.0) / 0.5);
+    EXPECT_EQ(z[22032], x_scaled / 2.5);
+    /* forward, as the simulation evaluates the filter */
+    const double forward = u * 0.2 + bracket * z[22063] / 2.5;
+    EXPECT_NEAR(forward, z[22065], 1e-12 * (fabs(forward) + fabs(u)));
+    EXPECT_NEAR(z[22032] * 2.5, z[22063], 1e-12 * fabs(z[22063]));
+    EXPECT_NE(z[22063], 0.0);
+}
+
 /* desiredVelocity: start 1, period 10, ramp up to 3 (rising 2), held to 6,
  * down to 8, amplitude 3 over the offset 0.5, unbounded periods. */
 void trapezoid(Zolmar5Model& m, double time) {

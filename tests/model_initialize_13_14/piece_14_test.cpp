@@ -222,6 +222,42 @@ TEST_F(Piece14, NegativePowerLossWarnsOncePerEpisode) {
     EXPECT_EQ(init_test::latch(m, 74), 1);
 }
 
+/* The pack's start rates: a 10 A draw (limitDischarge.x = -10) from a pack
+ * of 10 Ah (36000 A s) lowers the charge by 10 A s per second and the
+ * state of charge by 1 per hour; at 370 V the pack delivers 3700 W. */
+TEST_F(Piece14, BatteryStartRatesOfChargeAndPower) {
+    ASSERT_EQ(m.at(31878), -10.0);
+    ASSERT_EQ(m.at(22024), 370.0);
+    m.at(14565) = 36000.0;
+    ASSERT_EQ(init_test::run(m, model_ode_initialize_14), 0) << m.text();
+    EXPECT_EQ(m.at(21965), 10.0);
+    EXPECT_DOUBLE_EQ(m.at(31854), 1.0);
+    EXPECT_EQ(m.at(31868), 3700.0);
+    EXPECT_EQ(m.at(31869), 3700.0);
+}
+
+/* The resistance model's temperature factor (T - Tref) alpha + 1 must
+ * reach 1e-15. Near 1e-15 it takes only multiples of 2^-53 (the sum with 1
+ * is exact), so the nearest values on either side are 10 and 9 times
+ * 2^-53: 1.11e-15 passes, 0.999e-15 stops the piece. */
+TEST_F(Piece14, TemperatureFactorMustReach1e15) {
+    for (int k : {10, 9}) {
+        SCOPED_TRACE(k);
+        init_test::prepare(m);
+        m.at(9710) = 301.0;
+        m.at(9699) = 300.0;
+        m.at(9700) = -(1.0 - k * 0x1p-53);
+        ASSERT_EQ((m.at(9710) - m.at(9699)) * m.at(9700) + 1.0, k * 0x1p-53);
+        EXPECT_EQ(init_test::run(m, model_ode_initialize_14), k == 10 ? 0 : -1);
+        if (k == 10) {
+            EXPECT_TRUE(init_test::assertions().empty());
+        } else {
+            ASSERT_EQ(init_test::assertions().size(), 1u);
+            EXPECT_EQ(init_test::assertions()[0].text, "Temperature outside scope of model!");
+        }
+    }
+}
+
 TEST_F(Piece14, EqualForcePairPointsStopThePieceBeforeTheJointForce) {
     for (int k = 0; k < 3; ++k) m.at(10365 + k) = m.at(10362 + k);
     std::vector<zolmar5_trace::Event> events;

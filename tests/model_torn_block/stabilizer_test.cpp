@@ -5,9 +5,9 @@
  * moment alone, and the bar joins its two sides only in its sums.
  *
  * The front stabilizer's two chains (drop link lower end to arm centre of
- * mass, drop-link force and its load on the lower arm) run inside two of
- * the block's assignment functions; those are called on their own here,
- * with every operand the chains read set by the test. */
+ * mass, drop-link force and its load on the lower arm) run in the block's
+ * assignment functions that hold them, called on their own here, with
+ * every operand the chains read set by the test. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -91,11 +91,16 @@ constexpr Side kLeft = {25731, 25749, 25736};
 constexpr Side kRight = {25918, 25936, 25923};
 constexpr int kBarTorque = 26016; /* the compliance torque tau */
 
-/* The front stabilizer's left chain lies in the block's assignments
- * 2401-2700, its right chain in 2701-3000. */
+/* The block's assignment functions that hold positions 2617 to 2975, the
+ * front stabilizer's two chains up to the load on each lower arm, in
+ * order. */
 int front_stabilizer_chains(qel_t* qel, qel_real_t*, qel_real_t*, int) {
-    torn_block_0_assign_08(qel);
-    torn_block_0_assign_09(qel);
+    for (int f = 0; f < torn_block_0_n_assign_functions; ++f) {
+        const int first = torn_block_0_assign_first[f];
+        const int last = f + 1 < torn_block_0_n_assign_functions ? torn_block_0_assign_first[f + 1] - 1
+                                                                 : torn_block_0_n_torn;
+        if (last >= 2617 && first <= 2975) torn_block_0_assign[f](qel);
+    }
     return 0;
 }
 

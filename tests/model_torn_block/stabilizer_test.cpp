@@ -124,8 +124,8 @@ protected:
 };
 
 /* With the same operands the two sides' chains give the same arm loads,
- * and the drop-link forces differ by the bar's torque on both: 2 tau over
- * aux2, the right side's being the larger. */
+ * and the drop-link forces differ only by the bar's torque: the right
+ * side's exceeds the left side's by 2 tau / aux2. */
 TEST_F(FrontStabilizer, RightDropLinkForceExceedsTheLeftByTwiceTheBarTorqueOverAux2) {
     same_operands_on_both_sides();
     for (double tau : {35.0, -12.5}) {

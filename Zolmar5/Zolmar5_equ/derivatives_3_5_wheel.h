@@ -668,7 +668,9 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
     z[t.Dx] = z[fz] * z[t.mux];
     {
         const double e = qel_exp_equation(qel, z[mf + PKX3] * z[dfz], m.kx_exp);
-        z[t.Kx] = (e * (z[fz] * (z[mf + PKX1] + z[dfz] * z[mf + PKX2]))) * z[mf + LKX];
+        /* the products taken left to right: the exponential times the load
+         * first */
+        z[t.Kx] = ((e * z[fz]) * (z[mf + PKX1] + z[dfz] * z[mf + PKX2])) * z[mf + LKX];
     }
     z[t.DxCx] = z[t.Dx] * z[wp + CX];
     z[t.Bx] = qel_divide_equation(qel, z[t.Kx], away_from_zero(z[t.DxCx], 0.001), m.bx);

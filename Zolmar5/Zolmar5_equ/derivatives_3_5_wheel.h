@@ -733,10 +733,14 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
             qel, qel_max(z[fz], 1.0), (z[mf + PTY2] * z[mf + FNOMIN]) * z[mf + LFZ0], m.siga_div);
         const double a = qel_atan_equation(qel, q, m.siga_atan);
         const double s = qel_sin_equation(qel, a + a, m.siga_sin);
+        /* the products taken left to right: the camber factor times PTY1
+         * first, then the sine */
         z[t.sigma_alpha] =
-            qel_max(0.1, (((1.0 - qel_abs(t.side * z[t.inclination]) * z[mf + PKY3]) *
-                           (z[mf + PTY1] * s)) *
-                          z[wp + R0] * z[mf + LFZ0]) *
+            qel_max(0.1, (((((1.0 - qel_abs(t.side * z[t.inclination]) * z[mf + PKY3]) *
+                             z[mf + PTY1]) *
+                            s) *
+                           z[wp + R0]) *
+                          z[mf + LFZ0]) *
                              z[mf + LSGAL]);
     }
     z[t.vy] = dot(z, t.velocity, t.dir_y);

@@ -870,8 +870,10 @@ inline void tyre_lateral(qel_t* qel, const tyre_wheel& t) {
     z[gz] = (side * z[t.inclination]) * z[mf + LGAZ];
     {
         const double q = qel_divide_equation(qel, z[wp + R0], z[mf + FNOMIN], m.r0_fnomin);
-        z[t.Dt] = (q * ((z[fz] * (z[mf + QDZ1] + z[dfz] * z[mf + QDZ2])) *
-                        ((1.0 + z[gz] * z[mf + QDZ3]) + (z[gz] * z[gz]) * z[mf + QDZ4]))) *
+        /* the products taken left to right: the quotient times the load
+         * first */
+        z[t.Dt] = (((q * z[fz]) * (z[mf + QDZ1] + z[dfz] * z[mf + QDZ2])) *
+                   ((1.0 + z[gz] * z[mf + QDZ3]) + (z[gz] * z[gz]) * z[mf + QDZ4])) *
                   z[mf + LTR];
     }
     z[t.Bt] = qel_divide_equation(

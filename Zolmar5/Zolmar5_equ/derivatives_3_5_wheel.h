@@ -668,7 +668,9 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
     z[t.Dx] = z[fz] * z[t.mux];
     {
         const double e = qel_exp_equation(qel, z[mf + PKX3] * z[dfz], m.kx_exp);
-        z[t.Kx] = (e * (z[fz] * (z[mf + PKX1] + z[dfz] * z[mf + PKX2]))) * z[mf + LKX];
+        /* the products taken left to right: the exponential times the load
+         * first */
+        z[t.Kx] = ((e * z[fz]) * (z[mf + PKX1] + z[dfz] * z[mf + PKX2])) * z[mf + LKX];
     }
     z[t.DxCx] = z[t.Dx] * z[wp + CX];
     z[t.Bx] = qel_divide_equation(qel, z[t.Kx], away_from_zero(z[t.DxCx], 0.001), m.bx);
@@ -731,10 +733,14 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
             qel, qel_max(z[fz], 1.0), (z[mf + PTY2] * z[mf + FNOMIN]) * z[mf + LFZ0], m.siga_div);
         const double a = qel_atan_equation(qel, q, m.siga_atan);
         const double s = qel_sin_equation(qel, a + a, m.siga_sin);
+        /* the products taken left to right: the camber factor times PTY1
+         * first, then the sine */
         z[t.sigma_alpha] =
-            qel_max(0.1, (((1.0 - qel_abs(t.side * z[t.inclination]) * z[mf + PKY3]) *
-                           (z[mf + PTY1] * s)) *
-                          z[wp + R0] * z[mf + LFZ0]) *
+            qel_max(0.1, (((((1.0 - qel_abs(t.side * z[t.inclination]) * z[mf + PKY3]) *
+                             z[mf + PTY1]) *
+                            s) *
+                           z[wp + R0]) *
+                          z[mf + LFZ0]) *
                              z[mf + LSGAL]);
     }
     z[t.vy] = dot(z, t.velocity, t.dir_y);
@@ -864,8 +870,10 @@ inline void tyre_lateral(qel_t* qel, const tyre_wheel& t) {
     z[gz] = (side * z[t.inclination]) * z[mf + LGAZ];
     {
         const double q = qel_divide_equation(qel, z[wp + R0], z[mf + FNOMIN], m.r0_fnomin);
-        z[t.Dt] = (q * ((z[fz] * (z[mf + QDZ1] + z[dfz] * z[mf + QDZ2])) *
-                        ((1.0 + z[gz] * z[mf + QDZ3]) + (z[gz] * z[gz]) * z[mf + QDZ4]))) *
+        /* the products taken left to right: the quotient times the load
+         * first */
+        z[t.Dt] = (((q * z[fz]) * (z[mf + QDZ1] + z[dfz] * z[mf + QDZ2])) *
+                   ((1.0 + z[gz] * z[mf + QDZ3]) + (z[gz] * z[gz]) * z[mf + QDZ4])) *
                   z[mf + LTR];
     }
     z[t.Bt] = qel_divide_equation(

@@ -52,7 +52,8 @@ const double kFloor = 1e-8;
 const double kStandingTime = 2.0;
 
 /* Independent parameters set to their mirror-image values, and the
- * integrator's tolerance. */
+ * integrator's tolerance; the road's amplitude first (the standing test
+ * with the unit's own data sets only that). */
 struct Setting {
     fmi2ValueReference vr;
     double value;
@@ -69,29 +70,34 @@ const Setting kMirrorImage[] = {
 /* The steering-wheel angle command and the four motor torque commands. */
 const fmi2ValueReference kInputs[] = {22033, 22034, 22035, 22036, 22037};
 
+/* The unit standing with its inputs at zero and the first `settings` of
+ * kMirrorImage applied. */
+UnitSpec standing_unit(size_t settings) {
+    UnitSpec u;
+    u.name = "Zolmar5";
+    u.library = QEL_UNIT_ZOLMAR5;
+    u.token = Zolmar5_guid;
+    u.resources = std::string("file://") + QEL_ZOLMAR5_RESOURCES;
+    u.stop = kStandingTime;
+    u.step = 0.1;
+    u.prepare = [settings](const UnitFunctions& f, fmi2Component c) {
+        for (size_t i = 0; i < settings; ++i) {
+            const Setting& s = kMirrorImage[i];
+            const fmi2Status status = f.SetReal(c, &s.vr, 1, &s.value);
+            if (status != fmi2OK) return status;
+        }
+        const double zero = 0.0;
+        for (fmi2ValueReference input : kInputs) {
+            const fmi2Status status = f.SetReal(c, &input, 1, &zero);
+            if (status != fmi2OK) return status;
+        }
+        return fmi2OK;
+    };
+    return u;
+}
+
 const UnitSpec& mirror_unit() {
-    static const UnitSpec spec = [] {
-        UnitSpec u;
-        u.name = "Zolmar5";
-        u.library = QEL_UNIT_ZOLMAR5;
-        u.token = Zolmar5_guid;
-        u.resources = std::string("file://") + QEL_ZOLMAR5_RESOURCES;
-        u.stop = kStandingTime;
-        u.step = 0.1;
-        u.prepare = [](const UnitFunctions& f, fmi2Component c) {
-            for (const Setting& s : kMirrorImage) {
-                const fmi2Status status = f.SetReal(c, &s.vr, 1, &s.value);
-                if (status != fmi2OK) return status;
-            }
-            const double zero = 0.0;
-            for (fmi2ValueReference input : kInputs) {
-                const fmi2Status status = f.SetReal(c, &input, 1, &zero);
-                if (status != fmi2OK) return status;
-            }
-            return fmi2OK;
-        };
-        return u;
-    }();
+    static const UnitSpec spec = standing_unit(sizeof kMirrorImage / sizeof kMirrorImage[0]);
     return spec;
 }
 
@@ -234,6 +240,23 @@ INSTANTIATE_TEST_SUITE_P(AfterInitializationAndStanding, Zolmar5Mirror, ::testin
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 0 ? "Initialized" : "Settled");
                          });
+
+/* With its own data, only the road made flat, the standing car is level
+ * within what its steering column's 20 g explain: the right wheels of an
+ * axle carry less than 0.5 N less or more than the left ones, and the body
+ * rolls less than 1e-5 rad. */
+TEST(Zolmar5Standing, WithItsOwnDataItStandsLevelOnAFlatRoad) {
+    const UnitSpec spec = standing_unit(1); /* the road's amplitude only */
+    ASSERT_EQ(kMirrorImage[0].vr, 5906u);
+    CosimRun run(spec);
+    const std::vector<fmi2ValueReference> vrs = {29025, 29737, 30449, 31161, 22016};
+    std::vector<double> v;
+    ASSERT_TRUE(run.initialize() && run.run_to(kStandingTime, nullptr) && run.read(vrs, &v))
+        << run.failure();
+    EXPECT_LT(fabs(v[1] - v[0]), 0.5) << "front loads, left " << v[0] << " N, right " << v[1] << " N";
+    EXPECT_LT(fabs(v[3] - v[2]), 0.5) << "rear loads, left " << v[2] << " N, right " << v[3] << " N";
+    EXPECT_LT(fabs(v[4]), 1e-5) << "roll " << v[4] << " rad";
+}
 
 /* The pairing itself: every named left-hand quantity finds its twin, or is
  * listed with the reason it has none. */

@@ -665,8 +665,15 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1148, -0.04999999999999993, G},     /* frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[2] */
     {1149, 0.47, G},                     /* frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[3] */
     {1151, 3000.0, C},                   /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin density */
-    {1152, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin vector U[1] */
-    {1156, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin vector V[2] */
+    /* The king pin's and the steering lever's centres of mass (chosen):
+     * U + R_I^T V in the upright's axes, from the lower ball joint, the
+     * bodies' frame point. U stays zero and V is the middle of the body:
+     * half the king pin's r0J2 (the upper ball joint) and half the lever
+     * arm (the tie-rod joint), mirrored left to right; the same in the
+     * other three linkages. */
+    {1155, -0.015, C},                   /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin centre of mass V[1] */
+    {1156, -0.024999999999999967, C},    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin centre of mass V[2] */
+    {1157, 0.235, C},                    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin centre of mass V[3] */
     {1158, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin scalar Q */
     {1159, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[1,1] */
     {1163, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[2,2] */
@@ -675,8 +682,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1181, 0.0, G},                      /* frontSuspension.leftLinkage.steerAndUpperJoints.leverArm[2] */
     {1182, 0.08, G},                     /* frontSuspension.leftLinkage.steerAndUpperJoints.leverArm[3] */
     {1186, 3000.0, C},                   /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever dens */
-    {1187, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever vect */
-    {1191, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever vect */
+    {1190, -0.061000000000000006, C},    /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever centre of mass V[1] */
+    {1192, 0.04, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever centre of mass V[3] */
     {1193, 0.02, C},                     /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever scal */
     {1194, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
     {1198, 1.0, C},                      /* vehicle.chassis.frontSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I. */
@@ -866,15 +873,16 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {1980, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin widths[1] */
     {1981, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin widths[2] */
     {1983, 3000.0, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin density */
-    {1984, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin vector U[ */
-    {1988, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin vector V[ */
+    {1987, -0.015, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin centre of mass V[1] */
+    {1988, 0.024999999999999967, C},     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin centre of mass V[2] */
+    {1989, 0.235, C},                    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin centre of mass V[3] */
     {1990, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin scalar Q */
     {1991, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[1,1] */
     {1995, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[2,2] */
     {1999, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[3,3] */
     {2012, 3000.0, C},                   /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever den */
-    {2013, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever vec */
-    {2017, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever vec */
+    {2016, -0.061000000000000006, C},    /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever centre of mass V[1] */
+    {2018, 0.04, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever centre of mass V[3] */
     {2019, 0.02, C},                     /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever sca */
     {2020, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever.R_I */
     {2024, 1.0, C},                      /* vehicle.chassis.frontSuspension.rightLinkage.steerAndUpperJoints.steeringLever.R_I */
@@ -941,6 +949,7 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {2283, 0.0, G},                      /* steering.rack inertia components[4] */
     {2284, 0.0, G},                      /* steering.rack inertia components[5] */
     {2285, 0.0, G},                      /* steering.rack inertia components[6] */
+    {2287, -0.395, C},                   /* steering.rack centre of mass r[2]: the middle of the 0.79 m rack, whose frame is its left end */
     {2292, 1.0, G},                      /* steering.rack.body.R_cm.T[1,1] */
     {2293, 0.0, G},                      /* steering.rack.body.R_cm.T[1,2] */
     {2294, 0.0, G},                      /* steering.rack.body.R_cm.T[1,3] */
@@ -1251,8 +1260,8 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3264, -0.019999999999999907, G},    /* rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[2] */
     {3265, 0.28, G},                     /* rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.r0J2[3] */
     {3267, 3000.0, C},                   /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin density */
-    {3268, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin vector U[1] */
-    {3272, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin vector V[2] */
+    {3272, -0.009999999999999953, C},    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin centre of mass V[2] */
+    {3273, 0.14, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin centre of mass V[3] */
     {3274, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin scalar Q */
     {3275, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[1,1] */
     {3279, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.kingPin.R_I.T[2,2] */
@@ -1261,8 +1270,9 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {3297, -0.03699999999999992, G},     /* rearSuspension.leftLinkage.steerAndUpperJoints.leverArm[2] */
     {3298, 0.13, G},                     /* rearSuspension.leftLinkage.steerAndUpperJoints.leverArm[3] */
     {3302, 3000.0, C},                   /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever densi */
-    {3303, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever vecto */
-    {3307, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever vecto */
+    {3306, 0.07500000000000018, C},      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever centre of mass V[1] */
+    {3307, -0.01849999999999996, C},     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever centre of mass V[2] */
+    {3308, 0.065, C},                    /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever centre of mass V[3] */
     {3309, 0.02, C},                     /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever scala */
     {3310, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I.T */
     {3314, 1.0, C},                      /* vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints.steeringLever.R_I.T */
@@ -1397,15 +1407,16 @@ const zolmar5_start_value_t Zolmar5_start_values[] = {
     {4096, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin widths[1] */
     {4097, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin widths[2] */
     {4099, 3000.0, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin density */
-    {4100, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin vector U[1] */
-    {4104, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin vector V[2] */
+    {4104, 0.009999999999999953, C},     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin centre of mass V[2] */
+    {4105, 0.14, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin centre of mass V[3] */
     {4106, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin scalar Q */
     {4107, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[1,1] */
     {4111, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[2,2] */
     {4115, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.kingPin.R_I.T[3,3] */
     {4128, 3000.0, C},                   /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever dens */
-    {4129, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever vect */
-    {4133, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever vect */
+    {4132, 0.07500000000000018, C},      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever centre of mass V[1] */
+    {4133, 0.01849999999999996, C},      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever centre of mass V[2] */
+    {4134, 0.065, C},                    /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever centre of mass V[3] */
     {4135, 0.02, C},                     /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever scal */
     {4136, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever.R_I. */
     {4140, 1.0, C},                      /* vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.steeringLever.R_I. */

@@ -21,7 +21,15 @@ namespace {
 using namespace zolmar5_entries;
 
 /* Columns of the recorded trajectory. */
-enum { kSpeedColumn, kDesiredColumn, kXColumn, kYColumn, kLoadColumn, kStateColumn = kLoadColumn + 4 };
+enum {
+    kSpeedColumn,
+    kDesiredColumn,
+    kXColumn,
+    kYColumn,
+    kSteeringColumn,
+    kLoadColumn,
+    kStateColumn = kLoadColumn + 4
+};
 
 const double kStopTime = 25.0;
 const double kRoadLength = 250.0;  /* the road's reference line runs along x from 0 */
@@ -57,7 +65,7 @@ const UnitSpec& zolmar5() {
         u.library = QEL_UNIT_ZOLMAR5;
         u.token = Zolmar5_guid;
         u.resources = std::string("file://") + QEL_ZOLMAR5_RESOURCES;
-        u.recorded = {kSpeed, kDesiredSpeed, kPositionX, kPositionY};
+        u.recorded = {kSpeed, kDesiredSpeed, kPositionX, kPositionY, kSteeringCommand};
         u.recorded.insert(u.recorded.end(), kWheelLoads, kWheelLoads + 4);
         for (int i = 0; i < kStates; ++i) {
             u.recorded.push_back(kFirstState + (fmi2ValueReference)i);
@@ -89,7 +97,8 @@ std::string value_report(const Trajectory& run, size_t p) {
     std::ostringstream out;
     out << "t = " << run.times[p] << ": speed " << run.at(p, kSpeedColumn) << " m/s, desired "
         << run.at(p, kDesiredColumn) << " m/s, position (" << run.at(p, kXColumn) << ", "
-        << run.at(p, kYColumn) << ") m, wheel loads " << run.at(p, kLoadColumn) << ", "
+        << run.at(p, kYColumn) << ") m, steering command " << run.at(p, kSteeringColumn)
+        << " rad, wheel loads " << run.at(p, kLoadColumn) << ", "
         << run.at(p, kLoadColumn + 1) << ", " << run.at(p, kLoadColumn + 2) << ", "
         << run.at(p, kLoadColumn + 3) << " N";
     return out.str();
@@ -163,6 +172,16 @@ TEST_F(Zolmar5Manoeuvre, ReachesATopSpeedOfFifteenMetresPerSecond) {
         }
     }
     EXPECT_NEAR(run().at(top, kSpeedColumn), 15.0, 0.5) << "top speed at " << value_report(run(), top);
+}
+
+/* The car is built symmetric, so on the straight road it runs straight
+ * with hardly any steering: while it holds 15 m/s the driver's look-ahead
+ * command stays below 0.005 rad (the road's waviness, odd across the road,
+ * asks for a little). */
+TEST_F(Zolmar5Manoeuvre, RunsStraightWithLessThanFiveMilliradiansOfSteeringAtTopSpeed) {
+    expect_between(10.0, 15.0, "steering command below 0.005 rad", [&](size_t p) {
+        return fabs(run().at(p, kSteeringColumn)) < 0.005;
+    });
 }
 
 TEST_F(Zolmar5Manoeuvre, StaysOnTheRoad) {

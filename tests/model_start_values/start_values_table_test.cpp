@@ -16,12 +16,16 @@ struct Category {
     int stored;
 };
 
-/* Store order: categories in this order, entries ascending within each. */
+/* Store order: categories in this order, entries ascending within each.
+ * The real independent parameters hold five stores more than the model's
+ * 2,383 (3,128 in all, not 3,123): the chosen centres of mass of the
+ * steering rack, the king pins and the steering levers, which the model's
+ * data leave at zero or at unit vectors, take more rows than before. */
 const Category kCategories[] = {
     {"real constants", 0, 130, 128},
     {"integer constants", 21495, 21501, 6},
     {"boolean constants", 21752, 21753, 2},
-    {"real independent parameters", 131, 5985, 2383},
+    {"real independent parameters", 131, 5985, 2388},
     {"real structural parameters", 5986, 6099, 114},
     {"real final parameters", 6100, 6114, 15},
     {"real evaluated parameters", 6115, 6147, 33},
@@ -52,14 +56,14 @@ int rows_between(int first, int last) {
 }
 
 TEST(StartValueTable, HoldsTheStoreCountOfEveryCategory) {
-    EXPECT_EQ(Zolmar5_start_values_count, 3123);
+    EXPECT_EQ(Zolmar5_start_values_count, 3128);
     for (const Category& c : kCategories) {
         EXPECT_EQ(rows_between(c.first, c.last), c.stored) << c.name;
     }
 }
 
 TEST(StartValueTable, SplitsThePlainRealParametersAtTheFirstTwoPieces) {
-    EXPECT_EQ(rows_between(131, 4224), 1253);
+    EXPECT_EQ(rows_between(131, 4224), 1258);
     EXPECT_EQ(rows_between(4225, 4232), 0);
     EXPECT_EQ(rows_between(4233, 5985), 1130);
 }

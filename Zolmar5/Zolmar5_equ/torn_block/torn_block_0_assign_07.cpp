@@ -61,8 +61,8 @@ void torn_block_0_assign_07(qel_t* qel) {
     z[24283] = ((-z[24334]) - z[24247]);
     /* 2128: negated_difference */
     z[24282] = ((-z[24333]) - z[24246]);
-    /* 2129: negated_less_lever_moment.3 */
-    z[24278] = ((-z[24284]) - (((-z[13197]) * z[24282]) + (z[13196] * z[24283])));
+    /* 2129: negated_less_lever_moment.1 */
+    z[24278] = ((-z[24284]) - (((-z[13198]) * z[24282]) + (z[13197] * z[24283])));
     /* 2130: negated_difference */
     z[24374] = ((-z[24254]) - z[24278]);
     /* 2131: transport.1 */

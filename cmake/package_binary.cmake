@@ -18,11 +18,14 @@ foreach(_var UNIT DEST DEBUG_FILE OBJCOPY)
 endforeach()
 
 # The platform's C and C++ runtime: glibc's libraries, libstdc++ and
-# libgcc_s. Everything else travels with the unit.
+# libgcc_s. Everything else travels with the unit, but for the sanitizers'
+# runtime of a sanitizer build, which only the program that loads the unit
+# can bring.
 set(platform_libraries
   "^ld-linux-x86-64\\.so\\.2$" "^libc\\.so\\.6$" "^libm\\.so\\.6$" "^libmvec\\.so\\.1$"
   "^libpthread\\.so\\.0$" "^libdl\\.so\\.2$" "^librt\\.so\\.1$" "^libresolv\\.so\\.2$"
-  "^libutil\\.so\\.1$" "^libstdc\\+\\+\\.so\\.6$" "^libgcc_s\\.so\\.1$")
+  "^libutil\\.so\\.1$" "^libstdc\\+\\+\\.so\\.6$" "^libgcc_s\\.so\\.1$"
+  "^lib(a|ub)san\\.so")
 
 get_filename_component(name ${UNIT} NAME)
 file(MAKE_DIRECTORY ${DEST})

@@ -5,9 +5,14 @@
 # work, then the vehicle's whole manoeuvre, 0 to 25 s
 # (build/results/Zolmar5.csv, one column per output of the unit, headed by
 # its name), and draws build/results/Zolmar5.png: the speed against the
-# desired speed, and the four vertical wheel loads. When the vehicle does
-# not run to its stop time, the importer's errors are printed and the
-# script exits non-zero; nothing is drawn from a partial run.
+# desired speed, and the four vertical wheel loads. The vehicle's run shows
+# its progress (the simulated time at every tenth of it).
+#
+# Each run writes into a scratch folder, and its files replace the previous
+# results only once it has run to its stop time. When it does not, the
+# importer's errors are printed, the previous results stay as they were,
+# the failed run's log is kept as NAME.failed.log and what it wrote as
+# NAME.partial.csv, nothing is drawn and the script exits non-zero.
 #
 # The importer closes the driver's loop as a co-simulation master does: the
 # unit's driver model puts out accelerator, brake and look-ahead steering
@@ -16,8 +21,8 @@
 # brake x 0.75 N m, and the steering input to the look-ahead command.
 #
 # STOP_TIME and STEP change the run (defaults 25 and 0.02); ZOLMAR5_OUTPUTS
-# lists further variables to write (names or value references, separated
-# by blanks).
+# lists further variables to write after the unit's outputs (names or value
+# references, separated by blanks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -32,20 +37,66 @@ echo "Packaged unit: $build/fmu/Zolmar5.fmu"
 importer="$build/tools/qel_import"
 results="$build/results"
 mkdir -p "$results"
-rm -f "$results/Zolmar5.csv" "$results/Zolmar5.png"
+scratch=$(mktemp -d "$results/.run.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+# Runs the importer with the given arguments, writing NAME.csv and NAME.log
+# into the scratch folder; the importer's progress lines also go to the
+# terminal as they come. Returns the importer's exit status.
+run_importer() {
+  local name=$1
+  shift
+  set +e
+  "$importer" "$@" --csv "$scratch/$name.csv" 2>&1 > /dev/null \
+    | tee "$scratch/$name.log" | { grep --line-buffered '^qel_import: t = ' >&2 || true; }
+  local status=${PIPESTATUS[0]}
+  set -e
+  return "$status"
+}
+
+# Says why NAME's run failed (the headline, then the importer's and the
+# unit's errors) and keeps its log and what it wrote beside the results.
+report_failure() {
+  local name=$1 headline=$2
+  echo "run: $headline; the importer reported:" >&2
+  grep -E '^\[(Error|Fatal|Warning)\]|^qel_import:' "$scratch/$name.log" \
+    | grep -v '^qel_import: t = ' | tail -n 40 >&2 || true
+  mv -f "$scratch/$name.log" "$results/$name.failed.log"
+  echo "run: the whole log is in $results/$name.failed.log" >&2
+  if [ -f "$scratch/$name.csv" ]; then
+    mv -f "$scratch/$name.csv" "$results/$name.partial.csv"
+    echo "run: what it wrote is in $results/$name.partial.csv" >&2
+  fi
+  echo "run: the results of an earlier run in $results are left as they were" >&2
+}
+
+# The time of the last row NAME's run wrote.
+reached() {
+  tail -n 1 "$scratch/$1.csv" | cut -d, -f1
+}
+
+# Moves NAME's results into place, in place of an earlier failure's.
+keep_results() {
+  rm -f "$results/$1.failed.log" "$results/$1.partial.csv"
+  mv -f "$scratch/$1.csv" "$results/$1.csv"
+  mv -f "$scratch/$1.log" "$results/$1.log"
+}
 
 # The decay test model: its state x and its output y = 2 x.
-"$importer" "$build/fmu/unit_decay.fmu" --stop-time 1 --step 0.01 \
-  --output x --output y --csv "$results/decay.csv" 2> "$results/decay.log"
+if ! run_importer decay "$build/fmu/unit_decay.fmu" --stop-time 1 --step 0.01 \
+     --output x --output y; then
+  report_failure decay "the decay test model did not run"
+  exit 1
+fi
+keep_results decay
 echo "Test model results: $results/decay.csv"
 
-# The vehicle's acceleration manoeuvre: every output of the unit, or, when
-# further variables are asked for, the plotted outputs and those (with
-# --output given the importer writes only what it is given).
+# The vehicle's acceleration manoeuvre: every output of the unit, and after
+# them the variables asked for.
 outputs=()
 if [ -n "${ZOLMAR5_OUTPUTS:-}" ]; then
-  for o in desiredVelocity.y vehicle.chassis.summary_v_x \
-           vehicle.chassis.wheel_{1,2,3,4}.forces.fz_nonplanar ${ZOLMAR5_OUTPUTS}; do
+  outputs+=(--all-outputs)
+  for o in ${ZOLMAR5_OUTPUTS}; do
     outputs+=(--output "$o")
   done
 fi
@@ -53,21 +104,23 @@ driver_loop=(--connect '_input[1]=22359')
 for motor in 2 3 4 5; do
   driver_loop+=(--connect "_input[$motor]=75*22361-0.75*22360")
 done
-if ! "$importer" "$build/fmu/Zolmar5.fmu" --stop-time "$stop_time" --step "$step" \
-     "${driver_loop[@]}" "${outputs[@]}" --csv "$results/Zolmar5.csv" 2> "$results/Zolmar5.log"; then
-  echo "run: the vehicle model did not run to its stop time; the importer reported:" >&2
-  grep -E '^\[(Error|Fatal|Warning)\]|^qel_import:' "$results/Zolmar5.log" | tail -n 40 >&2 || true
-  echo "run: the whole log is in $results/Zolmar5.log" >&2
-  mv -f "$results/Zolmar5.csv" "$results/Zolmar5.partial.csv" 2> /dev/null || true
+if ! run_importer Zolmar5 "$build/fmu/Zolmar5.fmu" --stop-time "$stop_time" --step "$step" \
+     "${driver_loop[@]}" "${outputs[@]}" --progress; then
+  if [ -f "$scratch/Zolmar5.csv" ]; then
+    report_failure Zolmar5 "the vehicle model did not run to its stop time (it reached t = $(reached Zolmar5) s)"
+  else
+    report_failure Zolmar5 "the vehicle's run could not start"
+  fi
   exit 1
 fi
-if grep -q '^qel_import: the model stopped the simulation' "$results/Zolmar5.log"; then
-  echo "run: the vehicle model stopped before $stop_time s:" >&2
-  grep -E '^\[(Error|Warning)\]|^qel_import:' "$results/Zolmar5.log" | tail -n 40 >&2 || true
-  mv -f "$results/Zolmar5.csv" "$results/Zolmar5.partial.csv"
+if grep -q '^qel_import: the model stopped the simulation' "$scratch/Zolmar5.log"; then
+  report_failure Zolmar5 "the vehicle model stopped at t = $(reached Zolmar5) s, before $stop_time s"
   exit 1
 fi
+keep_results Zolmar5
 echo "Vehicle results: $results/Zolmar5.csv"
 
-bash scripts/plot.sh "$results/Zolmar5.csv" "$results/Zolmar5.png"
+rm -f "$results/Zolmar5.png"
+bash scripts/plot.sh "$results/Zolmar5.csv" "$scratch/Zolmar5.png"
+mv -f "$scratch/Zolmar5.png" "$results/Zolmar5.png"
 echo "Vehicle picture: $results/Zolmar5.png"

@@ -6,6 +6,7 @@
 #include "qel_delay.h"
 #include "qel_model.h"
 #include "qel_model_evaluation.h"
+#include "qel_model_variables.h"
 
 Script script;
 
@@ -71,6 +72,10 @@ void model_propagate_fmi_parameters(qel_t*, double, double, double, double) {}
 const char* const fmi_runtime_options_map_names[] = {"_log_level"};
 const int fmi_runtime_options_map_vrefs[] = {0x10000000 + SM_LOG_LEVEL};
 const int fmi_runtime_options_map_length = 1;
+const qel_model_variable_t model_variables[] = {
+    {SM_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
+};
+const int model_variables_length = 1;
 
 /* ---- The instance ------------------------------------------------------------ */
 

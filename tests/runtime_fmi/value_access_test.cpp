@@ -103,6 +103,8 @@ TEST_F(ValueAccess, RefusesProtectedVariablesBeforeWritingAnything) {
         {BB_MASS, "Cannot set Real final parameter"},
         {BB_RADIUS, "Cannot set Real evaluated parameter"},
         {BB_V_IMPACT, "Cannot set Real dependent parameter"},
+        {BB_ENERGY, "Cannot set Real output"},
+        {BB_ENERGY | kNegated, "Cannot set Real output"},
     };
     for (const Refusal& r : reals) {
         unit.clear_messages();

@@ -1,6 +1,7 @@
 /* The command-line importer as a program: it runs an FMU archive or a unit
  * library, writes the chosen outputs as CSV, reports failures with a
- * non-zero exit, and refuses archives whose entries leave their tree. */
+ * non-zero exit (leaving no CSV when the run could not start), shows its
+ * progress when asked, and refuses archives whose entries leave their tree. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -20,6 +21,7 @@ struct Outcome {
     int exit_code;
     std::string err;
     std::vector<std::string> rows;
+    bool csv_created;
 };
 
 /* Runs the importer with `args`, writing its CSV into a temporary file. */
@@ -42,7 +44,7 @@ Outcome run(std::vector<std::string> args) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    Outcome r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", {}};
+    Outcome r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", {}, access(csv.c_str(), F_OK) == 0};
     std::ifstream e(err);
     std::stringstream text;
     text << e.rdbuf();
@@ -184,12 +186,112 @@ TEST(ImporterTool, ModelThatStopsEndsTheRunEarly) {
 TEST(ImporterTool, RefusesBadArguments) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {QEL_DECAY_FMU, "--step", "0"},
-          {QEL_DECAY_FMU, "--stop-time", "ten"}, {QEL_DECAY_FMU, "--frobnicate", "1"}}) {
-        EXPECT_EQ(run(args).exit_code, 2);
+          {QEL_DECAY_FMU, "--stop-time", "ten"}, {QEL_DECAY_FMU, "--frobnicate", "1"},
+          {QEL_DECAY_FMU, "--tolerance", "-1"}, {QEL_DECAY_FMU, "--tolerance", "0"}}) {
+        Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_FALSE(r.csv_created) << r.err;
     }
+    EXPECT_NE(run({QEL_DECAY_FMU, "--tolerance", "-1"}).err.find("the tolerance must be positive"),
+              std::string::npos);
     Outcome r = run({QEL_DECAY_FMU, "--output", "no_such_variable"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("unknown variable no_such_variable"), std::string::npos);
+}
+
+/* A value reference the unit does not have is found out when the unit is
+ * first read, before the CSV is created; so is a file that cannot be
+ * written. */
+TEST(ImporterTool, UnreadableVariableLeavesNoCsv) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--output", "x", "--output", "99999"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("does not refer to a <value name=\"type\">Real</value> variable"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("qel_import: cannot read 99999 from the unit"), std::string::npos) << r.err;
+    EXPECT_FALSE(r.csv_created);
+}
+
+TEST(ImporterTool, RefusesToSetAnOutput) {
+    for (const char* setting : {"y=3", "16=3"}) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--set", setting});
+        EXPECT_EQ(r.exit_code, 1) << setting;
+        EXPECT_NE(r.err.find("cannot set y: it is an output, computed by the unit"),
+                  std::string::npos)
+            << setting << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << setting;
+    }
+}
+
+/* A file that is not a unit is named as such, whatever its name. */
+TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
+    char dir[] = "/tmp/qel_import_kind_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string text_fmu = std::string(dir) + "/notes.fmu";
+    const std::string text_so = std::string(dir) + "/notes.so";
+    std::ofstream(text_fmu) << "not a unit\n";
+    std::ofstream(text_so) << "not a unit\n";
+    const struct {
+        std::string unit;
+        std::string message;
+    } kCases[] = {
+        {text_fmu, text_fmu + " is not an FMU archive: it is not a zip file"},
+        {text_so, text_so + " is neither an FMU archive (a zip file) nor a unit library"},
+        {std::string(dir) + "/missing.fmu", "cannot read the unit " + std::string(dir) + "/missing.fmu"},
+        {dir, std::string("cannot read the unit ") + dir},
+    };
+    for (const auto& c : kCases) {
+        Outcome r = run({c.unit, "--token", "d3ca70000000000000000000000000d1"});
+        EXPECT_EQ(r.exit_code, 1) << c.unit;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.unit << "\n" << r.err;
+        EXPECT_EQ(r.err.find("needs --token"), std::string::npos) << r.err;
+    }
+    unlink(text_fmu.c_str());
+    unlink(text_so.c_str());
+    rmdir(dir);
+}
+
+/* Communication points are written as the decimals they stand for (the
+ * third step of 0.1 ends at 0.30000000000000004), the stop time and a time
+ * the model stopped at as their shortest exact text; values keep every
+ * digit. */
+TEST(ImporterTool, WritesTimesAsTheirDecimalsAndValuesInFull) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.35", "--step", "0.1", "--output", "x"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::vector<std::string> times;
+    for (size_t i = 1; i < r.rows.size(); ++i) times.push_back(r.rows[i].substr(0, r.rows[i].find(',')));
+    EXPECT_EQ(times, (std::vector<std::string>{"0.00", "0.10", "0.20", "0.30", "0.35"}));
+    EXPECT_EQ(r.rows[2], "0.10,0.90483473651597535");
+
+    Outcome stopped = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "x",
+                           "--set", "t_terminate=0.55"});
+    ASSERT_EQ(stopped.exit_code, 0) << stopped.err;
+    EXPECT_EQ(stopped.rows.back().substr(0, 5), "0.55,");
+    EXPECT_NE(stopped.err.find("stopped the simulation at t = 0.55\n"), std::string::npos);
+}
+
+TEST(ImporterTool, AllOutputsComeFirstWithTheChosenVariablesAfterThem) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--all-outputs", "--output", "x",
+                     "--output", "y"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.rows[0], "time,y,x");
+}
+
+/* Asked for, the progress goes to standard error, which is no terminal
+ * here: one line for every tenth of the run. Unasked, nothing. */
+TEST(ImporterTool, ShowsItsProgressWhenAsked) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.01", "--progress"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::vector<std::string> lines;
+    std::stringstream err(r.err);
+    for (std::string line; std::getline(err, line);) {
+        if (line.rfind("qel_import: t = ", 0) == 0) lines.push_back(line.substr(0, line.find("),") + 1));
+    }
+    ASSERT_EQ(lines.size(), 10u) << r.err;
+    EXPECT_EQ(lines[0], "qel_import: t = 0.10 s of 1.00 s (10 %)");
+    EXPECT_EQ(lines[9], "qel_import: t = 1.00 s of 1.00 s (100 %)");
+    Outcome quiet = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.01"});
+    EXPECT_EQ(quiet.err.find("qel_import: t = "), std::string::npos);
 }
 
 /* ---- An archive with an entry outside its tree ------------------------------ */

@@ -6,7 +6,9 @@
  * stop time (setting the connected inputs from the unit's own variables
  * before every step) and writes the chosen variables (by default the
  * unit's outputs) as CSV, each column headed by the variable's name. The
- * unit's log goes through the FMI logger to standard error. */
+ * CSV is created only once the unit is initialized and every chosen
+ * variable has been read from it. The unit's log goes through the FMI
+ * logger to standard error, and so does the progress of the run. */
 #include <dlfcn.h>
 #include <limits.h>
 #include <math.h>
@@ -15,6 +17,8 @@
 #include <ctype.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <memory>
@@ -38,18 +42,23 @@ const char kUsage[] =
     "  --stop-time T        end of the simulation (default 10)\n"
     "  --step H             communication step size (default 0.01)\n"
     "  --start-time T       start of the simulation (default 0)\n"
-    "  --tolerance TOL      relative tolerance handed to the experiment set-up\n"
+    "  --tolerance TOL      relative tolerance handed to the experiment set-up (positive)\n"
     "  --output NAME|VR     a variable to write, by name or value reference (repeatable);\n"
     "                       without it, every output of the model description\n"
-    "  --set NAME|VR=VALUE  a value to set before initialization (repeatable);\n"
-    "                       the unit's log level is its parameter _log_level\n"
+    "  --all-outputs        every output of the model description, and after them the\n"
+    "                       variables of --output\n"
+    "  --set NAME|VR=VALUE  a value to set before initialization (repeatable; not an\n"
+    "                       output); the unit's log level is its parameter _log_level\n"
     "  --connect IN=EXPR    before every step, set the real input IN to EXPR, a sum of\n"
     "                       terms [GAIN*]NAME|VR joined by + or - read from the unit\n"
     "                       (repeatable), e.g. --connect 22034=75*22361-0.75*22360\n"
     "  --csv FILE           where to write the results (default: standard output)\n"
     "  --token TOKEN        instantiation token (default: from the model description)\n"
     "  --description FILE   model description of a unit library\n"
-    "  --resources DIR      resources folder of a unit library\n";
+    "  --resources DIR      resources folder of a unit library\n"
+    "  --progress           show the simulated time while running; on by default when\n"
+    "                       standard error is a terminal, where it is redrawn in place\n"
+    "                       (elsewhere one line for every tenth of the run)\n";
 
 struct Options {
     std::string unit;
@@ -65,6 +74,8 @@ struct Options {
     std::string token;
     std::string description;
     std::string resources;
+    bool all_outputs = false;
+    bool progress = false;
 };
 
 struct Functions {
@@ -98,8 +109,20 @@ const char* status_name(fmi2Status s) {
     return (int)s >= 0 && (int)s <= 5 ? kNames[s] : "?";
 }
 
+/* Whether a progress line stands unfinished on the terminal; a message
+ * first clears it, and the next progress report draws it again. */
+bool progress_line_shown = false;
+
+void clear_progress_line() {
+    if (progress_line_shown) {
+        fputs("\r\033[K", stderr);
+        progress_line_shown = false;
+    }
+}
+
 void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fmi2String category,
             fmi2String message, ...) {
+    clear_progress_line();
     fprintf(stderr, "[%s][%s] %s: ", status_name(status), category != nullptr ? category : "",
             instance != nullptr ? instance : "");
     va_list ap;
@@ -110,6 +133,7 @@ void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fm
 }
 
 int fail(const std::string& message) {
+    clear_progress_line();
     fprintf(stderr, "qel_import: %s\n", message.c_str());
     return 1;
 }
@@ -125,6 +149,14 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         const std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
+        if (arg == "--all-outputs") {
+            o.all_outputs = true;
+            continue;
+        }
+        if (arg == "--progress") {
+            o.progress = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) {
             if (!o.unit.empty()) {
                 error = "more than one unit given";
@@ -181,6 +213,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         error = "the step must be positive and the stop time not before the start time";
         return false;
     }
+    if (o.tolerance_defined && !(o.tolerance > 0)) {
+        error = "the tolerance must be positive";
+        return false;
+    }
     return true;
 }
 
@@ -202,6 +238,28 @@ std::string file_uri(const std::string& path) {
         }
     }
     return uri;
+}
+
+/* What a unit file is, by its first bytes. */
+enum class UnitKind { Missing, Archive, Library, Other };
+
+UnitKind unit_kind(const std::string& path) {
+    struct stat st;
+    FILE* file = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? fopen(path.c_str(), "rb")
+                                                                     : nullptr;
+    if (file == nullptr) {
+        return UnitKind::Missing;
+    }
+    unsigned char magic[4] = {0, 0, 0, 0};
+    const size_t n = fread(magic, 1, sizeof magic, file);
+    fclose(file);
+    if (n == 4 && memcmp(magic, "PK\3\4", 4) == 0) {
+        return UnitKind::Archive;
+    }
+    if (n == 4 && memcmp(magic, "\177ELF", 4) == 0) {
+        return UnitKind::Library;
+    }
+    return UnitKind::Other;
 }
 
 std::string absolute(const std::string& path) {
@@ -389,19 +447,139 @@ bool write_value(const Functions& f, fmi2Component c, const Target& t, double va
     return s == fmi2OK || s == fmi2Warning;
 }
 
-bool write_row(FILE* out, const Functions& f, fmi2Component c, double t,
-               const std::vector<Target>& outputs) {
-    fprintf(out, "%.17g", t);
-    for (const Target& target : outputs) {
-        double value = 0;
-        if (!read_value(f, c, target, value)) {
+/* The shortest text that reads back as `x` exactly. */
+std::string shortest(double x) {
+    char text[32];
+    for (int digits = 1; digits <= 17; ++digits) {
+        snprintf(text, sizeof text, "%.*g", digits, x);
+        if (strtod(text, nullptr) == x) {
+            break;
+        }
+    }
+    return text;
+}
+
+/* The number of decimals of the shortest text of `x` when it is a decimal
+ * number with at most 9 of them, else -1. */
+int decimals_of(double x) {
+    char text[40];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        snprintf(text, sizeof text, "%.*f", decimals, x);
+        if (strtod(text, nullptr) == x) {
+            return decimals;
+        }
+    }
+    return -1;
+}
+
+/* How a time is written. A communication point (start + k step, or the
+ * stop time) is meant as a decimal number: it is written with the decimals
+ * of the start, the step and the stop time (0.05, not 0.050000000000000003,
+ * nor 0.30000000000000004 for the third step of 0.1). Any other time is
+ * written in the shortest text that reads back as it. Values keep all 17
+ * digits. */
+struct TimeFormat {
+    int grid_decimals; /* -1 when one of the three is not such a decimal */
+
+    std::string grid_point(double t) const {
+        if (grid_decimals < 0) {
+            return shortest(t);
+        }
+        char text[64];
+        snprintf(text, sizeof text, "%.*f", grid_decimals, t);
+        return text;
+    }
+};
+
+TimeFormat time_format(double start, double step, double stop) {
+    int most = 0;
+    for (double x : {start, step, stop}) {
+        const int d = decimals_of(x);
+        if (d < 0) {
+            return {-1};
+        }
+        most = d > most ? d : most;
+    }
+    return {most};
+}
+
+/* One row: the time, then the chosen variables, read from the unit first
+ * so that a failed read writes nothing. */
+bool write_row(FILE* out, const Functions& f, fmi2Component c, const std::string& time,
+               const std::vector<Target>& outputs, std::vector<double>& values) {
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (!read_value(f, c, outputs[i], values[i])) {
             return false;
         }
+    }
+    fputs(time.c_str(), out);
+    for (double value : values) {
         fprintf(out, ",%.17g", value);
     }
     fputc('\n', out);
     return true;
 }
+
+/* The simulated time on standard error: on a terminal one line redrawn in
+ * place at most five times a second, elsewhere one line for every tenth of
+ * the run, so that a log file gets ten. */
+class Progress {
+public:
+    Progress(bool wanted, double start, double stop, const TimeFormat& format)
+        : on_(wanted || isatty(STDERR_FILENO)), terminal_(isatty(STDERR_FILENO)),
+          start_(start), stop_(stop), format_(format) {
+        clock_gettime(CLOCK_MONOTONIC, &began_);
+    }
+
+    void report(double t) {
+        if (!on_) {
+            return;
+        }
+        const double elapsed = seconds_since(began_);
+        const double fraction = stop_ > start_ ? (t - start_) / (stop_ - start_) : 1.0;
+        if (terminal_) {
+            if (elapsed - drawn_at_ < 0.2 && t < stop_) {
+                return;
+            }
+            drawn_at_ = elapsed;
+        } else {
+            const int tenth = (int)floor(fraction * 10.0 + 1e-9);
+            if (tenth <= tenths_shown_) {
+                return;
+            }
+            tenths_shown_ = tenth;
+        }
+        fprintf(stderr, "%sqel_import: t = %s s of %s s (%d %%), %.0f s elapsed%s",
+                terminal_ ? "\r\033[K" : "", format_.grid_point(t).c_str(),
+                format_.grid_point(stop_).c_str(),
+                (int)floor(fraction * 100.0 + 1e-9), elapsed, terminal_ ? "" : "\n");
+        progress_line_shown = terminal_;
+    }
+
+    /* Leaves the last line standing on a terminal. */
+    void finish() {
+        if (progress_line_shown) {
+            fputc('\n', stderr);
+            progress_line_shown = false;
+        }
+    }
+
+private:
+    static double seconds_since(const timespec& then) {
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return (double)(now.tv_sec - then.tv_sec) + 1e-9 * (double)(now.tv_nsec - then.tv_nsec);
+    }
+
+    bool on_;
+    bool terminal_;
+    double start_;
+    double stop_;
+    TimeFormat format_;
+    timespec began_;
+    double drawn_at_ = -1.0;
+    int tenths_shown_ = 0;
+};
 
 bool ok(fmi2Status s) { return s == fmi2OK || s == fmi2Warning; }
 
@@ -426,18 +604,25 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
              const std::string& resources_uri) {
     std::string error;
     std::vector<Target> outputs;
+    if (o.outputs.empty() || o.all_outputs) {
+        for (const Variable& v : md.variables) {
+            if (v.causality == "output" && v.type != VariableType::String) {
+                outputs.push_back({v.name, v.value_reference, v.type});
+            }
+        }
+    }
+    const size_t n_unit_outputs = outputs.size();
     for (const std::string& spec : o.outputs) {
         Target t;
         if (!resolve(md, spec, t, error)) {
             return fail(error);
         }
-        outputs.push_back(t);
-    }
-    if (o.outputs.empty()) {
-        for (const Variable& v : md.variables) {
-            if (v.causality == "output" && v.type != VariableType::String) {
-                outputs.push_back({v.name, v.value_reference, v.type});
-            }
+        bool listed = false;
+        for (size_t i = 0; i < n_unit_outputs; ++i) {
+            listed = listed || outputs[i].vr == t.vr;
+        }
+        if (!listed) {
+            outputs.push_back(t);
         }
     }
     std::vector<std::pair<Target, double>> settings;
@@ -451,6 +636,10 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         if (!resolve(md, spec.substr(0, eq), t, error)) {
             return fail(error);
         }
+        const Variable* known = md.find(t.vr);
+        if (known != nullptr && known->causality == "output") {
+            return fail("cannot set " + t.label + ": it is an output, computed by the unit");
+        }
         settings.push_back({t, value});
     }
 
@@ -459,10 +648,6 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         return fail(error);
     }
 
-    FILE* out = stdout;
-    if (!o.csv.empty() && (out = fopen(o.csv.c_str(), "w")) == nullptr) {
-        return fail("cannot write " + o.csv);
-    }
     fmi2CallbackFunctions callbacks = {logger, calloc, free, nullptr, nullptr};
     const std::string token = o.token.empty() ? md.guid : o.token;
     fmi2Component c = f.Instantiate("qel_import", fmi2CoSimulation, token.c_str(),
@@ -496,16 +681,33 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     if (result == 0 && !apply_coupling(f, c, coupling)) {
         stop("setting the connected inputs failed");
     }
+    /* Every chosen variable is read once before the CSV is created: one the
+     * unit does not have leaves no file behind. */
+    std::vector<double> values(outputs.size(), 0.0);
+    for (size_t i = 0; result == 0 && i < outputs.size(); ++i) {
+        if (!read_value(f, c, outputs[i], values[i])) {
+            stop("cannot read " + outputs[i].label + " from the unit");
+        }
+    }
+    FILE* out = nullptr;
+    if (result == 0) {
+        out = o.csv.empty() ? stdout : fopen(o.csv.c_str(), "w");
+        if (out == nullptr) {
+            stop("cannot write " + o.csv);
+        }
+    }
+    const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
     if (result == 0) {
         fprintf(out, "time");
         for (const Target& target : outputs) {
             fprintf(out, ",%s", csv_cell(target.label).c_str());
         }
         fputc('\n', out);
-        if (!write_row(out, f, c, t, outputs)) {
+        if (!write_row(out, f, c, format.grid_point(t), outputs, values)) {
             stop("reading the outputs failed");
         }
     }
+    Progress progress(o.progress, o.start_time, o.stop_time, format);
     /* Communication points are computed from the start, not accumulated;
      * the last step ends exactly at the stop time. */
     const long steps = (long)ceil((o.stop_time - o.start_time) / o.step - 1e-9);
@@ -513,34 +715,38 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         const double next = i + 1 == steps ? o.stop_time : o.start_time + (double)(i + 1) * o.step;
         const fmi2Status s = f.DoStep(c, t, next - t, fmi2True);
         if (s == fmi2Discard) {
-            double last = t;
-            f.GetRealStatus(c, fmi2LastSuccessfulTime, &last);
-            fprintf(stderr, "qel_import: the model stopped the simulation at t = %.17g\n", last);
-            if (!write_row(out, f, c, last, outputs)) {
+            double reached = t;
+            f.GetRealStatus(c, fmi2LastSuccessfulTime, &reached);
+            clear_progress_line();
+            fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n",
+                    shortest(reached).c_str());
+            if (!write_row(out, f, c, shortest(reached), outputs, values)) {
                 stop("reading the outputs failed");
             }
             break;
         }
         if (!ok(s)) {
-            stop("the step from t = " + std::to_string(t) + " failed (" + status_name(s) + ")");
+            stop("the step from t = " + shortest(t) + " failed (" + status_name(s) + ")");
             break;
         }
         t = next;
         if (!apply_coupling(f, c, coupling)) {
-            stop("setting the connected inputs at t = " + std::to_string(t) + " failed");
+            stop("setting the connected inputs at t = " + shortest(t) + " failed");
             break;
         }
-        if (!write_row(out, f, c, t, outputs)) {
+        if (!write_row(out, f, c, format.grid_point(t), outputs, values)) {
             stop("reading the outputs failed");
         }
+        progress.report(t);
     }
+    progress.finish();
     if (c != nullptr) {
         if (result == 0) {
             f.Terminate(c);
         }
         f.FreeInstance(c);
     }
-    if (out != stdout) {
+    if (out != nullptr && out != stdout) {
         fclose(out);
     }
     return result;
@@ -565,7 +771,17 @@ int main(int argc, char** argv) {
     ModelDescription md;
     std::string library;
     std::string resources;
-    if (ends_with(o.unit, ".fmu")) {
+    const UnitKind kind = unit_kind(o.unit);
+    if (kind == UnitKind::Missing) {
+        return fail("cannot read the unit " + o.unit);
+    }
+    if (kind == UnitKind::Other) {
+        return fail(o.unit + (ends_with(o.unit, ".fmu")
+                                  ? " is not an FMU archive: it is not a zip file"
+                                  : " is neither an FMU archive (a zip file) nor a unit library "
+                                    "(a shared library)"));
+    }
+    if (kind == UnitKind::Archive) {
         temp.reset(new qel_import::TempDir());
         if (!temp->ok()) {
             return fail("cannot create a temporary directory");
@@ -587,9 +803,6 @@ int main(int argc, char** argv) {
         resources = absolute(temp->path()) + "/resources";
     } else {
         library = absolute(o.unit);
-        if (library.empty()) {
-            return fail("cannot find the unit " + o.unit);
-        }
         if (!o.description.empty() && !qel_import::read_model_description(o.description, md, error)) {
             return fail(error);
         }

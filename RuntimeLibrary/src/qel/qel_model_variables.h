@@ -3,8 +3,8 @@
  * (causality and variability, in the sense of an FMI 2.0 model
  * description) and a short description. The model supplies the table; the
  * model-description writer reads it together with the runtime options, so
- * that the description never disagrees with the code. The runtime itself
- * does not read it.
+ * that the description never disagrees with the code. The runtime reads it
+ * for one thing: it refuses to set an output.
  *
  * A state's derivative is not a row of its own: the description names it
  * der(<state name>) and finds it by the layout (the derivative of the

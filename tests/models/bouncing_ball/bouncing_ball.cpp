@@ -8,6 +8,7 @@
 #include "qel_delay.h"
 #include "qel_model.h"
 #include "qel_model_evaluation.h"
+#include "qel_model_variables.h"
 #include "qel_options.h"
 #include "qel_try.h"
 
@@ -164,3 +165,15 @@ const int fmi_runtime_options_map_vrefs[] = {0x10000000 + BB_CS_SOLVER, BB_CS_ST
                                              0x10000000 + BB_LOG_LEVEL,
                                              0x20000000 + BB_LOG_TO_FILE};
 const int fmi_runtime_options_map_length = 4;
+
+/* The variables the ball publishes: its energy is its output. */
+const qel_model_variable_t model_variables[] = {
+    {BB_E, "e", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "coefficient of restitution"},
+    {BB_H0, "h0", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "start height"},
+    {BB_DRAG, "drag", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, nullptr},
+    {BB_WIND, "wind", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {BB_H, "h", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "height"},
+    {BB_V, "v", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "velocity"},
+    {BB_ENERGY, "energy", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
+};
+const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);

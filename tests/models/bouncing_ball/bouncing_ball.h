@@ -17,7 +17,7 @@
  *  12  der(h), 13 der(v)        state derivatives
  *  14  h, 15 v                  states
  *  16  wind                     real input
- *  17  energy                   algebraic
+ *  17  energy                   algebraic, the model's output
  *  18  time, 19 homotopy
  *  20  in_contact               boolean discrete
  *  21  switch h <= 0

@@ -9,6 +9,7 @@
 #include "qel_event.h"
 #include "qel_model.h"
 #include "qel_model_evaluation.h"
+#include "qel_model_variables.h"
 
 const char oscillator_guid[] = "05c111a7000000000000000000000001";
 
@@ -156,3 +157,12 @@ const char* const fmi_runtime_options_map_names[] = {"_cs_rel_tol", "_cs_solver"
 const int fmi_runtime_options_map_vrefs[] = {OS_CS_REL_TOL, 0x10000000 + OS_CS_SOLVER,
                                              OS_CS_STEP_SIZE, 0x10000000 + OS_LOG_LEVEL};
 const int fmi_runtime_options_map_length = 4;
+
+/* The variables the oscillator publishes. */
+const qel_model_variable_t model_variables[] = {
+    {OS_FORCE, "force", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {OS_X1, "x1", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {OS_X2, "x2", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {OS_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "a1 + a2"},
+};
+const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);

@@ -4,6 +4,7 @@
 #include "qel_delay.h"
 #include "qel_model.h"
 #include "qel_model_evaluation.h"
+#include "qel_model_variables.h"
 
 const char stateless_guid[] = "5a7e1e5500000000000000000000005a";
 
@@ -78,3 +79,10 @@ void model_propagate_fmi_parameters(qel_t*, double, double, double, double) {}
 const char* const fmi_runtime_options_map_names[] = {"_cs_solver", "_log_level"};
 const int fmi_runtime_options_map_vrefs[] = {0x10000000 + SL_CS_SOLVER, 0x10000000 + SL_LOG_LEVEL};
 const int fmi_runtime_options_map_length = 2;
+
+/* The variables the model publishes. */
+const qel_model_variable_t model_variables[] = {
+    {SL_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {SL_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "3 u + time"},
+};
+const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);

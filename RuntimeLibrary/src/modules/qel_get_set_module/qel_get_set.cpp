@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "qel_model_evaluation.h"
+#include "qel_model_variables.h"
 
 int qel_get_set_module_init(qel_t* qel) {
     qel->modules.mod_get_set = (qel_get_set_module_t*)calloc(1, sizeof(qel_get_set_module_t));
@@ -27,6 +28,7 @@ struct type_texts {
     const char* final_;
     const char* evaluated;
     const char* dependent;
+    const char* output;
     const char* name;
 };
 
@@ -37,6 +39,7 @@ const type_texts real_texts = {
     "Cannot set Real final parameter <variable: #r%d#>",
     "Cannot set Real evaluated parameter <variable: #r%d#>",
     "Cannot set Real dependent parameter <variable: #r%d#>",
+    "Cannot set Real output <variable: #r%d#>: outputs are computed by the model",
     "Real"};
 
 const type_texts integer_texts = {
@@ -46,6 +49,7 @@ const type_texts integer_texts = {
     "Cannot set Integer final parameter <variable: #i%d#>",
     "Cannot set Integer evaluated parameter <variable: #i%d#>",
     "Cannot set Integer dependent parameter <variable: #i%d#>",
+    "Cannot set Integer output <variable: #i%d#>: outputs are computed by the model",
     "Integer"};
 
 const type_texts boolean_texts = {
@@ -55,6 +59,7 @@ const type_texts boolean_texts = {
     "Cannot set Boolean final parameter <variable: #b%d#>",
     "Cannot set Boolean evaluated parameter <variable: #b%d#>",
     "Cannot set Boolean dependent parameter <variable: #b%d#>",
+    "Cannot set Boolean output <variable: #b%d#>: outputs are computed by the model",
     "Boolean"};
 
 const type_texts string_texts = {
@@ -64,6 +69,7 @@ const type_texts string_texts = {
     "Cannot set String final parameter <variable: #r%d#>",
     "Cannot set String evaluated parameter <variable: #r%d#>",
     "Cannot set String dependent parameter <variable: #r%d#>",
+    "Cannot set String output <variable: #r%d#>: outputs are computed by the model",
     "String"};
 
 /* Write-protected ranges of one type, in the order they are checked. */
@@ -102,6 +108,26 @@ protected_ranges vector_ranges(qel_t* q, qel_type_t type) {
     }
 }
 
+/* Outputs are computed by the model; an importer sets inputs, parameters
+ * and start values, never an output. The model's table of published
+ * variables says which are outputs; a reference is refused whatever its
+ * negation bit. */
+int refuse_outputs(qel_t* qel, const qel_value_reference vr[], size_t nvr, const char* fmt) {
+    for (size_t i = 0; i < nvr; ++i) {
+        const int index = qel_get_index_from_value_ref(vr[i]);
+        const int type = qel_get_type_from_value_ref(vr[i]);
+        for (int k = 0; k < model_variables_length; ++k) {
+            const qel_model_variable_t& v = model_variables[k];
+            if (v.causality == QEL_CAUSALITY_OUTPUT && qel_get_type_from_value_ref(v.vr) == type &&
+                qel_get_index_from_value_ref(v.vr) == index) {
+                qel_log_node(qel->log, logError, "CannotSetVariable", fmt, (int)vr[i]);
+                return -1;
+            }
+        }
+    }
+    return 0;
+}
+
 /* The refusals every setter runs before it writes anything. */
 int check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_type_t type,
                    const type_texts& texts) {
@@ -120,7 +146,8 @@ int check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_t
         qel_cannot_set(qel, vr, nvr, r.structural[0], r.structural[1], texts.structural) ||
         qel_cannot_set(qel, vr, nvr, r.final_[0], r.final_[1], texts.final_) ||
         qel_cannot_set(qel, vr, nvr, r.evaluated[0], r.evaluated[1], texts.evaluated) ||
-        qel_cannot_set(qel, vr, nvr, r.dependent[0], r.dependent[1], texts.dependent)) {
+        qel_cannot_set(qel, vr, nvr, r.dependent[0], r.dependent[1], texts.dependent) ||
+        refuse_outputs(qel, vr, nvr, texts.output) != 0) {
         return -1;
     }
     return 0;

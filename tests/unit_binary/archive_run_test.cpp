@@ -1,0 +1,130 @@
+/* A packaged unit runs from its own archive: unpacked into a fresh
+ * directory, its library loads with everything it needs beyond the C and
+ * C++ runtime taken from beside it (not from the build tree, not from the
+ * machine's own packages), and it initializes and steps.
+ *
+ * This program links no library of the unit's own, so that whatever the
+ * unit brings in is loaded for it alone. */
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <link.h>
+#include <limits.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "importer.h"
+
+namespace {
+
+const std::set<std::string> kPlatform = {
+    "ld-linux-x86-64.so.2", "libc.so.6",   "libm.so.6",      "libmvec.so.1",
+    "libpthread.so.0",      "libdl.so.2",  "librt.so.1",     "libresolv.so.2",
+    "libutil.so.1",         "libstdc++.so.6", "libgcc_s.so.1"};
+
+std::string basename_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+/* The real paths of the objects loaded into this process. */
+std::set<std::string> loaded_objects() {
+    std::set<std::string> out;
+    dl_iterate_phdr(
+        [](struct dl_phdr_info* info, size_t, void* data) {
+            char real[PATH_MAX];
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] == '/' &&
+                realpath(info->dlpi_name, real) != nullptr) {
+                static_cast<std::set<std::string>*>(data)->insert(real);
+            }
+            return 0;
+        },
+        &out);
+    return out;
+}
+
+std::set<std::string> files_in(const std::string& dir) {
+    std::set<std::string> out;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d)) {
+            if (e->d_name[0] != '.') out.insert(dir + "/" + e->d_name);
+        }
+        closedir(d);
+    }
+    return out;
+}
+
+std::string guid_of(const std::string& description) {
+    std::ifstream in(description);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    const size_t at = all.find("guid=\"");
+    return at == std::string::npos ? "" : all.substr(at + 6, all.find('"', at + 6) - at - 6);
+}
+
+struct PackagedUnit {
+    const char* fmu;
+    const char* identifier;
+    double step;
+    int steps;
+};
+
+void PrintTo(const PackagedUnit& unit, std::ostream* os) { *os << unit.fmu; }
+
+class ArchiveRun : public ::testing::TestWithParam<PackagedUnit> {};
+
+TEST_P(ArchiveRun, LoadsEverythingBeyondTheRuntimeFromBesideItselfAndSteps) {
+    const PackagedUnit& unit = GetParam();
+    char made[] = "/tmp/qel_archive_run_XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(made, real), nullptr);
+    const std::string dir = real;
+    const std::string unzip = "unzip -q '" + std::string(unit.fmu) + "' -d '" + dir + "'";
+    ASSERT_EQ(system(unzip.c_str()), 0) << unzip;
+    const std::string bin = dir + "/binaries/linux64";
+    const std::set<std::string> shipped = files_in(bin);
+
+    const std::set<std::string> before = loaded_objects();
+    {
+        qel_test::Importer importer(bin + "/" + unit.identifier + ".so");
+        const qel_test::UnitFunctions& fmi = importer.fmi();
+        fmi2Component c = importer.instantiate(guid_of(dir + "/modelDescription.xml"),
+                                               "file://" + dir + "/resources");
+        ASSERT_NE(c, nullptr) << importer.log();
+        EXPECT_EQ(fmi.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2False, 0.0), fmi2OK);
+        EXPECT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << importer.log();
+        EXPECT_EQ(fmi.ExitInitializationMode(c), fmi2OK) << importer.log();
+        for (int i = 0; i < unit.steps; ++i) {
+            ASSERT_EQ(fmi.DoStep(c, i * unit.step, unit.step, fmi2True), fmi2OK) << importer.log();
+        }
+        EXPECT_EQ(fmi.Terminate(c), fmi2OK);
+        fmi.FreeInstance(c);
+
+        std::set<std::string> brought;
+        for (const std::string& object : loaded_objects()) {
+            if (before.count(object) == 0) brought.insert(object);
+        }
+        for (const std::string& object : brought) {
+            EXPECT_TRUE(shipped.count(object) == 1 || kPlatform.count(basename_of(object)) == 1)
+                << object << " was loaded for the unit from outside its archive";
+        }
+        for (const std::string& file : shipped) {
+            EXPECT_EQ(brought.count(file), 1u) << file << " was not loaded from the archive";
+        }
+    }
+    const std::string cleanup = "rm -rf '" + dir + "'";
+    EXPECT_EQ(system(cleanup.c_str()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PackagedUnits, ArchiveRun,
+    ::testing::Values(PackagedUnit{QEL_ZOLMAR5_FMU, "Zolmar5", 0.02, 2},
+                      PackagedUnit{QEL_DECAY_FMU, "unit_decay", 0.1, 3}),
+    [](const ::testing::TestParamInfo<PackagedUnit>& info) {
+        return std::string(info.param.identifier);
+    });
+
+}  // namespace

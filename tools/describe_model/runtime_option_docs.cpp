@@ -98,7 +98,7 @@ const RuntimeOptionDoc kDocs[] = {
     {"_cs_solver", "integrator of the co-simulation unit", nullptr, &kSolver},
     {"_cs_step_size", "fixed step of the explicit integrators (Euler, midpoint Runge-Kutta)", "s", nullptr},
     {"_enforce_bounds", "keep the iteration variables of equation blocks within their bounds", nullptr, nullptr},
-    {"_events_default_tol", "tolerance of event indicators when the experiment sets no tolerance", "1", nullptr},
+    {"_events_default_tol", "hysteresis of the event indicators when the experiment sets no tolerance (in each indicator's own unit)", nullptr, nullptr},
     {"_events_tol_factor", "event tolerance as a factor of the experiment's tolerance", "1", nullptr},
     {"_iteration_variable_scaling", "how the iteration variables of equation blocks are scaled", nullptr, &kIvScaling},
     {"_log_level", "how much the unit logs from _log_start_time to _log_stop_time: 0 to 2 errors only, 3 also warnings, 4 also information (initialization, solver calls, integrator steps), 5 and 6 also the details of every evaluation", nullptr, nullptr},

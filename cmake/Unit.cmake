@@ -33,7 +33,8 @@ endfunction()
 function(qel_package_fmu unit)
   cmake_parse_arguments(P "" "MODEL;RESOURCES" "" ${ARGN})
   set(describe ${unit}_describe)
-  add_executable(${describe} ${PROJECT_SOURCE_DIR}/tools/describe_model/describe_model.cpp)
+  add_executable(${describe} ${PROJECT_SOURCE_DIR}/tools/describe_model/describe_model.cpp
+    ${PROJECT_SOURCE_DIR}/tools/describe_model/runtime_option_docs.cpp)
   target_link_libraries(${describe} PRIVATE ${P_MODEL} qel_support qel_modelicaexternalc
                         qel_opencrg qel_runtime)
   set(stage ${CMAKE_BINARY_DIR}/fmu/${unit})
@@ -56,4 +57,7 @@ function(qel_package_fmu unit)
     COMMENT "Packaging ${unit}.fmu"
     VERBATIM)
   add_custom_target(${unit}_fmu ALL DEPENDS ${fmu})
+  # The descriptions of every packaged unit, for the test of FMI's rules.
+  set_property(GLOBAL APPEND PROPERTY QEL_PACKAGED_DESCRIPTIONS ${stage}/modelDescription.xml)
+  set_property(GLOBAL APPEND PROPERTY QEL_PACKAGED_FMU_TARGETS ${unit}_fmu)
 endfunction()

@@ -14,11 +14,14 @@
 # the failed run's log is kept as NAME.failed.log and what it wrote as
 # NAME.partial.csv, nothing is drawn and the script exits non-zero.
 #
-# The importer closes the driver's loop as a co-simulation master does: the
-# unit's driver model puts out accelerator, brake and look-ahead steering
-# commands, and before every step the importer sets the four motor torque
-# inputs to accelerator x 75 N m (the motors' torque limit) minus
-# brake x 0.75 N m, and the steering input to the look-ahead command.
+# The importer closes the driver's loop by the variables' names, as a
+# co-simulation master does: the unit's driver model puts out accelerator,
+# brake and look-ahead steering commands, and before every step the importer
+# sets each motor's torque input to accelerator x 75 N m (the motors' torque
+# limit) less a brake torque of brake x 0.75 N m that acts against the
+# spin of the motor's wheel (fully above 1 rad/s, about 0.3 m/s, in
+# proportion below, so that the brake holds the car at rest instead of
+# rocking it), and the steering input to the look-ahead command.
 #
 # STOP_TIME and STEP change the run (defaults 25 and 0.02); ZOLMAR5_OUTPUTS
 # lists further variables to write after the unit's outputs (names or value
@@ -100,9 +103,9 @@ if [ -n "${ZOLMAR5_OUTPUTS:-}" ]; then
     outputs+=(--output "$o")
   done
 fi
-driver_loop=(--connect '_input[1]=22359')
-for motor in 2 3 4 5; do
-  driver_loop+=(--connect "_input[$motor]=75*22361-0.75*22360")
+driver_loop=(--connect 'steeringWheelAngle=driverCommands.steering')
+for k in 1 2 3 4; do
+  driver_loop+=(--connect "motorTorque[$k]=75*driverCommands.accelerator-0.75*driverCommands.brake*sign(vehicle.chassis.wheel_$k.hubSpinRate,1)")
 done
 if ! run_importer Zolmar5 "$build/fmu/Zolmar5.fmu" --stop-time "$stop_time" --step "$step" \
      "${driver_loop[@]}" "${outputs[@]}" --progress; then

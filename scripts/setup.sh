@@ -12,6 +12,7 @@ packages=(
   liblapack-dev libblas-dev gfortran
   valgrind
   gnuplot-nox
+  libxml2-utils
 )
 
 missing=()

@@ -107,8 +107,12 @@ bool CosimRun::couple() {
     std::vector<fmi2ValueReference> inputs;
     std::vector<double> values;
     for (const Connection& connection : coupling) {
+        /* Each term's source, then its motion. */
         std::vector<fmi2ValueReference> sources;
-        for (const CouplingTerm& term : connection.terms) sources.push_back(term.source);
+        for (const CouplingTerm& term : connection.terms) {
+            sources.push_back(term.source);
+            sources.push_back(term.against_motion ? term.motion : term.source);
+        }
         std::vector<double> read(sources.size());
         if (!sources.empty() &&
             !check(importer_.fmi().GetReal(c_, sources.data(), sources.size(), read.data()),
@@ -116,7 +120,18 @@ bool CosimRun::couple() {
             return false;
         }
         double sum = 0.0;
-        for (size_t k = 0; k < read.size(); ++k) sum += connection.terms[k].gain * read[k];
+        for (size_t k = 0; k < connection.terms.size(); ++k) {
+            const CouplingTerm& term = connection.terms[k];
+            const double value = term.gain * read[2 * k];
+            if (!term.against_motion) {
+                sum += value;
+                continue;
+            }
+            const double motion = read[2 * k + 1];
+            double sign = motion > 0.0 ? 1.0 : motion < 0.0 ? -1.0 : 0.0;
+            if (term.width > 0.0 && fabs(motion) < term.width) sign = motion / term.width;
+            sum += value * sign;
+        }
         inputs.push_back(connection.input);
         values.push_back(sum);
     }

@@ -19,10 +19,16 @@ namespace qel_test {
 /* A loop closed around the unit, as a co-simulation master closes it
  * between units: before every step the real input `input` is set to the
  * sum of gain times source over its terms, the sources read from the unit
- * at the current communication point. */
+ * at the current communication point. A term that acts against a motion
+ * (a brake) is also multiplied by the sign of `motion`, or by motion /
+ * width while |motion| < width (0: the plain sign), as the importer's
+ * sign(VAR,WIDTH) factor does. */
 struct CouplingTerm {
     double gain;
     fmi2ValueReference source;
+    bool against_motion = false;
+    fmi2ValueReference motion = 0;
+    double width = 0.0;
 };
 struct Connection {
     fmi2ValueReference input;

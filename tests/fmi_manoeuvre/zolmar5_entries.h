@@ -13,7 +13,7 @@ const fmi2ValueReference kSpeed = 32271;
 /* desiredVelocity.y: the speed the driver is asked to follow. */
 const fmi2ValueReference kDesiredSpeed = 22345;
 /* Position of the body's frame on the road plane: the states
- * vehicle.chassis.motion.freeMotion r[1] and r[2] (world x, y). */
+ * vehicle.chassis.motion.freeMotion.r[1] and r[2] (world x, y). */
 const fmi2ValueReference kPositionX = 22009;
 const fmi2ValueReference kPositionY = 22010;
 /* vehicle.chassis.wheel_1 .. wheel_4 .forces.fz_nonplanar: the vertical
@@ -23,17 +23,21 @@ const fmi2ValueReference kWheelLoads[4] = {29025, 29737, 30449, 31161};
 const fmi2ValueReference kFirstState = 21977;
 const int kStates = 56;
 
-/* The unit's real inputs: the steering-wheel angle command and the torque
- * commands (N m at the motor) of motors 1 to 4, front left, front right,
- * rear left, rear right. */
+/* The unit's real inputs: steeringWheelAngle, the steering-wheel angle
+ * command, and motorTorque[1..4], the torque commands (N m at the motor) of
+ * motors 1 to 4, front left, front right, rear left, rear right. */
 const fmi2ValueReference kSteeringInput = 22033;
 const fmi2ValueReference kMotorTorqueInputs[4] = {22034, 22035, 22036, 22037};
-/* The driver model's commands, outputs the importer feeds back: the
- * look-ahead steering command, the brake command (0 to 500) and the
- * accelerator command (0 to 1). */
+/* The driver model's commands, outputs the importer feeds back:
+ * driverCommands.steering, the look-ahead steering command;
+ * driverCommands.brake, the brake command (0 to 500); and
+ * driverCommands.accelerator, the accelerator command (0 to 1). */
 const fmi2ValueReference kSteeringCommand = 22359;
 const fmi2ValueReference kBrakeCommand = 22360;
 const fmi2ValueReference kAcceleratorCommand = 22361;
+/* vehicle.chassis.wheel_1 .. wheel_4 .hubSpinRate: the wheels' spin
+ * (rad/s, positive rolling forward), which a brake acts against. */
+const fmi2ValueReference kWheelSpinRates[4] = {21996, 22000, 22004, 22008};
 
 /* The world's gravity acceleration (a parameter). */
 const fmi2ValueReference kGravity = 5916;

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 
 #include <sstream>
 
 #include "Zolmar5_model.h"
 #include "cosim_harness.h"
+#include "qel_model_variables.h"
 #include "zolmar5_entries.h"
 
 namespace qel_test {
@@ -41,17 +43,23 @@ const double kRoadHalfWidth = 4.0; /* lateral extent of the road, either side */
  * torque of 7.5 N m per unit, made by the motor through its gear of 10
  * (0.75 N m at the motor): per metre per second of the tracker's output
  * the accelerator (0.3 of full travel) and the brake (30 units) then ask
- * for the same 22.5 N m. The steering input takes the driver's look-ahead
- * command, which keeps the car on the road's reference line. */
+ * for the same 22.5 N m. A brake acts against its wheel's spin: fully
+ * above 1 rad/s (about 0.3 m/s), in proportion to the spin below, so
+ * that at rest it holds the car instead of flipping from step to step.
+ * The steering input takes the driver's look-ahead command, which keeps
+ * the car on the road's reference line. */
 const double kMotorTorqueLimit = 75.0;
-const double kRegenerativeTorquePerBrakeUnit = 0.75;
+const double kBrakeTorquePerBrakeUnit = 0.75;
+const double kBrakeFullAboveSpin = 1.0; /* rad/s */
 const std::vector<Connection>& driver_coupling() {
     static const std::vector<Connection> coupling = [] {
         std::vector<Connection> c = {{kSteeringInput, {{1.0, kSteeringCommand}}}};
-        for (fmi2ValueReference motor : kMotorTorqueInputs) {
-            c.push_back({motor,
-                         {{kMotorTorqueLimit, kAcceleratorCommand},
-                          {-kRegenerativeTorquePerBrakeUnit, kBrakeCommand}}});
+        for (int k = 0; k < 4; ++k) {
+            CouplingTerm brake{-kBrakeTorquePerBrakeUnit, kBrakeCommand};
+            brake.against_motion = true;
+            brake.motion = kWheelSpinRates[k];
+            brake.width = kBrakeFullAboveSpin;
+            c.push_back({kMotorTorqueInputs[k], {{kMotorTorqueLimit, kAcceleratorCommand}, brake}});
         }
         return c;
     }();
@@ -184,6 +192,14 @@ TEST_F(Zolmar5Manoeuvre, RunsStraightWithLessThanFiveMilliradiansOfSteeringAtTop
     });
 }
 
+/* The brakes hold the car once it has stopped: it neither rolls back nor
+ * creeps on. */
+TEST_F(Zolmar5Manoeuvre, ComesToRestAfterTheDesiredSpeedReturnsToZero) {
+    expect_between(22.0, kStopTime, "speed below 0.02 m/s", [&](size_t p) {
+        return fabs(run().at(p, kSpeedColumn)) < 0.02;
+    });
+}
+
 TEST_F(Zolmar5Manoeuvre, StaysOnTheRoad) {
     expect_between(0.0, kStopTime, "staying on the road (0 <= x <= 250 m, |y| < 4 m)", [&](size_t p) {
         const double x = run().at(p, kXColumn), y = run().at(p, kYColumn);
@@ -202,6 +218,45 @@ TEST_F(Zolmar5Manoeuvre, NoStateOrOutputIsEverNaN) {
                        << " at t = " << run().times[p];
             }
         }
+    }
+}
+
+/* What the model description promises of its outputs: none depends on an
+ * input directly, so an importer may feed them back to the inputs without
+ * an algebraic loop. With the car accelerating at 6.5 s, changing any
+ * input and reading the outputs again (the unit evaluates its equations
+ * anew for a changed input, at the same states and time) leaves every
+ * output as it was, bit for bit. */
+TEST(Zolmar5UnitChecks, NoOutputChangesWithAnInputAtTheSameStates) {
+    CosimRun run(zolmar5());
+    ASSERT_TRUE(run.initialize()) << run.failure();
+    ASSERT_TRUE(run.run_to(6.5, nullptr)) << run.failure();
+    std::vector<fmi2ValueReference> outputs;
+    for (int i = 0; i < model_variables_length; ++i) {
+        if (model_variables[i].causality == QEL_CAUSALITY_OUTPUT) outputs.push_back(model_variables[i].vr);
+    }
+    ASSERT_GE(outputs.size(), 20u);
+    const UnitFunctions& f = run.importer().fmi();
+    fmi2Component c = run.component();
+    const fmi2ValueReference inputs[5] = {kSteeringInput, kMotorTorqueInputs[0], kMotorTorqueInputs[1],
+                                          kMotorTorqueInputs[2], kMotorTorqueInputs[3]};
+    const double changes[5] = {0.05, 20.0, 20.0, 20.0, 20.0};
+    double held[5];
+    ASSERT_EQ(f.GetReal(c, inputs, 5, held), fmi2OK);
+    /* Setting the inputs to what they hold makes the unit evaluate anew. */
+    ASSERT_EQ(f.SetReal(c, inputs, 5, held), fmi2OK);
+    std::vector<double> before(outputs.size()), after(outputs.size());
+    ASSERT_EQ(f.GetReal(c, outputs.data(), outputs.size(), before.data()), fmi2OK);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(inputs[k]);
+        const double changed = held[k] + changes[k];
+        ASSERT_EQ(f.SetReal(c, &inputs[k], 1, &changed), fmi2OK);
+        ASSERT_EQ(f.GetReal(c, outputs.data(), outputs.size(), after.data()), fmi2OK);
+        for (size_t i = 0; i < outputs.size(); ++i) {
+            EXPECT_EQ(memcmp(&before[i], &after[i], sizeof(double)), 0)
+                << "output " << outputs[i] << " went from " << before[i] << " to " << after[i];
+        }
+        ASSERT_EQ(f.SetReal(c, &inputs[k], 1, &held[k]), fmi2OK);
     }
 }
 

@@ -10,129 +10,17 @@
 #include <stdlib.h>
 
 #include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Zolmar5_start_values.h"
+#include "fmi2_rules.h"
 
 namespace {
 
-/* ---- A small reader of the description's elements --------------------------- */
-
-struct Element {
-    std::string name;
-    std::map<std::string, std::string> attributes;
-    std::vector<Element> children;
-
-    const std::string* get(const std::string& key) const {
-        auto it = attributes.find(key);
-        return it == attributes.end() ? nullptr : &it->second;
-    }
-    std::string at(const std::string& key) const {
-        const std::string* v = get(key);
-        return v != nullptr ? *v : std::string();
-    }
-    const Element* child(const std::string& n) const {
-        for (const Element& c : children) {
-            if (c.name == n) {
-                return &c;
-            }
-        }
-        return nullptr;
-    }
-};
-
-std::string unescape(const std::string& s, std::string& error) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '<') {
-            error = "raw < in an attribute";
-        }
-        if (s[i] != '&') {
-            out += s[i];
-            continue;
-        }
-        static const std::pair<const char*, char> kEntities[] = {
-            {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-        bool known = false;
-        for (const auto& e : kEntities) {
-            const std::string entity = e.first;
-            if (s.compare(i, entity.size(), entity) == 0) {
-                out += e.second;
-                i += entity.size() - 1;
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
-            error = "unknown entity in " + s;
-        }
-    }
-    return out;
-}
-
-/* Parses the elements of an XML text (declaration, no text content, no
- * comments); an unbalanced or malformed tag sets `error`. */
-Element parse(const std::string& text, std::string& error) {
-    Element root;
-    std::vector<Element*> stack{&root};
-    size_t pos = 0;
-    while ((pos = text.find('<', pos)) != std::string::npos && error.empty()) {
-        if (text.compare(pos, 2, "<?") == 0) {
-            pos = text.find("?>", pos);
-            continue;
-        }
-        const size_t end = text.find('>', pos);
-        if (end == std::string::npos) {
-            error = "unterminated tag";
-            break;
-        }
-        std::string tag = text.substr(pos + 1, end - pos - 1);
-        pos = end + 1;
-        if (tag[0] == '/') {
-            if (stack.size() < 2 || stack.back()->name != tag.substr(1)) {
-                error = "unbalanced </" + tag.substr(1) + ">";
-                break;
-            }
-            stack.pop_back();
-            continue;
-        }
-        const bool empty = !tag.empty() && tag.back() == '/';
-        if (empty) {
-            tag.pop_back();
-        }
-        Element e;
-        size_t i = tag.find_first_of(" \n");
-        e.name = tag.substr(0, i);
-        while (i != std::string::npos && error.empty()) {
-            i = tag.find_first_not_of(" \n", i);
-            if (i == std::string::npos) {
-                break;
-            }
-            const size_t eq = tag.find("=\"", i);
-            const size_t close = eq == std::string::npos ? eq : tag.find('"', eq + 2);
-            if (close == std::string::npos) {
-                error = "malformed attribute in <" + e.name + ">";
-                break;
-            }
-            const std::string key = tag.substr(i, eq - i);
-            if (e.attributes.count(key) != 0) {
-                error = "attribute " + key + " given twice";
-            }
-            e.attributes[key] = unescape(tag.substr(eq + 2, close - eq - 2), error);
-            i = close + 1;
-        }
-        stack.back()->children.push_back(e);
-        if (!empty) {
-            stack.push_back(&stack.back()->children.back());
-        }
-    }
-    if (error.empty() && stack.size() != 1) {
-        error = "unclosed <" + stack.back()->name + ">";
-    }
-    return root;
-}
+using fmi2_rules::Element;
 
 std::string run_describe(const char* program) {
     std::string text;
@@ -146,6 +34,7 @@ std::string run_describe(const char* program) {
 
 struct Description {
     Element root;
+    std::vector<std::string> violations; /* of FMI 2.0's rules */
     const Element* md = nullptr;
     std::vector<const Element*> variables;
     std::map<std::string, int> index_of; /* name -> 1-based index */
@@ -154,7 +43,9 @@ struct Description {
 Description load(const char* program) {
     Description d;
     std::string error;
-    d.root = parse(run_describe(program), error);
+    const std::string text = run_describe(program);
+    d.root = fmi2_rules::parse(text, error);
+    d.violations = fmi2_rules::violations(text);
     EXPECT_EQ(error, "");
     d.md = d.root.child("fmiModelDescription");
     if (d.md == nullptr || d.md->child("ModelVariables") == nullptr) {
@@ -185,55 +76,29 @@ std::vector<int> unknowns(const Description& d, const char* list) {
     return out;
 }
 
-/* The rules of an FMI 2.0 description that an importer relies on. */
+/* FMI 2.0's rules (see fmi2_rules.h), and what this unit promises beyond
+ * them: a description on every variable, every output listed with what it
+ * depends on and none of them depending on an input. */
 void expect_legal(const Description& d) {
     ASSERT_NE(d.md, nullptr);
-    EXPECT_EQ(d.md->at("fmiVersion"), "2.0");
+    std::string violations;
+    for (const std::string& v : d.violations) violations += v + "\n";
+    EXPECT_EQ(violations, "");
     EXPECT_EQ(d.md->at("guid").size(), 32u);
-    EXPECT_NE(d.md->child("CoSimulation"), nullptr);
-    EXPECT_EQ(d.index_of.size(), d.variables.size()) << "names are unique";
-    static const std::set<std::pair<std::string, std::string>> kLegal = {
-        {"parameter", "fixed"},      {"parameter", "tunable"},       {"calculatedParameter", "fixed"},
-        {"calculatedParameter", "tunable"}, {"input", "discrete"},   {"input", "continuous"},
-        {"output", "constant"},      {"output", "discrete"},         {"output", "continuous"},
-        {"local", "constant"},       {"local", "fixed"},             {"local", "tunable"},
-        {"local", "discrete"},       {"local", "continuous"}};
-    std::set<std::pair<std::string, std::string>> references; /* type, vr */
-    std::vector<int> outputs, initial, derivatives;
+    std::set<int> inputs;
     for (size_t i = 0; i < d.variables.size(); ++i) {
-        const Element& v = *d.variables[i];
-        const std::string name = v.at("name");
-        SCOPED_TRACE(name);
-        const std::string causality = v.at("causality");
-        const std::string variability = v.at("variability");
-        EXPECT_EQ(kLegal.count({causality, variability}), 1u) << causality << "/" << variability;
-        ASSERT_EQ(v.children.size(), 1u);
-        const Element& t = type_of(v);
-        EXPECT_TRUE(references.insert({t.name, v.at("valueReference")}).second)
-            << "value reference given twice";
-        /* Parameters and inputs need a start value; what the unit calculates
-         * must not have one (its initial is "calculated"). */
-        const bool needs_start = causality == "parameter" || causality == "input" ||
-                                 variability == "constant";
-        EXPECT_EQ(t.get("start") != nullptr, needs_start);
-        if (causality == "output") {
-            outputs.push_back((int)i + 1);
-        }
-        if (causality == "output" || causality == "calculatedParameter") {
-            initial.push_back((int)i + 1);
-        }
-        if (const std::string* of = t.get("derivative")) {
-            derivatives.push_back((int)i + 1);
-            const int state = atoi(of->c_str());
-            ASSERT_TRUE(state >= 1 && state <= (int)d.variables.size());
-            EXPECT_EQ(name, "der(" + d.variables[state - 1]->at("name") + ")");
-            EXPECT_EQ(t.name, "Real");
-            EXPECT_EQ(d.variables[state - 1]->at("variability"), "continuous");
-        }
+        SCOPED_TRACE(d.variables[i]->at("name"));
+        EXPECT_NE(d.variables[i]->at("description"), "");
+        if (d.variables[i]->at("causality") == "input") inputs.insert((int)i + 1);
     }
-    EXPECT_EQ(unknowns(d, "Outputs"), outputs);
-    EXPECT_EQ(unknowns(d, "Derivatives"), derivatives);
-    EXPECT_EQ(unknowns(d, "InitialUnknowns"), initial);
+    const Element* outputs = d.md->child("ModelStructure")->child("Outputs");
+    ASSERT_NE(outputs, nullptr);
+    for (const Element& u : outputs->children) {
+        SCOPED_TRACE(u.at("index"));
+        ASSERT_NE(u.get("dependencies"), nullptr);
+        std::stringstream list(u.at("dependencies"));
+        for (int k; list >> k;) EXPECT_EQ(inputs.count(k), 0u) << "depends on an input";
+    }
 }
 
 /* ---- The decay test model --------------------------------------------------- */
@@ -276,6 +141,14 @@ TEST(DescribeModel, DecayListsItsVariablesWithTheirRolesAndStarts) {
     }
     EXPECT_EQ(type_of(*variable(d, "der(x)")).at("derivative"), std::to_string(d.index_of.at("x")));
     EXPECT_EQ(variable(d, "y")->at("description"), "2 x");
+    EXPECT_EQ(type_of(*variable(d, "_cs_solver")).name, "Enumeration") << "a choice of integrators";
+    EXPECT_EQ(type_of(*variable(d, "_cs_solver")).at("declaredType"), "CoSimulationSolver");
+    const std::string x = std::to_string(d.index_of.at("x")), der = std::to_string(d.index_of.at("der(x)")),
+                      y = std::to_string(d.index_of.at("y"));
+    const Element* outputs = d.md->child("ModelStructure")->child("Outputs");
+    ASSERT_EQ(outputs->children.size(), 1u);
+    EXPECT_EQ(outputs->children[0].at("dependencies"), x) << "y = 2 x";
+    EXPECT_EQ(unknowns(d, "InitialUnknowns"), (std::vector<int>{atoi(x.c_str()), atoi(y.c_str()), atoi(der.c_str())}));
     EXPECT_EQ(variable(d, "above")->at("description"), "u > u_threshold") << "escaped and read back";
 }
 
@@ -319,6 +192,66 @@ TEST(DescribeModel, VehicleListsEveryInputAndStateOnce) {
     EXPECT_EQ(unknowns(d, "Derivatives").size(), (size_t)kStates);
 }
 
+TEST(DescribeModel, VehicleNamesItsInputsAndProposesTheManoeuvre) {
+    const Description d = load(ZOLMAR5_DESCRIBE);
+    const std::pair<const char*, int> inputs[] = {
+        {"steeringWheelAngle", 22033}, {"motorTorque[1]", 22034}, {"motorTorque[2]", 22035},
+        {"motorTorque[3]", 22036},     {"motorTorque[4]", 22037}};
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(in.first);
+        const Element* v = variable(d, in.first);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->at("valueReference"), std::to_string(in.second));
+        EXPECT_EQ(v->at("causality"), "input");
+    }
+    const Element* x = d.md->child("DefaultExperiment");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->at("startTime"), "0");
+    EXPECT_EQ(x->at("stopTime"), "25");
+    EXPECT_EQ(x->at("tolerance"), "1e-06");
+    EXPECT_EQ(x->at("stepSize"), "0.02");
+}
+
+/* Units from the model's table, a derivative's the state's per second,
+ * and the integer options that choose as enumerations. */
+TEST(DescribeModel, VehicleGivesUnitsAndNamesTheChoices) {
+    const Description d = load(ZOLMAR5_DESCRIBE);
+    const std::pair<const char*, const char*> units[] = {
+        {"motorTorque[1]", "N.m"},
+        {"steeringWheelAngle", "rad"},
+        {"vehicle.chassis.summary_v_x", "m/s"},
+        {"vehicle.chassis.wheel_2.forces.fz_nonplanar", "N"},
+        {"vehicle.powertrain.batteryPack.core.capacity.SoC", "1"},
+        {"vehicle.chassis.motion.freeMotion.r[1]", "m"},
+        {"der(vehicle.chassis.motion.freeMotion.r[1])", "m/s"},
+        {"der(_state[36])", "m/s2"},
+        {"der(vehicle.chassis.wheel_1.hubSpinRate)", "rad/s2"},
+        {"der(vehicle.powertrain.batteryPack.core.capacity.Q)", "A"},
+        {"der(_state[51])", "W"},
+        {"vehicle.powertrain.initVoltage.v", "V"},
+        {"_state[49]", "K"},
+        {"desiredVelocity.rising", "s"},
+        {"_cs_step_size", "s"},
+        {"vehicle.chassis.body.massProperties.body.m", "kg"},
+    };
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.first);
+        const Element* v = variable(d, u.first);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(type_of(*v).at("unit"), u.second);
+    }
+    for (const char* choice : {"_cs_solver", "_nle_jacobian_update_mode", "_nle_solver_exit_criterion",
+                               "_residual_equation_scaling", "_iteration_variable_scaling"}) {
+        EXPECT_EQ(type_of(*variable(d, choice)).name, "Enumeration") << choice;
+    }
+    EXPECT_EQ(type_of(*variable(d, "_nle_jacobian_update_mode")).at("start"), "2");
+    EXPECT_EQ(type_of(*variable(d, "_nle_solver_max_iter")).name, "Integer") << "a count, not a choice";
+    const Element* categories = d.md->child("LogCategories");
+    ASSERT_EQ(categories->children.size(), 6u);
+    EXPECT_EQ(categories->children[2].at("name"), "logLevel3") << "the names the unit accepts";
+    EXPECT_NE(categories->children[2].at("description").find("warnings"), std::string::npos);
+}
+
 TEST(DescribeModel, VehicleReportsTheManoeuvresQuantitiesAsOutputs) {
     const Description d = load(ZOLMAR5_DESCRIBE);
     const std::pair<const char*, int> outputs[] = {
@@ -332,8 +265,11 @@ TEST(DescribeModel, VehicleReportsTheManoeuvresQuantitiesAsOutputs) {
         {"vehicle.chassis.wheel_4.forces.fz_nonplanar", 31161},
         {"vehicle.chassis.wheel_1.forces.kappa", 29027},
         {"vehicle.chassis.wheel_4.summary_alpha", 31082},
-        {"_state[33]", 22009},
-        {"_state[34]", 22010},
+        {"vehicle.chassis.motion.freeMotion.r[1]", 22009},
+        {"vehicle.chassis.motion.freeMotion.r[2]", 22010},
+        {"driverCommands.steering", 22359},
+        {"driverCommands.brake", 22360},
+        {"driverCommands.accelerator", 22361},
     };
     for (const auto& o : outputs) {
         SCOPED_TRACE(o.first);

@@ -84,6 +84,19 @@ TEST(ImporterTool, WritesEveryOutputWhenNoneIsChosen) {
     EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 2.0}));
 }
 
+/* The archive's description proposes 0 to 1 s in steps of 0.01 s; an
+ * option given overrides its part alone. */
+TEST(ImporterTool, RunsTheDefaultExperimentOfTheDescription) {
+    Outcome r = run({QEL_DECAY_FMU, "--output", "x"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 102u);
+    EXPECT_EQ(numbers(r.rows[1])[0], 0.0);
+    EXPECT_EQ(numbers(r.rows.back())[0], 1.0);
+    Outcome shorter = run({QEL_DECAY_FMU, "--output", "x", "--stop-time", "0.5"});
+    ASSERT_EQ(shorter.exit_code, 0) << shorter.err;
+    EXPECT_EQ(shorter.rows.size(), 52u);
+}
+
 TEST(ImporterTool, QuotesAColumnNameThatHoldsAComma) {
     char dir[] = "/tmp/qel_import_md_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -113,7 +126,7 @@ TEST(ImporterTool, SetsValuesBeforeInitialization) {
  * every row shows the input its step uses, the state of that row. */
 TEST(ImporterTool, ConnectsAnInputToASumOfTheUnitsVariables) {
     for (const char* connection : {"u=x", "u=0.5*x+0.25*y", "u = 1.5*y - 2 * x", "15=14",
-                                   "u=-1*x+1e0*y"}) {
+                                   "u=-1*x+1e0*y", "u=x*sign(y)", "u=x*sign(y, 1e-300)"}) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--set", "_cs_solver=1",
                          "--output", "x", "--output", "u", "--connect", connection});
         ASSERT_EQ(r.exit_code, 0) << connection << "\n" << r.err;
@@ -124,6 +137,23 @@ TEST(ImporterTool, ConnectsAnInputToASumOfTheUnitsVariables) {
             EXPECT_NEAR(row[1], expected, 1e-14) << connection << ", row " << i;
             EXPECT_DOUBLE_EQ(row[2], row[1]) << connection << ", row " << i;
         }
+    }
+}
+
+/* Within its width a sign factor is linear: u = 2 x sign(y, 4) = 2 x (2 x / 4)
+ * = x^2, so that x first holds at 1 (-x + x^2 = 0) and then, at the rate 2,
+ * falls by Euler steps of 0.1 (-2 x + x^2). */
+TEST(ImporterTool, ASignFactorWithAWidthIsLinearWithinIt) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--set", "_cs_solver=1",
+                     "--output", "x", "--output", "u", "--connect", "u=2*x*sign(y,4)"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 12u);
+    double x = 1.0;
+    for (size_t i = 1; i < r.rows.size(); ++i) {
+        const std::vector<double> row = numbers(r.rows[i]);
+        EXPECT_NEAR(row[1], x, 1e-14) << "row " << i;
+        EXPECT_NEAR(row[2], x * x, 1e-14) << "row " << i;
+        if (i >= 4) x += 0.1 * (-2.0 * x + x * x);
     }
 }
 
@@ -140,6 +170,12 @@ TEST(ImporterTool, RefusesAMalformedOrUnknownConnection) {
         {"u=x y", "'x y' is not one name or value reference"},
         {"u=2*3*x", "'3*x' is not one name or value reference"},
         {"u=inf*x", "the gain inf is not a finite number"},
+        {"u=x*sign(y", "'x*sign(y' is not one name or value reference with at most a factor sign"},
+        {"u=x*abs(y)", "'x*abs(y)' is not one name or value reference with at most a factor sign"},
+        {"u=x*sign()", "is not one name or value reference with at most a factor sign"},
+        {"u=x*sign(y,0)", "the width 0 of sign() is not a positive number"},
+        {"u=x*sign(y,w)", "the width w of sign() is not a positive number"},
+        {"u=x*sign(no_such_variable)", "unknown variable no_such_variable"},
         {"u=no_such_variable", "connection u=no_such_variable: unknown variable no_such_variable"},
         {"no_such_input=x", "unknown variable no_such_input"},
         {"u_seen=x", "u_seen is not an input of the unit"},

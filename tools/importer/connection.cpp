@@ -68,21 +68,63 @@ bool parse_connection(const std::string& spec, ConnectionText& out, std::string&
             gain = number;
             p = star + 1;
         }
+        /* The term ends at a + or - outside parentheses (a width may be
+         * written 1e-3). */
         const char* source_end = p;
-        while (source_end < end && *source_end != '+' && *source_end != '-') ++source_end;
-        const std::string source = trimmed(std::string(p, source_end));
+        for (int depth = 0; source_end < end; ++source_end) {
+            if (depth == 0 && (*source_end == '+' || *source_end == '-')) break;
+            depth += *source_end == '(' ? 1 : *source_end == ')' ? -1 : 0;
+        }
+        const std::string text = trimmed(std::string(p, source_end));
+        /* SOURCE, or SOURCE*sign(VAR) or SOURCE*sign(VAR,WIDTH). */
+        const size_t factor_at = text.find('*');
+        const std::string source = trimmed(text.substr(0, factor_at));
+        std::string sign_of;
+        double width = 0.0;
+        if (factor_at != std::string::npos) {
+            const std::string factor = trimmed(text.substr(factor_at + 1));
+            if (factor.compare(0, 5, "sign(") == 0 && factor.size() > 6 && factor.back() == ')') {
+                sign_of = trimmed(factor.substr(5, factor.size() - 6));
+                const size_t comma = sign_of.find(',');
+                if (comma != std::string::npos) {
+                    const std::string w = trimmed(sign_of.substr(comma + 1));
+                    char* w_end = nullptr;
+                    width = strtod(w.c_str(), &w_end);
+                    if (w.empty() || *w_end != '\0' || !isfinite(width) || !(width > 0.0)) {
+                        return malformed("the width " + w + " of sign() is not a positive number");
+                    }
+                    sign_of = trimmed(sign_of.substr(0, comma));
+                }
+            }
+            if (sign_of.empty() || sign_of.find_first_of("*,") != std::string::npos ||
+                has_space(sign_of)) {
+                return malformed("'" + text + "' is not one name or value reference" +
+                                 " with at most a factor sign(NAME) or sign(NAME,WIDTH)");
+            }
+        }
         if (source.empty()) {
             return malformed("a term without a variable");
         }
-        if (source.find('*') != std::string::npos || has_space(source)) {
-            return malformed("'" + source + "' is not one name or value reference");
+        if (has_space(source)) {
+            return malformed("'" + text + "' is not one name or value reference");
         }
-        out.terms.push_back({sign * gain, source});
+        out.terms.push_back({sign * gain, source, sign_of, width});
         p = source_end;
         if (p == end) {
             return true;
         }
     }
+}
+
+double term_value(const ConnectionTerm& term, double source, double sign_of) {
+    if (term.sign_of.empty()) {
+        return term.gain * source;
+    }
+    double sign = sign_of > 0.0 ? 1.0 : sign_of < 0.0 ? -1.0 : 0.0;
+    if (term.sign_width > 0.0 && fabs(sign_of) < term.sign_width) {
+        sign = sign_of / term.sign_width;
+    }
+    return term.gain * source * sign;
 }
 
 }  // namespace qel_import

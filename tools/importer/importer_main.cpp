@@ -39,10 +39,14 @@ using qel_import::VariableType;
 const char kUsage[] =
     "usage: qel_import [options] UNIT\n"
     "  UNIT                 an FMU archive (.fmu) or a built unit library (.so)\n"
-    "  --stop-time T        end of the simulation (default 10)\n"
-    "  --step H             communication step size (default 0.01)\n"
-    "  --start-time T       start of the simulation (default 0)\n"
-    "  --tolerance TOL      relative tolerance handed to the experiment set-up (positive)\n"
+    "  --stop-time T        end of the simulation (default: the model description's\n"
+    "                       default experiment, else 10)\n"
+    "  --step H             communication step size (default: the default experiment's,\n"
+    "                       else 0.01)\n"
+    "  --start-time T       start of the simulation (default: the default experiment's,\n"
+    "                       else 0)\n"
+    "  --tolerance TOL      relative tolerance handed to the experiment set-up, positive\n"
+    "                       (default: the default experiment's, else none)\n"
     "  --output NAME|VR     a variable to write, by name or value reference (repeatable);\n"
     "                       without it, every output of the model description\n"
     "  --all-outputs        every output of the model description, and after them the\n"
@@ -51,7 +55,10 @@ const char kUsage[] =
     "                       output); the unit's log level is its parameter _log_level\n"
     "  --connect IN=EXPR    before every step, set the real input IN to EXPR, a sum of\n"
     "                       terms [GAIN*]NAME|VR joined by + or - read from the unit\n"
-    "                       (repeatable), e.g. --connect 22034=75*22361-0.75*22360\n"
+    "                       (repeatable), e.g. --connect u=2*x-0.5*y; a term may end in\n"
+    "                       *sign(VAR) (-1, 0 or 1 by the sign of VAR) or *sign(VAR,W)\n"
+    "                       (VAR/W between -W and W), to act against a motion as a\n"
+    "                       brake does\n"
     "  --csv FILE           where to write the results (default: standard output)\n"
     "  --token TOKEN        instantiation token (default: from the model description)\n"
     "  --description FILE   model description of a unit library\n"
@@ -65,6 +72,8 @@ struct Options {
     double start_time = 0.0;
     double stop_time = 10.0;
     double step = 0.01;
+    /* Not given: the model description's default experiment holds. */
+    bool start_given = false, stop_given = false, step_given = false;
     bool tolerance_defined = false;
     double tolerance = 0.0;
     std::vector<std::string> outputs;
@@ -179,10 +188,13 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         }
         if (arg == "--stop-time") {
             o.stop_time = number;
+            o.stop_given = true;
         } else if (arg == "--start-time") {
             o.start_time = number;
+            o.start_given = true;
         } else if (arg == "--step") {
             o.step = number;
+            o.step_given = true;
         } else if (arg == "--tolerance") {
             o.tolerance_defined = true;
             o.tolerance = number;
@@ -329,8 +341,9 @@ bool resolve(const ModelDescription& md, const std::string& spec, Target& out, s
  * already changed by another connection. */
 struct Coupling {
     struct Term {
-        size_t source; /* index into `sources` */
-        double gain;
+        qel_import::ConnectionTerm text;
+        size_t source;  /* index into `sources` */
+        size_t sign_of; /* index into `sources` of a sign factor's variable */
     };
     std::vector<Target> inputs;
     std::vector<std::vector<Term>> sums; /* one per input */
@@ -376,18 +389,27 @@ bool build_coupling(const ModelDescription& md, const std::vector<std::string>& 
             }
         }
         std::vector<Coupling::Term> sum;
-        for (const qel_import::ConnectionTerm& term : text.terms) {
+        /* The position of a variable among the sources, added once. */
+        const auto source_index = [&](const std::string& name, size_t& index) {
             Target source;
-            if (!resolve_real(md, term.source, source, error)) {
+            if (!resolve_real(md, name, source, error)) {
                 error = "connection " + spec + ": " + error;
                 return false;
             }
-            size_t k = 0;
-            while (k < out.sources.size() && out.sources[k] != source.vr) ++k;
-            if (k == out.sources.size()) {
+            index = 0;
+            while (index < out.sources.size() && out.sources[index] != source.vr) ++index;
+            if (index == out.sources.size()) {
                 out.sources.push_back(source.vr);
             }
-            sum.push_back({k, term.gain});
+            return true;
+        };
+        for (const qel_import::ConnectionTerm& term : text.terms) {
+            size_t k = 0, sign_of = 0;
+            if (!source_index(term.source, k) ||
+                (!term.sign_of.empty() && !source_index(term.sign_of, sign_of))) {
+                return false;
+            }
+            sum.push_back({term, k, sign_of});
         }
         out.inputs.push_back(input);
         out.input_refs.push_back(input.vr);
@@ -409,7 +431,7 @@ bool apply_coupling(const Functions& f, fmi2Component c, Coupling& k) {
     for (size_t i = 0; i < k.sums.size(); ++i) {
         double sum = 0.0;
         for (const Coupling::Term& term : k.sums[i]) {
-            sum += term.gain * k.read[term.source];
+            sum += qel_import::term_value(term.text, k.read[term.source], k.read[term.sign_of]);
         }
         k.written[i] = sum;
     }
@@ -814,6 +836,19 @@ int main(int argc, char** argv) {
         if (resources.empty()) {
             return fail("cannot find the resources folder " + o.resources);
         }
+    }
+    /* What the user did not choose, the description's default experiment
+     * does, as in any importer. */
+    const qel_import::DefaultExperiment& x = md.default_experiment;
+    if (!o.start_given && isfinite(x.start_time)) o.start_time = x.start_time;
+    if (!o.stop_given && isfinite(x.stop_time)) o.stop_time = x.stop_time;
+    if (!o.step_given && isfinite(x.step_size)) o.step = x.step_size;
+    if (!o.tolerance_defined && isfinite(x.tolerance)) {
+        o.tolerance_defined = true;
+        o.tolerance = x.tolerance;
+    }
+    if (!(o.step > 0) || !(o.stop_time >= o.start_time)) {
+        return fail("the step must be positive and the stop time not before the start time");
     }
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

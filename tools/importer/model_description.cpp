@@ -1,6 +1,7 @@
 #include "model_description.h"
 
 #include <ctype.h>
+#include <math.h>
 #include <stdlib.h>
 
 #include <fstream>
@@ -108,11 +109,23 @@ bool read_model_description(const std::string& path, ModelDescription& out, std:
         error = "the model identifier is not a plain name: " + out.model_identifier;
         return false;
     }
+    const size_t experiment = text.find("<DefaultExperiment");
+    const std::string experiment_tag = experiment == std::string::npos ? std::string() : tag_at(text, experiment);
+    const auto number = [&](const char* name) {
+        const std::string value = attribute(experiment_tag, name);
+        char* end = nullptr;
+        const double x = strtod(value.c_str(), &end);
+        return value.empty() || *end != '\0' ? NAN : x;
+    };
+    out.default_experiment = {number("startTime"), number("stopTime"), number("tolerance"),
+                              number("stepSize")};
+    /* An enumeration's values are integers. */
     static const struct {
         const char* element;
         VariableType type;
     } kTypes[] = {{"<Real", VariableType::Real},
                   {"<Integer", VariableType::Integer},
+                  {"<Enumeration", VariableType::Integer},
                   {"<Boolean", VariableType::Boolean},
                   {"<String", VariableType::String}};
     for (size_t pos = text.find("<ScalarVariable"); pos != std::string::npos;

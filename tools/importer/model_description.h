@@ -1,8 +1,11 @@
 /* The few things the importer reads from a model description: the
- * instantiation token, the co-simulation model identifier and the names,
- * value references, types and causalities of the variables. */
+ * instantiation token, the co-simulation model identifier, the default
+ * experiment and the names, value references, types and causalities of the
+ * variables. */
 #ifndef QEL_IMPORT_MODEL_DESCRIPTION_H
 #define QEL_IMPORT_MODEL_DESCRIPTION_H
+
+#include <math.h>
 
 #include <string>
 #include <vector>
@@ -18,9 +21,16 @@ struct Variable {
     std::string causality; /* as written; the FMI default "local" when absent */
 };
 
+/* The experiment the description proposes; a member is NaN when the
+ * description does not give it. */
+struct DefaultExperiment {
+    double start_time, stop_time, tolerance, step_size;
+};
+
 struct ModelDescription {
     std::string guid;
     std::string model_identifier;
+    DefaultExperiment default_experiment = {NAN, NAN, NAN, NAN};
     std::vector<Variable> variables;
 
     const Variable* find(const std::string& name) const;

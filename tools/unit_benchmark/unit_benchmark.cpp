@@ -16,6 +16,7 @@
  * code 1. */
 #include <limits.h>
 #include <malloc.h>
+#include <math.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -69,17 +70,25 @@ void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fm
 bool ok(fmi2Status s) { return s == fmi2OK || s == fmi2Warning; }
 
 /* The driver's loop, closed as scripts/run.sh closes it: the steering input
- * takes the look-ahead command, each motor's torque input the accelerator
- * command times the motor's torque limit (75 N m) minus the brake command
- * times 0.75 N m. */
+ * (steeringWheelAngle) takes the look-ahead command, each motor's torque
+ * input (motorTorque[k]) the accelerator command times the motor's torque
+ * limit (75 N m) less the brake command times 0.75 N m acting against the
+ * spin of the motor's wheel: fully above 1 rad/s, in proportion below. */
 constexpr fmi2ValueReference kCommands[3] = {22359, 22361, 22360}; /* look-ahead, accelerator, brake */
+constexpr fmi2ValueReference kWheelSpins[4] = {21996, 22000, 22004, 22008};
 constexpr fmi2ValueReference kInputs[5] = {22033, 22034, 22035, 22036, 22037};
 
 bool close_driver_loop(fmi2Component c) {
-    fmi2Real command[3];
-    if (!ok(fmi2GetReal(c, kCommands, 3, command))) return false;
-    const fmi2Real torque = 75.0 * command[1] - 0.75 * command[2];
-    const fmi2Real input[5] = {command[0], torque, torque, torque, torque};
+    fmi2Real command[3], spin[4];
+    if (!ok(fmi2GetReal(c, kCommands, 3, command)) || !ok(fmi2GetReal(c, kWheelSpins, 4, spin))) {
+        return false;
+    }
+    fmi2Real input[5] = {command[0]};
+    for (int k = 0; k < 4; ++k) {
+        double against = spin[k] > 0.0 ? 1.0 : spin[k] < 0.0 ? -1.0 : 0.0;
+        if (fabs(spin[k]) < 1.0) against = spin[k] / 1.0;
+        input[k + 1] = 75.0 * command[1] + -0.75 * command[2] * against;
+    }
     return ok(fmi2SetReal(c, kInputs, 5, input));
 }
 

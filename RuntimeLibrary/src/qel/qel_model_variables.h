@@ -1,14 +1,16 @@
 /* The named variables a model publishes to its importer: one row per
  * variable with its value reference, its name, how the model uses it
  * (causality and variability, in the sense of an FMI 2.0 model
- * description) and a short description. The model supplies the table; the
- * model-description writer reads it together with the runtime options, so
- * that the description never disagrees with the code. The runtime reads it
- * for one thing: it refuses to set an output.
+ * description), a short description, its unit and what it depends on.
+ * The model supplies the table and its default experiment; the
+ * model-description writer reads them together with the runtime options,
+ * so that the description never disagrees with the code. The runtime reads
+ * the table for one thing: it refuses to set an output.
  *
  * A state's derivative is not a row of its own: the description names it
  * der(<state name>) and finds it by the layout (the derivative of the
- * state at offs_real_x + k is the entry offs_real_dx + k). */
+ * state at offs_real_dx + k belongs to the state at offs_real_x + k); its
+ * unit is the state's per second. */
 #ifndef QEL_MODEL_VARIABLES_H
 #define QEL_MODEL_VARIABLES_H
 
@@ -30,15 +32,37 @@ typedef enum {
     QEL_VARIABILITY_CONTINUOUS
 } qel_variability_t;
 
+/* What a calculated variable depends on while the unit runs, as far as
+ * the model knows it. An output computed from the states and time alone
+ * has no direct feedthrough from the inputs: an importer may close a loop
+ * from it to an input without an algebraic loop. */
+typedef enum {
+    QEL_DEPENDS_ON_ALL,    /* states and inputs: nothing is claimed */
+    QEL_DEPENDS_ON_STATES, /* the states and time, no input */
+    QEL_DEPENDS_ON_TIME    /* time (and parameters) alone */
+} qel_dependency_t;
+
 typedef struct {
     qel_value_reference vr;
     const char* name;
     qel_causality_t causality;
     qel_variability_t variability;
     const char* description; /* null when the model says nothing more */
+    const char* unit;        /* SI unit ("1": dimensionless), null: none */
+    qel_dependency_t dependencies;
 } qel_model_variable_t;
 
 extern const qel_model_variable_t model_variables[];
 extern const int model_variables_length;
+
+/* The experiment an importer runs when the user chooses nothing. */
+typedef struct {
+    double start_time;
+    double stop_time;
+    double tolerance;
+    double step_size;
+} qel_default_experiment_t;
+
+extern const qel_default_experiment_t model_default_experiment;
 
 #endif

@@ -142,26 +142,32 @@ const int fmi_runtime_options_map_length = 6;
 
 /* The variables the decay unit publishes by name (its model description
  * and the importer's CSV columns come from here). */
+#define NOT_AN_OUTPUT QEL_DEPENDS_ON_ALL
+#define NO_UNIT nullptr
 const qel_model_variable_t model_variables[] = {
-    {DC_K, "k", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "decay rate before the time event"},
-    {DC_X0, "x0", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "start value of x"},
-    {DC_T_EVENT, "t_event", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "time of the rate change"},
-    {DC_K_AFTER, "k_after", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "decay rate after it"},
+    {DC_K, "k", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "decay rate before the time event", "1/s", NOT_AN_OUTPUT},
+    {DC_X0, "x0", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "start value of x", NO_UNIT, NOT_AN_OUTPUT},
+    {DC_T_EVENT, "t_event", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "time of the rate change", "s", NOT_AN_OUTPUT},
+    {DC_K_AFTER, "k_after", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "decay rate after it", "1/s", NOT_AN_OUTPUT},
     {DC_T_TERMINATE, "t_terminate", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED,
-     "time at which the model asks to stop"},
+     "time at which the model asks to stop", "s", NOT_AN_OUTPUT},
     {DC_U_THRESHOLD, "u_threshold", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED,
-     "input level watched by a relation"},
-    {0x10000000 + DC_FLIPS, "flips", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, nullptr},
-    {DC_X, "x", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "the decaying state"},
-    {DC_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
-    {0x10000000 + DC_M, "m", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_DISCRETE, nullptr},
-    {0x20000000 + DC_B, "b", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_DISCRETE, nullptr},
-    {DC_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "2 x"},
-    {DC_U_SEEN, "u_seen", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, nullptr},
-    {DC_K_NOW, "k_now", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_DISCRETE, "the rate in force"},
+     "input level watched by a relation", NO_UNIT, NOT_AN_OUTPUT},
+    {0x10000000 + DC_FLIPS, "flips", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED,
+     "how many times flip_count may count up at events", NO_UNIT, NOT_AN_OUTPUT},
+    {DC_X, "x", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "the decaying state", NO_UNIT, NOT_AN_OUTPUT},
+    {DC_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, "inflow added to the decay", NO_UNIT, NOT_AN_OUTPUT},
+    {0x10000000 + DC_M, "m", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_DISCRETE, "integer input the model ignores", NO_UNIT, NOT_AN_OUTPUT},
+    {0x20000000 + DC_B, "b", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_DISCRETE, "boolean input the model ignores", NO_UNIT, NOT_AN_OUTPUT},
+    {DC_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "2 x", nullptr, QEL_DEPENDS_ON_STATES},
+    {DC_U_SEEN, "u_seen", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "copy of the input u", NO_UNIT, NOT_AN_OUTPUT},
+    {DC_K_NOW, "k_now", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_DISCRETE, "the rate in force", "1/s", NOT_AN_OUTPUT},
     {0x10000000 + DC_FLIP_COUNT, "flip_count", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_DISCRETE,
-     nullptr},
+     "events counted, at most flips", NO_UNIT, NOT_AN_OUTPUT},
     {0x20000000 + DC_ABOVE, "above", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_DISCRETE,
-     "u > u_threshold"},
+     "u > u_threshold", NO_UNIT, NOT_AN_OUTPUT},
 };
 const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);
+
+/* The decay from 0 to 1 s, past its rate change at 0.3 s. */
+const qel_default_experiment_t model_default_experiment = {0.0, 1.0, 1e-6, 0.01};

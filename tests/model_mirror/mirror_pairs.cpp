@@ -48,7 +48,7 @@ struct SideWords {
 const SideWords kSideWords[] = {
     {"wheel_1", "wheel_2"},         {"wheel_3", "wheel_4"},
     {"front-left", "front-right"},  {"rear-left", "rear-right"},
-    {"motor 1 ", "motor 2 "},       {"motor 3 ", "motor 4 "},
+    {"motor 1:", "motor 2:"},       {"motor 3:", "motor 4:"},
 };
 
 /* Named quantities whose right twin is the negation (by a word of the
@@ -180,7 +180,10 @@ void add_rear_tyre_pairs(std::vector<Pair>* pairs) {
 
 const std::vector<Unpaired>& unpaired_names() {
     static const std::vector<Unpaired> list = {
-        {"motor 1 thermal state", "the model gives only motor 1 a thermal network"},
+        {"motor 1: temperature of the converter's thermal mass",
+         "the model gives only motor 1 a thermal network"},
+        {"motor 1: temperature of the machine's thermal mass",
+         "the model gives only motor 1 a thermal network"},
     };
     return list;
 }

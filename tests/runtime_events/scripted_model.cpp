@@ -73,7 +73,7 @@ const char* const fmi_runtime_options_map_names[] = {"_log_level"};
 const int fmi_runtime_options_map_vrefs[] = {0x10000000 + SM_LOG_LEVEL};
 const int fmi_runtime_options_map_length = 1;
 const qel_model_variable_t model_variables[] = {
-    {SM_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {SM_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr, nullptr, QEL_DEPENDS_ON_ALL},
 };
 const int model_variables_length = 1;
 

@@ -168,12 +168,12 @@ const int fmi_runtime_options_map_length = 4;
 
 /* The variables the ball publishes: its energy is its output. */
 const qel_model_variable_t model_variables[] = {
-    {BB_E, "e", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "coefficient of restitution"},
-    {BB_H0, "h0", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "start height"},
-    {BB_DRAG, "drag", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, nullptr},
-    {BB_WIND, "wind", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
-    {BB_H, "h", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "height"},
-    {BB_V, "v", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "velocity"},
-    {BB_ENERGY, "energy", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
+    {BB_E, "e", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "coefficient of restitution", "1", QEL_DEPENDS_ON_ALL},
+    {BB_H0, "h0", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, "start height", "m", QEL_DEPENDS_ON_ALL},
+    {BB_DRAG, "drag", QEL_CAUSALITY_PARAMETER, QEL_VARIABILITY_FIXED, nullptr, nullptr, QEL_DEPENDS_ON_ALL},
+    {BB_WIND, "wind", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr, nullptr, QEL_DEPENDS_ON_ALL},
+    {BB_H, "h", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "height", "m", QEL_DEPENDS_ON_ALL},
+    {BB_V, "v", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, "velocity", "m/s", QEL_DEPENDS_ON_ALL},
+    {BB_ENERGY, "energy", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, nullptr, "J", QEL_DEPENDS_ON_ALL},
 };
 const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);

@@ -160,9 +160,9 @@ const int fmi_runtime_options_map_length = 4;
 
 /* The variables the oscillator publishes. */
 const qel_model_variable_t model_variables[] = {
-    {OS_FORCE, "force", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
-    {OS_X1, "x1", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, nullptr},
-    {OS_X2, "x2", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, nullptr},
-    {OS_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "a1 + a2"},
+    {OS_FORCE, "force", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr, nullptr, QEL_DEPENDS_ON_ALL},
+    {OS_X1, "x1", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, nullptr, nullptr, QEL_DEPENDS_ON_ALL},
+    {OS_X2, "x2", QEL_CAUSALITY_LOCAL, QEL_VARIABILITY_CONTINUOUS, nullptr, nullptr, QEL_DEPENDS_ON_ALL},
+    {OS_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "a1 + a2", nullptr, QEL_DEPENDS_ON_ALL},
 };
 const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);

@@ -82,7 +82,7 @@ const int fmi_runtime_options_map_length = 2;
 
 /* The variables the model publishes. */
 const qel_model_variable_t model_variables[] = {
-    {SL_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr},
-    {SL_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "3 u + time"},
+    {SL_U, "u", QEL_CAUSALITY_INPUT, QEL_VARIABILITY_CONTINUOUS, nullptr, nullptr, QEL_DEPENDS_ON_ALL},
+    {SL_Y, "y", QEL_CAUSALITY_OUTPUT, QEL_VARIABILITY_CONTINUOUS, "3 u + time", nullptr, QEL_DEPENDS_ON_ALL},
 };
 const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);

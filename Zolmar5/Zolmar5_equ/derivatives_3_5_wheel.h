@@ -551,6 +551,20 @@ inline double equivalent_slip(qel_t* qel, double a, double Kx, double Ky, double
     return qel_sign(a) * angle;
 }
 
+/* The compression rate: minus the normal component n . (h + wH x d) of
+ * the velocity of the wheel point at the contact, h the hub centre's
+ * velocity, wH the hub's angular velocity and d the contact point from the
+ * hub centre. Each component is summed from the hub velocity on,
+ * (h1 + wH2 d3) - wH3 d2, not with the cross product formed first as the
+ * contact point's velocity forms it. */
+inline double compression_rate(const zvec& z, int n, int h, int wH, int d) {
+    const auto v = [&](int c) {
+        const int i = (c + 1) % 3, j = (c + 2) % 3;
+        return (z[h + c] + z[wH + i] * z[d + j]) - z[wH + j] * z[d + i];
+    };
+    return -((z[n] * v(0) + z[n + 1] * v(1)) + z[n + 2] * v(2));
+}
+
 /* Vertical load, hub motion, friction and the pure longitudinal force. */
 /* friction: the five empty patch lists of the friction map. */
 inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* friction) {
@@ -623,12 +637,10 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
     z[t.p[5].c[2]] = z[t.p[4].c[2]] + col_dot(z, T2, 2, t.c6);
     z[t.hub_velocity + 2] = z[t.p[5].c[2]] - hub_term(2);
 
-    /* Compression rate: minus the normal velocity of the wheel point at the
-     * contact; limited beyond its knee to the parameter slope. */
+    /* Compression rate, limited beyond its knee to the parameter slope. */
     const int n = t.normal, h = t.hub_velocity, wH = t.hub_w_world, d = t.point;
     const auto point_velocity = [&](int c) { return z[h + c] + cross_c(z, wH, d, c); };
-    z[t.rate] = -((z[n] * point_velocity(0) + z[n + 1] * point_velocity(1)) +
-                  z[n + 2] * point_velocity(2));
+    z[t.rate] = compression_rate(z, n, h, wH, d);
     {
         const double s = z[ip + RATE_SLOPE], knee = z[ip + RATE_KNEE], r = z[t.rate];
         z[t.rate_limited] = s * r + (1.0 - s) * qel_min(qel_max(-knee, r), knee);

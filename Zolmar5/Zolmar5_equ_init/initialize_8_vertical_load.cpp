@@ -270,9 +270,7 @@ void carrier_chain_to_hub(const zvec& z) {
  * contact), its limit and the vertical load. */
 void vertical_load(qel_t* qel, const zvec& z) {
     constexpr int n = 31634, h = 32623, wH = 31650, d = 31646, rate = 31613, limited = 31666;
-    const auto point_velocity = [&](int c) { return z[h + c] + d35::cross_c(z, wH, d, c); };
-    z[rate] = -((z[n] * point_velocity(0) + z[n + 1] * point_velocity(1)) +
-                z[n + 2] * point_velocity(2));
+    z[rate] = d35::compression_rate(z, n, h, wH, d);
     {
         /* Unit slope inside the knee, the parameter slope beyond it. */
         const double s = z[5239], knee = z[5241], r = z[rate];

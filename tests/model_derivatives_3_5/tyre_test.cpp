@@ -265,6 +265,67 @@ TEST_F(Tyre, RearVelocityChainCarriesTheUprightMotionToTheHub) {
     }
 }
 
+/* A rear wheel whose upright turns and moves, with general frames, levers,
+ * contact normal and contact point, so that every term of the hub's motion
+ * counts. */
+void turning_rear_wheel(Zolmar5Model& model, const tyre_wheel& t) {
+    rear_wheel_at(model, t, 0.02, 0.0, 0.0);
+    auto put = [&](int first, const double* v, int n) {
+        for (int k = 0; k < n; ++k) model.at(first + k) = v[k];
+    };
+    const vec3 w1 = {0.3, -0.7, 1.1}, v1 = {12.0, 0.4, -0.1};
+    const mat3 T1 = rotation(0.2, -0.05, 0.1), T2 = rotation(0.25, 0.03, -0.02);
+    const mat3 M = rotation(-0.4, 0.2, 0.3), N = rotation(0.1, -0.3, 0.6);
+    const mat3 T4 = rotation(0.05, 0.02, 1.4);
+    const vec3 r[7] = {{0.02, -0.03, 0.1}, {-0.01, 0.05, -0.2}, {0.03, 0.01, 0.04},
+                       {0.0, -0.02, 0.06}, {0.04, 0.0, -0.01}, {-0.02, 0.03, 0.05},
+                       {0.01, 0.06, -0.02}};
+    put(t.w_upright, w1.data(), 3);
+    for (int k = 0; k < 3; ++k) model.at(t.v_upright.c[k]) = v1[k];
+    put(t.T_upright, T1.data(), 9);
+    put(t.T_mount, T2.data(), 9);
+    put(t.M, M.data(), 9);
+    put(t.N, N.data(), 9);
+    put(t.eC_y, &T4[0], 3);
+    put(t.hub2, &T4[3], 3);
+    put(t.hub3, &T4[6], 3);
+    for (int k = 0; k < 7; ++k) put(t.r[k], r[k].data(), 3);
+    set(model, t.normal, {0.6, -0.28, 0.75});
+    set(model, t.point, {0.0131, 0.0071, -0.2987});
+}
+
+/* The compression rate sums each component of the wheel point's velocity
+ * from the hub centre's velocity on, (h1 + wH2 d3) - wH3 d2, and the three
+ * normal components left to right; the contact point's velocity instead
+ * adds the cross product as a whole, h1 + (wH2 d3 - wH3 d2). Computed here
+ * from the hub motion the stage stored. */
+TEST_F(Tyre, CompressionRateSumsEachComponentFromTheHubVelocityOn) {
+    for (const RearWheel& w : kRearWheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        turning_rear_wheel(model, t);
+        ASSERT_EQ(model.run(w.longitudinal), 0) << model.text();
+        const double n[3] = {at(t.normal), at(t.normal + 1), at(t.normal + 2)};
+        const double h[3] = {at(t.hub_velocity), at(t.hub_velocity + 1), at(t.hub_velocity + 2)};
+        const double o[3] = {at(t.hub_w_world), at(t.hub_w_world + 1), at(t.hub_w_world + 2)};
+        const double d[3] = {at(t.point), at(t.point + 1), at(t.point + 2)};
+        const double a1 = (h[0] + o[1] * d[2]) - o[2] * d[1];
+        const double a2 = (h[1] + o[2] * d[0]) - o[0] * d[2];
+        const double a3 = (h[2] + o[0] * d[1]) - o[1] * d[0];
+        const double rate = -((n[0] * a1 + n[1] * a2) + n[2] * a3);
+        const double b1 = h[0] + (o[1] * d[2] - o[2] * d[1]);
+        const double b2 = h[1] + (o[2] * d[0] - o[0] * d[2]);
+        const double b3 = h[2] + (o[0] * d[1] - o[1] * d[0]);
+        ASSERT_NE(rate, -((n[0] * b1 + n[1] * b2) + n[2] * b3)) << "the groupings agree here";
+        EXPECT_EQ(bits(at(t.rate)), bits(rate)) << at(t.rate) << ", written " << rate;
+        const double r = at(t.rate_limited);
+        const double v[3] = {b1 + n[0] * r, b2 + n[1] * r, b3 + n[2] * r};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(bits(at(t.velocity + k)), bits(v[k])) << "contact point velocity " << k + 1;
+        }
+    }
+}
+
 /* Under load: Kx = exp(PKX3 dfz) Fz (PKX1 + dfz PKX2) LKX, with the load
  * change dfz = (Fz - Fz0') / Fz0'. A wheel pressed 0.02 into the road
  * (beyond the onset) and not moving vertically carries Fz = 0.02 CZ. */

@@ -96,6 +96,10 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "steering revolute and the rear stabilizer revolutes: the simulation forms them with its own "
      "grouping of the constrained revolute angle, the initialization as "
      "r_a.r_a + r_b.r_b - L^2 - 2 (e.r_b)(e.r_a), with the inlined axis folded into constants"},
+    {{29477},
+     "front-left tyre, compression rate: the simulation adds each component of omega x r to the "
+     "hub velocity as a whole, h1 + (w2 r3 - w3 r2); the initialization sums from the hub "
+     "velocity on, (h1 + w2 r3) - w3 r2"},
     {{29690},
      "front-right tyre, trail curvature Et: the simulation forms (atan(..) (QEZ4 + QEZ5 gz)) 2/pi, "
      "the initialization atan(..) ((gz QEZ5 + QEZ4) 2/pi)"},
@@ -103,6 +107,9 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "rear-left tyre, cornering stiffness Ky: the simulation multiplies "
      "PKY1 FNOMIN sin(..) (1 - |gamma_y| PKY3) LFZ0 LKY left to right, the initialization "
      "(1 - |gamma_y| PKY3) PKY1 FNOMIN sin(..) LFZ0 LKY"},
+    {{30901},
+     "rear-left tyre, compression rate: the simulation sums each component from the hub velocity "
+     "on, (h1 + w2 d3) - w3 d2; the initialization adds omega x d to the hub velocity as a whole"},
     {{31087},
      "rear-right tyre, slip stiffness Kx: the simulation multiplies exp(..) Fz (PKX1 + dfz PKX2) "
      "LKX left to right, the initialization (Fz (PKX1 + PKX2 dfz)) exp(..) LKX"},

@@ -80,6 +80,54 @@ TEST_F(VerticalLoad, GivesNoLoadForANegativeOrUndefinedSum) {
     EXPECT_EQ(model.at(31161), 0.0);
 }
 
+/* A turning chassis carries its rate through the linkage to the hub; with
+ * general hub axes, contact point and contact normal every term of the
+ * deflection rate counts. */
+void turn_the_linkage(Zolmar5Model& model) {
+    set(model, 22743, {0.3, -0.2, 0.5});    /* chassis rate */
+    set(model, 27395, {0.1, 0.25, -0.15});  /* lower arm rate */
+    set(model, 33772, {0.4, -0.3, 0.2});    /* king pin's lower point */
+    set(model, 33769, {0.35, -0.2, 0.25});  /* upper inner joint's centre */
+    set(model, 27911, {1, 0, 0});           /* king pin's rod frame rows */
+    set(model, 27920, {0, 1, 0});
+    set(model, 27923, {0, 0, 1});
+    set_identity(model, 27970);             /* steering revolute */
+    set_identity(model, 28424);             /* upright */
+    set_identity(model, 27583);             /* mounted frame */
+    set(model, 31165, {0.8, 0.0, 0.6});     /* hub axes R3, eC_y, R2 */
+    set(model, 31180, {0.0, 1.0, 0.0});
+    set(model, 31168, {-0.6, 0.0, 0.8});
+    set(model, 31177, {0.6, 0.0, -0.8});    /* wheel frame C */
+    set(model, 31183, {0.8, 0.0, 0.6});
+    set(model, 31615, {0.1173, 0.0291, -0.2713}); /* contact point in C */
+    set(model, 31634, {0.6, -0.28, 0.75});  /* contact normal */
+}
+
+/* The deflection rate sums each component of the wheel point's velocity
+ * from the hub centre's velocity on, (h1 + wH2 d3) - wH3 d2, and the normal
+ * components left to right: the same grouping as the simulation's. */
+TEST_F(VerticalLoad, SumsTheDeflectionRateFromTheHubVelocityOn) {
+    turn_the_linkage(model);
+    ASSERT_EQ(model.run(vertical_load), 0) << model.text();
+    double n[3], h[3], o[3], d[3];
+    for (int k = 0; k < 3; ++k) {
+        n[k] = model.at(31634 + k);
+        h[k] = model.at(32623 + k);
+        o[k] = model.at(31650 + k);
+        d[k] = model.at(31646 + k);
+        ASSERT_NE(o[k], 0.0) << "the hub turns";
+    }
+    const double a1 = (h[0] + o[1] * d[2]) - o[2] * d[1];
+    const double a2 = (h[1] + o[2] * d[0]) - o[0] * d[2];
+    const double a3 = (h[2] + o[0] * d[1]) - o[1] * d[0];
+    const double rate = -((n[0] * a1 + n[1] * a2) + n[2] * a3);
+    const double b1 = h[0] + (o[1] * d[2] - o[2] * d[1]);
+    const double b2 = h[1] + (o[2] * d[0] - o[0] * d[2]);
+    const double b3 = h[2] + (o[0] * d[1] - o[1] * d[0]);
+    ASSERT_NE(rate, -((n[0] * b1 + n[1] * b2) + n[2] * b3)) << "the groupings agree here";
+    EXPECT_EQ(model.at(31613), rate);
+}
+
 /* Both divisions of the fade-in are made, and both report a zero
  * transition. */
 TEST_F(VerticalLoad, ReportsAZeroTransitionTwice) {

@@ -551,6 +551,13 @@ inline double equivalent_slip(qel_t* qel, double a, double Kx, double Ky, double
     return qel_sign(a) * angle;
 }
 
+/* Component c of the hub's angular velocity in world coordinates from its
+ * components w on the hub axes, which are F4's rows R3, R1 and R2 in that
+ * order: (w1 R3 + w2 R1) + w3 R2. */
+inline double hub_rate_in_world(const zvec& z, int w, int R1, int R2, int R3, int c) {
+    return (z[w] * z[R3 + c] + z[w + 1] * z[R1 + c]) + z[w + 2] * z[R2 + c];
+}
+
 /* The compression rate: minus the normal component n . (h + wH x d) of
  * the velocity of the wheel point at the contact, h the hub centre's
  * velocity, wH the hub's angular velocity and d the contact point from the
@@ -616,8 +623,7 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
     z[t.hub_w + 1] = z[t.w4];
     z[t.hub_w + 2] = z[t.w4 + 1];
     const auto hub_w_world = [&](int c) {
-        return (z[t.hub_w + 1] * z[t.eC_y + c] + z[t.hub_w + 2] * z[t.hub2 + c]) +
-               z[t.hub_w] * z[t.hub3 + c];
+        return hub_rate_in_world(z, t.hub_w, t.eC_y, t.hub2, t.hub3, c);
     };
     z[t.hub_w_world + 1] = hub_w_world(1);
     z[t.hub_w_world + 2] = hub_w_world(2);

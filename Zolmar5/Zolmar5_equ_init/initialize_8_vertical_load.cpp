@@ -234,7 +234,7 @@ void carrier_chain_to_hub(const zvec& z) {
     /* The hub's angular velocity on the hub axes (F4's axes 3, 1, 2) and
      * in world coordinates. */
     const auto hub_w_in_world = [&](int c) {
-        return (z[hub_w + 1] * z[eCy + c] + z[hub_w + 2] * z[R2 + c]) + z[hub_w] * z[R3 + c];
+        return d35::hub_rate_in_world(z, hub_w, eCy, R2, R3, c);
     };
     /* The contact point from the wheel centre, in world coordinates. */
     const auto contact_lever = [&](int c) {

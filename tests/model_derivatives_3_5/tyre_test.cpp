@@ -276,7 +276,7 @@ void turning_rear_wheel(Zolmar5Model& model, const tyre_wheel& t) {
     const vec3 w1 = {0.3, -0.7, 1.1}, v1 = {12.0, 0.4, -0.1};
     const mat3 T1 = rotation(0.2, -0.05, 0.1), T2 = rotation(0.25, 0.03, -0.02);
     const mat3 M = rotation(-0.4, 0.2, 0.3), N = rotation(0.1, -0.3, 0.6);
-    const mat3 T4 = rotation(0.05, 0.02, 1.4);
+    const mat3 T4 = rotation(0.3, -0.2, 1.1);
     const vec3 r[7] = {{0.02, -0.03, 0.1}, {-0.01, 0.05, -0.2}, {0.03, 0.01, 0.04},
                        {0.0, -0.02, 0.06}, {0.04, 0.0, -0.01}, {-0.02, 0.03, 0.05},
                        {0.01, 0.06, -0.02}};
@@ -323,6 +323,27 @@ TEST_F(Tyre, CompressionRateSumsEachComponentFromTheHubVelocityOn) {
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(bits(at(t.velocity + k)), bits(v[k])) << "contact point velocity " << k + 1;
         }
+    }
+}
+
+/* The hub's angular velocity in world coordinates pairs its hub-axis
+ * components (w4[3], w4[1], w4[2]) with F4's rows R3, R1, R2 and sums them
+ * in that order: (w1 R3 + w2 R1) + w3 R2. */
+TEST_F(Tyre, HubRateInWorldAxesSumsTheHubAxesInTheirOrder) {
+    for (const RearWheel& w : kRearWheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        turning_rear_wheel(model, t);
+        ASSERT_EQ(model.run(w.longitudinal), 0) << model.text();
+        const double h[3] = {at(t.hub_w), at(t.hub_w + 1), at(t.hub_w + 2)};
+        bool differs = false;
+        for (int c = 0; c < 3; ++c) {
+            const double R1 = at(t.eC_y + c), R2 = at(t.hub2 + c), R3 = at(t.hub3 + c);
+            const double written = (h[0] * R3 + h[1] * R1) + h[2] * R2;
+            differs = differs || written != (h[1] * R1 + h[2] * R2) + h[0] * R3;
+            EXPECT_EQ(bits(at(t.hub_w_world + c)), bits(written)) << "component " << c + 1;
+        }
+        EXPECT_TRUE(differs) << "the groupings agree here";
     }
 }
 

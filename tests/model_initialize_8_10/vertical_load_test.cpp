@@ -128,6 +128,27 @@ TEST_F(VerticalLoad, SumsTheDeflectionRateFromTheHubVelocityOn) {
     EXPECT_EQ(model.at(31613), rate);
 }
 
+/* The hub's angular velocity in world coordinates: its hub-axis
+ * components with the rows R3, eC_y and R2 in that order, summed as
+ * (w1 R3 + w2 eC_y) + w3 R2, as the simulation sums it. */
+TEST_F(VerticalLoad, SumsTheHubRateInWorldAxesInTheHubAxesOrder) {
+    turn_the_linkage(model);
+    /* turned hub axes R3, eC_y, R2, every component in play */
+    set(model, 31165, {0.57030557565825191, 0.28812080823232111, -0.7692450521366152});
+    set(model, 31180, {0.3956869717073036, 0.7243001433518016, 0.56464247339503537});
+    set(model, 31168, {0.71984954733208895, -0.62639899601141891, 0.29906676010829569});
+    ASSERT_EQ(model.run(vertical_load), 0) << model.text();
+    const double w[3] = {model.at(31670), model.at(31671), model.at(31672)};
+    bool differs = false;
+    for (int c = 0; c < 3; ++c) {
+        const double R3 = model.at(31165 + c), R1 = model.at(31180 + c), R2 = model.at(31168 + c);
+        const double written = (w[0] * R3 + w[1] * R1) + w[2] * R2;
+        differs = differs || written != (w[1] * R1 + w[2] * R2) + w[0] * R3;
+        EXPECT_EQ(model.at(31650 + c), written) << "component " << c + 1;
+    }
+    EXPECT_TRUE(differs) << "the groupings agree here";
+}
+
 /* Both divisions of the fade-in are made, and both report a zero
  * transition. */
 TEST_F(VerticalLoad, ReportsAZeroTransitionTwice) {

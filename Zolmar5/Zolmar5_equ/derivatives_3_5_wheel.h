@@ -572,6 +572,16 @@ inline double compression_rate(const zvec& z, int n, int h, int wH, int d) {
     return -((z[n] * v(0) + z[n + 1] * v(1)) + z[n + 2] * v(2));
 }
 
+/* The longitudinal relaxation length, never below 0.1: the products taken
+ * left to right, (R0 / FNOMIN) times the load first; q is that quotient,
+ * e = exp(-PTX3 dfz). */
+inline double longitudinal_relaxation_length(const zvec& z, const tyre_wheel& t, double q,
+                                             double e) {
+    const int mf = t.mf;
+    return qel_max(
+        0.1, (((q * z[t.fz]) * (z[mf + PTX1] + z[t.dfz] * z[mf + PTX2])) * e) * z[mf + LSGKP]);
+}
+
 /* Vertical load, hub motion, friction and the pure longitudinal force. */
 /* friction: the five empty patch lists of the friction map. */
 inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* friction) {
@@ -696,8 +706,7 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
         /* Longitudinal relaxation length, never below 0.1. */
         const double e = qel_exp_equation(qel, (-z[mf + PTX3]) * z[dfz], m.sigk_exp);
         const double q = qel_divide_equation(qel, z[wp + R0], z[mf + FNOMIN], m.r0_fnomin);
-        z[t.sigma_kappa] = qel_max(
-            0.1, (q * ((z[fz] * (z[mf + PTX1] + z[dfz] * z[mf + PTX2])) * e)) * z[mf + LSGKP]);
+        z[t.sigma_kappa] = longitudinal_relaxation_length(z, t, q, e);
     }
 
     /* Velocity of the contact point with the limited compression rate along

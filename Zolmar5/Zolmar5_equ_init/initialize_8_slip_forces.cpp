@@ -60,8 +60,7 @@ void rear_right_slip_forces(qel_t* qel, piece8_arrays* a) {
     {
         const double e = qel_exp_equation(qel, (-z[mf + PTX3]) * z[dfz], m.sigk_exp);
         const double q = qel_divide_equation(qel, z[wp + R0], z[mf + FNOMIN], m.r0_fnomin);
-        z[t.sigma_kappa] = qel_max(
-            0.1, (q * ((z[fz] * (z[mf + PTX1] + z[dfz] * z[mf + PTX2])) * e)) * z[mf + LSGKP]);
+        z[t.sigma_kappa] = longitudinal_relaxation_length(z, t, q, e);
     }
 
     /* Velocity of the contact point, with the limited deflection rate along

@@ -372,6 +372,35 @@ TEST_F(Tyre, LongitudinalSlipStiffnessUnderLoad) {
     }
 }
 
+/* The longitudinal relaxation length multiplies left to right:
+ * (((R0 / FNOMIN) Fz) (PTX1 + dfz PTX2)) exp(-PTX3 dfz) LSGKP, floored at
+ * 0.1. */
+TEST_F(Tyre, LongitudinalRelaxationLengthMultipliesLeftToRight) {
+    const double stiffness = 210000.0, nominal = 3100.0, radius = 0.3135, fnomin = 4100.0;
+    const double ptx1 = 2.1, ptx2 = 1.4112, ptx3 = 0.5677, lsgkp = 0.93;
+    for (const RearWheel& w : kRearWheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        rear_wheel_at(model, t, 0.021, 5.0, 0.0);
+        model.at(t.mf + CZ) = stiffness;
+        model.at(t.wp + FZ0PRIME) = nominal;
+        model.at(t.wp + R0) = radius;
+        model.at(t.mf + FNOMIN) = fnomin;
+        model.at(t.mf + PTX1) = ptx1;
+        model.at(t.mf + PTX2) = ptx2;
+        model.at(t.mf + PTX3) = ptx3;
+        model.at(t.mf + LSGKP) = lsgkp;
+        ASSERT_EQ(model.run(w.longitudinal), 0) << model.text();
+        const double Fz = 0.021 * stiffness, dfz = (Fz - nominal) / nominal;
+        ASSERT_EQ(at(t.fz), Fz);
+        ASSERT_EQ(at(t.dfz), dfz);
+        const double q = radius / fnomin, e = exp((-ptx3) * dfz);
+        const double written = (((q * Fz) * (ptx1 + dfz * ptx2)) * e) * lsgkp;
+        ASSERT_NE(written, (q * ((Fz * (ptx1 + dfz * ptx2)) * e)) * lsgkp) << "the groupings agree here";
+        EXPECT_EQ(bits(at(t.sigma_kappa)), bits(written)) << at(t.sigma_kappa) << ", written " << written;
+    }
+}
+
 TEST(TyreForms, StiffnessFactorDivisorStaysAwayFromZero) {
     struct Case {
         double product, divisor;

@@ -100,6 +100,10 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "front-left tyre, compression rate: the simulation adds each component of omega x r to the "
      "hub velocity as a whole, h1 + (w2 r3 - w3 r2); the initialization sums from the hub "
      "velocity on, (h1 + w2 r3) - w3 r2"},
+    {{29005},
+     "front-left tyre, longitudinal relaxation length: the simulation multiplies "
+     "(R0 / FNOMIN) ((Fz (PTX1 + PTX2 dfz)) exp(..)) LSGKP, the initialization "
+     "(R0 / FNOMIN) Fz (PTX1 + PTX2 dfz) exp(..) LSGKP left to right"},
     {{29690},
      "front-right tyre, trail curvature Et: the simulation forms (atan(..) (QEZ4 + QEZ5 gz)) 2/pi, "
      "the initialization atan(..) ((gz QEZ5 + QEZ4) 2/pi)"},
@@ -110,6 +114,10 @@ const std::vector<differing_grouping> kDifferingGroupings = {
     {{30901},
      "rear-left tyre, compression rate: the simulation sums each component from the hub velocity "
      "on, (h1 + w2 d3) - w3 d2; the initialization adds omega x d to the hub velocity as a whole"},
+    {{30429},
+     "rear-left tyre, longitudinal relaxation length: the simulation multiplies "
+     "(R0 / FNOMIN) Fz (PTX1 + dfz PTX2) exp(..) LSGKP left to right, the initialization "
+     "(R0 / FNOMIN) ((Fz (PTX1 + dfz PTX2)) exp(..)) LSGKP"},
     {{31087},
      "rear-right tyre, slip stiffness Kx: the simulation multiplies exp(..) Fz (PKX1 + dfz PKX2) "
      "LKX left to right, the initialization (Fz (PKX1 + PKX2 dfz)) exp(..) LKX"},

@@ -59,6 +59,26 @@ TEST_F(Tyre1, TheDeflectionRateSumsFromTheHubVelocityOn) {
     EXPECT_TRUE(same_bits(at(29477), rate)) << at(29477) << ", written " << rate;
 }
 
+/* The longitudinal relaxation length multiplies left to right:
+ * (((R0 / FNOMIN) Fz) (PTX1 + PTX2 dfz)) exp(-PTX3 dfz) LSGKP. */
+TEST_F(Tyre1, TheLongitudinalRelaxationLengthMultipliesLeftToRight) {
+    const double radius = 0.3135, fnomin = 4100.0, ptx1 = 2.1, ptx2 = 1.4112, ptx3 = 0.5677;
+    const double lsgkp = 0.93, nominal = 3100.0, Fz = 4410.0;
+    at(29025) = Fz;
+    at(12242) = nominal;
+    at(12265) = radius;
+    at(8948) = fnomin;
+    set3(9068, ptx1, ptx2, ptx3);
+    at(8977) = lsgkp;
+    ASSERT_EQ(run_section(tyre_longitudinal), 0);
+    const double dfz = (Fz - nominal) / nominal;
+    ASSERT_TRUE(same_bits(at(28954), dfz));
+    const double q = radius / fnomin, e = exp((-ptx3) * dfz);
+    const double written = (((q * Fz) * (ptx1 + ptx2 * dfz)) * e) * lsgkp;
+    ASSERT_NE(written, (q * ((Fz * (ptx1 + ptx2 * dfz)) * e)) * lsgkp) << "the groupings agree here";
+    EXPECT_TRUE(same_bits(at(29005), written)) << at(29005) << ", written " << written;
+}
+
 TEST_F(Tyre1, AnUnloadedWheelHasNoForces) {
     at(29025) = 0.0;
     run_tyre();

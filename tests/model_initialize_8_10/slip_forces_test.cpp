@@ -58,6 +58,26 @@ TEST_F(SlipForces, DividesByMinusAThousandthForAZeroTemporary) {
     EXPECT_EQ(model.at(31093), model.at(31087) / 0.001);
 }
 
+/* The longitudinal relaxation length multiplies left to right, as the
+ * simulation does: (((R0 / FNOMIN) Fz) (PTX1 + dfz PTX2)) exp(-PTX3 dfz)
+ * LSGKP. */
+TEST_F(SlipForces, MultipliesTheLongitudinalRelaxationLengthLeftToRight) {
+    const double Fz = 4410.0, dfz = 0.4225806451612903;
+    const double radius = 0.3135, fnomin = 4100.0, ptx1 = 2.1, ptx2 = 1.4112, ptx3 = 0.5677;
+    const double lsgkp = 0.93;
+    model.at(31161) = Fz;
+    model.at(31090) = dfz;
+    model.at(12385) = radius;
+    model.at(9482) = fnomin;
+    set(model, 9602, {ptx1, ptx2, ptx3});
+    model.at(9511) = lsgkp;
+    ASSERT_EQ(model.run(slip_forces), 0) << model.text();
+    const double q = radius / fnomin, e = exp((-ptx3) * dfz);
+    const double written = (((q * Fz) * (ptx1 + dfz * ptx2)) * e) * lsgkp;
+    ASSERT_NE(written, (q * ((Fz * (ptx1 + dfz * ptx2)) * e)) * lsgkp) << "the groupings agree here";
+    EXPECT_EQ(model.at(31141), written);
+}
+
 /* The effective rolling radius must exceed 0.45 R0 strictly, else 0.96 R0
  * takes its place. */
 /* A deflection d for which R0 - d is exactly 0.45 R0 (the radius here is

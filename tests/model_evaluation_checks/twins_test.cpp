@@ -82,9 +82,6 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "steering shaft vectors resolved through the revolute ends: the simulation forms the diagonal "
      "coefficient as (1 - e_i e_i) c + e_i e_i, the initialization as e_i e_i + c (1 - e_i e_i), "
      "and the off-diagonal ones likewise differently"},
-    {run(27625, 27627),
-     "rear-right upright frame b: the simulation forms (0.15 U3 + 0.07 U2) + r, the "
-     "initialization 0.15 U3 + (r + 0.07 U2)"},
     {runs({{27241, 27243}, {27294, 27296}, {27437, 27439}, {27710, 27712}, {28019, 28021},
            {28225, 28227}, {28280, 28282}, {28331, 28333}, {28366, 28368}, {28433, 28435},
            {28614, 28616}, {28801, 28803}, {28840, 28842}}),

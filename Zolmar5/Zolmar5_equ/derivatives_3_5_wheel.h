@@ -983,16 +983,14 @@ inline void tyre_lateral(qel_t* qel, const tyre_wheel& t) {
     /* Torque on the hub along t3, the wheel's angular velocity (the hub's
      * turned about the axle by the hub angle, plus the spin), the force
      * along t3 and the torque along t2. */
-    z[t.M_t3] = ((z[t.ex_t3] * z[t.tWx] + z[t.ey_t3] * z[t.tWy]) + z[t.ez_t3] * z[t.tn]) +
-                (z[t.point_axial] * z[t.F_t2] - z[t.p_t2] * z[t.F_t1]);
+    z[t.M_t3] = hub_torque(z, t.ex_t3, t.tWx, t.point_axial, t.F_t2, t.p_t2, t.F_t1);
     z[t.wheel_w] = z[t.hub_cos] * z[t.hub_w] + z[t.hub_msin] * z[t.hub_w + 2];
     z[t.axle] = 1.0;
     z[t.wheel_w + 1] = z[t.hub_w + 1] * z[t.axle] + z[t.spin_rate];
     z[t.wheel_w + 2] = z[t.hub_cos] * z[t.hub_w + 2] - z[t.hub_msin] * z[t.hub_w];
     z[t.p_t3] = dot(z, t.point_copy, t3);
     z[t.F_t3] = (z[t.ex_t3] * z[t.Fx] + z[t.ey_t3] * z[t.fy]) + z[t.ez_t3] * z[fz];
-    z[t.M_t2] = ((z[t.frame_hub_row] * z[t.tWx] + z[t.ey_t2] * z[t.tWy]) + z[t.ez_t2] * z[t.tn]) +
-                (z[t.p_t3] * z[t.F_t1] - z[t.point_axial] * z[t.F_t3]);
+    z[t.M_t2] = hub_torque(z, t.frame_hub_row, t.tWx, t.p_t3, t.F_t1, t.point_axial, t.F_t3);
     z[t.zero] = 0.0;
 }
 

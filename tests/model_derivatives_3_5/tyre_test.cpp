@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Zolmar5_equ/derivatives_3_5_stages.h"
 #include "Zolmar5_equ/derivatives_3_5_wheel.h"
 #include "support.h"
 
@@ -27,6 +28,14 @@ int longitudinal3(qel_t* qel) {
     const arg_shape empty[5] = {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty};
     args_enter(friction, empty, 5);
     tyre_longitudinal(qel, kTyreWheel3, friction);
+    return 0;
+}
+int rear_kinematics3(qel_t* qel) {
+    rear_kinematics_piece3(qel);
+    return 0;
+}
+int rear_kinematics5(qel_t* qel) {
+    rear_kinematics_piece5(qel);
     return 0;
 }
 int lateral4(qel_t* qel) {
@@ -439,6 +448,74 @@ void lateral_inputs(Zolmar5Model& model, const tyre_wheel& w, double inclination
     set(model, w.hub_w, {0.01, 0.2, -0.02});
     model.at(w.hub_cos) = 0.6;
     model.at(w.hub_msin) = -0.8;
+}
+
+/* The tyre torques on the hub axes t3 and t2 sum the tyre's moments along
+ * the axis and the axis's component of p x F left to right:
+ * g1 tW_x + g2 tW_y + g3 t_n + pa Fa - pb Fb. */
+TEST_F(Tyre, HubTorquesSumTheirTermsLeftToRight) {
+    const struct {
+        const char* name;
+        const tyre_wheel& t;
+        model_piece_t lateral;
+    } wheels[] = {{"rear right", kTyreWheel4, lateral4}, {"rear left", kTyreWheel3, lateral3}};
+    for (const auto& w : wheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        lateral_inputs(model, t, 0.02, 0.3);
+        set(model, t.frame, {0.98, 0.15, 0.13, -0.16, 0.97, 0.11, -0.12, -0.17, 0.97});
+        set(model, t.eC_y, {0.05, 0.99, -0.12});
+        set(model, t.hub2, {-0.2, 0.1, 0.97});
+        set(model, t.hub3, {0.97, -0.03, 0.21});
+        set(model, t.point_copy, {0.0131, 0.0071, -0.2987});
+        model.at(t.point_axial) = 0.0257;
+        model.at(t.frame_hub_row) = -0.19;
+        ASSERT_EQ(model.run(w.lateral), 0) << model.text();
+        struct Torque {
+            const char* axis;
+            int M, g, pa, Fa, pb, Fb;
+        };
+        const Torque torques[] = {
+            {"t3", t.M_t3, t.ex_t3, t.point_axial, t.F_t2, t.p_t2, t.F_t1},
+            {"t2", t.M_t2, t.frame_hub_row, t.p_t3, t.F_t1, t.point_axial, t.F_t3},
+        };
+        for (const Torque& q : torques) {
+            const double moments = (at(q.g) * at(t.tWx) + at(q.g + 1) * at(t.tWy)) + at(q.g + 2) * at(t.tn);
+            const double lever = at(q.pa) * at(q.Fa), other = at(q.pb) * at(q.Fb);
+            const double written = (moments + lever) - other;
+            ASSERT_NE(written, moments + (lever - other)) << q.axis << ": the groupings agree here";
+            EXPECT_EQ(bits(at(q.M)), bits(written)) << q.axis << " " << at(q.M) << ", written " << written;
+        }
+    }
+}
+
+/* The tyre torque on the hub's remaining axis, formed with the wheel's
+ * rotating rows: g1 tW_x + g2 tW_y + g3 t_n + p2 F1 - p1 F2, summed left to
+ * right. */
+TEST_F(Tyre, TorqueOnTheRemainingHubAxisSumsLeftToRight) {
+    const struct {
+        const char* name;
+        model_piece_t stage;
+        int g, tW, p1, p2, F1, F2, tau;
+    } wheels[] = {
+        {"rear right", rear_kinematics3, 31706, 31072, 36459, 36461, 31770, 31772, 31774},
+        {"rear left", rear_kinematics5, 30994, 30360, 36443, 36445, 31058, 31060, 31062},
+    };
+    for (const auto& w : wheels) {
+        SCOPED_TRACE(w.name);
+        set(model, w.g, {0.05, 0.99, -0.12});
+        set(model, w.tW, {-31.7, 129.9, 17.9});
+        model.at(w.p1) = 0.0178;
+        model.at(w.p2) = -0.3365;
+        model.at(w.F1) = 3472.0;
+        model.at(w.F2) = -1574.6;
+        ASSERT_EQ(model.run(w.stage), 0) << model.text();
+        const double moments = (0.05 * -31.7 + 0.99 * 129.9) + -0.12 * 17.9;
+        const double lever = -0.3365 * 3472.0, other = 0.0178 * -1574.6;
+        const double written = (moments + lever) - other;
+        ASSERT_NE(written, moments + (lever - other)) << "the groupings agree here";
+        EXPECT_EQ(bits(at(w.tau)), bits(written)) << at(w.tau) << ", written " << written;
+    }
 }
 
 TEST_F(Tyre, RightWheelEvaluatesItsTyreInTheMirroredLateralSense) {

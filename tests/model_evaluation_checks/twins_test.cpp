@@ -115,6 +115,10 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "rear-left tyre, longitudinal relaxation length: the simulation multiplies "
      "(R0 / FNOMIN) Fz (PTX1 + dfz PTX2) exp(..) LSGKP left to right, the initialization "
      "(R0 / FNOMIN) ((Fz (PTX1 + dfz PTX2)) exp(..)) LSGKP"},
+    {run(31061, 31063),
+     "rear-left tyre torque on the hub axes: the simulation sums "
+     "g1 tW_x + g2 tW_y + g3 t_n + pa Fa - pb Fb left to right, the initialization "
+     "(g1 tW_x + g2 tW_y + g3 t_n) + (pa Fa - pb Fb)"},
     {{31087},
      "rear-right tyre, slip stiffness Kx: the simulation multiplies exp(..) Fz (PKX1 + dfz PKX2) "
      "LKX left to right, the initialization (Fz (PKX1 + PKX2 dfz)) exp(..) LKX"},
@@ -125,6 +129,10 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "rear-right tyre, lateral relaxation length: the simulation multiplies "
      "(1 - |gamma| PKY3) PTY1 sin(..) R0 LFZ0 LSGAL left to right, the initialization "
      "PTY1 sin(..) (1 - |gamma| PKY3) R0 LFZ0 LSGAL"},
+    {{31774},
+     "rear-right tyre torque on the hub's spin axis: the simulation sums "
+     "g1 tW_x + g2 tW_y + g3 t_n + p2 F1 - p1 F2 left to right, the initialization "
+     "(t_n g3 + g2 tW_y) + ((p2 F1 + (-p1) F2) + tW_x g1)"},
 };
 
 bool same(double a, double b) {

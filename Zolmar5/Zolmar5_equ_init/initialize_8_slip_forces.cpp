@@ -53,7 +53,7 @@ void rear_right_slip_forces(qel_t* qel, piece8_arrays* a) {
     z[t.Dx] = z[fz] * z[t.mux];
     {
         const double e = qel_exp_equation(qel, z[mf + PKX3] * z[dfz], m.kx_exp);
-        z[t.Kx] = (e * (z[fz] * (z[mf + PKX1] + z[dfz] * z[mf + PKX2]))) * z[mf + LKX];
+        z[t.Kx] = ((e * z[fz]) * (z[mf + PKX1] + z[dfz] * z[mf + PKX2])) * z[mf + LKX];
     }
     z[t.DxCx] = z[t.Dx] * z[wp + CX];
     z[t.Bx] = qel_divide_equation(qel, z[t.Kx], away_from_zero(z[t.DxCx], 0.001), m.bx);

@@ -119,9 +119,6 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "rear-left tyre torque on the hub axes: the simulation sums "
      "g1 tW_x + g2 tW_y + g3 t_n + pa Fa - pb Fb left to right, the initialization "
      "(g1 tW_x + g2 tW_y + g3 t_n) + (pa Fa - pb Fb)"},
-    {{31087},
-     "rear-right tyre, slip stiffness Kx: the simulation multiplies exp(..) Fz (PKX1 + dfz PKX2) "
-     "LKX left to right, the initialization (Fz (PKX1 + PKX2 dfz)) exp(..) LKX"},
     {{31111},
      "rear-right tyre, trail peak Dt: the simulation multiplies (R0 / FNOMIN) Fz (..) (..) LTR "
      "left to right, the initialization (R0 / FNOMIN) ((Fz (..)) (..)) LTR"},

@@ -58,6 +58,22 @@ TEST_F(SlipForces, DividesByMinusAThousandthForAZeroTemporary) {
     EXPECT_EQ(model.at(31093), model.at(31087) / 0.001);
 }
 
+/* The slip stiffness multiplies left to right, as the simulation does:
+ * ((exp(PKX3 dfz) Fz) (PKX1 + dfz PKX2)) LKX. */
+TEST_F(SlipForces, MultipliesTheSlipStiffnessLeftToRight) {
+    const double Fz = 4410.0, dfz = 0.4225806451612903;
+    const double pkx1 = 19.9, pkx2 = 13.1, pkx3 = -0.37, lkx = 1.1;
+    model.at(31161) = Fz;
+    model.at(31090) = dfz;
+    set(model, 9522, {pkx1, pkx2, pkx3});
+    model.at(9490) = lkx;
+    ASSERT_EQ(model.run(slip_forces), 0) << model.text();
+    const double e = exp(pkx3 * dfz);
+    const double written = ((e * Fz) * (pkx1 + dfz * pkx2)) * lkx;
+    ASSERT_NE(written, (e * (Fz * (pkx1 + dfz * pkx2))) * lkx) << "the groupings agree here";
+    EXPECT_EQ(model.at(31087), written);
+}
+
 /* The longitudinal relaxation length multiplies left to right, as the
  * simulation does: (((R0 / FNOMIN) Fz) (PTX1 + dfz PTX2)) exp(-PTX3 dfz)
  * LSGKP. */

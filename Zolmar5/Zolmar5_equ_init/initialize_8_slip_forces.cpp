@@ -121,10 +121,12 @@ void rear_right_slip_forces(qel_t* qel, piece8_arrays* a) {
             qel, qel_max(z[fz], 1.0), (z[mf + PTY2] * z[mf + FNOMIN]) * z[mf + LFZ0], m.siga_div);
         const double at = qel_atan_equation(qel, q, m.siga_atan);
         const double s = qel_sin_equation(qel, at + at, m.siga_sin);
-        z[t.sigma_alpha] = qel_max(
-            0.1, (((1.0 - qel_abs(-z[t.inclination]) * z[mf + PKY3]) * (z[mf + PTY1] * s)) *
-                  z[wp + R0] * z[mf + LFZ0]) *
-                     z[mf + LSGAL]);
+        z[t.sigma_alpha] =
+            qel_max(0.1, (((((1.0 - qel_abs(-z[t.inclination]) * z[mf + PKY3]) * z[mf + PTY1]) *
+                            s) *
+                           z[wp + R0]) *
+                          z[mf + LFZ0]) *
+                             z[mf + LSGAL]);
     }
     z[t.vy] = dot(z, t.velocity, t.dir_y);
 

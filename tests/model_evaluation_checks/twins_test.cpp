@@ -122,10 +122,6 @@ const std::vector<differing_grouping> kDifferingGroupings = {
     {{31111},
      "rear-right tyre, trail peak Dt: the simulation multiplies (R0 / FNOMIN) Fz (..) (..) LTR "
      "left to right, the initialization (R0 / FNOMIN) ((Fz (..)) (..)) LTR"},
-    {{31142},
-     "rear-right tyre, lateral relaxation length: the simulation multiplies "
-     "(1 - |gamma| PKY3) PTY1 sin(..) R0 LFZ0 LSGAL left to right, the initialization "
-     "PTY1 sin(..) (1 - |gamma| PKY3) R0 LFZ0 LSGAL"},
     {{31774},
      "rear-right tyre torque on the hub's spin axis: the simulation sums "
      "g1 tW_x + g2 tW_y + g3 t_n + p2 F1 - p1 F2 left to right, the initialization "

@@ -74,6 +74,32 @@ TEST_F(SlipForces, MultipliesTheSlipStiffnessLeftToRight) {
     EXPECT_EQ(model.at(31087), written);
 }
 
+/* The lateral relaxation length multiplies left to right, as the
+ * simulation does: (1 - |gamma| PKY3) PTY1 sin(2 atan(..)) R0 LFZ0 LSGAL,
+ * the camber factor times PTY1 first. */
+TEST_F(SlipForces, MultipliesTheLateralRelaxationLengthLeftToRight) {
+    const double Fz = 4410.0, gamma = 0.0213, pky3 = 0.7, pty1 = 2.1, pty2 = 1.9, r0 = 0.3135;
+    const double fnomin = 4100.0, lfz0 = 1.05, lsgal = 0.93;
+    model.at(31161) = Fz;
+    model.at(31634 + 1) = sin(gamma); /* the normal tipped against the spin axis */
+    model.at(31634 + 2) = cos(gamma);
+    set(model, 31180, {0, 1, 0});
+    model.at(9539) = pky3;
+    set(model, 9605, {pty1, pty2});
+    model.at(12385) = r0;
+    model.at(9482) = fnomin;
+    model.at(9486) = lfz0;
+    model.at(9512) = lsgal;
+    ASSERT_EQ(model.run(slip_forces), 0) << model.text();
+    const double g = model.at(31079);
+    ASSERT_NE(g, 0.0);
+    const double a = atan(fmax(Fz, 1.0) / ((pty2 * fnomin) * lfz0)), s = sin(a + a);
+    const double written = (((((1.0 - fabs(-g) * pky3) * pty1) * s) * r0) * lfz0) * lsgal;
+    ASSERT_NE(written, ((((1.0 - fabs(-g) * pky3) * (pty1 * s)) * r0) * lfz0) * lsgal)
+        << "the groupings agree here";
+    EXPECT_EQ(model.at(31142), written);
+}
+
 /* The longitudinal relaxation length multiplies left to right, as the
  * simulation does: (((R0 / FNOMIN) Fz) (PTX1 + dfz PTX2)) exp(-PTX3 dfz)
  * LSGKP. */

@@ -226,10 +226,11 @@ void carrier_chain_to_hub(const zvec& z) {
     z[c7 + 1] = d35::cross_c(z, w4, 14461, 1);
     z[c7 + 2] = d35::cross_c(z, w4, 14461, 2);
 
-    /* The hub's velocity: the last lever walked back, resolved on the hub
-     * frame's rows taken in the order eC_y, R3, R2. */
+    /* The hub's velocity: the last lever walked back, its image on the hub
+     * frame's rows eC_y, R2, R3 summed first, as the simulation sums it. */
     const auto hub_velocity = [&](int c) {
-        return (z[p(5, c)] - z[eCy + c] * z[c7]) - (z[R3 + c] * z[c7 + 2] + z[R2 + c] * z[c7 + 1]);
+        return z[p(5, c)] -
+               ((z[c7] * z[eCy + c] + z[c7 + 1] * z[R2 + c]) + z[c7 + 2] * z[R3 + c]);
     };
     /* The hub's angular velocity on the hub axes (F4's axes 3, 1, 2) and
      * in world coordinates. */

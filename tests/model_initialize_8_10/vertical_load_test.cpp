@@ -149,6 +149,27 @@ TEST_F(VerticalLoad, SumsTheHubRateInWorldAxesInTheHubAxesOrder) {
     EXPECT_TRUE(differs) << "the groupings agree here";
 }
 
+/* The hub centre's velocity walks the last lever back as the simulation
+ * does: p6 - ((c1 eC_y + c2 R2) + c3 R3), c the lever's rate w x r. */
+TEST_F(VerticalLoad, WalksTheLastLeverBackAsTheSimulationDoes) {
+    turn_the_linkage(model);
+    set(model, 31165, {0.57030557565825191, 0.28812080823232111, -0.7692450521366152});
+    set(model, 31180, {0.3956869717073036, 0.7243001433518016, 0.56464247339503537});
+    set(model, 31168, {0.71984954733208895, -0.62639899601141891, 0.29906676010829569});
+    set(model, 14461, {0.01, 0.06, -0.02}); /* the last lever */
+    ASSERT_EQ(model.run(vertical_load), 0) << model.text();
+    const int p6[3] = {34217, 34226, 34235};
+    const double c[3] = {model.at(35908), model.at(35909), model.at(35910)};
+    bool differs = false;
+    for (int k = 0; k < 3; ++k) {
+        const double R1 = model.at(31180 + k), R2 = model.at(31168 + k), R3 = model.at(31165 + k);
+        const double written = model.at(p6[k]) - ((c[0] * R1 + c[1] * R2) + c[2] * R3);
+        differs = differs || written != (model.at(p6[k]) - R1 * c[0]) - (R3 * c[2] + R2 * c[1]);
+        EXPECT_EQ(model.at(32623 + k), written) << "component " << k + 1;
+    }
+    EXPECT_TRUE(differs) << "the groupings agree here";
+}
+
 /* Both divisions of the fade-in are made, and both report a zero
  * transition. */
 TEST_F(VerticalLoad, ReportsAZeroTransitionTwice) {

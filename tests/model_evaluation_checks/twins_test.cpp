@@ -93,14 +93,14 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "steering revolute and the rear stabilizer revolutes: the simulation forms them with its own "
      "grouping of the constrained revolute angle, the initialization as "
      "r_a.r_a + r_b.r_b - L^2 - 2 (e.r_b)(e.r_a), with the inlined axis folded into constants"},
-    {{29477},
-     "front-left tyre, compression rate: the simulation adds each component of omega x r to the "
-     "hub velocity as a whole, h1 + (w2 r3 - w3 r2); the initialization sums from the hub "
-     "velocity on, (h1 + w2 r3) - w3 r2"},
     {{29005},
      "front-left tyre, longitudinal relaxation length: the simulation multiplies "
      "(R0 / FNOMIN) ((Fz (PTX1 + PTX2 dfz)) exp(..)) LSGKP, the initialization "
      "(R0 / FNOMIN) Fz (PTX1 + PTX2 dfz) exp(..) LSGKP left to right"},
+    {{29477},
+     "front-left tyre, compression rate: the simulation adds each component of omega x r to the "
+     "hub velocity as a whole, h1 + (w2 r3 - w3 r2); the initialization sums from the hub "
+     "velocity on, (h1 + w2 r3) - w3 r2"},
     {{29690},
      "front-right tyre, trail curvature Et: the simulation forms (atan(..) (QEZ4 + QEZ5 gz)) 2/pi, "
      "the initialization atan(..) ((gz QEZ5 + QEZ4) 2/pi)"},
@@ -108,13 +108,16 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "rear-left tyre, cornering stiffness Ky: the simulation multiplies "
      "PKY1 FNOMIN sin(..) (1 - |gamma_y| PKY3) LFZ0 LKY left to right, the initialization "
      "(1 - |gamma_y| PKY3) PKY1 FNOMIN sin(..) LFZ0 LKY"},
-    {{30901},
-     "rear-left tyre, compression rate: the simulation sums each component from the hub velocity "
-     "on, (h1 + w2 d3) - w3 d2; the initialization adds omega x d to the hub velocity as a whole"},
+    {{30402},
+     "rear-left tyre, trail curvature Et: the simulation forms atan(..) ((QEZ4 + gz QEZ5) 2/pi) "
+     "and (dfz dfz) QEZ3, the initialization (atan(..) (QEZ4 + QEZ5 gz)) 2/pi and (QEZ3 dfz) dfz"},
     {{30429},
      "rear-left tyre, longitudinal relaxation length: the simulation multiplies "
      "(R0 / FNOMIN) Fz (PTX1 + dfz PTX2) exp(..) LSGKP left to right, the initialization "
      "(R0 / FNOMIN) ((Fz (PTX1 + dfz PTX2)) exp(..)) LSGKP"},
+    {{30901},
+     "rear-left tyre, compression rate: the simulation sums each component from the hub velocity "
+     "on, (h1 + w2 d3) - w3 d2; the initialization adds omega x d to the hub velocity as a whole"},
     {run(31061, 31063),
      "rear-left tyre torque on the hub axes: the simulation sums "
      "g1 tW_x + g2 tW_y + g3 t_n + pa Fa - pb Fb left to right, the initialization "

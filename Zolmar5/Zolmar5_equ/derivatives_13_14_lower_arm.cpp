@@ -35,14 +35,16 @@ void lower_inner_joints_arm_and_upright(qel_t* qel) {
     upright_body_frame(z, e.upright, e.upright_rate, e.to_frame_b);
     upright_body_frame(z, e.upright, e.upright_rate, e.to_frame_c);
     /* Frame b sits at upright.toFrame_b.r from frame c; the right linkage
-     * holds that offset as numbers, without its zero first component. */
+     * holds that offset as numbers, without its zero first component, and
+     * sums as the initialization's equation for the same frame:
+     * 0.15 U[3,i] + (c_i + 0.07 U[2,i]). */
     if constexpr (L.left) {
         store_shifted(z, e.upright_frame_b, e.upright, e.upright_frame_b_offset, e.upright_c);
     } else {
         for (int i = 1; i <= 3; ++i) {
             z[e.upright_frame_b + i - 1] =
-                (z[at(e.upright, 3, i)] * 0.15000000000000002 + z[at(e.upright, 2, i)] * 0.06999999999999995) +
-                z[e.upright_c + i - 1];
+                0.15000000000000002 * z[at(e.upright, 3, i)] +
+                (z[e.upright_c + i - 1] + 0.06999999999999995 * z[at(e.upright, 2, i)]);
         }
     }
     store_shifted(z, e.upright_frame_n, e.upright, e.upright_frame_n_offset, e.upright_a);

@@ -90,6 +90,18 @@ inline double link_front_back(const zvec& z, int v_prev, int t, int c, int x) {
     return (z[v_prev] - z[x] * z[t + c]) - (z[x + 2] * z[t + 6 + c] + z[t + 3 + c] * z[x + 1]);
 }
 
+/* ---- Tyre loads at the hub ----
+ * The tyre torque along a hub axis: the tyre's moments (tW_x, tW_y and the
+ * torque about the contact normal, three entries from tw) along the axis,
+ * the contact axes dotted with it being three entries from g, plus the
+ * axis's component of p x F, the contact point p and the tyre force F on
+ * the hub axes; summed left to right, g1 tW_x + g2 tW_y + g3 t_n + pa Fa -
+ * pb Fb. */
+inline double hub_torque(const zvec& z, int g, int tw, int pa, int Fa, int pb, int Fb) {
+    return (((z[g] * z[tw] + z[g + 1] * z[tw + 1]) + z[g + 2] * z[tw + 2]) + z[pa] * z[Fa]) -
+           z[pb] * z[Fb];
+}
+
 /* ---- Guards without events ---- */
 
 /* Cubic smooth step s(u): 0 below 0, 1 above 1, u u (3 - 2u) between

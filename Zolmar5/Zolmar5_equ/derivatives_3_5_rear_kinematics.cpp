@@ -73,18 +73,15 @@ constexpr transport kLeftUpperArmTransports[] = {
 struct hub_rows {
     int co, msin, H2, H3, d, e, W1, W2, W3;
     transport wheel;
-    int tWx, tWy, tn, g, p1, p2, F1, F2, tau;
-    bool right; /* the right wheel sums the torque as its initialization does */
+    int tW, g, p1, p2, F1, F2, tau; /* tW: tW_x, tW_y and t_n */
 };
 
 constexpr hub_rows kWheel4Rows = {31719, 31718, 31168, 31165, 31180, 31720, 31673, 31676, 31679,
                                   {35893, 35911, w4, 12366},
-                                  31072, 31073, 31074, 31706, 36459, 36461, 31770, 31772, 31774,
-                                  true};
+                                  31072, 31706, 36459, 36461, 31770, 31772, 31774};
 constexpr hub_rows kWheel3Rows = {31007, 31006, 30456, 30453, 30468, 31008, 30961, 30964, 30967,
                                   {35857, 35875, w3, 12326},
-                                  30360, 30361, 30362, 30994, 36443, 36445, 31058, 31060, 31062,
-                                  false};
+                                  30360, 30994, 36443, 36445, 31058, 31060, 31062};
 
 void wheel_rows(const zvec& z, const hub_rows& h) {
     for (int c = 0; c < 3; ++c) z[h.W3 + c] = z[h.co] * z[h.H2 + c] - z[h.msin] * z[h.H3 + c];
@@ -96,14 +93,7 @@ void wheel_rows(const zvec& z, const hub_rows& h) {
     W1(1);
     W2(1);
     W1(0);
-    const int g = h.g;
-    if (h.right) {
-        z[h.tau] = (z[h.tn] * z[g + 2] + z[g + 1] * z[h.tWy]) +
-                   ((z[h.p2] * z[h.F1] + (-z[h.p1]) * z[h.F2]) + z[h.tWx] * z[g]);
-    } else {
-        z[h.tau] = ((z[g] * z[h.tWx] + z[g + 1] * z[h.tWy]) + z[g + 2] * z[h.tn]) +
-                   (z[h.p2] * z[h.F1] - z[h.p1] * z[h.F2]);
-    }
+    z[h.tau] = hub_torque(z, h.g, h.tW, h.p2, h.F1, h.p1, h.F2);
 }
 
 void wheel_row_2_1(const zvec& z, const hub_rows& h) { z[h.W2] = z[h.e] * z[h.d]; }

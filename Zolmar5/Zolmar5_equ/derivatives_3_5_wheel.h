@@ -551,6 +551,37 @@ inline double equivalent_slip(qel_t* qel, double a, double Kx, double Ky, double
     return qel_sign(a) * angle;
 }
 
+/* Component c of the hub's angular velocity in world coordinates from its
+ * components w on the hub axes, which are F4's rows R3, R1 and R2 in that
+ * order: (w1 R3 + w2 R1) + w3 R2. */
+inline double hub_rate_in_world(const zvec& z, int w, int R1, int R2, int R3, int c) {
+    return (z[w] * z[R3 + c] + z[w + 1] * z[R1 + c]) + z[w + 2] * z[R2 + c];
+}
+
+/* The compression rate: minus the normal component n . (h + wH x d) of
+ * the velocity of the wheel point at the contact, h the hub centre's
+ * velocity, wH the hub's angular velocity and d the contact point from the
+ * hub centre. Each component is summed from the hub velocity on,
+ * (h1 + wH2 d3) - wH3 d2, not with the cross product formed first as the
+ * contact point's velocity forms it. */
+inline double compression_rate(const zvec& z, int n, int h, int wH, int d) {
+    const auto v = [&](int c) {
+        const int i = (c + 1) % 3, j = (c + 2) % 3;
+        return (z[h + c] + z[wH + i] * z[d + j]) - z[wH + j] * z[d + i];
+    };
+    return -((z[n] * v(0) + z[n + 1] * v(1)) + z[n + 2] * v(2));
+}
+
+/* The longitudinal relaxation length, never below 0.1: the products taken
+ * left to right, (R0 / FNOMIN) times the load first; q is that quotient,
+ * e = exp(-PTX3 dfz). */
+inline double longitudinal_relaxation_length(const zvec& z, const tyre_wheel& t, double q,
+                                             double e) {
+    const int mf = t.mf;
+    return qel_max(
+        0.1, (((q * z[t.fz]) * (z[mf + PTX1] + z[t.dfz] * z[mf + PTX2])) * e) * z[mf + LSGKP]);
+}
+
 /* Vertical load, hub motion, friction and the pure longitudinal force. */
 /* friction: the five empty patch lists of the friction map. */
 inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* friction) {
@@ -602,8 +633,7 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
     z[t.hub_w + 1] = z[t.w4];
     z[t.hub_w + 2] = z[t.w4 + 1];
     const auto hub_w_world = [&](int c) {
-        return (z[t.hub_w + 1] * z[t.eC_y + c] + z[t.hub_w + 2] * z[t.hub2 + c]) +
-               z[t.hub_w] * z[t.hub3 + c];
+        return hub_rate_in_world(z, t.hub_w, t.eC_y, t.hub2, t.hub3, c);
     };
     z[t.hub_w_world + 1] = hub_w_world(1);
     z[t.hub_w_world + 2] = hub_w_world(2);
@@ -623,12 +653,10 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
     z[t.p[5].c[2]] = z[t.p[4].c[2]] + col_dot(z, T2, 2, t.c6);
     z[t.hub_velocity + 2] = z[t.p[5].c[2]] - hub_term(2);
 
-    /* Compression rate: minus the normal velocity of the wheel point at the
-     * contact; limited beyond its knee to the parameter slope. */
+    /* Compression rate, limited beyond its knee to the parameter slope. */
     const int n = t.normal, h = t.hub_velocity, wH = t.hub_w_world, d = t.point;
     const auto point_velocity = [&](int c) { return z[h + c] + cross_c(z, wH, d, c); };
-    z[t.rate] = -((z[n] * point_velocity(0) + z[n + 1] * point_velocity(1)) +
-                  z[n + 2] * point_velocity(2));
+    z[t.rate] = compression_rate(z, n, h, wH, d);
     {
         const double s = z[ip + RATE_SLOPE], knee = z[ip + RATE_KNEE], r = z[t.rate];
         z[t.rate_limited] = s * r + (1.0 - s) * qel_min(qel_max(-knee, r), knee);
@@ -678,8 +706,7 @@ inline void tyre_longitudinal(qel_t* qel, const tyre_wheel& t, array_arg* fricti
         /* Longitudinal relaxation length, never below 0.1. */
         const double e = qel_exp_equation(qel, (-z[mf + PTX3]) * z[dfz], m.sigk_exp);
         const double q = qel_divide_equation(qel, z[wp + R0], z[mf + FNOMIN], m.r0_fnomin);
-        z[t.sigma_kappa] = qel_max(
-            0.1, (q * ((z[fz] * (z[mf + PTX1] + z[dfz] * z[mf + PTX2])) * e)) * z[mf + LSGKP]);
+        z[t.sigma_kappa] = longitudinal_relaxation_length(z, t, q, e);
     }
 
     /* Velocity of the contact point with the limited compression rate along
@@ -956,16 +983,14 @@ inline void tyre_lateral(qel_t* qel, const tyre_wheel& t) {
     /* Torque on the hub along t3, the wheel's angular velocity (the hub's
      * turned about the axle by the hub angle, plus the spin), the force
      * along t3 and the torque along t2. */
-    z[t.M_t3] = ((z[t.ex_t3] * z[t.tWx] + z[t.ey_t3] * z[t.tWy]) + z[t.ez_t3] * z[t.tn]) +
-                (z[t.point_axial] * z[t.F_t2] - z[t.p_t2] * z[t.F_t1]);
+    z[t.M_t3] = hub_torque(z, t.ex_t3, t.tWx, t.point_axial, t.F_t2, t.p_t2, t.F_t1);
     z[t.wheel_w] = z[t.hub_cos] * z[t.hub_w] + z[t.hub_msin] * z[t.hub_w + 2];
     z[t.axle] = 1.0;
     z[t.wheel_w + 1] = z[t.hub_w + 1] * z[t.axle] + z[t.spin_rate];
     z[t.wheel_w + 2] = z[t.hub_cos] * z[t.hub_w + 2] - z[t.hub_msin] * z[t.hub_w];
     z[t.p_t3] = dot(z, t.point_copy, t3);
     z[t.F_t3] = (z[t.ex_t3] * z[t.Fx] + z[t.ey_t3] * z[t.fy]) + z[t.ez_t3] * z[fz];
-    z[t.M_t2] = ((z[t.frame_hub_row] * z[t.tWx] + z[t.ey_t2] * z[t.tWy]) + z[t.ez_t2] * z[t.tn]) +
-                (z[t.p_t3] * z[t.F_t1] - z[t.point_axial] * z[t.F_t3]);
+    z[t.M_t2] = hub_torque(z, t.frame_hub_row, t.tWx, t.p_t3, t.F_t1, t.point_axial, t.F_t3);
     z[t.zero] = 0.0;
 }
 

@@ -65,7 +65,9 @@ void tyre_longitudinal(qel_t* qel) {
     {
         const double e = qel_exp_equation(qel, (-z[9070]) * z[28954], kTyre.slip_text.sigma_kappa_exp);
         const double q = qel_divide_equation(qel, z[12265], z[8948], kTyre.slip_text.sigma_kappa_radius);
-        z[29005] = qel_max(0.1, (q * ((z[29025] * (z[9068] + z[9069] * z[28954])) * e)) * z[8977]);
+        /* the products taken left to right, the quotient times the load
+         * first */
+        z[29005] = qel_max(0.1, (((q * z[29025]) * (z[9068] + z[9069] * z[28954])) * e) * z[8977]);
     }
 
     /* Velocity of the contact point: hub velocity, deflection rate along

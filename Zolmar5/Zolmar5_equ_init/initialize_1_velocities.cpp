@@ -332,13 +332,14 @@ void upright_velocities(qel_t* qel) {
     for (const velocity_link& l : kUpright) link_component(z, l, 3);
     z[32616] = hub_velocity(z, 3);
 
-    /* The deflection rate at the contact point, soft-limited, and the
+    /* The deflection rate at the contact point (each component summed from
+     * the hub velocity on: (V1 + W2 a3) - W3 a2), soft-limited, and the
      * vertical load. */
     {
         const int e = 29498, V = 32614, o = 29514, a = 29510;
-        z[29477] = -((z[e] * (z[V] + (z[o + 1] * z[a + 2] - z[o + 2] * z[a + 1])) +
-                      z[e + 1] * (z[V + 1] + (z[o + 2] * z[a] - z[o] * z[a + 2]))) +
-                     z[e + 2] * (z[V + 2] + (z[o] * z[a + 1] - z[o + 1] * z[a])));
+        z[29477] = -((z[e] * ((z[V] + z[o + 1] * z[a + 2]) - z[o + 2] * z[a + 1]) +
+                      z[e + 1] * ((z[V + 1] + z[o + 2] * z[a]) - z[o] * z[a + 2])) +
+                     z[e + 2] * ((z[V + 2] + z[o] * z[a + 1]) - z[o + 1] * z[a]));
     }
     z[29530] = d67::rate_soft_limit(z[29477], z[4656], z[4654]);
     z[29023] = z[29530] * z[29021];

@@ -53,15 +53,14 @@ void rear_right_slip_forces(qel_t* qel, piece8_arrays* a) {
     z[t.Dx] = z[fz] * z[t.mux];
     {
         const double e = qel_exp_equation(qel, z[mf + PKX3] * z[dfz], m.kx_exp);
-        z[t.Kx] = (e * (z[fz] * (z[mf + PKX1] + z[dfz] * z[mf + PKX2]))) * z[mf + LKX];
+        z[t.Kx] = ((e * z[fz]) * (z[mf + PKX1] + z[dfz] * z[mf + PKX2])) * z[mf + LKX];
     }
     z[t.DxCx] = z[t.Dx] * z[wp + CX];
     z[t.Bx] = qel_divide_equation(qel, z[t.Kx], away_from_zero(z[t.DxCx], 0.001), m.bx);
     {
         const double e = qel_exp_equation(qel, (-z[mf + PTX3]) * z[dfz], m.sigk_exp);
         const double q = qel_divide_equation(qel, z[wp + R0], z[mf + FNOMIN], m.r0_fnomin);
-        z[t.sigma_kappa] = qel_max(
-            0.1, (q * ((z[fz] * (z[mf + PTX1] + z[dfz] * z[mf + PTX2])) * e)) * z[mf + LSGKP]);
+        z[t.sigma_kappa] = longitudinal_relaxation_length(z, t, q, e);
     }
 
     /* Velocity of the contact point, with the limited deflection rate along
@@ -122,10 +121,12 @@ void rear_right_slip_forces(qel_t* qel, piece8_arrays* a) {
             qel, qel_max(z[fz], 1.0), (z[mf + PTY2] * z[mf + FNOMIN]) * z[mf + LFZ0], m.siga_div);
         const double at = qel_atan_equation(qel, q, m.siga_atan);
         const double s = qel_sin_equation(qel, at + at, m.siga_sin);
-        z[t.sigma_alpha] = qel_max(
-            0.1, (((1.0 - qel_abs(-z[t.inclination]) * z[mf + PKY3]) * (z[mf + PTY1] * s)) *
-                  z[wp + R0] * z[mf + LFZ0]) *
-                     z[mf + LSGAL]);
+        z[t.sigma_alpha] =
+            qel_max(0.1, (((((1.0 - qel_abs(-z[t.inclination]) * z[mf + PKY3]) * z[mf + PTY1]) *
+                            s) *
+                           z[wp + R0]) *
+                          z[mf + LFZ0]) *
+                             z[mf + LSGAL]);
     }
     z[t.vy] = dot(z, t.velocity, t.dir_y);
 

@@ -226,15 +226,16 @@ void carrier_chain_to_hub(const zvec& z) {
     z[c7 + 1] = d35::cross_c(z, w4, 14461, 1);
     z[c7 + 2] = d35::cross_c(z, w4, 14461, 2);
 
-    /* The hub's velocity: the last lever walked back, resolved on the hub
-     * frame's rows taken in the order eC_y, R3, R2. */
+    /* The hub's velocity: the last lever walked back, its image on the hub
+     * frame's rows eC_y, R2, R3 summed first, as the simulation sums it. */
     const auto hub_velocity = [&](int c) {
-        return (z[p(5, c)] - z[eCy + c] * z[c7]) - (z[R3 + c] * z[c7 + 2] + z[R2 + c] * z[c7 + 1]);
+        return z[p(5, c)] -
+               ((z[c7] * z[eCy + c] + z[c7 + 1] * z[R2 + c]) + z[c7 + 2] * z[R3 + c]);
     };
     /* The hub's angular velocity on the hub axes (F4's axes 3, 1, 2) and
      * in world coordinates. */
     const auto hub_w_in_world = [&](int c) {
-        return (z[hub_w + 1] * z[eCy + c] + z[hub_w + 2] * z[R2 + c]) + z[hub_w] * z[R3 + c];
+        return d35::hub_rate_in_world(z, hub_w, eCy, R2, R3, c);
     };
     /* The contact point from the wheel centre, in world coordinates. */
     const auto contact_lever = [&](int c) {
@@ -270,9 +271,7 @@ void carrier_chain_to_hub(const zvec& z) {
  * contact), its limit and the vertical load. */
 void vertical_load(qel_t* qel, const zvec& z) {
     constexpr int n = 31634, h = 32623, wH = 31650, d = 31646, rate = 31613, limited = 31666;
-    const auto point_velocity = [&](int c) { return z[h + c] + d35::cross_c(z, wH, d, c); };
-    z[rate] = -((z[n] * point_velocity(0) + z[n + 1] * point_velocity(1)) +
-                z[n + 2] * point_velocity(2));
+    z[rate] = d35::compression_rate(z, n, h, wH, d);
     {
         /* Unit slope inside the knee, the parameter slope beyond it. */
         const double s = z[5239], knee = z[5241], r = z[rate];

@@ -109,6 +109,25 @@ TEST_F(StatementForms, RearStabilizerFrameNGroupsAsTheModelStates) {
     }
 }
 
+/* Right upright frame b from frame c by the fixed offset (0, 0.07, 0.15):
+ * 0.15 U[3,i] + (c_i + 0.07 U[2,i]), the grouping of the initialization's
+ * equation for the same frame (the joint-force equations leave it open). */
+TEST_F(StatementForms, RightUprightFrameBAddsTheOffsetsSecondTermToFrameCFirst) {
+    const int U = 28424, c = 28421, b = 27625;
+    joint_forces_test::set_matrix(model, U, joint_forces_test::rotation(0.7, -0.4, 0.9));
+    joint_forces_test::set_vector(model, c, 20.3, -0.71, 0.27);
+    ASSERT_EQ(run_both(model), 0);
+    bool differs = false;
+    for (int i = 1; i <= 3; ++i) {
+        const double u2 = M(U, 2, i), u3 = M(U, 3, i);
+        const double written = 0.15000000000000002 * u3 + (z(c + i - 1) + 0.06999999999999995 * u2);
+        differs = differs ||
+                  written != (u3 * 0.15000000000000002 + u2 * 0.06999999999999995) + z(c + i - 1);
+        EXPECT_EQ(z(b + i - 1), written) << "component " << i;
+    }
+    EXPECT_TRUE(differs) << "the groupings agree here";
+}
+
 /* Front stabilizer drop link: half the rod vector from its direction terms,
  * ((s + L) q) / 2.0, q = (q3, -q2, q1). */
 TEST_F(StatementForms, FrontDropLinkHalfRodIsFormedFromItsDirectionTerms) {

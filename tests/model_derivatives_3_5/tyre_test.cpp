@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Zolmar5_equ/derivatives_3_5_stages.h"
 #include "Zolmar5_equ/derivatives_3_5_wheel.h"
 #include "support.h"
 
@@ -27,6 +28,14 @@ int longitudinal3(qel_t* qel) {
     const arg_shape empty[5] = {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty};
     args_enter(friction, empty, 5);
     tyre_longitudinal(qel, kTyreWheel3, friction);
+    return 0;
+}
+int rear_kinematics3(qel_t* qel) {
+    rear_kinematics_piece3(qel);
+    return 0;
+}
+int rear_kinematics5(qel_t* qel) {
+    rear_kinematics_piece5(qel);
     return 0;
 }
 int lateral4(qel_t* qel) {
@@ -265,6 +274,88 @@ TEST_F(Tyre, RearVelocityChainCarriesTheUprightMotionToTheHub) {
     }
 }
 
+/* A rear wheel whose upright turns and moves, with general frames, levers,
+ * contact normal and contact point, so that every term of the hub's motion
+ * counts. */
+void turning_rear_wheel(Zolmar5Model& model, const tyre_wheel& t) {
+    rear_wheel_at(model, t, 0.02, 0.0, 0.0);
+    auto put = [&](int first, const double* v, int n) {
+        for (int k = 0; k < n; ++k) model.at(first + k) = v[k];
+    };
+    const vec3 w1 = {0.3, -0.7, 1.1}, v1 = {12.0, 0.4, -0.1};
+    const mat3 T1 = rotation(0.2, -0.05, 0.1), T2 = rotation(0.25, 0.03, -0.02);
+    const mat3 M = rotation(-0.4, 0.2, 0.3), N = rotation(0.1, -0.3, 0.6);
+    const mat3 T4 = rotation(0.3, -0.2, 1.1);
+    const vec3 r[7] = {{0.02, -0.03, 0.1}, {-0.01, 0.05, -0.2}, {0.03, 0.01, 0.04},
+                       {0.0, -0.02, 0.06}, {0.04, 0.0, -0.01}, {-0.02, 0.03, 0.05},
+                       {0.01, 0.06, -0.02}};
+    put(t.w_upright, w1.data(), 3);
+    for (int k = 0; k < 3; ++k) model.at(t.v_upright.c[k]) = v1[k];
+    put(t.T_upright, T1.data(), 9);
+    put(t.T_mount, T2.data(), 9);
+    put(t.M, M.data(), 9);
+    put(t.N, N.data(), 9);
+    put(t.eC_y, &T4[0], 3);
+    put(t.hub2, &T4[3], 3);
+    put(t.hub3, &T4[6], 3);
+    for (int k = 0; k < 7; ++k) put(t.r[k], r[k].data(), 3);
+    set(model, t.normal, {0.6, -0.28, 0.75});
+    set(model, t.point, {0.0131, 0.0071, -0.2987});
+}
+
+/* The compression rate sums each component of the wheel point's velocity
+ * from the hub centre's velocity on, (h1 + wH2 d3) - wH3 d2, and the three
+ * normal components left to right; the contact point's velocity instead
+ * adds the cross product as a whole, h1 + (wH2 d3 - wH3 d2). Computed here
+ * from the hub motion the stage stored. */
+TEST_F(Tyre, CompressionRateSumsEachComponentFromTheHubVelocityOn) {
+    for (const RearWheel& w : kRearWheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        turning_rear_wheel(model, t);
+        ASSERT_EQ(model.run(w.longitudinal), 0) << model.text();
+        const double n[3] = {at(t.normal), at(t.normal + 1), at(t.normal + 2)};
+        const double h[3] = {at(t.hub_velocity), at(t.hub_velocity + 1), at(t.hub_velocity + 2)};
+        const double o[3] = {at(t.hub_w_world), at(t.hub_w_world + 1), at(t.hub_w_world + 2)};
+        const double d[3] = {at(t.point), at(t.point + 1), at(t.point + 2)};
+        const double a1 = (h[0] + o[1] * d[2]) - o[2] * d[1];
+        const double a2 = (h[1] + o[2] * d[0]) - o[0] * d[2];
+        const double a3 = (h[2] + o[0] * d[1]) - o[1] * d[0];
+        const double rate = -((n[0] * a1 + n[1] * a2) + n[2] * a3);
+        const double b1 = h[0] + (o[1] * d[2] - o[2] * d[1]);
+        const double b2 = h[1] + (o[2] * d[0] - o[0] * d[2]);
+        const double b3 = h[2] + (o[0] * d[1] - o[1] * d[0]);
+        ASSERT_NE(rate, -((n[0] * b1 + n[1] * b2) + n[2] * b3)) << "the groupings agree here";
+        EXPECT_EQ(bits(at(t.rate)), bits(rate)) << at(t.rate) << ", written " << rate;
+        const double r = at(t.rate_limited);
+        const double v[3] = {b1 + n[0] * r, b2 + n[1] * r, b3 + n[2] * r};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(bits(at(t.velocity + k)), bits(v[k])) << "contact point velocity " << k + 1;
+        }
+    }
+}
+
+/* The hub's angular velocity in world coordinates pairs its hub-axis
+ * components (w4[3], w4[1], w4[2]) with F4's rows R3, R1, R2 and sums them
+ * in that order: (w1 R3 + w2 R1) + w3 R2. */
+TEST_F(Tyre, HubRateInWorldAxesSumsTheHubAxesInTheirOrder) {
+    for (const RearWheel& w : kRearWheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        turning_rear_wheel(model, t);
+        ASSERT_EQ(model.run(w.longitudinal), 0) << model.text();
+        const double h[3] = {at(t.hub_w), at(t.hub_w + 1), at(t.hub_w + 2)};
+        bool differs = false;
+        for (int c = 0; c < 3; ++c) {
+            const double R1 = at(t.eC_y + c), R2 = at(t.hub2 + c), R3 = at(t.hub3 + c);
+            const double written = (h[0] * R3 + h[1] * R1) + h[2] * R2;
+            differs = differs || written != (h[1] * R1 + h[2] * R2) + h[0] * R3;
+            EXPECT_EQ(bits(at(t.hub_w_world + c)), bits(written)) << "component " << c + 1;
+        }
+        EXPECT_TRUE(differs) << "the groupings agree here";
+    }
+}
+
 /* Under load: Kx = exp(PKX3 dfz) Fz (PKX1 + dfz PKX2) LKX, with the load
  * change dfz = (Fz - Fz0') / Fz0'. A wheel pressed 0.02 into the road
  * (beyond the onset) and not moving vertically carries Fz = 0.02 CZ. */
@@ -287,6 +378,35 @@ TEST_F(Tyre, LongitudinalSlipStiffnessUnderLoad) {
         EXPECT_EQ(at(t.dfz), dfz);
         const double Kx = exp(pkx3 * dfz) * Fz * (pkx1 + dfz * pkx2) * lkx;
         EXPECT_NEAR(at(t.Kx), Kx, 1e-12 * Kx);
+    }
+}
+
+/* The longitudinal relaxation length multiplies left to right:
+ * (((R0 / FNOMIN) Fz) (PTX1 + dfz PTX2)) exp(-PTX3 dfz) LSGKP, floored at
+ * 0.1. */
+TEST_F(Tyre, LongitudinalRelaxationLengthMultipliesLeftToRight) {
+    const double stiffness = 210000.0, nominal = 3100.0, radius = 0.3135, fnomin = 4100.0;
+    const double ptx1 = 2.1, ptx2 = 1.4112, ptx3 = 0.5677, lsgkp = 0.93;
+    for (const RearWheel& w : kRearWheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        rear_wheel_at(model, t, 0.021, 5.0, 0.0);
+        model.at(t.mf + CZ) = stiffness;
+        model.at(t.wp + FZ0PRIME) = nominal;
+        model.at(t.wp + R0) = radius;
+        model.at(t.mf + FNOMIN) = fnomin;
+        model.at(t.mf + PTX1) = ptx1;
+        model.at(t.mf + PTX2) = ptx2;
+        model.at(t.mf + PTX3) = ptx3;
+        model.at(t.mf + LSGKP) = lsgkp;
+        ASSERT_EQ(model.run(w.longitudinal), 0) << model.text();
+        const double Fz = 0.021 * stiffness, dfz = (Fz - nominal) / nominal;
+        ASSERT_EQ(at(t.fz), Fz);
+        ASSERT_EQ(at(t.dfz), dfz);
+        const double q = radius / fnomin, e = exp((-ptx3) * dfz);
+        const double written = (((q * Fz) * (ptx1 + dfz * ptx2)) * e) * lsgkp;
+        ASSERT_NE(written, (q * ((Fz * (ptx1 + dfz * ptx2)) * e)) * lsgkp) << "the groupings agree here";
+        EXPECT_EQ(bits(at(t.sigma_kappa)), bits(written)) << at(t.sigma_kappa) << ", written " << written;
     }
 }
 
@@ -328,6 +448,74 @@ void lateral_inputs(Zolmar5Model& model, const tyre_wheel& w, double inclination
     set(model, w.hub_w, {0.01, 0.2, -0.02});
     model.at(w.hub_cos) = 0.6;
     model.at(w.hub_msin) = -0.8;
+}
+
+/* The tyre torques on the hub axes t3 and t2 sum the tyre's moments along
+ * the axis and the axis's component of p x F left to right:
+ * g1 tW_x + g2 tW_y + g3 t_n + pa Fa - pb Fb. */
+TEST_F(Tyre, HubTorquesSumTheirTermsLeftToRight) {
+    const struct {
+        const char* name;
+        const tyre_wheel& t;
+        model_piece_t lateral;
+    } wheels[] = {{"rear right", kTyreWheel4, lateral4}, {"rear left", kTyreWheel3, lateral3}};
+    for (const auto& w : wheels) {
+        SCOPED_TRACE(w.name);
+        const tyre_wheel& t = w.t;
+        lateral_inputs(model, t, 0.02, 0.3);
+        set(model, t.frame, {0.98, 0.15, 0.13, -0.16, 0.97, 0.11, -0.12, -0.17, 0.97});
+        set(model, t.eC_y, {0.05, 0.99, -0.12});
+        set(model, t.hub2, {-0.2, 0.1, 0.97});
+        set(model, t.hub3, {0.97, -0.03, 0.21});
+        set(model, t.point_copy, {0.0131, 0.0071, -0.2987});
+        model.at(t.point_axial) = 0.0257;
+        model.at(t.frame_hub_row) = -0.19;
+        ASSERT_EQ(model.run(w.lateral), 0) << model.text();
+        struct Torque {
+            const char* axis;
+            int M, g, pa, Fa, pb, Fb;
+        };
+        const Torque torques[] = {
+            {"t3", t.M_t3, t.ex_t3, t.point_axial, t.F_t2, t.p_t2, t.F_t1},
+            {"t2", t.M_t2, t.frame_hub_row, t.p_t3, t.F_t1, t.point_axial, t.F_t3},
+        };
+        for (const Torque& q : torques) {
+            const double moments = (at(q.g) * at(t.tWx) + at(q.g + 1) * at(t.tWy)) + at(q.g + 2) * at(t.tn);
+            const double lever = at(q.pa) * at(q.Fa), other = at(q.pb) * at(q.Fb);
+            const double written = (moments + lever) - other;
+            ASSERT_NE(written, moments + (lever - other)) << q.axis << ": the groupings agree here";
+            EXPECT_EQ(bits(at(q.M)), bits(written)) << q.axis << " " << at(q.M) << ", written " << written;
+        }
+    }
+}
+
+/* The tyre torque on the hub's remaining axis, formed with the wheel's
+ * rotating rows: g1 tW_x + g2 tW_y + g3 t_n + p2 F1 - p1 F2, summed left to
+ * right. */
+TEST_F(Tyre, TorqueOnTheRemainingHubAxisSumsLeftToRight) {
+    const struct {
+        const char* name;
+        model_piece_t stage;
+        int g, tW, p1, p2, F1, F2, tau;
+    } wheels[] = {
+        {"rear right", rear_kinematics3, 31706, 31072, 36459, 36461, 31770, 31772, 31774},
+        {"rear left", rear_kinematics5, 30994, 30360, 36443, 36445, 31058, 31060, 31062},
+    };
+    for (const auto& w : wheels) {
+        SCOPED_TRACE(w.name);
+        set(model, w.g, {0.05, 0.99, -0.12});
+        set(model, w.tW, {-31.7, 129.9, 17.9});
+        model.at(w.p1) = 0.0178;
+        model.at(w.p2) = -0.3365;
+        model.at(w.F1) = 3472.0;
+        model.at(w.F2) = -1574.6;
+        ASSERT_EQ(model.run(w.stage), 0) << model.text();
+        const double moments = (0.05 * -31.7 + 0.99 * 129.9) + -0.12 * 17.9;
+        const double lever = -0.3365 * 3472.0, other = 0.0178 * -1574.6;
+        const double written = (moments + lever) - other;
+        ASSERT_NE(written, moments + (lever - other)) << "the groupings agree here";
+        EXPECT_EQ(bits(at(w.tau)), bits(written)) << at(w.tau) << ", written " << written;
+    }
 }
 
 TEST_F(Tyre, RightWheelEvaluatesItsTyreInTheMirroredLateralSense) {

@@ -82,9 +82,6 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "steering shaft vectors resolved through the revolute ends: the simulation forms the diagonal "
      "coefficient as (1 - e_i e_i) c + e_i e_i, the initialization as e_i e_i + c (1 - e_i e_i), "
      "and the off-diagonal ones likewise differently"},
-    {run(27625, 27627),
-     "rear-right upright frame b: the simulation forms (0.15 U3 + 0.07 U2) + r, the "
-     "initialization 0.15 U3 + (r + 0.07 U2)"},
     {runs({{27241, 27243}, {27294, 27296}, {27437, 27439}, {27710, 27712}, {28019, 28021},
            {28225, 28227}, {28280, 28282}, {28331, 28333}, {28366, 28368}, {28433, 28435},
            {28614, 28616}, {28801, 28803}, {28840, 28842}}),
@@ -96,6 +93,14 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "steering revolute and the rear stabilizer revolutes: the simulation forms them with its own "
      "grouping of the constrained revolute angle, the initialization as "
      "r_a.r_a + r_b.r_b - L^2 - 2 (e.r_b)(e.r_a), with the inlined axis folded into constants"},
+    {{29005},
+     "front-left tyre, longitudinal relaxation length: the simulation multiplies "
+     "(R0 / FNOMIN) ((Fz (PTX1 + PTX2 dfz)) exp(..)) LSGKP, the initialization "
+     "(R0 / FNOMIN) Fz (PTX1 + PTX2 dfz) exp(..) LSGKP left to right"},
+    {{29477},
+     "front-left tyre, compression rate: the simulation adds each component of omega x r to the "
+     "hub velocity as a whole, h1 + (w2 r3 - w3 r2); the initialization sums from the hub "
+     "velocity on, (h1 + w2 r3) - w3 r2"},
     {{29690},
      "front-right tyre, trail curvature Et: the simulation forms (atan(..) (QEZ4 + QEZ5 gz)) 2/pi, "
      "the initialization atan(..) ((gz QEZ5 + QEZ4) 2/pi)"},
@@ -103,16 +108,27 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "rear-left tyre, cornering stiffness Ky: the simulation multiplies "
      "PKY1 FNOMIN sin(..) (1 - |gamma_y| PKY3) LFZ0 LKY left to right, the initialization "
      "(1 - |gamma_y| PKY3) PKY1 FNOMIN sin(..) LFZ0 LKY"},
-    {{31087},
-     "rear-right tyre, slip stiffness Kx: the simulation multiplies exp(..) Fz (PKX1 + dfz PKX2) "
-     "LKX left to right, the initialization (Fz (PKX1 + PKX2 dfz)) exp(..) LKX"},
+    {{30402},
+     "rear-left tyre, trail curvature Et: the simulation forms atan(..) ((QEZ4 + gz QEZ5) 2/pi) "
+     "and (dfz dfz) QEZ3, the initialization (atan(..) (QEZ4 + QEZ5 gz)) 2/pi and (QEZ3 dfz) dfz"},
+    {{30429},
+     "rear-left tyre, longitudinal relaxation length: the simulation multiplies "
+     "(R0 / FNOMIN) Fz (PTX1 + dfz PTX2) exp(..) LSGKP left to right, the initialization "
+     "(R0 / FNOMIN) ((Fz (PTX1 + dfz PTX2)) exp(..)) LSGKP"},
+    {{30901},
+     "rear-left tyre, compression rate: the simulation sums each component from the hub velocity "
+     "on, (h1 + w2 d3) - w3 d2; the initialization adds omega x d to the hub velocity as a whole"},
+    {run(31061, 31063),
+     "rear-left tyre torque on the hub axes: the simulation sums "
+     "g1 tW_x + g2 tW_y + g3 t_n + pa Fa - pb Fb left to right, the initialization "
+     "(g1 tW_x + g2 tW_y + g3 t_n) + (pa Fa - pb Fb)"},
     {{31111},
      "rear-right tyre, trail peak Dt: the simulation multiplies (R0 / FNOMIN) Fz (..) (..) LTR "
      "left to right, the initialization (R0 / FNOMIN) ((Fz (..)) (..)) LTR"},
-    {{31142},
-     "rear-right tyre, lateral relaxation length: the simulation multiplies "
-     "(1 - |gamma| PKY3) PTY1 sin(..) R0 LFZ0 LSGAL left to right, the initialization "
-     "PTY1 sin(..) (1 - |gamma| PKY3) R0 LFZ0 LSGAL"},
+    {{31774},
+     "rear-right tyre torque on the hub's spin axis: the simulation sums "
+     "g1 tW_x + g2 tW_y + g3 t_n + p2 F1 - p1 F2 left to right, the initialization "
+     "(t_n g3 + g2 tW_y) + ((p2 F1 + (-p1) F2) + tW_x g1)"},
 };
 
 bool same(double a, double b) {

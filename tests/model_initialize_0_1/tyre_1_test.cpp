@@ -11,6 +11,7 @@ namespace {
 
 using zolmar5::init01::tyre_lateral;
 using zolmar5::init01::tyre_longitudinal;
+using zolmar5::init01::upright_velocities;
 using zolmar5_trace::Event;
 
 class Tyre1 : public Pieces01 {
@@ -30,6 +31,52 @@ TEST_F(Tyre1, CheckedOperationsCarryTheModelsTextsInOrder) {
     ASSERT_EQ(run_section_traced(tyre_lateral, &events), 0);
     EXPECT_EQ(checked_texts(events),
               std::vector<std::string>(std::begin(kLateralTexts), std::end(kLateralTexts)));
+}
+
+/* The deflection rate sums each component of the wheel point's velocity
+ * from the hub velocity on, (V1 + W2 a3) - W3 a2, and the normal components
+ * left to right. The king pin turning makes the hub turn. */
+TEST_F(Tyre1, TheDeflectionRateSumsFromTheHubVelocityOn) {
+    set3(23537, 0.4, -0.3, 0.5);
+    set3(29498, 0.6, -0.28, 0.75); /* a tilted contact normal */
+    ASSERT_EQ(run_section(upright_velocities), 0);
+    double e[3], V[3], W[3], a[3];
+    for (int k = 0; k < 3; ++k) {
+        e[k] = at(29498 + k);
+        V[k] = at(32614 + k);
+        W[k] = at(29514 + k);
+        a[k] = at(29510 + k);
+        ASSERT_NE(W[k], 0.0) << "the hub turns";
+    }
+    const double v1 = (V[0] + W[1] * a[2]) - W[2] * a[1];
+    const double v2 = (V[1] + W[2] * a[0]) - W[0] * a[2];
+    const double v3 = (V[2] + W[0] * a[1]) - W[1] * a[0];
+    const double rate = -((e[0] * v1 + e[1] * v2) + e[2] * v3);
+    const double u1 = V[0] + (W[1] * a[2] - W[2] * a[1]);
+    const double u2 = V[1] + (W[2] * a[0] - W[0] * a[2]);
+    const double u3 = V[2] + (W[0] * a[1] - W[1] * a[0]);
+    ASSERT_NE(rate, -((e[0] * u1 + e[1] * u2) + e[2] * u3)) << "the groupings agree here";
+    EXPECT_TRUE(same_bits(at(29477), rate)) << at(29477) << ", written " << rate;
+}
+
+/* The longitudinal relaxation length multiplies left to right:
+ * (((R0 / FNOMIN) Fz) (PTX1 + PTX2 dfz)) exp(-PTX3 dfz) LSGKP. */
+TEST_F(Tyre1, TheLongitudinalRelaxationLengthMultipliesLeftToRight) {
+    const double radius = 0.3135, fnomin = 4100.0, ptx1 = 2.1, ptx2 = 1.4112, ptx3 = 0.5677;
+    const double lsgkp = 0.93, nominal = 3100.0, Fz = 4410.0;
+    at(29025) = Fz;
+    at(12242) = nominal;
+    at(12265) = radius;
+    at(8948) = fnomin;
+    set3(9068, ptx1, ptx2, ptx3);
+    at(8977) = lsgkp;
+    ASSERT_EQ(run_section(tyre_longitudinal), 0);
+    const double dfz = (Fz - nominal) / nominal;
+    ASSERT_TRUE(same_bits(at(28954), dfz));
+    const double q = radius / fnomin, e = exp((-ptx3) * dfz);
+    const double written = (((q * Fz) * (ptx1 + ptx2 * dfz)) * e) * lsgkp;
+    ASSERT_NE(written, (q * ((Fz * (ptx1 + ptx2 * dfz)) * e)) * lsgkp) << "the groupings agree here";
+    EXPECT_TRUE(same_bits(at(29005), written)) << at(29005) << ", written " << written;
 }
 
 TEST_F(Tyre1, AnUnloadedWheelHasNoForces) {

@@ -58,6 +58,68 @@ TEST_F(SlipForces, DividesByMinusAThousandthForAZeroTemporary) {
     EXPECT_EQ(model.at(31093), model.at(31087) / 0.001);
 }
 
+/* The slip stiffness multiplies left to right, as the simulation does:
+ * ((exp(PKX3 dfz) Fz) (PKX1 + dfz PKX2)) LKX. */
+TEST_F(SlipForces, MultipliesTheSlipStiffnessLeftToRight) {
+    const double Fz = 4410.0, dfz = 0.4225806451612903;
+    const double pkx1 = 19.9, pkx2 = 13.1, pkx3 = -0.37, lkx = 1.1;
+    model.at(31161) = Fz;
+    model.at(31090) = dfz;
+    set(model, 9522, {pkx1, pkx2, pkx3});
+    model.at(9490) = lkx;
+    ASSERT_EQ(model.run(slip_forces), 0) << model.text();
+    const double e = exp(pkx3 * dfz);
+    const double written = ((e * Fz) * (pkx1 + dfz * pkx2)) * lkx;
+    ASSERT_NE(written, (e * (Fz * (pkx1 + dfz * pkx2))) * lkx) << "the groupings agree here";
+    EXPECT_EQ(model.at(31087), written);
+}
+
+/* The lateral relaxation length multiplies left to right, as the
+ * simulation does: (1 - |gamma| PKY3) PTY1 sin(2 atan(..)) R0 LFZ0 LSGAL,
+ * the camber factor times PTY1 first. */
+TEST_F(SlipForces, MultipliesTheLateralRelaxationLengthLeftToRight) {
+    const double Fz = 4410.0, gamma = 0.0213, pky3 = 0.7, pty1 = 2.1, pty2 = 1.9, r0 = 0.3135;
+    const double fnomin = 4100.0, lfz0 = 1.05, lsgal = 0.93;
+    model.at(31161) = Fz;
+    model.at(31634 + 1) = sin(gamma); /* the normal tipped against the spin axis */
+    model.at(31634 + 2) = cos(gamma);
+    set(model, 31180, {0, 1, 0});
+    model.at(9539) = pky3;
+    set(model, 9605, {pty1, pty2});
+    model.at(12385) = r0;
+    model.at(9482) = fnomin;
+    model.at(9486) = lfz0;
+    model.at(9512) = lsgal;
+    ASSERT_EQ(model.run(slip_forces), 0) << model.text();
+    const double g = model.at(31079);
+    ASSERT_NE(g, 0.0);
+    const double a = atan(fmax(Fz, 1.0) / ((pty2 * fnomin) * lfz0)), s = sin(a + a);
+    const double written = (((((1.0 - fabs(-g) * pky3) * pty1) * s) * r0) * lfz0) * lsgal;
+    ASSERT_NE(written, ((((1.0 - fabs(-g) * pky3) * (pty1 * s)) * r0) * lfz0) * lsgal)
+        << "the groupings agree here";
+    EXPECT_EQ(model.at(31142), written);
+}
+
+/* The longitudinal relaxation length multiplies left to right, as the
+ * simulation does: (((R0 / FNOMIN) Fz) (PTX1 + dfz PTX2)) exp(-PTX3 dfz)
+ * LSGKP. */
+TEST_F(SlipForces, MultipliesTheLongitudinalRelaxationLengthLeftToRight) {
+    const double Fz = 4410.0, dfz = 0.4225806451612903;
+    const double radius = 0.3135, fnomin = 4100.0, ptx1 = 2.1, ptx2 = 1.4112, ptx3 = 0.5677;
+    const double lsgkp = 0.93;
+    model.at(31161) = Fz;
+    model.at(31090) = dfz;
+    model.at(12385) = radius;
+    model.at(9482) = fnomin;
+    set(model, 9602, {ptx1, ptx2, ptx3});
+    model.at(9511) = lsgkp;
+    ASSERT_EQ(model.run(slip_forces), 0) << model.text();
+    const double q = radius / fnomin, e = exp((-ptx3) * dfz);
+    const double written = (((q * Fz) * (ptx1 + dfz * ptx2)) * e) * lsgkp;
+    ASSERT_NE(written, (q * ((Fz * (ptx1 + dfz * ptx2)) * e)) * lsgkp) << "the groupings agree here";
+    EXPECT_EQ(model.at(31141), written);
+}
+
 /* The effective rolling radius must exceed 0.45 R0 strictly, else 0.96 R0
  * takes its place. */
 /* A deflection d for which R0 - d is exactly 0.45 R0 (the radius here is

@@ -71,5 +71,33 @@ TEST_F(Levers, KeepsTheSteerLinksLeverAwayFromZeroWithItsSign) {
     }
 }
 
+/* The tyre torques on the hub carrier's axes 1 and 3 sum their terms left
+ * to right, as the simulation does: g1 tW_x + g2 tW_y + g3 t_n + pa Fa -
+ * pb Fb, with the lever's component along the spin axis formed first. */
+TEST_F(Levers, SumsTheHubTorquesLeftToRight) {
+    set(model, 31703, {0.05, 0.99, -0.12}); /* contact axes on carrier axis 1 */
+    set(model, 31709, {-0.12, 0.07, 0.99}); /* and on axis 3 */
+    set(model, 31072, {-31.7, 129.9, 17.9}); /* tW_x, tW_y, t_n */
+    set(model, 36456, {0.0131, 0.0178, -0.2987});
+    set(model, 31180, {0.0, 1.0, 0.0});
+    model.at(36459) = -0.3365;
+    model.at(36461) = -0.3365;
+    set(model, 31770, {3472.0, -1574.6, 2988.1});
+    ASSERT_EQ(model.run(steer_link), 0) << model.text();
+    ASSERT_EQ(model.at(36460), 0.0178);
+    struct Torque {
+        int M, g, pa, Fa, pb, Fb;
+    };
+    for (const Torque& q : {Torque{31773, 31703, 36460, 31772, 36461, 31771},
+                            Torque{31775, 31709, 36459, 31771, 36460, 31770}}) {
+        const double moments = (model.at(q.g) * model.at(31072) + model.at(q.g + 1) * model.at(31073)) +
+                               model.at(q.g + 2) * model.at(31074);
+        const double lever = model.at(q.pa) * model.at(q.Fa), other = model.at(q.pb) * model.at(q.Fb);
+        const double written = (moments + lever) - other;
+        ASSERT_NE(written, moments + (lever - other)) << q.M << ": the groupings agree here";
+        EXPECT_EQ(model.at(q.M), written) << q.M;
+    }
+}
+
 }  // namespace
 }  // namespace zolmar5_test

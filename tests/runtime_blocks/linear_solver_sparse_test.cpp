@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 
 #include <map>
 #include <random>
@@ -554,6 +555,155 @@ TEST_F(TornSolve, MissingValuesFunctionIsReported) {
     EXPECT_EQ(instance_.solve(0), -1);
     EXPECT_TRUE(instance_.has("MissingJacobian", "The method to compute the Jacobian is missing"));
 }
+
+/* ---- The ordered substitution against the column-wise one ---- */
+
+/* A22 - A21 L^-1 A12 and M1 by the column-wise forward substitution of
+ * qel_linear_solver_sparse_backsolve, from the set-up's patterns and the
+ * parts as the solver holds them (L's diagonal inverted). */
+struct ColumnWise {
+    std::vector<double> J, M1;
+};
+ColumnWise column_wise(const qel_linear_solver_sparse_t* sp, int n) {
+    ColumnWise r;
+    r.J.assign((size_t)n * n, 0.0);
+    r.M1.assign((size_t)sp->M1->nnz, 0.0);
+    std::vector<double> work((size_t)sp->L->nbr_cols, 0.0);
+    qel_matrix_sparse_csc_t M1 = *sp->M1;
+    M1.x = r.M1.data();
+    for (int c = 0; c < n; c++) {
+        qel_linear_solver_sparse_backsolve(sp->L, sp->A12, sp->nz_patterns[c],
+                                           sp->nz_pattern_sizes[c], sp->nz_sizes[c], c,
+                                           work.data());
+        for (int i = 0; i < sp->nz_sizes[c]; i++) {
+            r.M1[(size_t)sp->nz_offsets[c] + i] = work[sp->nz_patterns[c][i]];
+            work[sp->nz_patterns[c][i]] = 0;
+        }
+        qel_linear_solver_sparse_multiply_column(sp->A21, &M1, sp->M1_patterns[c],
+                                                 sp->M1_sizes[c], c, r.J.data());
+    }
+    qel_linear_solver_sparse_add_inplace(sp->A22, r.J.data(), n);
+    return r;
+}
+
+/* A torn block given by its parts alone: L lower triangular with its
+ * diagonal first, as (row, value) lists per column. */
+struct SparseColumn {
+    std::vector<std::pair<int, double>> entries;
+};
+Csc csc(int rows, const std::vector<SparseColumn>& columns) {
+    Csc m;
+    m.rows = rows;
+    m.cols = (int)columns.size();
+    m.colptr.assign(1, 0);
+    for (const SparseColumn& col : columns) {
+        for (const auto& e : col.entries) {
+            m.rowind.push_back(e.first);
+            m.x.push_back(e.second);
+        }
+        m.colptr.push_back((int)m.rowind.size());
+    }
+    return m;
+}
+
+struct OrderCase {
+    const char* what;
+    TornBlock (*make)();
+};
+
+/* Random parts with rows of every length up to a dozen terms. */
+TornBlock random_sparse_block(unsigned seed, int nt, int n, double density) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::bernoulli_distribution take(density);
+    TornBlock b;
+    b.n = n;
+    b.nt = nt;
+    std::vector<SparseColumn> L(nt), A12(n), A21(nt), A22(n);
+    for (int p = 0; p < nt; p++) {
+        L[p].entries.push_back({p, take(rng) ? -1.0 : 1.0 + 0.25 * u(rng)});
+        for (int q = p + 1; q < nt; q++)
+            if (take(rng) || (q < p + 12 && p % 50 == 7)) L[p].entries.push_back({q, u(rng)});
+        for (int i = 0; i < n; i++)
+            if (take(rng)) A21[p].entries.push_back({i, u(rng)});
+    }
+    for (int j = 0; j < n; j++) {
+        for (int p = 0; p < nt; p++)
+            if (take(rng) && take(rng)) A12[j].entries.push_back({p, u(rng)});
+        A22[j].entries.push_back({j, 4 + u(rng)});
+    }
+    b.parts[0] = csc(nt, L);
+    b.parts[1] = csc(nt, A12);
+    b.parts[2] = csc(n, A21);
+    b.parts[3] = csc(n, A22);
+    return b;
+}
+
+/* Zeros of both signs among the values, whose signs the subtractions
+ * carry on; and torn variable 2, which reads variable 0, outside the second
+ * column's pattern, and variable 1, inside it: its row in that column has
+ * one term, not two. */
+TornBlock signed_zero_block() {
+    TornBlock b;
+    b.n = 2;
+    b.nt = 4;
+    b.parts[0] = csc(4, {{{{0, 1.0}, {2, -1.0}}},
+                         {{{1, -1.0}, {2, 2.0}, {3, -0.0}}},
+                         {{{2, 1.0}, {3, -3.0}}},
+                         {{{3, -1.0}}}});
+    b.parts[1] = csc(4, {{{{0, -0.0}, {1, 0.5}}}, {{{1, -0.0}, {3, 0.0}}}});
+    b.parts[2] = csc(2, {{{{0, 1.0}}}, {{{1, -2.0}}}, {{{0, 3.0}, {1, -0.0}}}, {{{1, 1.0}}}});
+    b.parts[3] = csc(2, {{{{0, -0.0}}}, {{{1, 0.0}}}});
+    return b;
+}
+
+/* A chain through more than 65,535 values of L, whose positions no 16-bit
+ * index holds. */
+TornBlock long_chain_block() {
+    const int nt = 40000;
+    TornBlock b;
+    b.n = 2;
+    b.nt = nt;
+    std::vector<SparseColumn> L(nt), A21(nt);
+    for (int p = 0; p < nt; p++) {
+        L[p].entries.push_back({p, p % 3 == 0 ? -1.0 : 1.0});
+        if (p + 1 < nt) L[p].entries.push_back({p + 1, 0.5 + 1e-5 * (p % 7)});
+        if (p + 7 < nt) L[p].entries.push_back({p + 7, -1e-3});
+        if (p % 997 == 0) A21[p].entries.push_back({p % 2, 1.0});
+    }
+    b.parts[0] = csc(nt, L);
+    b.parts[1] = csc(nt, {{{{0, 1.0}}}, {{{nt - 10, 2.0}}}});
+    b.parts[2] = csc(2, A21);
+    b.parts[3] = csc(2, {{{{0, 1.0}}}, {{{1, 1.0}}}});
+    return b;
+}
+
+class OrderedSubstitution : public TornSolve, public ::testing::WithParamInterface<OrderCase> {};
+
+/* The substitution in the set-up's order gives M1 and the Schur complement
+ * bit for bit as the column-wise substitution gives them. */
+TEST_P(OrderedSubstitution, GivesTheColumnWiseValuesBitForBit) {
+    TornBlock b = GetParam().make();
+    ASSERT_EQ(add(&b), 0);
+    qel_block_solver_t* bs = solver();
+    ASSERT_EQ(qel_linear_solver_sparse_setup(bs), 0) << instance_.text();
+    ASSERT_EQ(qel_linear_solver_sparse_compute_jacobian(bs), 0) << instance_.text();
+    const ColumnWise reference = column_wise(sparse(), b.n);
+    const double* J = SM_DATA_D(bs->J);
+    ASSERT_EQ(memcmp(J, reference.J.data(), reference.J.size() * sizeof(double)), 0);
+    ASSERT_EQ(memcmp(sparse()->M1->x, reference.M1.data(), reference.M1.size() * sizeof(double)),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, OrderedSubstitution,
+    ::testing::Values(
+        OrderCase{"RandomDense", [] { return random_sparse_block(21, 60, 4, 0.15); }},
+        OrderCase{"RandomSparse", [] { return random_sparse_block(22, 400, 6, 0.01); }},
+        OrderCase{"RandomDenseRows", [] { return random_sparse_block(23, 150, 3, 0.08); }},
+        OrderCase{"SignedZeros", signed_zero_block},
+        OrderCase{"ChainBeyondSixteenBitPositions", long_chain_block}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace qel_test

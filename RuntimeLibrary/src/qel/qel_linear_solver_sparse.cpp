@@ -3,11 +3,13 @@
  * the dense Schur complement A22 - A21 * L^-1 * A12 at every evaluation.
  *
  * An evaluation touches pattern entries only: one sparse forward
- * substitution per iteration variable, one gather, one sparse product
- * restricted to torn variables that reach the residuals; it allocates
- * nothing and clears the dense work vector entry by entry. */
+ * substitution per iteration variable, written straight into M1's entries
+ * in an order fixed at set-up (the schedule, below), and one sparse
+ * product restricted to torn variables that reach the residuals; it
+ * allocates nothing. */
 #include "qel_linear_solver_sparse.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -339,6 +341,341 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
     return 0;
 }
 
+/* ---- the ordered forward substitution ----
+ *
+ * Column c of M1 = L^-1 * A12 is computed in place in M1's entries, slot i
+ * holding the torn variable nz_patterns[c][i], row by row: for a torn
+ * variable t of the pattern
+ *     y_t = (a_t - L[t,p1] * y_p1 - L[t,p2] * y_p2 - ...) * (1 / L[t,t])
+ * with a_t its entry in A12's column (0 without one) and p1 < p2 < ... the
+ * pattern's variables whose columns of L hold an entry in row t. These are
+ * the operations, in the order per variable, of the column-wise
+ * substitution (qel_linear_solver_sparse_backsolve), which subtracts
+ * L[t,p] * y_p from t's entry when it reaches p, in increasing p; only the
+ * order between different variables differs, and no value depends on it.
+ *
+ * The set-up orders each column's rows in runs: rows whose terms are all
+ * computed and that have the same number of terms, one after the other. A
+ * run is then a loop without branches over rows that do not wait for each
+ * other. A row is a record of indices: its slot, the position of its
+ * diagonal in L, and per term the position of L's entry and the term's
+ * slot; 16-bit when L and the patterns allow it, else 32-bit. */
+struct qel_sparse_schedule_t {
+    int wide;               /* 32-bit records, else 16-bit */
+    void* records;
+    qel_int_t* runs;        /* per run: its number of terms, its number of rows */
+    qel_int_t* column_runs; /* per column of A12: its first run, then the end */
+    size_t* column_records; /* per column of A12: the start of its records */
+    qel_int_t* a12_slots;   /* per entry of A12: the slot of its row */
+};
+
+static void free_schedule(qel_sparse_schedule_t* s) {
+    if (s == nullptr) {
+        return;
+    }
+    free(s->records);
+    free(s->runs);
+    free(s->column_runs);
+    free(s->column_records);
+    free(s->a12_slots);
+    free(s);
+}
+
+/* The entries of L below its diagonal, row by row: row t's entries are
+ * row_entries[row_start[t] .. row_start[t+1]-1], each the position of the
+ * entry in L, in increasing column. */
+typedef struct {
+    qel_int_t* row_start;
+    qel_int_t* row_entries;
+    qel_int_t* entry_column; /* per position in L: its column */
+} l_rows_t;
+
+static void free_l_rows(l_rows_t* r) {
+    free(r->row_start);
+    free(r->row_entries);
+    free(r->entry_column);
+}
+
+static int build_l_rows(const qel_matrix_sparse_csc_t* L, l_rows_t* r) {
+    int nt = L->nbr_cols;
+    int below = L->nnz - nt;
+    r->row_start = (qel_int_t*)calloc((size_t)nt + 1, sizeof(qel_int_t));
+    r->row_entries = (qel_int_t*)malloc((below > 0 ? (size_t)below : 1) * sizeof(qel_int_t));
+    r->entry_column = (qel_int_t*)malloc((size_t)L->nnz * sizeof(qel_int_t));
+    if (r->row_start == nullptr || r->row_entries == nullptr || r->entry_column == nullptr) {
+        return -1;
+    }
+    for (qel_int_t p = 0; p < nt; p++) {
+        for (qel_int_t k = L->col_ptrs[p]; k < L->col_ptrs[p + 1]; k++) {
+            r->entry_column[k] = p;
+            if (k > L->col_ptrs[p]) {
+                r->row_start[L->row_ind[k] + 1]++;
+            }
+        }
+    }
+    for (qel_int_t t = 0; t < nt; t++) {
+        r->row_start[t + 1] += r->row_start[t];
+    }
+    /* Columns in increasing order fill each row in increasing column; the
+     * counts, moved on while filling, end as the rows' starts again. */
+    for (qel_int_t p = 0; p < nt; p++) {
+        for (qel_int_t k = L->col_ptrs[p] + 1; k < L->col_ptrs[p + 1]; k++) {
+            r->row_entries[r->row_start[L->row_ind[k]]++] = k;
+        }
+    }
+    for (qel_int_t t = nt; t > 0; t--) {
+        r->row_start[t] = r->row_start[t - 1];
+    }
+    r->row_start[0] = 0;
+    return 0;
+}
+
+/* Work arrays of the ordering, nt entries each but `first` (largest number
+ * of terms + 1). */
+typedef struct {
+    qel_int_t* slot;      /* per torn variable: its slot in the column, or -1 */
+    qel_int_t* terms;     /* per slot */
+    qel_int_t* waiting;   /* per slot: terms not yet computed */
+    qel_int_t* next;      /* per slot: the next ready slot with as many terms */
+    qel_int_t* batch;
+    qel_int_t* first;     /* per number of terms: a ready slot, or -1 */
+    qel_int_t* ready;     /* per number of terms: how many are ready */
+} ordering_t;
+
+static void put(ordering_t* o, qel_int_t slot) {
+    qel_int_t d = o->terms[slot];
+    o->next[slot] = o->first[d];
+    o->first[d] = slot;
+    o->ready[d]++;
+}
+
+template <typename T>
+static void append_row(T* out, size_t* n, const qel_matrix_sparse_csc_t* L, const l_rows_t* rows,
+                       const ordering_t* o, const qel_int_t* pattern, qel_int_t slot) {
+    qel_int_t t = pattern[slot];
+    out[(*n)++] = (T)slot;
+    out[(*n)++] = (T)L->col_ptrs[t];
+    for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
+        qel_int_t k = rows->row_entries[e];
+        qel_int_t s = o->slot[rows->entry_column[k]];
+        if (s >= 0) {
+            out[(*n)++] = (T)k;
+            out[(*n)++] = (T)s;
+        }
+    }
+}
+
+/* Orders column c's rows into runs (appended at runs[2 * *n_runs ..]) and
+ * their records (at records + *n_records). */
+template <typename T>
+static void order_column(const qel_linear_solver_sparse_t* sp, const l_rows_t* rows, ordering_t* o,
+                         qel_int_t max_terms, int c, qel_int_t* runs, qel_int_t* n_runs,
+                         T* records, size_t* n_records) {
+    const qel_matrix_sparse_csc_t* L = sp->L;
+    const qel_int_t* pattern = sp->nz_patterns[c];
+    qel_int_t size = sp->nz_sizes[c];
+    for (qel_int_t d = 0; d <= max_terms; d++) {
+        o->first[d] = -1;
+        o->ready[d] = 0;
+    }
+    for (qel_int_t i = 0; i < size; i++) {
+        o->slot[pattern[i]] = i;
+    }
+    for (qel_int_t i = 0; i < size; i++) {
+        qel_int_t t = pattern[i], d = 0;
+        for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
+            d += o->slot[rows->entry_column[rows->row_entries[e]]] >= 0;
+        }
+        o->terms[i] = d;
+        o->waiting[i] = d;
+        if (d == 0) {
+            put(o, i);
+        }
+    }
+    qel_int_t done = 0;
+    while (done < size) {
+        /* The most ready rows of one number of terms, fewest terms first
+         * among equals, as one run in increasing slot. */
+        qel_int_t d = 0;
+        for (qel_int_t e = 1; e <= max_terms; e++) {
+            if (o->ready[e] > o->ready[d]) d = e;
+        }
+        qel_int_t count = 0;
+        for (qel_int_t s = o->first[d]; s >= 0; s = o->next[s]) {
+            o->batch[count++] = s;
+        }
+        o->first[d] = -1;
+        o->ready[d] = 0;
+        qsort(o->batch, (size_t)count, sizeof(qel_int_t), compare);
+        runs[2 * *n_runs] = d;
+        runs[2 * *n_runs + 1] = count;
+        (*n_runs)++;
+        for (qel_int_t b = 0; b < count; b++) {
+            append_row(records, n_records, L, rows, o, pattern, o->batch[b]);
+        }
+        for (qel_int_t b = 0; b < count; b++) {
+            qel_int_t t = pattern[o->batch[b]];
+            for (qel_int_t k = L->col_ptrs[t] + 1; k < L->col_ptrs[t + 1]; k++) {
+                qel_int_t s = o->slot[L->row_ind[k]]; /* in the pattern: reached from t */
+                if (--o->waiting[s] == 0) {
+                    put(o, s);
+                }
+            }
+        }
+        done += count;
+    }
+    for (qel_int_t i = 0; i < size; i++) {
+        o->slot[pattern[i]] = -1;
+    }
+}
+
+/* Builds sp->schedule from L and the patterns; 0, or -1 when memory runs
+ * out (nothing is left behind). */
+static int build_schedule(qel_linear_solver_sparse_t* sp) {
+    const qel_matrix_sparse_csc_t* L = sp->L;
+    const qel_matrix_sparse_csc_t* A12 = sp->A12;
+    int nt = L->nbr_cols;
+    int ncols = A12->nbr_cols;
+    l_rows_t rows = {nullptr, nullptr, nullptr};
+    ordering_t o = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    qel_sparse_schedule_t* s = (qel_sparse_schedule_t*)calloc(1, sizeof *s);
+    int ok = s != nullptr && build_l_rows(L, &rows) == 0;
+
+    /* Sizes: a record per pattern entry, two indices more per term. */
+    qel_int_t max_terms = 0;
+    size_t n_indices = 0;
+    if (ok) {
+        for (qel_int_t t = 0; t < nt; t++) {
+            qel_int_t d = rows.row_start[t + 1] - rows.row_start[t];
+            max_terms = d > max_terms ? d : max_terms;
+        }
+        o.slot = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        ok = o.slot != nullptr;
+    }
+    for (qel_int_t t = 0; ok && t < nt; t++) o.slot[t] = -1;
+    for (int c = 0; ok && c < ncols; c++) {
+        const qel_int_t* pattern = sp->nz_patterns[c];
+        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = i;
+        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) {
+            qel_int_t t = pattern[i];
+            n_indices += 2;
+            for (qel_int_t e = rows.row_start[t]; e < rows.row_start[t + 1]; e++) {
+                n_indices += 2 * (o.slot[rows.entry_column[rows.row_entries[e]]] >= 0);
+            }
+        }
+        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = -1;
+    }
+
+    if (ok) {
+        s->wide = nt > 65535 || L->nnz > 65535;
+        size_t width = s->wide ? sizeof(int32_t) : sizeof(uint16_t);
+        size_t total = (size_t)sp->M1->nnz;
+        s->records = malloc((n_indices > 0 ? n_indices : 1) * width);
+        s->runs = (qel_int_t*)malloc((2 * total + 2) * sizeof(qel_int_t));
+        s->column_runs = (qel_int_t*)malloc(((size_t)ncols + 1) * sizeof(qel_int_t));
+        s->column_records = (size_t*)malloc(((size_t)ncols + 1) * sizeof(size_t));
+        s->a12_slots = (qel_int_t*)malloc((A12->nnz > 0 ? (size_t)A12->nnz : 1) * sizeof(qel_int_t));
+        o.terms = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.waiting = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.next = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.batch = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.first = (qel_int_t*)malloc(((size_t)max_terms + 1) * sizeof(qel_int_t));
+        o.ready = (qel_int_t*)malloc(((size_t)max_terms + 1) * sizeof(qel_int_t));
+        ok = s->records != nullptr && s->runs != nullptr && s->column_runs != nullptr &&
+             s->column_records != nullptr && s->a12_slots != nullptr && o.terms != nullptr &&
+             o.waiting != nullptr && o.next != nullptr && o.batch != nullptr &&
+             o.first != nullptr && o.ready != nullptr;
+    }
+    if (ok) {
+        qel_int_t n_runs = 0;
+        size_t n_records = 0;
+        for (int c = 0; c < ncols; c++) {
+            s->column_runs[c] = n_runs;
+            s->column_records[c] = n_records;
+            if (s->wide) {
+                order_column(sp, &rows, &o, max_terms, c, s->runs, &n_runs,
+                             (int32_t*)s->records, &n_records);
+            } else {
+                order_column(sp, &rows, &o, max_terms, c, s->runs, &n_runs,
+                             (uint16_t*)s->records, &n_records);
+            }
+            const qel_int_t* pattern = sp->nz_patterns[c];
+            for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = i;
+            for (qel_int_t k = A12->col_ptrs[c]; k < A12->col_ptrs[c + 1]; k++) {
+                s->a12_slots[k] = o.slot[A12->row_ind[k]];
+            }
+            for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = -1;
+        }
+        s->column_runs[ncols] = n_runs;
+        s->column_records[ncols] = n_records;
+        qel_int_t* runs = (qel_int_t*)realloc(s->runs, (2 * (size_t)n_runs + 2) * sizeof(qel_int_t));
+        if (runs != nullptr) {
+            s->runs = runs;
+        }
+    }
+    free_l_rows(&rows);
+    free(o.slot);
+    free(o.terms);
+    free(o.waiting);
+    free(o.next);
+    free(o.batch);
+    free(o.first);
+    free(o.ready);
+    if (!ok) {
+        free_schedule(s);
+        return -1;
+    }
+    sp->schedule = s;
+    return 0;
+}
+
+/* Rows with D terms, D fixed: no branch inside a row. */
+template <typename T, int D>
+static const T* substitute_rows(const T* r, qel_int_t rows, const double* Lx, double* y) {
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * D) {
+        double acc = y[r[0]];
+#pragma GCC unroll 8
+        for (int j = 0; j < D; j++) {
+            acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j]];
+        }
+        y[r[0]] = acc * Lx[r[1]];
+    }
+    return r;
+}
+
+template <typename T>
+static const T* substitute_rows_of(const T* r, qel_int_t rows, qel_int_t terms, const double* Lx,
+                                   double* y) {
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * terms) {
+        double acc = y[r[0]];
+        for (qel_int_t j = 0; j < terms; j++) {
+            acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j]];
+        }
+        y[r[0]] = acc * Lx[r[1]];
+    }
+    return r;
+}
+
+/* Column c of M1 into y (its entries, zero but for A12's column), L's
+ * diagonal holding its reciprocals. */
+template <typename T>
+static void substitute_column(const qel_sparse_schedule_t* s, int c, const double* Lx, double* y) {
+    const T* r = (const T*)s->records + s->column_records[c];
+    for (qel_int_t k = s->column_runs[c]; k < s->column_runs[c + 1]; k++) {
+        qel_int_t terms = s->runs[2 * k], rows = s->runs[2 * k + 1];
+        switch (terms) {
+            case 0: r = substitute_rows<T, 0>(r, rows, Lx, y); break;
+            case 1: r = substitute_rows<T, 1>(r, rows, Lx, y); break;
+            case 2: r = substitute_rows<T, 2>(r, rows, Lx, y); break;
+            case 3: r = substitute_rows<T, 3>(r, rows, Lx, y); break;
+            case 4: r = substitute_rows<T, 4>(r, rows, Lx, y); break;
+            case 5: r = substitute_rows<T, 5>(r, rows, Lx, y); break;
+            case 6: r = substitute_rows<T, 6>(r, rows, Lx, y); break;
+            default: r = substitute_rows_of<T>(r, rows, terms, Lx, y); break;
+        }
+    }
+}
+
 static void log_sparsity(qel_block_solver_t* bs, const qel_linear_solver_sparse_t* sp) {
     if (qel_block_solver_log_level(bs) < 4) {
         return;
@@ -400,7 +737,7 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
         sp->work_x = (double**)calloc(1, sizeof(double*));
         if (sp->work_x == nullptr ||
             (sp->work_x[0] = (double*)calloc((size_t)work_size, sizeof(double))) == nullptr ||
-            build_patterns(bs, sp) != 0) {
+            build_patterns(bs, sp) != 0 || build_schedule(sp) != 0) {
             qel_log_node(bs->log, logError, "MemoryAllocationFailed",
                          "Could not allocate memory for block solver");
             ok = 0;
@@ -518,17 +855,19 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
         qel_int_t k = L->col_ptrs[c];
         L->x[k] = 1 / L->x[k];
     }
-    double* work = sp->work_x[0];
     qel_matrix_sparse_csc_t* M1 = sp->M1;
-    for (qel_int_t c = 0; c < sp->A12->nbr_cols; c++) {
-        const qel_int_t* pattern = sp->nz_patterns[c];
-        qel_int_t size = sp->nz_sizes[c];
-        qel_linear_solver_sparse_backsolve(L, sp->A12, pattern, sp->nz_pattern_sizes[c], size, c,
-                                           work);
-        double* m1 = M1->x + sp->nz_offsets[c];
-        for (qel_int_t i = 0; i < size; i++) {
-            m1[i] = work[pattern[i]];
-            work[pattern[i]] = 0;
+    const qel_matrix_sparse_csc_t* A12 = sp->A12;
+    const qel_sparse_schedule_t* s = sp->schedule;
+    for (qel_int_t c = 0; c < A12->nbr_cols; c++) {
+        double* y = M1->x + sp->nz_offsets[c];
+        memset(y, 0, sizeof(double) * (size_t)sp->nz_sizes[c]);
+        for (qel_int_t k = A12->col_ptrs[c]; k < A12->col_ptrs[c + 1]; k++) {
+            y[s->a12_slots[k]] = A12->x[k];
+        }
+        if (s->wide) {
+            substitute_column<int32_t>(s, c, L->x, y);
+        } else {
+            substitute_column<uint16_t>(s, c, L->x, y);
         }
         qel_linear_solver_sparse_multiply_column(sp->A21, M1, sp->M1_patterns[c], sp->M1_sizes[c],
                                                  c, J);
@@ -568,6 +907,7 @@ void qel_linear_solver_sparse_delete(qel_block_solver_t* bs) {
     qel_linear_solver_delete_sparse_matrix(sp->A21);
     qel_linear_solver_delete_sparse_matrix(sp->A22);
     qel_linear_solver_delete_sparse_matrix(sp->M1);
+    free_schedule(sp->schedule);
     free(sp);
     solver->Jsp = nullptr;
 }

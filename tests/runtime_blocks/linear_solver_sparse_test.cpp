@@ -60,6 +60,10 @@ struct TornBlock {
     int structure_failures_left = -1; /* -1: the failing requests always fail */
     std::set<int> failing_values;
     std::map<int, int> structure_calls, value_calls, block_calls;
+    /* When `says_varying`, the block answers which values of L change (the
+     * positions `varying`) and writes only those on request. */
+    bool says_varying = false;
+    std::vector<int> varying;
 
     void build() {
         parts[0] = Csc::from_dense(L, nt, nt, true);
@@ -175,9 +179,17 @@ int torn_structure(qel_t*, double*, int** out, int request) {
     }
     int what = 0;
     int p = structure_part(request, &what);
+    int* o = *out;
+    if (b.says_varying && request == QEL_BLOCK_JACOBIAN_L_VARYING_COUNT) {
+        o[0] = (int)b.varying.size();
+        return 0;
+    }
+    if (b.says_varying && request == QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS) {
+        for (size_t k = 0; k < b.varying.size(); k++) o[k] = b.varying[k];
+        return 0;
+    }
     if (p < 0) return 0;
     const Csc& m = b.parts[p];
-    int* o = *out;
     if (what == 0) {
         o[0] = m.nnz();
         o[1] = m.cols;
@@ -194,6 +206,10 @@ int torn_values(qel_t*, double*, double** out, int request) {
     TornBlock& b = *g_torn;
     b.value_calls[request]++;
     if (b.failing_values.count(request)) return -1;
+    if (b.says_varying && request == QEL_BLOCK_JACOBIAN_L_VARYING_VALUES) {
+        for (int k : b.varying) (*out)[k] = b.parts[0].x[k];
+        return 0;
+    }
     int p = request == 0 ? 0 : request == 1 ? 1 : request == 2 ? 2 : request == 4 ? 3 : -1;
     if (p < 0) return 0;
     for (int k = 0; k < b.parts[p].nnz(); k++) (*out)[k] = b.parts[p].x[k];
@@ -704,6 +720,87 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"SignedZeros", signed_zero_block},
         OrderCase{"ChainBeyondSixteenBitPositions", long_chain_block}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.what; });
+
+/* ---- Values of L that never change ---- */
+
+/* A block that says which values of L change is asked for L whole at its
+ * first solve and then for those values only; its Schur complement stays
+ * bit for bit the one of a block that does not say. */
+TEST_F(TornSolve, AsksLWholeOnceWhenTheBlockSaysWhichValuesChange) {
+    TornBlock b = random_torn_block(13);
+    for (int k = 0; k < b.parts[0].nnz(); k += 3) b.varying.push_back(k);
+    b.says_varying = true;
+    ASSERT_EQ(add(&b), 0);
+    BlockInstance plain_instance;
+    TornBlock plain = b;
+    plain.says_varying = false;
+    g_torn = &plain;
+    ASSERT_EQ(qel_dae_add_equation_block(plain_instance.qel(), torn_block, nullptr, torn_values,
+                                         torn_structure, b.n, b.nt, 0, 0, 0, 0, 0, 0, 0,
+                                         QEL_CONTINUOUS_VARIABILITY, 0, QEL_LINEAR_SOLVER, 0,
+                                         "plain", -1),
+              0);
+    for (int pass = 0; pass < 3; pass++) {
+        SCOPED_TRACE(pass);
+        for (int k : b.varying) b.parts[0].x[k] *= 1.25; /* only what it says changes */
+        plain.parts[0].x = b.parts[0].x;
+        g_torn = &b;
+        ASSERT_EQ(instance_.solve(0), 0) << instance_.text();
+        g_torn = &plain;
+        ASSERT_EQ(plain_instance.solve(0), 0) << plain_instance.text();
+        qel_block_solver_t* other = plain_instance.block(0)->block_solver;
+        ASSERT_EQ(memcmp(SM_DATA_D(solver()->J), SM_DATA_D(other->J),
+                         sizeof(double) * (size_t)b.n * (size_t)b.n),
+                  0);
+    }
+    EXPECT_EQ(b.value_calls[QEL_BLOCK_JACOBIAN_L_VALUES], 1);
+    EXPECT_EQ(b.value_calls[QEL_BLOCK_JACOBIAN_L_VARYING_VALUES], 2);
+    EXPECT_EQ(plain.value_calls[QEL_BLOCK_JACOBIAN_L_VALUES], 3);
+    g_torn = &b;
+}
+
+struct BrokenVarying {
+    const char* what;
+    void (*damage)(TornBlock& b);
+    const char* detail;
+};
+
+class RefusesBrokenVaryingValues : public TornSolve,
+                                   public ::testing::WithParamInterface<BrokenVarying> {};
+
+/* An answer the solver would write or invert wrongly with is refused at
+ * set-up, before any value is asked for. */
+TEST_P(RefusesBrokenVaryingValues, BeforeAnyValueIsAskedFor) {
+    TornBlock b = small_torn_block();
+    b.says_varying = true;
+    b.varying = {0, 2, 3};
+    GetParam().damage(b);
+    ASSERT_EQ(add(&b), 0);
+    EXPECT_EQ(instance_.solve(0), -1);
+    EXPECT_NE(plain(instance_.text()).find(GetParam().detail), std::string::npos)
+        << instance_.text();
+    EXPECT_TRUE(instance_.has("JacobianSparseSetup", "Failed to setup the sparse Jacobian for"));
+    EXPECT_EQ(sparse(), nullptr);
+    EXPECT_TRUE(b.value_calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusesBrokenVaryingValues,
+    ::testing::Values(
+        BrokenVarying{"MoreThanLHolds", [](TornBlock& b) { b.varying.assign(6, 0); },
+                      "Torn matrix L: 6 values said to change, more than its 5"},
+        BrokenVarying{"PositionBeyondL", [](TornBlock& b) { b.varying[2] = 5; },
+                      "Torn matrix L: changing value 2 is at 5, outside its 5 values"},
+        BrokenVarying{"PositionsOutOfOrder", [](TornBlock& b) { b.varying[1] = 0; },
+                      "Torn matrix L: changing value 1 at 0 does not follow 0 in ascending "
+                      "order"},
+        BrokenVarying{"PositionsNotAnswered",
+                      [](TornBlock& b) {
+                          b.failing_structure = {QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS};
+                      },
+                      "The method to retrieve the Jacobian positions of the changing values "
+                      "(for L)"}),
+    [](const ::testing::TestParamInfo<BrokenVarying>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace qel_test

@@ -229,6 +229,75 @@ static int structure_fault(const qel_linear_solver_sparse_t* sp, int n, structur
            size_fault(sp->A21, "A21", n, t, f) || csc_fault(sp->A21, "A21", 0, f);
 }
 
+/* Which values of L the block rewrites at every evaluation, when it says
+ * so: the columns whose diagonal is among them. 0 (also when the block
+ * does not say: L_n_varying_diagonals stays -1), 1 with a fault of the
+ * answer in f, or -1 after a failure that is logged. */
+static int read_varying_values(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp,
+                               structure_fault_t* f) {
+    const qel_matrix_sparse_csc_t* L = sp->L;
+    sp->L_n_varying_diagonals = -1;
+    qel_int_t count = -1;
+    qel_int_t* out = &count;
+    if (bs->Jacobian_structure(bs->problem_data, nullptr, &out,
+                               QEL_BLOCK_JACOBIAN_L_VARYING_COUNT) != 0 ||
+        count < 0) {
+        return 0;
+    }
+    if (count > L->nnz) {
+        return fault(f, "Torn matrix <matrix: %s>: <count: %d> values said to change, more than its "
+                        "<nnz: %d>",
+                     "L", count, L->nnz);
+    }
+    qel_int_t* positions = (qel_int_t*)malloc((count > 0 ? (size_t)count : 1) * sizeof(qel_int_t));
+    if (positions == nullptr) {
+        qel_log_node(bs->log, logError, "MemoryAllocationFailed",
+                     "Could not allocate memory for block solver");
+        return -1;
+    }
+    out = positions;
+    if (bs->Jacobian_structure(bs->problem_data, nullptr, &out,
+                               QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS) != 0) {
+        free(positions);
+        report_structure_failure(bs, "positions of the changing values", "L");
+        return -1;
+    }
+    int faulty = 0;
+    for (qel_int_t i = 0; i < count && !faulty; i++) {
+        if (positions[i] < 0 || positions[i] >= L->nnz) {
+            faulty = fault(f, "Torn matrix <matrix: %s>: changing value <index: %d> is at "
+                              "<position: %d>, outside its <nnz: %d> values",
+                           "L", i, positions[i], L->nnz);
+        } else if (i > 0 && positions[i] <= positions[i - 1]) {
+            faulty = fault(f, "Torn matrix <matrix: %s>: changing value <index: %d> at "
+                              "<position: %d> does not follow <position: %d> in ascending order",
+                           "L", i, positions[i], positions[i - 1]);
+        }
+    }
+    qel_int_t n = 0;
+    qel_int_t* columns = nullptr;
+    if (!faulty) {
+        columns = (qel_int_t*)malloc(((size_t)L->nbr_cols + 1) * sizeof(qel_int_t));
+        /* Both lists increase: one pass finds the diagonals among them. */
+        for (qel_int_t c = 0, i = 0; columns != nullptr && c < L->nbr_cols; c++) {
+            while (i < count && positions[i] < L->col_ptrs[c]) i++;
+            if (i < count && positions[i] == L->col_ptrs[c]) columns[n++] = c;
+        }
+    }
+    free(positions);
+    if (faulty) {
+        return 1;
+    }
+    if (columns == nullptr) {
+        qel_log_node(bs->log, logError, "MemoryAllocationFailed",
+                     "Could not allocate memory for block solver");
+        return -1;
+    }
+    sp->L_varying_diagonals = columns;
+    sp->L_n_varying_diagonals = n;
+    return 0;
+}
+
 void qel_linear_solver_sparse_compute_sparsity_backsolve_dfs(const qel_matrix_sparse_csc_t* L,
                                                              qel_int_t* pattern, qel_int_t column,
                                                              qel_int_t* marks, qel_int_t* count) {
@@ -712,6 +781,7 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
         return -1;
     }
     solver->Jsp = sp;
+    sp->L_n_varying_diagonals = -1;
     int ok = qel_linear_solver_init_sparse_matrices(bs) == 0;
     if (ok && sp->L == nullptr && sp->A22 == nullptr) {
         qel_log_node(bs->log, logError, "JacobianSparsity",
@@ -727,6 +797,18 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
         qel_log_fmt(bs->log, node, logError, f.fmt, f.part, f.v[0], f.v[1], f.v[2], f.v[3]);
         qel_log_leave(bs->log, node);
         ok = 0;
+    }
+    if (ok && sp->L != nullptr) {
+        int r = read_varying_values(bs, sp, &f);
+        if (r == 1) {
+            qel_log_node_t node = qel_log_enter_fmt(
+                bs->log, logError, "JacobianSparsity",
+                "Failed to retrieve the sparsity structure of the Jacobian in <block: %s>.",
+                bs->label);
+            qel_log_fmt(bs->log, node, logError, f.fmt, f.part, f.v[0], f.v[1], f.v[2], f.v[3]);
+            qel_log_leave(bs->log, node);
+        }
+        ok = r == 0;
     }
     if (ok && sp->L != nullptr) {
         sp->max_threads = 1;
@@ -825,8 +907,13 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
         return -1;
     }
     int result = 0;
+    /* L whole, or, once its values that never change are in place with
+     * their diagonal inverted, only the others. */
+    int whole = !sp->L_written_whole;
     if (sp->L != nullptr) {
-        result |= bs->Jacobian(bs->problem_data, nullptr, &sp->L->x, QEL_BLOCK_JACOBIAN_L_VALUES);
+        result |= bs->Jacobian(bs->problem_data, nullptr, &sp->L->x,
+                               whole ? QEL_BLOCK_JACOBIAN_L_VALUES
+                                     : QEL_BLOCK_JACOBIAN_L_VARYING_VALUES);
         result |=
             bs->Jacobian(bs->problem_data, nullptr, &sp->A12->x, QEL_BLOCK_JACOBIAN_A12_VALUES);
         result |=
@@ -851,9 +938,17 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
     }
 
     qel_matrix_sparse_csc_t* L = sp->L;
-    for (qel_int_t c = 0; c < L->nbr_cols; c++) {
-        qel_int_t k = L->col_ptrs[c];
-        L->x[k] = 1 / L->x[k];
+    if (whole) {
+        for (qel_int_t c = 0; c < L->nbr_cols; c++) {
+            qel_int_t k = L->col_ptrs[c];
+            L->x[k] = 1 / L->x[k];
+        }
+        sp->L_written_whole = sp->L_n_varying_diagonals >= 0;
+    } else {
+        for (qel_int_t i = 0; i < sp->L_n_varying_diagonals; i++) {
+            qel_int_t k = L->col_ptrs[sp->L_varying_diagonals[i]];
+            L->x[k] = 1 / L->x[k];
+        }
     }
     qel_matrix_sparse_csc_t* M1 = sp->M1;
     const qel_matrix_sparse_csc_t* A12 = sp->A12;
@@ -908,6 +1003,7 @@ void qel_linear_solver_sparse_delete(qel_block_solver_t* bs) {
     qel_linear_solver_delete_sparse_matrix(sp->A22);
     qel_linear_solver_delete_sparse_matrix(sp->M1);
     free_schedule(sp->schedule);
+    free(sp->L_varying_diagonals);
     free(sp);
     solver->Jsp = nullptr;
 }

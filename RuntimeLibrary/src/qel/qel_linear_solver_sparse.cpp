@@ -416,7 +416,7 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
  * holding the torn variable nz_patterns[c][i], row by row: for a torn
  * variable t of the pattern
  *     y_t = (a_t - L[t,p1] * y_p1 - L[t,p2] * y_p2 - ...) * (1 / L[t,t])
- * with a_t its entry in A12's column (0 without one) and p1 < p2 < ... the
+ * with a_t its entry in A12's column (+0 without one) and p1 < p2 < ... the
  * pattern's variables whose columns of L hold an entry in row t. These are
  * the operations, in the order per variable, of the column-wise
  * substitution (qel_linear_solver_sparse_backsolve), which subtracts
@@ -424,18 +424,18 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
  * order between different variables differs, and no value depends on it.
  *
  * The set-up orders each column's rows in runs: rows whose terms are all
- * computed and that have the same number of terms, one after the other. A
- * run is then a loop without branches over rows that do not wait for each
- * other. A row is a record of indices: its slot, the position of its
- * diagonal in L, and per term the position of L's entry and the term's
- * slot; 16-bit when L and the patterns allow it, else 32-bit. */
+ * computed, that have the same number of terms and that all have or all
+ * lack an entry in A12, one after the other. A run is then a loop without
+ * branches over rows that do not wait for each other. A row is a record of
+ * indices: its slot, the position of its diagonal in L, per term the
+ * position of L's entry and the term's slot, and the position of its entry
+ * in A12 if it has one; 16-bit when the parts allow it, else 32-bit. */
 struct qel_sparse_schedule_t {
     int wide;               /* 32-bit records, else 16-bit */
     void* records;
-    qel_int_t* runs;        /* per run: its number of terms, its number of rows */
+    qel_int_t* runs;        /* per run: its number of terms, 1 with entries in A12, its rows */
     qel_int_t* column_runs; /* per column of A12: its first run, then the end */
     size_t* column_records; /* per column of A12: the start of its records */
-    qel_int_t* a12_slots;   /* per entry of A12: the slot of its row */
 };
 
 static void free_schedule(qel_sparse_schedule_t* s) {
@@ -446,7 +446,6 @@ static void free_schedule(qel_sparse_schedule_t* s) {
     free(s->runs);
     free(s->column_runs);
     free(s->column_records);
-    free(s->a12_slots);
     free(s);
 }
 
@@ -499,20 +498,22 @@ static int build_l_rows(const qel_matrix_sparse_csc_t* L, l_rows_t* r) {
     return 0;
 }
 
-/* Work arrays of the ordering, nt entries each but `first` (largest number
- * of terms + 1). */
+/* Work arrays of the ordering, nt entries each but `first` and `ready`:
+ * per kind of row, 2 * (largest number of terms + 1). A row's kind is
+ * twice its number of terms, plus 1 when it has an entry in A12. */
 typedef struct {
     qel_int_t* slot;      /* per torn variable: its slot in the column, or -1 */
-    qel_int_t* terms;     /* per slot */
+    qel_int_t* kind;      /* per slot */
+    qel_int_t* a12;       /* per slot: the position of its entry in A12, or -1 */
     qel_int_t* waiting;   /* per slot: terms not yet computed */
-    qel_int_t* next;      /* per slot: the next ready slot with as many terms */
+    qel_int_t* next;      /* per slot: the next ready slot of its kind */
     qel_int_t* batch;
-    qel_int_t* first;     /* per number of terms: a ready slot, or -1 */
-    qel_int_t* ready;     /* per number of terms: how many are ready */
+    qel_int_t* first;     /* per kind: a ready slot, or -1 */
+    qel_int_t* ready;     /* per kind: how many are ready */
 } ordering_t;
 
 static void put(ordering_t* o, qel_int_t slot) {
-    qel_int_t d = o->terms[slot];
+    qel_int_t d = o->kind[slot];
     o->next[slot] = o->first[d];
     o->first[d] = slot;
     o->ready[d]++;
@@ -532,30 +533,39 @@ static void append_row(T* out, size_t* n, const qel_matrix_sparse_csc_t* L, cons
             out[(*n)++] = (T)s;
         }
     }
+    if (o->a12[slot] >= 0) {
+        out[(*n)++] = (T)o->a12[slot];
+    }
 }
 
-/* Orders column c's rows into runs (appended at runs[2 * *n_runs ..]) and
+/* Orders column c's rows into runs (appended at runs[3 * *n_runs ..]) and
  * their records (at records + *n_records). */
 template <typename T>
 static void order_column(const qel_linear_solver_sparse_t* sp, const l_rows_t* rows, ordering_t* o,
                          qel_int_t max_terms, int c, qel_int_t* runs, qel_int_t* n_runs,
                          T* records, size_t* n_records) {
     const qel_matrix_sparse_csc_t* L = sp->L;
+    const qel_matrix_sparse_csc_t* A12 = sp->A12;
     const qel_int_t* pattern = sp->nz_patterns[c];
     qel_int_t size = sp->nz_sizes[c];
-    for (qel_int_t d = 0; d <= max_terms; d++) {
+    qel_int_t kinds = 2 * (max_terms + 1);
+    for (qel_int_t d = 0; d < kinds; d++) {
         o->first[d] = -1;
         o->ready[d] = 0;
     }
     for (qel_int_t i = 0; i < size; i++) {
         o->slot[pattern[i]] = i;
+        o->a12[i] = -1;
+    }
+    for (qel_int_t k = A12->col_ptrs[c]; k < A12->col_ptrs[c + 1]; k++) {
+        o->a12[o->slot[A12->row_ind[k]]] = k;
     }
     for (qel_int_t i = 0; i < size; i++) {
         qel_int_t t = pattern[i], d = 0;
         for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
             d += o->slot[rows->entry_column[rows->row_entries[e]]] >= 0;
         }
-        o->terms[i] = d;
+        o->kind[i] = 2 * d + (o->a12[i] >= 0);
         o->waiting[i] = d;
         if (d == 0) {
             put(o, i);
@@ -563,10 +573,10 @@ static void order_column(const qel_linear_solver_sparse_t* sp, const l_rows_t* r
     }
     qel_int_t done = 0;
     while (done < size) {
-        /* The most ready rows of one number of terms, fewest terms first
-         * among equals, as one run in increasing slot. */
+        /* The most ready rows of one kind, the first kind among equals, as
+         * one run in increasing slot. */
         qel_int_t d = 0;
-        for (qel_int_t e = 1; e <= max_terms; e++) {
+        for (qel_int_t e = 1; e < kinds; e++) {
             if (o->ready[e] > o->ready[d]) d = e;
         }
         qel_int_t count = 0;
@@ -576,8 +586,9 @@ static void order_column(const qel_linear_solver_sparse_t* sp, const l_rows_t* r
         o->first[d] = -1;
         o->ready[d] = 0;
         qsort(o->batch, (size_t)count, sizeof(qel_int_t), compare);
-        runs[2 * *n_runs] = d;
-        runs[2 * *n_runs + 1] = count;
+        runs[3 * *n_runs] = d / 2;
+        runs[3 * *n_runs + 1] = d % 2;
+        runs[3 * *n_runs + 2] = count;
         (*n_runs)++;
         for (qel_int_t b = 0; b < count; b++) {
             append_row(records, n_records, L, rows, o, pattern, o->batch[b]);
@@ -606,11 +617,12 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
     int nt = L->nbr_cols;
     int ncols = A12->nbr_cols;
     l_rows_t rows = {nullptr, nullptr, nullptr};
-    ordering_t o = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    ordering_t o = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     qel_sparse_schedule_t* s = (qel_sparse_schedule_t*)calloc(1, sizeof *s);
     int ok = s != nullptr && build_l_rows(L, &rows) == 0;
 
-    /* Sizes: a record per pattern entry, two indices more per term. */
+    /* Sizes: a record per pattern entry, two indices more per term and one
+     * for an entry in A12. */
     qel_int_t max_terms = 0;
     size_t n_indices = 0;
     if (ok) {
@@ -634,24 +646,25 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
         }
         for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = -1;
     }
+    n_indices += (size_t)A12->nnz;
 
     if (ok) {
-        s->wide = nt > 65535 || L->nnz > 65535;
+        s->wide = nt > 65535 || L->nnz > 65535 || A12->nnz > 65535;
         size_t width = s->wide ? sizeof(int32_t) : sizeof(uint16_t);
         size_t total = (size_t)sp->M1->nnz;
         s->records = malloc((n_indices > 0 ? n_indices : 1) * width);
-        s->runs = (qel_int_t*)malloc((2 * total + 2) * sizeof(qel_int_t));
+        s->runs = (qel_int_t*)malloc((3 * total + 3) * sizeof(qel_int_t));
         s->column_runs = (qel_int_t*)malloc(((size_t)ncols + 1) * sizeof(qel_int_t));
         s->column_records = (size_t*)malloc(((size_t)ncols + 1) * sizeof(size_t));
-        s->a12_slots = (qel_int_t*)malloc((A12->nnz > 0 ? (size_t)A12->nnz : 1) * sizeof(qel_int_t));
-        o.terms = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.kind = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.a12 = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.waiting = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.next = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.batch = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
-        o.first = (qel_int_t*)malloc(((size_t)max_terms + 1) * sizeof(qel_int_t));
-        o.ready = (qel_int_t*)malloc(((size_t)max_terms + 1) * sizeof(qel_int_t));
+        o.first = (qel_int_t*)malloc(2 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
+        o.ready = (qel_int_t*)malloc(2 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
         ok = s->records != nullptr && s->runs != nullptr && s->column_runs != nullptr &&
-             s->column_records != nullptr && s->a12_slots != nullptr && o.terms != nullptr &&
+             s->column_records != nullptr && o.kind != nullptr && o.a12 != nullptr &&
              o.waiting != nullptr && o.next != nullptr && o.batch != nullptr &&
              o.first != nullptr && o.ready != nullptr;
     }
@@ -668,23 +681,18 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
                 order_column(sp, &rows, &o, max_terms, c, s->runs, &n_runs,
                              (uint16_t*)s->records, &n_records);
             }
-            const qel_int_t* pattern = sp->nz_patterns[c];
-            for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = i;
-            for (qel_int_t k = A12->col_ptrs[c]; k < A12->col_ptrs[c + 1]; k++) {
-                s->a12_slots[k] = o.slot[A12->row_ind[k]];
-            }
-            for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = -1;
         }
         s->column_runs[ncols] = n_runs;
         s->column_records[ncols] = n_records;
-        qel_int_t* runs = (qel_int_t*)realloc(s->runs, (2 * (size_t)n_runs + 2) * sizeof(qel_int_t));
+        qel_int_t* runs = (qel_int_t*)realloc(s->runs, (3 * (size_t)n_runs + 3) * sizeof(qel_int_t));
         if (runs != nullptr) {
             s->runs = runs;
         }
     }
     free_l_rows(&rows);
     free(o.slot);
-    free(o.terms);
+    free(o.kind);
+    free(o.a12);
     free(o.waiting);
     free(o.next);
     free(o.batch);
@@ -698,11 +706,13 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
     return 0;
 }
 
-/* Rows with D terms, D fixed: no branch inside a row. */
-template <typename T, int D>
-static const T* substitute_rows(const T* r, qel_int_t rows, const double* Lx, double* y) {
-    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * D) {
-        double acc = y[r[0]];
+/* Rows with D terms, D fixed, that start from their entry in A12 (A) or
+ * from +0: no branch inside a row. */
+template <typename T, int D, int A>
+static const T* substitute_rows(const T* r, qel_int_t rows, const double* Lx, const double* a12,
+                                double* y) {
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * D + A) {
+        double acc = A ? a12[r[2 + 2 * D]] : 0.0;
 #pragma GCC unroll 8
         for (int j = 0; j < D; j++) {
             acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j]];
@@ -712,11 +722,11 @@ static const T* substitute_rows(const T* r, qel_int_t rows, const double* Lx, do
     return r;
 }
 
-template <typename T>
+template <typename T, int A>
 static const T* substitute_rows_of(const T* r, qel_int_t rows, qel_int_t terms, const double* Lx,
-                                   double* y) {
-    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * terms) {
-        double acc = y[r[0]];
+                                   const double* a12, double* y) {
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * terms + A) {
+        double acc = A ? a12[r[2 + 2 * terms]] : 0.0;
         for (qel_int_t j = 0; j < terms; j++) {
             acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j]];
         }
@@ -725,23 +735,31 @@ static const T* substitute_rows_of(const T* r, qel_int_t rows, qel_int_t terms, 
     return r;
 }
 
-/* Column c of M1 into y (its entries, zero but for A12's column), L's
- * diagonal holding its reciprocals. */
+template <typename T, int A>
+static const T* substitute_run(const T* r, qel_int_t terms, qel_int_t rows, const double* Lx,
+                               const double* a12, double* y) {
+    switch (terms) {
+        case 0: return substitute_rows<T, 0, A>(r, rows, Lx, a12, y);
+        case 1: return substitute_rows<T, 1, A>(r, rows, Lx, a12, y);
+        case 2: return substitute_rows<T, 2, A>(r, rows, Lx, a12, y);
+        case 3: return substitute_rows<T, 3, A>(r, rows, Lx, a12, y);
+        case 4: return substitute_rows<T, 4, A>(r, rows, Lx, a12, y);
+        case 5: return substitute_rows<T, 5, A>(r, rows, Lx, a12, y);
+        case 6: return substitute_rows<T, 6, A>(r, rows, Lx, a12, y);
+        default: return substitute_rows_of<T, A>(r, rows, terms, Lx, a12, y);
+    }
+}
+
+/* Column c of M1 into y (its entries), L's diagonal holding its
+ * reciprocals. */
 template <typename T>
-static void substitute_column(const qel_sparse_schedule_t* s, int c, const double* Lx, double* y) {
+static void substitute_column(const qel_sparse_schedule_t* s, int c, const double* Lx,
+                              const double* a12, double* y) {
     const T* r = (const T*)s->records + s->column_records[c];
     for (qel_int_t k = s->column_runs[c]; k < s->column_runs[c + 1]; k++) {
-        qel_int_t terms = s->runs[2 * k], rows = s->runs[2 * k + 1];
-        switch (terms) {
-            case 0: r = substitute_rows<T, 0>(r, rows, Lx, y); break;
-            case 1: r = substitute_rows<T, 1>(r, rows, Lx, y); break;
-            case 2: r = substitute_rows<T, 2>(r, rows, Lx, y); break;
-            case 3: r = substitute_rows<T, 3>(r, rows, Lx, y); break;
-            case 4: r = substitute_rows<T, 4>(r, rows, Lx, y); break;
-            case 5: r = substitute_rows<T, 5>(r, rows, Lx, y); break;
-            case 6: r = substitute_rows<T, 6>(r, rows, Lx, y); break;
-            default: r = substitute_rows_of<T>(r, rows, terms, Lx, y); break;
-        }
+        const qel_int_t* run = s->runs + 3 * k;
+        r = run[1] ? substitute_run<T, 1>(r, run[0], run[2], Lx, a12, y)
+                   : substitute_run<T, 0>(r, run[0], run[2], Lx, a12, y);
     }
 }
 
@@ -955,14 +973,10 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
     const qel_sparse_schedule_t* s = sp->schedule;
     for (qel_int_t c = 0; c < A12->nbr_cols; c++) {
         double* y = M1->x + sp->nz_offsets[c];
-        memset(y, 0, sizeof(double) * (size_t)sp->nz_sizes[c]);
-        for (qel_int_t k = A12->col_ptrs[c]; k < A12->col_ptrs[c + 1]; k++) {
-            y[s->a12_slots[k]] = A12->x[k];
-        }
         if (s->wide) {
-            substitute_column<int32_t>(s, c, L->x, y);
+            substitute_column<int32_t>(s, c, L->x, A12->x, y);
         } else {
-            substitute_column<uint16_t>(s, c, L->x, y);
+            substitute_column<uint16_t>(s, c, L->x, A12->x, y);
         }
         qel_linear_solver_sparse_multiply_column(sp->A21, M1, sp->M1_patterns[c], sp->M1_sizes[c],
                                                  c, J);

@@ -645,7 +645,8 @@ TornBlock random_sparse_block(unsigned seed, int nt, int n, double density) {
     }
     for (int j = 0; j < n; j++) {
         for (int p = 0; p < nt; p++)
-            if (take(rng) && take(rng)) A12[j].entries.push_back({p, u(rng)});
+            if ((take(rng) && take(rng)) || p == (37 * j + 5) % nt)
+                A12[j].entries.push_back({p, u(rng)});
         A22[j].entries.push_back({j, 4 + u(rng)});
     }
     b.parts[0] = csc(nt, L);
@@ -705,6 +706,7 @@ TEST_P(OrderedSubstitution, GivesTheColumnWiseValuesBitForBit) {
     ASSERT_EQ(qel_linear_solver_sparse_setup(bs), 0) << instance_.text();
     ASSERT_EQ(qel_linear_solver_sparse_compute_jacobian(bs), 0) << instance_.text();
     const ColumnWise reference = column_wise(sparse(), b.n);
+    ASSERT_GT(reference.M1.size(), 0u);
     const double* J = SM_DATA_D(bs->J);
     ASSERT_EQ(memcmp(J, reference.J.data(), reference.J.size() * sizeof(double)), 0);
     ASSERT_EQ(memcmp(sparse()->M1->x, reference.M1.data(), reference.M1.size() * sizeof(double)),

@@ -448,10 +448,9 @@ TEST_F(CrgLayer, ReleasedDataSetsAndDeletedContactPointsDoNotEvaluate) {
     EXPECT_EQ(crgDataSetRelease(id), 0);
 }
 
-/* Lookups take no lock: while one thread creates contact points, and the
- * tables grow under it many times, others keep evaluating through an
- * earlier point and always find it (the sanitizer build would see a read of
- * a table freed by the growth). */
+/* Lookups take no lock: while one thread creates contact points, the
+ * tables growing under it many times, others keep evaluating through an
+ * earlier point and always find it. */
 TEST_F(CrgLayer, LookupsOnOtherThreadsSeeTheTablesGrow) {
     std::string path = writeTempFile("growing.crg", smallRoad("", flatRows(3, 0.25)));
     int id = 0;

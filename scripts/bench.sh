@@ -55,8 +55,11 @@ if [ -n "$baseline" ]; then
       rm -rf "$base/src"
       mkdir -p "$base/src"
       git archive "$baseline" | tar -x -C "$base/src"
-      cp tools/CMakeLists.txt "$base/src/tools/"
+      # Its unit benchmark is today's, which counts integrator steps through
+      # the wrapped completed-step operation.
       cp tools/unit_benchmark/unit_benchmark.cpp "$base/src/tools/unit_benchmark/"
+      echo 'target_link_options(unit_benchmark PRIVATE -Wl,--wrap=_Z29qel_completed_integrator_stepP5qel_tPd)' \
+        >> "$base/src/tools/CMakeLists.txt"
       cmake -S "$base/src" -B "$base/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
         > /dev/null
       cmake --build "$base/build" -j "$jobs" --target unit_benchmark > /dev/null

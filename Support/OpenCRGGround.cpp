@@ -64,6 +64,8 @@ OpenCRGGround::OpenCRGGround(const char* fileName, int nContactPoints)
 OpenCRGGround::~OpenCRGGround() {
     free(fileName_);
     fileName_ = nullptr;
+    free(contactPoints_);
+    contactPoints_ = nullptr;
     loaded_ = false;
 }
 
@@ -102,6 +104,14 @@ OpenCRGGround::BindResult OpenCRGGround::bind() {
     crgDataSetGetIncrements(dataSetId_, &uInc_, &vInc_);
     dU_ = largerOf(pInc, pInc * uInc_);
     dV_ = largerOf(pInc, pInc * vInc_);
+    /* Without room for the copy every query asks the registry. */
+    int n = openCRGInterface->nContactPoints(dataSetId_);
+    free(contactPoints_);
+    contactPoints_ = static_cast<int*>(malloc(sizeof(int) * (size_t)n));
+    nBoundContactPoints_ = contactPoints_ != nullptr ? n : 0;
+    for (int k = 0; k < nBoundContactPoints_; ++k) {
+        contactPoints_[k] = openCRGInterface->getContactPointId(dataSetId_, k);
+    }
     loaded_ = true;
     return BIND_LOADED;
 }
@@ -130,6 +140,9 @@ int OpenCRGGround::delayLoad() {
 }
 
 int OpenCRGGround::getContactPointId(int index) {
+    if (loaded_ && nBoundContactPoints_ > 0) {
+        return contactPoints_[index >= 0 && index < nBoundContactPoints_ ? index : 0];
+    }
     return openCRGInterface->getContactPointId(dataSetId_, index);
 }
 

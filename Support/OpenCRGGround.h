@@ -20,7 +20,8 @@ public:
     int delayLoad();
 
     /* Road-library contact point of a 0-based index; outside the contact
-     * points of the data set, the first. */
+     * points of the data set, the first. Once loaded, from the object's own
+     * copy of the data set's contact points, without the registry's lock. */
     int getContactPointId(int index);
     int isClosed();
     /* Length of the lap of a closed track, else the length of the road. */
@@ -70,6 +71,10 @@ private:
     int nContactPoints_;
     char* fileName_;
     bool loaded_ = false;
+    /* The data set's contact points, taken when the object binds: they stay
+     * as they are while the registry lives. */
+    int* contactPoints_ = nullptr;
+    int nBoundContactPoints_ = 0;
 };
 
 #endif

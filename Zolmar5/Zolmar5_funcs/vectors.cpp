@@ -26,19 +26,24 @@ double func_Modelica_Math_Vectors_length_exp12(qel_t* qel, qel_array_t* v) {
     return result;
 }
 
-/* Each element re-reads the length of v, as the element-wise form of
- * v / length(v) does; callers never pass v itself as the result. */
+/* Each element divides by the length of v as it is when the element is
+ * computed, as the element-wise form of v / length(v) does. The length
+ * reads only v and reports nothing (a sum of squares is never negative), so
+ * while the result does not overlap v it is the same number for every
+ * element and is taken once; otherwise it is taken again for each. */
 void func_Modelica_Math_Vectors_normalize_def14(qel_t* qel, qel_array_t* v, double eps,
                                                 qel_array_t* result) {
     qel_local_dynamic_function_memory_t mark = {};
     const int n = qel_fn_size(v, 1);
     qel_array_t* out = result != NULL ? result : qel_fn_pool_vector(&mark, n);
+    const bool fixed = out->var + n <= v->var || v->var + n <= out->var;
+    double length = fixed ? func_Modelica_Math_Vectors_length_exp12(qel, v) : 0.0;
     for (int i = 1; i <= n; ++i) {
+        if (!fixed) length = func_Modelica_Math_Vectors_length_exp12(qel, v);
         double value;
-        if (func_Modelica_Math_Vectors_length_exp12(qel, v) >= eps) {
+        if (length >= eps) {
             value = qel_divide_function("Modelica.Math.Vectors.normalize", *qel_fn_at1(v, i),
-                                        func_Modelica_Math_Vectors_length_exp12(qel, v),
-                                        "v[i1] / Modelica.Math.Vectors.length(v)");
+                                        length, "v[i1] / Modelica.Math.Vectors.length(v)");
         } else {
             value = qel_divide_function("Modelica.Math.Vectors.normalize", *qel_fn_at1(v, i), eps,
                                         "v[i1] / eps");
@@ -48,17 +53,20 @@ void func_Modelica_Math_Vectors_normalize_def14(qel_t* qel, qel_array_t* v, doub
     qel_dynamic_function_free(&mark);
 }
 
-/* Normalisation without a lower bound: a zero vector divides by zero. */
+/* Normalisation without a lower bound: a zero vector divides by zero. The
+ * length as in the normalisation above. */
 void func_Quorvel_Mechanics_MultiBody_Frames_normalize2_def80(qel_t* qel, qel_array_t* r,
                                                               qel_array_t* result) {
     qel_local_dynamic_function_memory_t mark = {};
     const int n = qel_fn_size(r, 1);
     qel_array_t* out = result != NULL ? result : qel_fn_pool_vector(&mark, n);
+    const bool fixed = out->var + n <= r->var || r->var + n <= out->var;
+    double length = fixed ? func_Modelica_Math_Vectors_length_exp12(qel, r) : 0.0;
     for (int i = 1; i <= n; ++i) {
-        *qel_fn_at1(out, i) = qel_divide_function(
-            "Quorvel.Mechanics.MultiBody.Frames.normalize2", *qel_fn_at1(r, i),
-            func_Modelica_Math_Vectors_length_exp12(qel, r),
-            "r[i1] / Modelica.Math.Vectors.length(r)");
+        if (!fixed) length = func_Modelica_Math_Vectors_length_exp12(qel, r);
+        *qel_fn_at1(out, i) = qel_divide_function("Quorvel.Mechanics.MultiBody.Frames.normalize2",
+                                                  *qel_fn_at1(r, i), length,
+                                                  "r[i1] / Modelica.Math.Vectors.length(r)");
     }
     qel_dynamic_function_free(&mark);
 }

@@ -42,6 +42,21 @@ TEST_F(VectorsTest, NormalizeDividesByLengthOrByEps) {
     EXPECT_FALSE(Logged("DivideByZero"));
 }
 
+/* Written over its own input, each element divides by the length of the
+ * vector as it stands then, as the element-wise form does: (3, 4, 0) gives
+ * 3/5 first, then 4 / |(0.6, 4, 0)|. */
+TEST_F(VectorsTest, NormalizationsOverTheirInputTakeTheLengthAgainPerElement) {
+    const double second = 4.0 / sqrt(0.6 * 0.6 + 4.0 * 4.0);
+    Arr v = Arr::vec({3, 4, 0});
+    ASSERT_EQ(0, Call([&] { func_Modelica_Math_Vectors_normalize_def14(qel(), v.get(), 1e-13, v.get()); }));
+    EXPECT_EQ(0.6, v[0]);
+    EXPECT_EQ(second, v[1]);
+    Arr r = Arr::vec({3, 4, 0});
+    ASSERT_EQ(0, Call([&] { func_Quorvel_Mechanics_MultiBody_Frames_normalize2_def80(qel(), r.get(), r.get()); }));
+    EXPECT_EQ(0.6, r[0]);
+    EXPECT_EQ(second, r[1]);
+}
+
 TEST_F(VectorsTest, Normalize2OfZeroVectorWarnsPerElementAndYieldsNaN) {
     Arr zero = Arr::vec({0, 0, 0});
     Arr out({3});

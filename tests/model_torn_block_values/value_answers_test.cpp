@@ -140,6 +140,58 @@ TEST(TornValueAnswers, CodesThatNameNoPartWriteNothingAndFail) {
     }
 }
 
+/* The values of L that read the variable vector are named by position, in
+ * both registrations; the request for them writes exactly those, with the
+ * bits of the whole request, and every other value of L is a literal: the
+ * same whatever the variable vector holds. */
+TEST(TornValueAnswers, ChangingValuesOfLAreNamedAndWrittenAlone) {
+    for (bool initialization : {false, true}) {
+        SCOPED_TRACE(initialization);
+        BlockModel model(initialization);
+        model.prepare(7);
+        qel_block_solver_t* bs = solver(model, initialization);
+        int count = -1;
+        int* out = &count;
+        ASSERT_EQ(bs->Jacobian_structure(bs->problem_data, nullptr, &out,
+                                         QEL_BLOCK_JACOBIAN_L_VARYING_COUNT),
+                  0);
+        ASSERT_EQ(count, 7360);
+        std::vector<int> positions(count);
+        out = positions.data();
+        ASSERT_EQ(bs->Jacobian_structure(bs->problem_data, nullptr, &out,
+                                         QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS),
+                  0);
+        std::vector<bool> varying(kNnz[L], false);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(positions[i] >= 0 && positions[i] < kNnz[L]) << i;
+            if (i > 0) {
+                ASSERT_LT(positions[i - 1], positions[i]) << i;
+            }
+            varying[positions[i]] = true;
+        }
+
+        const std::vector<double> whole = ask(model, initialization, L);
+        std::vector<double> v(kNnz[L], kUntouched);
+        double* p = v.data();
+        ASSERT_EQ(bs->Jacobian(bs->problem_data, nullptr, &p, QEL_BLOCK_JACOBIAN_L_VARYING_VALUES),
+                  0);
+        int changed = 0;
+        model.prepare(8);
+        const std::vector<double> other = ask(model, initialization, L);
+        for (int k = 0; k < kNnz[L]; ++k) {
+            if (varying[k]) {
+                ASSERT_EQ(memcmp(&v[k], &whole[k], sizeof(double)), 0) << "position " << k;
+                changed += memcmp(&other[k], &whole[k], sizeof(double)) != 0;
+            } else {
+                ASSERT_EQ(v[k], kUntouched) << "position " << k;
+                ASSERT_EQ(memcmp(&other[k], &whole[k], sizeof(double)), 0) << "position " << k;
+            }
+        }
+        EXPECT_GT(changed, count / 2);
+        EXPECT_TRUE(model.lines().empty()) << model.text();
+    }
+}
+
 /* The part tables that jacobian_init_0 and jacobian_init_0_init hand out
  * hold each registration's sixteen functions in the order of the parts. */
 TEST(TornValueAnswers, PartTablesListEachRegistrationsFunctions) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 
 #include <map>
 #include <random>
@@ -59,6 +60,10 @@ struct TornBlock {
     int structure_failures_left = -1; /* -1: the failing requests always fail */
     std::set<int> failing_values;
     std::map<int, int> structure_calls, value_calls, block_calls;
+    /* When `says_varying`, the block answers which values of L change (the
+     * positions `varying`) and writes only those on request. */
+    bool says_varying = false;
+    std::vector<int> varying;
 
     void build() {
         parts[0] = Csc::from_dense(L, nt, nt, true);
@@ -174,9 +179,17 @@ int torn_structure(qel_t*, double*, int** out, int request) {
     }
     int what = 0;
     int p = structure_part(request, &what);
+    int* o = *out;
+    if (b.says_varying && request == QEL_BLOCK_JACOBIAN_L_VARYING_COUNT) {
+        o[0] = (int)b.varying.size();
+        return 0;
+    }
+    if (b.says_varying && request == QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS) {
+        for (size_t k = 0; k < b.varying.size(); k++) o[k] = b.varying[k];
+        return 0;
+    }
     if (p < 0) return 0;
     const Csc& m = b.parts[p];
-    int* o = *out;
     if (what == 0) {
         o[0] = m.nnz();
         o[1] = m.cols;
@@ -193,6 +206,10 @@ int torn_values(qel_t*, double*, double** out, int request) {
     TornBlock& b = *g_torn;
     b.value_calls[request]++;
     if (b.failing_values.count(request)) return -1;
+    if (b.says_varying && request == QEL_BLOCK_JACOBIAN_L_VARYING_VALUES) {
+        for (int k : b.varying) (*out)[k] = b.parts[0].x[k];
+        return 0;
+    }
     int p = request == 0 ? 0 : request == 1 ? 1 : request == 2 ? 2 : request == 4 ? 3 : -1;
     if (p < 0) return 0;
     for (int k = 0; k < b.parts[p].nnz(); k++) (*out)[k] = b.parts[p].x[k];
@@ -554,6 +571,238 @@ TEST_F(TornSolve, MissingValuesFunctionIsReported) {
     EXPECT_EQ(instance_.solve(0), -1);
     EXPECT_TRUE(instance_.has("MissingJacobian", "The method to compute the Jacobian is missing"));
 }
+
+/* ---- The ordered substitution against the column-wise one ---- */
+
+/* A22 - A21 L^-1 A12 and M1 by the column-wise forward substitution of
+ * qel_linear_solver_sparse_backsolve, from the set-up's patterns and the
+ * parts as the solver holds them (L's diagonal inverted). */
+struct ColumnWise {
+    std::vector<double> J, M1;
+};
+ColumnWise column_wise(const qel_linear_solver_sparse_t* sp, int n) {
+    ColumnWise r;
+    r.J.assign((size_t)n * n, 0.0);
+    r.M1.assign((size_t)sp->M1->nnz, 0.0);
+    std::vector<double> work((size_t)sp->L->nbr_cols, 0.0);
+    qel_matrix_sparse_csc_t M1 = *sp->M1;
+    M1.x = r.M1.data();
+    for (int c = 0; c < n; c++) {
+        qel_linear_solver_sparse_backsolve(sp->L, sp->A12, sp->nz_patterns[c],
+                                           sp->nz_pattern_sizes[c], sp->nz_sizes[c], c,
+                                           work.data());
+        for (int i = 0; i < sp->nz_sizes[c]; i++) {
+            r.M1[(size_t)sp->nz_offsets[c] + i] = work[sp->nz_patterns[c][i]];
+            work[sp->nz_patterns[c][i]] = 0;
+        }
+        qel_linear_solver_sparse_multiply_column(sp->A21, &M1, sp->M1_patterns[c],
+                                                 sp->M1_sizes[c], c, r.J.data());
+    }
+    qel_linear_solver_sparse_add_inplace(sp->A22, r.J.data(), n);
+    return r;
+}
+
+/* A torn block given by its parts alone: L lower triangular with its
+ * diagonal first, as (row, value) lists per column. */
+struct SparseColumn {
+    std::vector<std::pair<int, double>> entries;
+};
+Csc csc(int rows, const std::vector<SparseColumn>& columns) {
+    Csc m;
+    m.rows = rows;
+    m.cols = (int)columns.size();
+    m.colptr.assign(1, 0);
+    for (const SparseColumn& col : columns) {
+        for (const auto& e : col.entries) {
+            m.rowind.push_back(e.first);
+            m.x.push_back(e.second);
+        }
+        m.colptr.push_back((int)m.rowind.size());
+    }
+    return m;
+}
+
+struct OrderCase {
+    const char* what;
+    TornBlock (*make)();
+};
+
+/* Random parts with rows of every length up to a dozen terms. */
+TornBlock random_sparse_block(unsigned seed, int nt, int n, double density) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::bernoulli_distribution take(density);
+    TornBlock b;
+    b.n = n;
+    b.nt = nt;
+    std::vector<SparseColumn> L(nt), A12(n), A21(nt), A22(n);
+    for (int p = 0; p < nt; p++) {
+        L[p].entries.push_back({p, take(rng) ? -1.0 : 1.0 + 0.25 * u(rng)});
+        for (int q = p + 1; q < nt; q++)
+            if (take(rng) || (q < p + 12 && p % 50 == 7)) L[p].entries.push_back({q, u(rng)});
+        for (int i = 0; i < n; i++)
+            if (take(rng)) A21[p].entries.push_back({i, u(rng)});
+    }
+    for (int j = 0; j < n; j++) {
+        for (int p = 0; p < nt; p++)
+            if ((take(rng) && take(rng)) || p == (37 * j + 5) % nt)
+                A12[j].entries.push_back({p, u(rng)});
+        A22[j].entries.push_back({j, 4 + u(rng)});
+    }
+    b.parts[0] = csc(nt, L);
+    b.parts[1] = csc(nt, A12);
+    b.parts[2] = csc(n, A21);
+    b.parts[3] = csc(n, A22);
+    return b;
+}
+
+/* Zeros of both signs among the values, whose signs the subtractions
+ * carry on; and torn variable 2, which reads variable 0, outside the second
+ * column's pattern, and variable 1, inside it: its row in that column has
+ * one term, not two. */
+TornBlock signed_zero_block() {
+    TornBlock b;
+    b.n = 2;
+    b.nt = 4;
+    b.parts[0] = csc(4, {{{{0, 1.0}, {2, -1.0}}},
+                         {{{1, -1.0}, {2, 2.0}, {3, -0.0}}},
+                         {{{2, 1.0}, {3, -3.0}}},
+                         {{{3, -1.0}}}});
+    b.parts[1] = csc(4, {{{{0, -0.0}, {1, 0.5}}}, {{{1, -0.0}, {3, 0.0}}}});
+    b.parts[2] = csc(2, {{{{0, 1.0}}}, {{{1, -2.0}}}, {{{0, 3.0}, {1, -0.0}}}, {{{1, 1.0}}}});
+    b.parts[3] = csc(2, {{{{0, -0.0}}}, {{{1, 0.0}}}});
+    return b;
+}
+
+/* A chain through more than 65,535 values of L, whose positions no 16-bit
+ * index holds. */
+TornBlock long_chain_block() {
+    const int nt = 40000;
+    TornBlock b;
+    b.n = 2;
+    b.nt = nt;
+    std::vector<SparseColumn> L(nt), A21(nt);
+    for (int p = 0; p < nt; p++) {
+        L[p].entries.push_back({p, p % 3 == 0 ? -1.0 : 1.0});
+        if (p + 1 < nt) L[p].entries.push_back({p + 1, 0.5 + 1e-5 * (p % 7)});
+        if (p + 7 < nt) L[p].entries.push_back({p + 7, -1e-3});
+        if (p % 997 == 0) A21[p].entries.push_back({p % 2, 1.0});
+    }
+    b.parts[0] = csc(nt, L);
+    b.parts[1] = csc(nt, {{{{0, 1.0}}}, {{{nt - 10, 2.0}}}});
+    b.parts[2] = csc(2, A21);
+    b.parts[3] = csc(2, {{{{0, 1.0}}}, {{{1, 1.0}}}});
+    return b;
+}
+
+class OrderedSubstitution : public TornSolve, public ::testing::WithParamInterface<OrderCase> {};
+
+/* The substitution in the set-up's order gives M1 and the Schur complement
+ * bit for bit as the column-wise substitution gives them. */
+TEST_P(OrderedSubstitution, GivesTheColumnWiseValuesBitForBit) {
+    TornBlock b = GetParam().make();
+    ASSERT_EQ(add(&b), 0);
+    qel_block_solver_t* bs = solver();
+    ASSERT_EQ(qel_linear_solver_sparse_setup(bs), 0) << instance_.text();
+    ASSERT_EQ(qel_linear_solver_sparse_compute_jacobian(bs), 0) << instance_.text();
+    const ColumnWise reference = column_wise(sparse(), b.n);
+    ASSERT_GT(reference.M1.size(), 0u);
+    const double* J = SM_DATA_D(bs->J);
+    ASSERT_EQ(memcmp(J, reference.J.data(), reference.J.size() * sizeof(double)), 0);
+    ASSERT_EQ(memcmp(sparse()->M1->x, reference.M1.data(), reference.M1.size() * sizeof(double)),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, OrderedSubstitution,
+    ::testing::Values(
+        OrderCase{"RandomDense", [] { return random_sparse_block(21, 60, 4, 0.15); }},
+        OrderCase{"RandomSparse", [] { return random_sparse_block(22, 400, 6, 0.01); }},
+        OrderCase{"RandomDenseRows", [] { return random_sparse_block(23, 150, 3, 0.08); }},
+        OrderCase{"SignedZeros", signed_zero_block},
+        OrderCase{"ChainBeyondSixteenBitPositions", long_chain_block}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.what; });
+
+/* ---- Values of L that never change ---- */
+
+/* A block that says which values of L change is asked for L whole at its
+ * first solve and then for those values only; its Schur complement stays
+ * bit for bit the one of a block that does not say. */
+TEST_F(TornSolve, AsksLWholeOnceWhenTheBlockSaysWhichValuesChange) {
+    TornBlock b = random_torn_block(13);
+    for (int k = 0; k < b.parts[0].nnz(); k += 3) b.varying.push_back(k);
+    b.says_varying = true;
+    ASSERT_EQ(add(&b), 0);
+    BlockInstance plain_instance;
+    TornBlock plain = b;
+    plain.says_varying = false;
+    g_torn = &plain;
+    ASSERT_EQ(qel_dae_add_equation_block(plain_instance.qel(), torn_block, nullptr, torn_values,
+                                         torn_structure, b.n, b.nt, 0, 0, 0, 0, 0, 0, 0,
+                                         QEL_CONTINUOUS_VARIABILITY, 0, QEL_LINEAR_SOLVER, 0,
+                                         "plain", -1),
+              0);
+    for (int pass = 0; pass < 3; pass++) {
+        SCOPED_TRACE(pass);
+        for (int k : b.varying) b.parts[0].x[k] *= 1.25; /* only what it says changes */
+        plain.parts[0].x = b.parts[0].x;
+        g_torn = &b;
+        ASSERT_EQ(instance_.solve(0), 0) << instance_.text();
+        g_torn = &plain;
+        ASSERT_EQ(plain_instance.solve(0), 0) << plain_instance.text();
+        qel_block_solver_t* other = plain_instance.block(0)->block_solver;
+        ASSERT_EQ(memcmp(SM_DATA_D(solver()->J), SM_DATA_D(other->J),
+                         sizeof(double) * (size_t)b.n * (size_t)b.n),
+                  0);
+    }
+    EXPECT_EQ(b.value_calls[QEL_BLOCK_JACOBIAN_L_VALUES], 1);
+    EXPECT_EQ(b.value_calls[QEL_BLOCK_JACOBIAN_L_VARYING_VALUES], 2);
+    EXPECT_EQ(plain.value_calls[QEL_BLOCK_JACOBIAN_L_VALUES], 3);
+    g_torn = &b;
+}
+
+struct BrokenVarying {
+    const char* what;
+    void (*damage)(TornBlock& b);
+    const char* detail;
+};
+
+class RefusesBrokenVaryingValues : public TornSolve,
+                                   public ::testing::WithParamInterface<BrokenVarying> {};
+
+/* An answer the solver would write or invert wrongly with is refused at
+ * set-up, before any value is asked for. */
+TEST_P(RefusesBrokenVaryingValues, BeforeAnyValueIsAskedFor) {
+    TornBlock b = small_torn_block();
+    b.says_varying = true;
+    b.varying = {0, 2, 3};
+    GetParam().damage(b);
+    ASSERT_EQ(add(&b), 0);
+    EXPECT_EQ(instance_.solve(0), -1);
+    EXPECT_NE(plain(instance_.text()).find(GetParam().detail), std::string::npos)
+        << instance_.text();
+    EXPECT_TRUE(instance_.has("JacobianSparseSetup", "Failed to setup the sparse Jacobian for"));
+    EXPECT_EQ(sparse(), nullptr);
+    EXPECT_TRUE(b.value_calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusesBrokenVaryingValues,
+    ::testing::Values(
+        BrokenVarying{"MoreThanLHolds", [](TornBlock& b) { b.varying.assign(6, 0); },
+                      "Torn matrix L: 6 values said to change, more than its 5"},
+        BrokenVarying{"PositionBeyondL", [](TornBlock& b) { b.varying[2] = 5; },
+                      "Torn matrix L: changing value 2 is at 5, outside its 5 values"},
+        BrokenVarying{"PositionsOutOfOrder", [](TornBlock& b) { b.varying[1] = 0; },
+                      "Torn matrix L: changing value 1 at 0 does not follow 0 in ascending "
+                      "order"},
+        BrokenVarying{"PositionsNotAnswered",
+                      [](TornBlock& b) {
+                          b.failing_structure = {QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS};
+                      },
+                      "The method to retrieve the Jacobian positions of the changing values "
+                      "(for L)"}),
+    [](const ::testing::TestParamInfo<BrokenVarying>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace qel_test

@@ -4,8 +4,10 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -444,6 +446,42 @@ TEST_F(CrgLayer, ReleasedDataSetsAndDeletedContactPointsDoNotEvaluate) {
     EXPECT_EQ(crgEvaluv2z(second, 1.0, 0.0, &value), 0);
     EXPECT_EQ(crgContactPointCreate(id), -1);
     EXPECT_EQ(crgDataSetRelease(id), 0);
+}
+
+/* Lookups take no lock: while one thread creates contact points, the
+ * tables growing under it many times, others keep evaluating through an
+ * earlier point and always find it. */
+TEST_F(CrgLayer, LookupsOnOtherThreadsSeeTheTablesGrow) {
+    std::string path = writeTempFile("growing.crg", smallRoad("", flatRows(3, 0.25)));
+    int id = 0;
+    const int first = open(path, &id);
+    ASSERT_GE(first, 0);
+    const double expected = z(first, 1.0, 0.0);
+    std::atomic<bool> done{false};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 3; ++t) {
+        readers.emplace_back([&] {
+            while (!done.load()) {
+                double value = NAN;
+                if (crgEvaluv2z(first, 1.0, 0.0, &value) != 1 || value != expected) {
+                    failures++;
+                }
+            }
+        });
+    }
+    std::vector<int> created;
+    for (int k = 0; k < 5000; ++k) {
+        created.push_back(crgContactPointCreate(id));
+    }
+    done = true;
+    for (std::thread& t : readers) t.join();
+    EXPECT_EQ(failures.load(), 0);
+    for (int cp : created) {
+        ASSERT_GE(cp, 0);
+        EXPECT_EQ(z(cp, 1.0, 0.0), expected) << cp;
+    }
+    for (int cp : created) crgContactPointDelete(cp);
 }
 
 /* Where a road lies after its modifiers: a world point and elevation for

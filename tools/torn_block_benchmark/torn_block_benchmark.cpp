@@ -1,9 +1,10 @@
 /* Times one evaluation of the torn multibody block (block 0 of the
  * simulation system: write-back, 3,670 torn assignments, 22 residuals), one
  * evaluation of its sparse Jacobian (the values of L, A12, A21 and A22, as
- * the sparse torn solver requests them) and one solve of the block by the
- * sparse torn solver, and prints each next to its number of floating-point
- * operations.
+ * the sparse torn solver requests them at every solve but its first: of L
+ * only those that read the variable vector) and one solve of the block by
+ * the sparse torn solver, and prints each next to its number of
+ * floating-point operations.
  *
  *     torn_block_benchmark [evaluations]
  *
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
 
     /* One Jacobian evaluation: the four value requests of a solve. */
     static double values[torn_block_0_L_nnz];
-    const int codes[4] = {QEL_BLOCK_JACOBIAN_L_VALUES, QEL_BLOCK_JACOBIAN_A12_VALUES,
+    const int codes[4] = {QEL_BLOCK_JACOBIAN_L_VARYING_VALUES, QEL_BLOCK_JACOBIAN_A12_VALUES,
                           QEL_BLOCK_JACOBIAN_A21_VALUES, QEL_BLOCK_JACOBIAN_A22_VALUES};
     double* out = values;
     for (int i = 0; i < 100; ++i)
@@ -137,8 +138,9 @@ int main(int argc, char** argv) {
         checksum += values[k % torn_block_0_L_nnz];
     }
     const double per_jacobian = (seconds() - t0) / (double)jacobians;
-    printf("\nJacobian of block 0: L, A12, A21 and A22 values, %d checked divisions\n",
-           torn_block_0_n_jacobian_divisions);
+    printf("\nJacobian of block 0: the %d values of L that change, A12, A21 and A22,\n"
+           "%d checked divisions\n",
+           torn_block_0_L_n_varying, torn_block_0_n_jacobian_divisions);
     printf("time per evaluation:       %.3f us\n", 1e6 * per_jacobian);
     printf("floating-point operations: %d per evaluation\n", torn_block_0_n_jacobian_operations);
     printf("rate:                      %.3f Gflop/s\n",

@@ -51,7 +51,14 @@ typedef enum qel_block_solver_jacobian_structure_mode_e : int {
     QEL_BLOCK_JACOBIAN_A21_ROWIND = 256,
     QEL_BLOCK_JACOBIAN_A22_DIMENSIONS = 512,
     QEL_BLOCK_JACOBIAN_A22_COLPTR = 1024,
-    QEL_BLOCK_JACOBIAN_A22_ROWIND = 2048
+    QEL_BLOCK_JACOBIAN_A22_ROWIND = 2048,
+    /* Optional: the values of L that can change from one evaluation to the
+     * next, when the others never do. Their number (one int), then their
+     * positions in L's storage order, increasing. A block that answers
+     * them is asked for L whole once and afterwards only for these
+     * (QEL_BLOCK_JACOBIAN_L_VARYING_VALUES). */
+    QEL_BLOCK_JACOBIAN_L_VARYING_COUNT = 0x200000,
+    QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS = 0x400000
 } qel_block_solver_jacobian_structure_mode_t;
 
 /* Value requests to a block's Jacobian-values function. */
@@ -61,7 +68,10 @@ typedef enum qel_block_solver_jacobian_values_mode_e : int {
     QEL_BLOCK_JACOBIAN_A21_VALUES = 2,
     QEL_BLOCK_JACOBIAN_A22_VALUES = 4,
     QEL_BLOCK_JACOBIAN_DENSE_VALUES = 0x80000,
-    QEL_BLOCK_JACOBIAN_DEPENDENCY = 0x100000
+    QEL_BLOCK_JACOBIAN_DEPENDENCY = 0x100000,
+    /* The values of L at the positions of QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS
+     * into the whole array of L's values; the others are left as they are. */
+    QEL_BLOCK_JACOBIAN_L_VARYING_VALUES = 0x200000
 } qel_block_solver_jacobian_values_mode_t;
 
 struct qel_block_solver_t;

@@ -3,11 +3,13 @@
  * the dense Schur complement A22 - A21 * L^-1 * A12 at every evaluation.
  *
  * An evaluation touches pattern entries only: one sparse forward
- * substitution per iteration variable, one gather, one sparse product
- * restricted to torn variables that reach the residuals; it allocates
- * nothing and clears the dense work vector entry by entry. */
+ * substitution per iteration variable, written straight into M1's entries
+ * in an order fixed at set-up (the schedule, below), and one sparse
+ * product restricted to torn variables that reach the residuals; it
+ * allocates nothing. */
 #include "qel_linear_solver_sparse.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -227,6 +229,75 @@ static int structure_fault(const qel_linear_solver_sparse_t* sp, int n, structur
            size_fault(sp->A21, "A21", n, t, f) || csc_fault(sp->A21, "A21", 0, f);
 }
 
+/* Which values of L the block rewrites at every evaluation, when it says
+ * so: the columns whose diagonal is among them. 0 (also when the block
+ * does not say: L_n_varying_diagonals stays -1), 1 with a fault of the
+ * answer in f, or -1 after a failure that is logged. */
+static int read_varying_values(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp,
+                               structure_fault_t* f) {
+    const qel_matrix_sparse_csc_t* L = sp->L;
+    sp->L_n_varying_diagonals = -1;
+    qel_int_t count = -1;
+    qel_int_t* out = &count;
+    if (bs->Jacobian_structure(bs->problem_data, nullptr, &out,
+                               QEL_BLOCK_JACOBIAN_L_VARYING_COUNT) != 0 ||
+        count < 0) {
+        return 0;
+    }
+    if (count > L->nnz) {
+        return fault(f, "Torn matrix <matrix: %s>: <count: %d> values said to change, more than its "
+                        "<nnz: %d>",
+                     "L", count, L->nnz);
+    }
+    qel_int_t* positions = (qel_int_t*)malloc((count > 0 ? (size_t)count : 1) * sizeof(qel_int_t));
+    if (positions == nullptr) {
+        qel_log_node(bs->log, logError, "MemoryAllocationFailed",
+                     "Could not allocate memory for block solver");
+        return -1;
+    }
+    out = positions;
+    if (bs->Jacobian_structure(bs->problem_data, nullptr, &out,
+                               QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS) != 0) {
+        free(positions);
+        report_structure_failure(bs, "positions of the changing values", "L");
+        return -1;
+    }
+    int faulty = 0;
+    for (qel_int_t i = 0; i < count && !faulty; i++) {
+        if (positions[i] < 0 || positions[i] >= L->nnz) {
+            faulty = fault(f, "Torn matrix <matrix: %s>: changing value <index: %d> is at "
+                              "<position: %d>, outside its <nnz: %d> values",
+                           "L", i, positions[i], L->nnz);
+        } else if (i > 0 && positions[i] <= positions[i - 1]) {
+            faulty = fault(f, "Torn matrix <matrix: %s>: changing value <index: %d> at "
+                              "<position: %d> does not follow <position: %d> in ascending order",
+                           "L", i, positions[i], positions[i - 1]);
+        }
+    }
+    qel_int_t n = 0;
+    qel_int_t* columns = nullptr;
+    if (!faulty) {
+        columns = (qel_int_t*)malloc(((size_t)L->nbr_cols + 1) * sizeof(qel_int_t));
+        /* Both lists increase: one pass finds the diagonals among them. */
+        for (qel_int_t c = 0, i = 0; columns != nullptr && c < L->nbr_cols; c++) {
+            while (i < count && positions[i] < L->col_ptrs[c]) i++;
+            if (i < count && positions[i] == L->col_ptrs[c]) columns[n++] = c;
+        }
+    }
+    free(positions);
+    if (faulty) {
+        return 1;
+    }
+    if (columns == nullptr) {
+        qel_log_node(bs->log, logError, "MemoryAllocationFailed",
+                     "Could not allocate memory for block solver");
+        return -1;
+    }
+    sp->L_varying_diagonals = columns;
+    sp->L_n_varying_diagonals = n;
+    return 0;
+}
+
 void qel_linear_solver_sparse_compute_sparsity_backsolve_dfs(const qel_matrix_sparse_csc_t* L,
                                                              qel_int_t* pattern, qel_int_t column,
                                                              qel_int_t* marks, qel_int_t* count) {
@@ -339,6 +410,359 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
     return 0;
 }
 
+/* ---- the ordered forward substitution ----
+ *
+ * Column c of M1 = L^-1 * A12 is computed in place in M1's entries, slot i
+ * holding the torn variable nz_patterns[c][i], row by row: for a torn
+ * variable t of the pattern
+ *     y_t = (a_t - L[t,p1] * y_p1 - L[t,p2] * y_p2 - ...) * (1 / L[t,t])
+ * with a_t its entry in A12's column (+0 without one) and p1 < p2 < ... the
+ * pattern's variables whose columns of L hold an entry in row t. These are
+ * the operations, in the order per variable, of the column-wise
+ * substitution (qel_linear_solver_sparse_backsolve), which subtracts
+ * L[t,p] * y_p from t's entry when it reaches p, in increasing p; only the
+ * order between different variables differs, and no value depends on it.
+ *
+ * The set-up orders each column's rows in runs: rows whose terms are all
+ * computed, that have the same number of terms and that all have or all
+ * lack an entry in A12, one after the other. A run is then a loop without
+ * branches over rows that do not wait for each other. A row is a record of
+ * indices: its slot, the position of its diagonal in L, per term the
+ * position of L's entry and the term's slot, and the position of its entry
+ * in A12 if it has one; 16-bit when the parts allow it, else 32-bit. */
+struct qel_sparse_schedule_t {
+    int wide;               /* 32-bit records, else 16-bit */
+    void* records;
+    qel_int_t* runs;        /* per run: its number of terms, 1 with entries in A12, its rows */
+    qel_int_t* column_runs; /* per column of A12: its first run, then the end */
+    size_t* column_records; /* per column of A12: the start of its records */
+};
+
+static void free_schedule(qel_sparse_schedule_t* s) {
+    if (s == nullptr) {
+        return;
+    }
+    free(s->records);
+    free(s->runs);
+    free(s->column_runs);
+    free(s->column_records);
+    free(s);
+}
+
+/* The entries of L below its diagonal, row by row: row t's entries are
+ * row_entries[row_start[t] .. row_start[t+1]-1], each the position of the
+ * entry in L, in increasing column. */
+typedef struct {
+    qel_int_t* row_start;
+    qel_int_t* row_entries;
+    qel_int_t* entry_column; /* per position in L: its column */
+} l_rows_t;
+
+static void free_l_rows(l_rows_t* r) {
+    free(r->row_start);
+    free(r->row_entries);
+    free(r->entry_column);
+}
+
+static int build_l_rows(const qel_matrix_sparse_csc_t* L, l_rows_t* r) {
+    int nt = L->nbr_cols;
+    int below = L->nnz - nt;
+    r->row_start = (qel_int_t*)calloc((size_t)nt + 1, sizeof(qel_int_t));
+    r->row_entries = (qel_int_t*)malloc((below > 0 ? (size_t)below : 1) * sizeof(qel_int_t));
+    r->entry_column = (qel_int_t*)malloc((size_t)L->nnz * sizeof(qel_int_t));
+    if (r->row_start == nullptr || r->row_entries == nullptr || r->entry_column == nullptr) {
+        return -1;
+    }
+    for (qel_int_t p = 0; p < nt; p++) {
+        for (qel_int_t k = L->col_ptrs[p]; k < L->col_ptrs[p + 1]; k++) {
+            r->entry_column[k] = p;
+            if (k > L->col_ptrs[p]) {
+                r->row_start[L->row_ind[k] + 1]++;
+            }
+        }
+    }
+    for (qel_int_t t = 0; t < nt; t++) {
+        r->row_start[t + 1] += r->row_start[t];
+    }
+    /* Columns in increasing order fill each row in increasing column; the
+     * counts, moved on while filling, end as the rows' starts again. */
+    for (qel_int_t p = 0; p < nt; p++) {
+        for (qel_int_t k = L->col_ptrs[p] + 1; k < L->col_ptrs[p + 1]; k++) {
+            r->row_entries[r->row_start[L->row_ind[k]]++] = k;
+        }
+    }
+    for (qel_int_t t = nt; t > 0; t--) {
+        r->row_start[t] = r->row_start[t - 1];
+    }
+    r->row_start[0] = 0;
+    return 0;
+}
+
+/* Work arrays of the ordering, nt entries each but `first` and `ready`:
+ * per kind of row, 2 * (largest number of terms + 1). A row's kind is
+ * twice its number of terms, plus 1 when it has an entry in A12. */
+typedef struct {
+    qel_int_t* slot;      /* per torn variable: its slot in the column, or -1 */
+    qel_int_t* kind;      /* per slot */
+    qel_int_t* a12;       /* per slot: the position of its entry in A12, or -1 */
+    qel_int_t* waiting;   /* per slot: terms not yet computed */
+    qel_int_t* next;      /* per slot: the next ready slot of its kind */
+    qel_int_t* batch;
+    qel_int_t* first;     /* per kind: a ready slot, or -1 */
+    qel_int_t* ready;     /* per kind: how many are ready */
+} ordering_t;
+
+static void put(ordering_t* o, qel_int_t slot) {
+    qel_int_t d = o->kind[slot];
+    o->next[slot] = o->first[d];
+    o->first[d] = slot;
+    o->ready[d]++;
+}
+
+template <typename T>
+static void append_row(T* out, size_t* n, const qel_matrix_sparse_csc_t* L, const l_rows_t* rows,
+                       const ordering_t* o, const qel_int_t* pattern, qel_int_t slot) {
+    qel_int_t t = pattern[slot];
+    out[(*n)++] = (T)slot;
+    out[(*n)++] = (T)L->col_ptrs[t];
+    for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
+        qel_int_t k = rows->row_entries[e];
+        qel_int_t s = o->slot[rows->entry_column[k]];
+        if (s >= 0) {
+            out[(*n)++] = (T)k;
+            out[(*n)++] = (T)s;
+        }
+    }
+    if (o->a12[slot] >= 0) {
+        out[(*n)++] = (T)o->a12[slot];
+    }
+}
+
+/* Orders column c's rows into runs (appended at runs[3 * *n_runs ..]) and
+ * their records (at records + *n_records). */
+template <typename T>
+static void order_column(const qel_linear_solver_sparse_t* sp, const l_rows_t* rows, ordering_t* o,
+                         qel_int_t max_terms, int c, qel_int_t* runs, qel_int_t* n_runs,
+                         T* records, size_t* n_records) {
+    const qel_matrix_sparse_csc_t* L = sp->L;
+    const qel_matrix_sparse_csc_t* A12 = sp->A12;
+    const qel_int_t* pattern = sp->nz_patterns[c];
+    qel_int_t size = sp->nz_sizes[c];
+    qel_int_t kinds = 2 * (max_terms + 1);
+    for (qel_int_t d = 0; d < kinds; d++) {
+        o->first[d] = -1;
+        o->ready[d] = 0;
+    }
+    for (qel_int_t i = 0; i < size; i++) {
+        o->slot[pattern[i]] = i;
+        o->a12[i] = -1;
+    }
+    for (qel_int_t k = A12->col_ptrs[c]; k < A12->col_ptrs[c + 1]; k++) {
+        o->a12[o->slot[A12->row_ind[k]]] = k;
+    }
+    for (qel_int_t i = 0; i < size; i++) {
+        qel_int_t t = pattern[i], d = 0;
+        for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
+            d += o->slot[rows->entry_column[rows->row_entries[e]]] >= 0;
+        }
+        o->kind[i] = 2 * d + (o->a12[i] >= 0);
+        o->waiting[i] = d;
+        if (d == 0) {
+            put(o, i);
+        }
+    }
+    qel_int_t done = 0;
+    while (done < size) {
+        /* The most ready rows of one kind, the first kind among equals, as
+         * one run in increasing slot. */
+        qel_int_t d = 0;
+        for (qel_int_t e = 1; e < kinds; e++) {
+            if (o->ready[e] > o->ready[d]) d = e;
+        }
+        qel_int_t count = 0;
+        for (qel_int_t s = o->first[d]; s >= 0; s = o->next[s]) {
+            o->batch[count++] = s;
+        }
+        o->first[d] = -1;
+        o->ready[d] = 0;
+        qsort(o->batch, (size_t)count, sizeof(qel_int_t), compare);
+        runs[3 * *n_runs] = d / 2;
+        runs[3 * *n_runs + 1] = d % 2;
+        runs[3 * *n_runs + 2] = count;
+        (*n_runs)++;
+        for (qel_int_t b = 0; b < count; b++) {
+            append_row(records, n_records, L, rows, o, pattern, o->batch[b]);
+        }
+        for (qel_int_t b = 0; b < count; b++) {
+            qel_int_t t = pattern[o->batch[b]];
+            for (qel_int_t k = L->col_ptrs[t] + 1; k < L->col_ptrs[t + 1]; k++) {
+                qel_int_t s = o->slot[L->row_ind[k]]; /* in the pattern: reached from t */
+                if (--o->waiting[s] == 0) {
+                    put(o, s);
+                }
+            }
+        }
+        done += count;
+    }
+    for (qel_int_t i = 0; i < size; i++) {
+        o->slot[pattern[i]] = -1;
+    }
+}
+
+/* Builds sp->schedule from L and the patterns; 0, or -1 when memory runs
+ * out (nothing is left behind). */
+static int build_schedule(qel_linear_solver_sparse_t* sp) {
+    const qel_matrix_sparse_csc_t* L = sp->L;
+    const qel_matrix_sparse_csc_t* A12 = sp->A12;
+    int nt = L->nbr_cols;
+    int ncols = A12->nbr_cols;
+    l_rows_t rows = {nullptr, nullptr, nullptr};
+    ordering_t o = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    qel_sparse_schedule_t* s = (qel_sparse_schedule_t*)calloc(1, sizeof *s);
+    int ok = s != nullptr && build_l_rows(L, &rows) == 0;
+
+    /* Sizes: a record per pattern entry, two indices more per term and one
+     * for an entry in A12. */
+    qel_int_t max_terms = 0;
+    size_t n_indices = 0;
+    if (ok) {
+        for (qel_int_t t = 0; t < nt; t++) {
+            qel_int_t d = rows.row_start[t + 1] - rows.row_start[t];
+            max_terms = d > max_terms ? d : max_terms;
+        }
+        o.slot = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        ok = o.slot != nullptr;
+    }
+    for (qel_int_t t = 0; ok && t < nt; t++) o.slot[t] = -1;
+    for (int c = 0; ok && c < ncols; c++) {
+        const qel_int_t* pattern = sp->nz_patterns[c];
+        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = i;
+        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) {
+            qel_int_t t = pattern[i];
+            n_indices += 2;
+            for (qel_int_t e = rows.row_start[t]; e < rows.row_start[t + 1]; e++) {
+                n_indices += 2 * (o.slot[rows.entry_column[rows.row_entries[e]]] >= 0);
+            }
+        }
+        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = -1;
+    }
+    n_indices += (size_t)A12->nnz;
+
+    if (ok) {
+        s->wide = nt > 65535 || L->nnz > 65535 || A12->nnz > 65535;
+        size_t width = s->wide ? sizeof(int32_t) : sizeof(uint16_t);
+        size_t total = (size_t)sp->M1->nnz;
+        s->records = malloc((n_indices > 0 ? n_indices : 1) * width);
+        s->runs = (qel_int_t*)malloc((3 * total + 3) * sizeof(qel_int_t));
+        s->column_runs = (qel_int_t*)malloc(((size_t)ncols + 1) * sizeof(qel_int_t));
+        s->column_records = (size_t*)malloc(((size_t)ncols + 1) * sizeof(size_t));
+        o.kind = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.a12 = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.waiting = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.next = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.batch = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.first = (qel_int_t*)malloc(2 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
+        o.ready = (qel_int_t*)malloc(2 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
+        ok = s->records != nullptr && s->runs != nullptr && s->column_runs != nullptr &&
+             s->column_records != nullptr && o.kind != nullptr && o.a12 != nullptr &&
+             o.waiting != nullptr && o.next != nullptr && o.batch != nullptr &&
+             o.first != nullptr && o.ready != nullptr;
+    }
+    if (ok) {
+        qel_int_t n_runs = 0;
+        size_t n_records = 0;
+        for (int c = 0; c < ncols; c++) {
+            s->column_runs[c] = n_runs;
+            s->column_records[c] = n_records;
+            if (s->wide) {
+                order_column(sp, &rows, &o, max_terms, c, s->runs, &n_runs,
+                             (int32_t*)s->records, &n_records);
+            } else {
+                order_column(sp, &rows, &o, max_terms, c, s->runs, &n_runs,
+                             (uint16_t*)s->records, &n_records);
+            }
+        }
+        s->column_runs[ncols] = n_runs;
+        s->column_records[ncols] = n_records;
+        qel_int_t* runs = (qel_int_t*)realloc(s->runs, (3 * (size_t)n_runs + 3) * sizeof(qel_int_t));
+        if (runs != nullptr) {
+            s->runs = runs;
+        }
+    }
+    free_l_rows(&rows);
+    free(o.slot);
+    free(o.kind);
+    free(o.a12);
+    free(o.waiting);
+    free(o.next);
+    free(o.batch);
+    free(o.first);
+    free(o.ready);
+    if (!ok) {
+        free_schedule(s);
+        return -1;
+    }
+    sp->schedule = s;
+    return 0;
+}
+
+/* Rows with D terms, D fixed, that start from their entry in A12 (A) or
+ * from +0: no branch inside a row. */
+template <typename T, int D, int A>
+static const T* substitute_rows(const T* r, qel_int_t rows, const double* Lx, const double* a12,
+                                double* y) {
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * D + A) {
+        double acc = A ? a12[r[2 + 2 * D]] : 0.0;
+#pragma GCC unroll 8
+        for (int j = 0; j < D; j++) {
+            acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j]];
+        }
+        y[r[0]] = acc * Lx[r[1]];
+    }
+    return r;
+}
+
+template <typename T, int A>
+static const T* substitute_rows_of(const T* r, qel_int_t rows, qel_int_t terms, const double* Lx,
+                                   const double* a12, double* y) {
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * terms + A) {
+        double acc = A ? a12[r[2 + 2 * terms]] : 0.0;
+        for (qel_int_t j = 0; j < terms; j++) {
+            acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j]];
+        }
+        y[r[0]] = acc * Lx[r[1]];
+    }
+    return r;
+}
+
+template <typename T, int A>
+static const T* substitute_run(const T* r, qel_int_t terms, qel_int_t rows, const double* Lx,
+                               const double* a12, double* y) {
+    switch (terms) {
+        case 0: return substitute_rows<T, 0, A>(r, rows, Lx, a12, y);
+        case 1: return substitute_rows<T, 1, A>(r, rows, Lx, a12, y);
+        case 2: return substitute_rows<T, 2, A>(r, rows, Lx, a12, y);
+        case 3: return substitute_rows<T, 3, A>(r, rows, Lx, a12, y);
+        case 4: return substitute_rows<T, 4, A>(r, rows, Lx, a12, y);
+        case 5: return substitute_rows<T, 5, A>(r, rows, Lx, a12, y);
+        case 6: return substitute_rows<T, 6, A>(r, rows, Lx, a12, y);
+        default: return substitute_rows_of<T, A>(r, rows, terms, Lx, a12, y);
+    }
+}
+
+/* Column c of M1 into y (its entries), L's diagonal holding its
+ * reciprocals. */
+template <typename T>
+static void substitute_column(const qel_sparse_schedule_t* s, int c, const double* Lx,
+                              const double* a12, double* y) {
+    const T* r = (const T*)s->records + s->column_records[c];
+    for (qel_int_t k = s->column_runs[c]; k < s->column_runs[c + 1]; k++) {
+        const qel_int_t* run = s->runs + 3 * k;
+        r = run[1] ? substitute_run<T, 1>(r, run[0], run[2], Lx, a12, y)
+                   : substitute_run<T, 0>(r, run[0], run[2], Lx, a12, y);
+    }
+}
+
 static void log_sparsity(qel_block_solver_t* bs, const qel_linear_solver_sparse_t* sp) {
     if (qel_block_solver_log_level(bs) < 4) {
         return;
@@ -375,6 +799,7 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
         return -1;
     }
     solver->Jsp = sp;
+    sp->L_n_varying_diagonals = -1;
     int ok = qel_linear_solver_init_sparse_matrices(bs) == 0;
     if (ok && sp->L == nullptr && sp->A22 == nullptr) {
         qel_log_node(bs->log, logError, "JacobianSparsity",
@@ -392,6 +817,18 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
         ok = 0;
     }
     if (ok && sp->L != nullptr) {
+        int r = read_varying_values(bs, sp, &f);
+        if (r == 1) {
+            qel_log_node_t node = qel_log_enter_fmt(
+                bs->log, logError, "JacobianSparsity",
+                "Failed to retrieve the sparsity structure of the Jacobian in <block: %s>.",
+                bs->label);
+            qel_log_fmt(bs->log, node, logError, f.fmt, f.part, f.v[0], f.v[1], f.v[2], f.v[3]);
+            qel_log_leave(bs->log, node);
+        }
+        ok = r == 0;
+    }
+    if (ok && sp->L != nullptr) {
         sp->max_threads = 1;
         int work_size = sp->L->nbr_cols;
         if (sp->A22 != nullptr && sp->A22->nbr_cols > work_size) {
@@ -400,7 +837,7 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
         sp->work_x = (double**)calloc(1, sizeof(double*));
         if (sp->work_x == nullptr ||
             (sp->work_x[0] = (double*)calloc((size_t)work_size, sizeof(double))) == nullptr ||
-            build_patterns(bs, sp) != 0) {
+            build_patterns(bs, sp) != 0 || build_schedule(sp) != 0) {
             qel_log_node(bs->log, logError, "MemoryAllocationFailed",
                          "Could not allocate memory for block solver");
             ok = 0;
@@ -488,8 +925,13 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
         return -1;
     }
     int result = 0;
+    /* L whole, or, once its values that never change are in place with
+     * their diagonal inverted, only the others. */
+    int whole = !sp->L_written_whole;
     if (sp->L != nullptr) {
-        result |= bs->Jacobian(bs->problem_data, nullptr, &sp->L->x, QEL_BLOCK_JACOBIAN_L_VALUES);
+        result |= bs->Jacobian(bs->problem_data, nullptr, &sp->L->x,
+                               whole ? QEL_BLOCK_JACOBIAN_L_VALUES
+                                     : QEL_BLOCK_JACOBIAN_L_VARYING_VALUES);
         result |=
             bs->Jacobian(bs->problem_data, nullptr, &sp->A12->x, QEL_BLOCK_JACOBIAN_A12_VALUES);
         result |=
@@ -514,21 +956,27 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
     }
 
     qel_matrix_sparse_csc_t* L = sp->L;
-    for (qel_int_t c = 0; c < L->nbr_cols; c++) {
-        qel_int_t k = L->col_ptrs[c];
-        L->x[k] = 1 / L->x[k];
+    if (whole) {
+        for (qel_int_t c = 0; c < L->nbr_cols; c++) {
+            qel_int_t k = L->col_ptrs[c];
+            L->x[k] = 1 / L->x[k];
+        }
+        sp->L_written_whole = sp->L_n_varying_diagonals >= 0;
+    } else {
+        for (qel_int_t i = 0; i < sp->L_n_varying_diagonals; i++) {
+            qel_int_t k = L->col_ptrs[sp->L_varying_diagonals[i]];
+            L->x[k] = 1 / L->x[k];
+        }
     }
-    double* work = sp->work_x[0];
     qel_matrix_sparse_csc_t* M1 = sp->M1;
-    for (qel_int_t c = 0; c < sp->A12->nbr_cols; c++) {
-        const qel_int_t* pattern = sp->nz_patterns[c];
-        qel_int_t size = sp->nz_sizes[c];
-        qel_linear_solver_sparse_backsolve(L, sp->A12, pattern, sp->nz_pattern_sizes[c], size, c,
-                                           work);
-        double* m1 = M1->x + sp->nz_offsets[c];
-        for (qel_int_t i = 0; i < size; i++) {
-            m1[i] = work[pattern[i]];
-            work[pattern[i]] = 0;
+    const qel_matrix_sparse_csc_t* A12 = sp->A12;
+    const qel_sparse_schedule_t* s = sp->schedule;
+    for (qel_int_t c = 0; c < A12->nbr_cols; c++) {
+        double* y = M1->x + sp->nz_offsets[c];
+        if (s->wide) {
+            substitute_column<int32_t>(s, c, L->x, A12->x, y);
+        } else {
+            substitute_column<uint16_t>(s, c, L->x, A12->x, y);
         }
         qel_linear_solver_sparse_multiply_column(sp->A21, M1, sp->M1_patterns[c], sp->M1_sizes[c],
                                                  c, J);
@@ -568,6 +1016,8 @@ void qel_linear_solver_sparse_delete(qel_block_solver_t* bs) {
     qel_linear_solver_delete_sparse_matrix(sp->A21);
     qel_linear_solver_delete_sparse_matrix(sp->A22);
     qel_linear_solver_delete_sparse_matrix(sp->M1);
+    free_schedule(sp->schedule);
+    free(sp->L_varying_diagonals);
     free(sp);
     solver->Jsp = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "qel_types.h"
 
 struct qel_block_solver_t;
+struct qel_sparse_schedule_t;
 
 typedef enum qel_matrix_type_e : int {
     QEL_MATRIX_DENSE = 0,
@@ -49,6 +50,18 @@ typedef struct qel_linear_solver_sparse_t {
     qel_int_t* nz_offsets;
     double** work_x; /* dense work vectors, zero between uses */
     qel_int_t max_threads;
+    /* The forward substitutions through L as the set-up orders them for
+     * speed (qel_linear_solver_sparse.cpp); every value bit for bit the
+     * one the column-wise substitution gives. */
+    struct qel_sparse_schedule_t* schedule;
+    /* When the block says which values of L can change between evaluations
+     * (QEL_BLOCK_JACOBIAN_L_VARYING_COUNT), L is asked whole once and then
+     * only for those; the diagonals among them are the columns
+     * L_varying_diagonals (L_n_varying_diagonals of them), the only ones
+     * inverted again. -1 when the block does not say: L whole every time. */
+    qel_int_t L_n_varying_diagonals;
+    qel_int_t* L_varying_diagonals;
+    int L_written_whole; /* L's other values are in place, diagonal inverted */
 } qel_linear_solver_sparse_t;
 
 qel_matrix_sparse_csc_t* qel_linear_solver_create_sparse_matrix(int rows, int cols, int nnz);

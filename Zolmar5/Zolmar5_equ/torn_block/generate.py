@@ -14,12 +14,14 @@ writes (or, with --check, compares with the files already there):
                                  the sparse structure of the block's Jacobian
                                  (parts L, A12, A21, A22; jacobian_structure.py
                                  derives it)
-    torn_block_0_values.h, torn_block_0_L_values_NN.cpp,
-    torn_block_0_coupling_values.cpp
+    torn_block_0_values.h, torn_block_0_L_constants.cpp,
+    torn_block_0_L_values_NN.cpp, torn_block_0_coupling_values.cpp
                                  the values of the four parts as straight-line
-                                 code (jacobian_values.py derives them), L in
-                                 runs of whole columns so that each function
-                                 compiles quickly
+                                 code (jacobian_values.py derives them): L's
+                                 literal values apart, with the positions of
+                                 the others, which follow in runs of whole
+                                 columns so that each function compiles
+                                 quickly
 OUTDIR defaults to the directory of this script. --check exits 1 when a
 generated file differs from what the description gives.
 """
@@ -304,15 +306,23 @@ def _row_comment(structure, part, row):
     return f"row {row}, z{st.target}" if part.name in ('L', 'A12') else f"residual {row}"
 
 
-def _part_body(structure, part, values, columns):
+def is_literal(value):
+    """A value that reads nothing: the same at every evaluation."""
+    return not any(n[0] == 'z' for tree in [t for _, t in value.lets] + [value.expr]
+                   for n in torn_block.walk(tree))
+
+
+def _part_body(structure, part, values, columns, keep=lambda value: True):
     body = []
     for column in columns:
         rows = part.columns[column]
-        if not rows:
+        start = part.col_ptrs[column]
+        kept = [offset for offset in range(len(rows)) if keep(values[start + offset])]
+        if not kept:
             continue
         body.append(_column_comment(structure, part, column))
-        start = part.col_ptrs[column]
-        for offset, row in enumerate(rows):
+        for offset in kept:
+            row = rows[offset]
             k = start + offset
             lines = value_lines(values[k], f"v[{k}]")
             comment = f"/* {_row_comment(structure, part, row)} */"
@@ -333,8 +343,10 @@ def value_operation_count(values):
 
 
 def value_files(desc):
-    """The four parts' values: L in functions of whole columns, the three
-    coupling parts in one file; torn_block_0_values.h declares them."""
+    """The four parts' values: L's literal values in one function with the
+    positions of the others, which follow in functions of whole columns;
+    the three coupling parts in one file; torn_block_0_values.h declares
+    them."""
     structure = jacobian_structure.derive(desc)
     values = jacobian_values.derive(desc, structure)
     files = {}
@@ -351,18 +363,32 @@ def value_files(desc):
             chunks[-1] += current
         else:
             chunks.append(current)
+    varying = lambda value: not is_literal(value)
     for n, columns in enumerate(chunks):
-        first, last = L.col_ptrs[columns[0]], L.col_ptrs[columns[-1] + 1] - 1
         body = [HEADER,
-                f"/* Values {first} to {last} of L (columns {columns[0]} to {columns[-1]}), "
-                "one per line with the row\n * of the torn equation: "
+                f"/* The values of L in columns {columns[0]} to {columns[-1]} that read the "
+                "variable vector, one\n * per line with the row of the torn equation: "
                 f"{PART_VALUE_MEANINGS['L']}. */",
                 '#include "torn_block_0_values.h"', "",
                 f"void torn_block_0_L_values_{n:02d}(qel_t* qel, qel_real_t* v) {{",
                 "    zolmar5::zvec z(qel);"]
-        body += _part_body(structure, L, values['L'], columns)
+        body += _part_body(structure, L, values['L'], columns, varying)
         body += ["}", ""]
         files[f"torn_block_0_L_values_{n:02d}.cpp"] = "\n".join(body)
+    positions = [k for k, value in enumerate(values['L']) if varying(value)]
+    body = [HEADER,
+            "/* The values of L that are literals, the same at every evaluation, one\n"
+            " * per line with the row of the torn equation: "
+            f"{PART_VALUE_MEANINGS['L']};\n"
+            " * and the positions of all the others, which read the variable vector. */",
+            '#include "torn_block_0_values.h"', "",
+            "void torn_block_0_L_constants(qel_real_t* v) {"]
+    body += _part_body(structure, L, values['L'], range(L.n_columns), is_literal)
+    body += ["}", "",
+             "const qel_int_t torn_block_0_L_varying[torn_block_0_L_n_varying] = {"]
+    body += int_rows(positions)
+    body += ["};", ""]
+    files["torn_block_0_L_constants.cpp"] = "\n".join(body)
     body = [HEADER, "/* Values of the coupling parts A12, A21 and A22. */",
             '#include "torn_block_0_values.h"', ""]
     for name in ('A12', 'A21', 'A22'):
@@ -377,13 +403,16 @@ def value_files(desc):
     header = [HEADER,
               "/* The values of the torn block's Jacobian parts, derived from the block's",
               " * description (jacobian_values.py). Each function writes v[0 .. nnz-1]",
-              " * of its part (L through its runs of columns, in order), in the order of",
-              " * the part's row indices, from the variable vector of the moment; the",
-              " * checked divisions among them log with the texts of the derivative. */",
+              " * of its part (L: its literal values, then the others through its runs",
+              " * of columns), in the order of the part's row indices, from the variable",
+              " * vector of the moment; the checked divisions among them log with the",
+              " * texts of the derivative. */",
               "#ifndef TORN_BLOCK_0_VALUES_H", "#define TORN_BLOCK_0_VALUES_H", "",
               '#include "torn_block_0_data.h"', "",
               "enum {",
               f"    torn_block_0_n_L_value_functions = {len(chunks)},",
+              "    /* Values of L that read the variable vector; the rest are literals. */",
+              f"    torn_block_0_L_n_varying = {len(positions)},",
               f"    torn_block_0_n_jacobian_divisions = "
               f"{sum(jacobian_values.count_divisions(v) for vs in values.values() for v in vs)},",
               "    /* Additions, subtractions, multiplications and divisions written in",
@@ -391,15 +420,25 @@ def value_files(desc):
               "     * once): the floating-point work of one Jacobian evaluation. */",
               f"    torn_block_0_n_jacobian_operations = {value_operation_count(values)}",
               "};", ""]
+    header += ["void torn_block_0_L_constants(qel_real_t* v);",
+               "/* Positions (increasing) of the values of L that read the variable",
+               " * vector: those the runs below write. */",
+               "extern const qel_int_t torn_block_0_L_varying[torn_block_0_L_n_varying];"]
     header += [f"void torn_block_0_L_values_{n:02d}(qel_t* qel, qel_real_t* v);"
                for n in range(len(chunks))]
     header += ["void torn_block_0_A12_values(qel_t* qel, qel_real_t* v);",
                "void torn_block_0_A21_values(qel_t* qel, qel_real_t* v);",
                "void torn_block_0_A22_values(qel_t* qel, qel_real_t* v);", "",
-               "/* All values of L: the runs above, in order. */",
-               "static inline void torn_block_0_L_values(qel_t* qel, qel_real_t* v) {"]
+               "/* The values of L that read the variable vector: the runs above, in",
+               " * order. */",
+               "static inline void torn_block_0_L_varying_values(qel_t* qel, qel_real_t* v) {"]
     header += [f"    torn_block_0_L_values_{n:02d}(qel, v);" for n in range(len(chunks))]
-    header += ["}", "", "#endif", ""]
+    header += ["}", "",
+               "/* All values of L: the literals, then the others. */",
+               "static inline void torn_block_0_L_values(qel_t* qel, qel_real_t* v) {",
+               "    torn_block_0_L_constants(v);",
+               "    torn_block_0_L_varying_values(qel, v);",
+               "}", "", "#endif", ""]
     files["torn_block_0_values.h"] = "\n".join(header)
     return files
 

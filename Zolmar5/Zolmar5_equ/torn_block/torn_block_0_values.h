@@ -2,9 +2,10 @@
 
 /* The values of the torn block's Jacobian parts, derived from the block's
  * description (jacobian_values.py). Each function writes v[0 .. nnz-1]
- * of its part (L through its runs of columns, in order), in the order of
- * the part's row indices, from the variable vector of the moment; the
- * checked divisions among them log with the texts of the derivative. */
+ * of its part (L: its literal values, then the others through its runs
+ * of columns), in the order of the part's row indices, from the variable
+ * vector of the moment; the checked divisions among them log with the
+ * texts of the derivative. */
 #ifndef TORN_BLOCK_0_VALUES_H
 #define TORN_BLOCK_0_VALUES_H
 
@@ -12,6 +13,8 @@
 
 enum {
     torn_block_0_n_L_value_functions = 9,
+    /* Values of L that read the variable vector; the rest are literals. */
+    torn_block_0_L_n_varying = 7360,
     torn_block_0_n_jacobian_divisions = 536,
     /* Additions, subtractions, multiplications and divisions written in
      * the values of the four parts (each branch of a condition counted
@@ -19,6 +22,10 @@ enum {
     torn_block_0_n_jacobian_operations = 6873
 };
 
+void torn_block_0_L_constants(qel_real_t* v);
+/* Positions (increasing) of the values of L that read the variable
+ * vector: those the runs below write. */
+extern const qel_int_t torn_block_0_L_varying[torn_block_0_L_n_varying];
 void torn_block_0_L_values_00(qel_t* qel, qel_real_t* v);
 void torn_block_0_L_values_01(qel_t* qel, qel_real_t* v);
 void torn_block_0_L_values_02(qel_t* qel, qel_real_t* v);
@@ -32,8 +39,9 @@ void torn_block_0_A12_values(qel_t* qel, qel_real_t* v);
 void torn_block_0_A21_values(qel_t* qel, qel_real_t* v);
 void torn_block_0_A22_values(qel_t* qel, qel_real_t* v);
 
-/* All values of L: the runs above, in order. */
-static inline void torn_block_0_L_values(qel_t* qel, qel_real_t* v) {
+/* The values of L that read the variable vector: the runs above, in
+ * order. */
+static inline void torn_block_0_L_varying_values(qel_t* qel, qel_real_t* v) {
     torn_block_0_L_values_00(qel, v);
     torn_block_0_L_values_01(qel, v);
     torn_block_0_L_values_02(qel, v);
@@ -43,6 +51,12 @@ static inline void torn_block_0_L_values(qel_t* qel, qel_real_t* v) {
     torn_block_0_L_values_06(qel, v);
     torn_block_0_L_values_07(qel, v);
     torn_block_0_L_values_08(qel, v);
+}
+
+/* All values of L: the literals, then the others. */
+static inline void torn_block_0_L_values(qel_t* qel, qel_real_t* v) {
+    torn_block_0_L_constants(v);
+    torn_block_0_L_varying_values(qel, v);
 }
 
 #endif

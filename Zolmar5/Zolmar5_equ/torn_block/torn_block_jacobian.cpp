@@ -2,7 +2,9 @@
  * through which the sparse torn solver reaches them: structure requests
  * once per block solver, value requests four times at every solve. Each
  * registration answers from one constant table of its sixteen part
- * functions, so a request costs no allocation. */
+ * functions, so a request costs no allocation. Both also say which values
+ * of L read the variable vector, and write only those on request: the
+ * others are literals. */
 #include <stdlib.h>
 
 #include "torn_block_jacobian.h"
@@ -62,6 +64,10 @@ int answer_values(const jacobian_parts_t& parts, qel_t* qel, qel_real_t** out, i
             return 0;
         }
     }
+    if (request == QEL_BLOCK_JACOBIAN_L_VARYING_VALUES) {
+        L_0_varying_eval(qel, out);
+        return 0;
+    }
     return -1;
 }
 
@@ -71,6 +77,14 @@ int answer_structure(const jacobian_parts_t& parts, qel_int_t** out, int request
             (parts.*r.slot)(out);
             return 0;
         }
+    }
+    if (request == QEL_BLOCK_JACOBIAN_L_VARYING_COUNT) {
+        L_0_varying_count(out);
+        return 0;
+    }
+    if (request == QEL_BLOCK_JACOBIAN_L_VARYING_POSITIONS) {
+        L_0_varying_positions(out);
+        return 0;
     }
     return -1;
 }

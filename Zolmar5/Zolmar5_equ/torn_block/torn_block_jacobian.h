@@ -66,6 +66,13 @@ void A22_0_dim_init(qel_int_t** out);
 void A22_0_col_init(qel_int_t** out);
 void A22_0_row_init(qel_int_t** out);
 void L_0_eval_init(qel_t* qel, qel_real_t** out);
+
+/* Both registrations: the number of L's values that read the variable
+ * vector (one int), their positions, increasing, and those values alone
+ * into the whole array of L's values; the other values of L are literals. */
+void L_0_varying_count(qel_int_t** out);
+void L_0_varying_positions(qel_int_t** out);
+void L_0_varying_eval(qel_t* qel, qel_real_t** out);
 void A12_0_eval_init(qel_t* qel, qel_real_t** out);
 void A21_0_eval_init(qel_t* qel, qel_real_t** out);
 void A22_0_eval_init(qel_t* qel, qel_real_t** out);
@@ -77,10 +84,11 @@ jacobian_parts_t* jacobian_init_0(void);
 jacobian_parts_t* jacobian_init_0_init(void);
 
 /* The callbacks registered for block 0. The value callback has the part
- * whose values code (QEL_BLOCK_JACOBIAN_L_VALUES, _A12_, _A21_, _A22_)
- * names write into *out, the structure callback the part function whose
- * structure code names it; x is not read. 0, or -1 for a code that names
- * nothing, which writes nothing. */
+ * whose values code (QEL_BLOCK_JACOBIAN_L_VALUES, _A12_, _A21_, _A22_,
+ * QEL_BLOCK_JACOBIAN_L_VARYING_VALUES) names write into *out, the
+ * structure callback the part function whose structure code names it
+ * (QEL_BLOCK_JACOBIAN_L_VARYING_COUNT and _POSITIONS among them); x is not
+ * read. 0, or -1 for a code that names nothing, which writes nothing. */
 namespace zolmar5_equ {
 int jacobian_0(qel_t* qel, qel_real_t* x, qel_real_t** out, int request);
 int jacobian_struct_0(qel_t* qel, qel_real_t* x, qel_int_t** out, int request);

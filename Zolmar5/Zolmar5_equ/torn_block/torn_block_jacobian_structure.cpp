@@ -3,6 +3,7 @@
  * indices of L, A12, A21 and A22). The sparse torn solver asks for the
  * structure once, when it sets the block up; the answers never change. */
 #include "torn_block_0_structure.h"
+#include "torn_block_0_values.h"
 #include "torn_block_jacobian.h"
 
 namespace {
@@ -38,6 +39,15 @@ void A22_0_col(qel_int_t** out) {
 }
 void A22_0_row(qel_int_t** out) { store(out, torn_block_0_A22_row_ind, torn_block_0_A22_nnz); }
 
+/* ---- Both registrations: the values of L that read the variable vector ---- */
+
+void L_0_varying_count(qel_int_t** out) {
+    const qel_int_t count = torn_block_0_L_n_varying;
+    store(out, &count, 1);
+}
+void L_0_varying_positions(qel_int_t** out) {
+    store(out, torn_block_0_L_varying, torn_block_0_L_n_varying);
+}
 
 /* ---- Initialization registration: the same answers, the same tables ---- */
 

@@ -659,7 +659,9 @@ TornBlock random_sparse_block(unsigned seed, int nt, int n, double density) {
 /* Zeros of both signs among the values, whose signs the subtractions
  * carry on; and torn variable 2, which reads variable 0, outside the second
  * column's pattern, and variable 1, inside it: its row in that column has
- * one term, not two. */
+ * one term, not two. The two columns share a pair; in the second one row 2
+ * starts from -0, which a term of +0 keeps and a term of -0 would turn
+ * into +0. */
 TornBlock signed_zero_block() {
     TornBlock b;
     b.n = 2;
@@ -668,7 +670,7 @@ TornBlock signed_zero_block() {
                          {{{1, -1.0}, {2, 2.0}, {3, -0.0}}},
                          {{{2, 1.0}, {3, -3.0}}},
                          {{{3, -1.0}}}});
-    b.parts[1] = csc(4, {{{{0, -0.0}, {1, 0.5}}}, {{{1, -0.0}, {3, 0.0}}}});
+    b.parts[1] = csc(4, {{{{0, -0.0}, {1, 0.5}}}, {{{1, -0.0}, {2, -0.0}, {3, 0.0}}}});
     b.parts[2] = csc(2, {{{{0, 1.0}}}, {{{1, -2.0}}}, {{{0, 3.0}, {1, -0.0}}}, {{{1, 1.0}}}});
     b.parts[3] = csc(2, {{{{0, -0.0}}}, {{{1, 0.0}}}});
     return b;
@@ -697,20 +699,28 @@ TornBlock long_chain_block() {
 
 class OrderedSubstitution : public TornSolve, public ::testing::WithParamInterface<OrderCase> {};
 
-/* The substitution in the set-up's order gives M1 and the Schur complement
- * bit for bit as the column-wise substitution gives them. */
+/* The substitution in the set-up's order, columns in pairs, gives M1 and
+ * the Schur complement bit for bit as the column-wise substitution gives
+ * them: two lanes at once where the machine has SSE2, and lane by lane as
+ * elsewhere. */
 TEST_P(OrderedSubstitution, GivesTheColumnWiseValuesBitForBit) {
     TornBlock b = GetParam().make();
     ASSERT_EQ(add(&b), 0);
     qel_block_solver_t* bs = solver();
     ASSERT_EQ(qel_linear_solver_sparse_setup(bs), 0) << instance_.text();
-    ASSERT_EQ(qel_linear_solver_sparse_compute_jacobian(bs), 0) << instance_.text();
-    const ColumnWise reference = column_wise(sparse(), b.n);
-    ASSERT_GT(reference.M1.size(), 0u);
-    const double* J = SM_DATA_D(bs->J);
-    ASSERT_EQ(memcmp(J, reference.J.data(), reference.J.size() * sizeof(double)), 0);
-    ASSERT_EQ(memcmp(sparse()->M1->x, reference.M1.data(), reference.M1.size() * sizeof(double)),
-              0);
+    const int machine_path = sparse()->portable_substitution;
+    for (int portable : {machine_path, 1}) {
+        SCOPED_TRACE(portable ? "lane by lane" : "two lanes at once");
+        sparse()->portable_substitution = portable;
+        ASSERT_EQ(qel_linear_solver_sparse_compute_jacobian(bs), 0) << instance_.text();
+        const ColumnWise reference = column_wise(sparse(), b.n);
+        ASSERT_GT(reference.M1.size(), 0u);
+        const double* J = SM_DATA_D(bs->J);
+        EXPECT_EQ(memcmp(J, reference.J.data(), reference.J.size() * sizeof(double)), 0);
+        std::vector<double> M1(reference.M1.size());
+        qel_linear_solver_sparse_m1_values(sparse(), M1.data());
+        EXPECT_EQ(memcmp(M1.data(), reference.M1.data(), M1.size() * sizeof(double)), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#if defined(__SSE2__) && !defined(QEL_PORTABLE_SUBSTITUTION)
+#include <emmintrin.h>
+#endif
+
 #include "qel_block_residual.h"
 #include "qel_block_solver.h"
 #include "qel_linear_solver.h"
@@ -385,9 +389,6 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
                sizeof(qel_int_t) * (size_t)sp->nz_sizes[c]);
     }
     sp->M1->col_ptrs[ncols] = (qel_int_t)total;
-    for (long l = 0; l < total; l++) {
-        sp->M1->x[l] = 1;
-    }
 
     /* Torn variables that no residual uses are computed in M1 but never
      * enter the product with A21. */
@@ -412,9 +413,8 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
 
 /* ---- the ordered forward substitution ----
  *
- * Column c of M1 = L^-1 * A12 is computed in place in M1's entries, slot i
- * holding the torn variable nz_patterns[c][i], row by row: for a torn
- * variable t of the pattern
+ * Column c of M1 = L^-1 * A12 is computed row by row: for a torn variable t
+ * of the column's pattern
  *     y_t = (a_t - L[t,p1] * y_p1 - L[t,p2] * y_p2 - ...) * (1 / L[t,t])
  * with a_t its entry in A12's column (+0 without one) and p1 < p2 < ... the
  * pattern's variables whose columns of L hold an entry in row t. These are
@@ -423,20 +423,39 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
  * L[t,p] * y_p from t's entry when it reaches p, in increasing p; only the
  * order between different variables differs, and no value depends on it.
  *
- * The set-up orders each column's rows in runs: rows whose terms are all
- * computed, that have the same number of terms and that all have or all
- * lack an entry in A12, one after the other. A run is then a loop without
- * branches over rows that do not wait for each other. A row is a record of
- * indices: its slot, the position of its diagonal in L, per term the
- * position of L's entry and the term's slot, and the position of its entry
- * in A12 if it has one; 16-bit when the parts allow it, else 32-bit. */
+ * Columns go in pairs, chosen at set-up for the terms their patterns share.
+ * The two lanes of a slot hold the two columns' values of one torn variable
+ * side by side, and a row of the pair's joint pattern computes both with
+ * the same instructions (on x86-64 SSE2's two-lane operations, each lane
+ * exactly the operations above). Where a variable lies in one column's
+ * pattern only, its lane of the other column holds a value nothing reads
+ * (built from zeros). Where a row of both columns reads a variable of one
+ * column only, the term is masked to +0 in the other lane: subtracting +0
+ * leaves every value as it was, signed zeros included. A column without a
+ * partner leaves its second lane unused.
+ *
+ * The set-up orders each pair's rows in runs: rows whose terms are all
+ * computed, with the same number of terms, and all with or all without
+ * entries in A12 and masked terms, one after the other. A run is then a
+ * loop without branches over rows that do not wait for each other. A row
+ * is a record of indices: its slot (the index of its first lane), the
+ * position of its diagonal in L, per term the position of L's entry and
+ * the term's slot, per term the lanes it keeps when the row masks, and the
+ * positions of its two entries in A12 (`none` for a lane without one) when
+ * it has any; 16-bit when the parts allow it, else 32-bit. */
 struct qel_sparse_schedule_t {
-    int wide;               /* 32-bit records, else 16-bit */
+    int wide;              /* 32-bit records, else 16-bit */
     void* records;
-    qel_int_t* runs;        /* per run: its number of terms, 1 with entries in A12, its rows */
-    qel_int_t* column_runs; /* per column of A12: its first run, then the end */
-    size_t* column_records; /* per column of A12: the start of its records */
+    qel_int_t* runs;       /* per run: its number of terms, its run_* flags, its rows */
+    qel_int_t n_pairs;
+    qel_int_t* pair_runs;  /* per pair: its first run, then the end */
+    size_t* pair_records;  /* per pair: the start of its records */
+    size_t* pair_lanes;    /* per pair: the start of its slots in `lanes` */
+    double* lanes;         /* two values per slot, 16-byte aligned */
+    qel_int_t* entry_lane; /* per entry of M1: its value in `lanes` */
 };
+
+enum { run_a12 = 1, run_masked = 2 };
 
 static void free_schedule(qel_sparse_schedule_t* s) {
     if (s == nullptr) {
@@ -444,8 +463,11 @@ static void free_schedule(qel_sparse_schedule_t* s) {
     }
     free(s->records);
     free(s->runs);
-    free(s->column_runs);
-    free(s->column_records);
+    free(s->pair_runs);
+    free(s->pair_records);
+    free(s->pair_lanes);
+    free(s->lanes);
+    free(s->entry_lane);
     free(s);
 }
 
@@ -498,18 +520,99 @@ static int build_l_rows(const qel_matrix_sparse_csc_t* L, l_rows_t* r) {
     return 0;
 }
 
-/* Work arrays of the ordering, nt entries each but `first` and `ready`:
- * per kind of row, 2 * (largest number of terms + 1). A row's kind is
- * twice its number of terms, plus 1 when it has an entry in A12. */
+/* The terms two columns' patterns share: the entries below the diagonal of
+ * L in the columns of the torn variables both reach. */
+static long shared_terms(const qel_linear_solver_sparse_t* sp, int a, int b) {
+    const qel_int_t* pa = sp->nz_patterns[a];
+    const qel_int_t* pb = sp->nz_patterns[b];
+    const qel_int_t* ptr = sp->L->col_ptrs;
+    long shared = 0;
+    for (qel_int_t i = 0, j = 0; i < sp->nz_sizes[a] && j < sp->nz_sizes[b];) {
+        if (pa[i] < pb[j]) {
+            i++;
+        } else if (pb[j] < pa[i]) {
+            j++;
+        } else {
+            shared += ptr[pa[i] + 1] - ptr[pa[i]] - 1;
+            i++;
+            j++;
+        }
+    }
+    return shared;
+}
+
+/* Pairs of the columns of A12, the pair sharing most terms first, into
+ * pairs[2k], pairs[2k+1] (the second -1 for a column alone); returns the
+ * number of pairs, or -1 when memory runs out. Beyond a few dozen columns
+ * neighbours pair, which keeps the set-up's work linear. */
+static qel_int_t pair_columns(const qel_linear_solver_sparse_t* sp, qel_int_t* pairs) {
+    int ncols = sp->A12->nbr_cols;
+    qel_int_t n = 0;
+    if (ncols > 64) {
+        for (int c = 0; c < ncols; c += 2, n++) {
+            pairs[2 * n] = c;
+            pairs[2 * n + 1] = c + 1 < ncols ? c + 1 : -1;
+        }
+        return n;
+    }
+    long* shared = (long*)malloc((size_t)ncols * (size_t)ncols * sizeof(long));
+    char* paired = (char*)calloc((size_t)ncols, 1);
+    if (shared == nullptr || paired == nullptr) {
+        free(shared);
+        free(paired);
+        return -1;
+    }
+    for (int a = 0; a < ncols; a++) {
+        for (int b = a + 1; b < ncols; b++) {
+            shared[a * ncols + b] = shared_terms(sp, a, b);
+        }
+    }
+    for (;;) {
+        int best_a = -1, best_b = -1;
+        long best = 0;
+        for (int a = 0; a < ncols; a++) {
+            for (int b = a + 1; b < ncols && !paired[a]; b++) {
+                if (!paired[b] && shared[a * ncols + b] > best) {
+                    best = shared[a * ncols + b];
+                    best_a = a;
+                    best_b = b;
+                }
+            }
+        }
+        if (best_a < 0) {
+            break;
+        }
+        paired[best_a] = paired[best_b] = 1;
+        pairs[2 * n] = best_a;
+        pairs[2 * n + 1] = best_b;
+        n++;
+    }
+    for (int c = 0; c < ncols; c++) {
+        if (!paired[c]) {
+            pairs[2 * n] = c;
+            pairs[2 * n + 1] = -1;
+            n++;
+        }
+    }
+    free(shared);
+    free(paired);
+    return n;
+}
+
+/* Work arrays of the ordering, nt entries each (twice that for a12) but
+ * `first` and `ready`: per kind of row, 4 * (largest number of terms + 1).
+ * A row's kind is four times its number of terms plus its run_* flags. */
 typedef struct {
-    qel_int_t* slot;      /* per torn variable: its slot in the column, or -1 */
-    qel_int_t* kind;      /* per slot */
-    qel_int_t* a12;       /* per slot: the position of its entry in A12, or -1 */
-    qel_int_t* waiting;   /* per slot: terms not yet computed */
-    qel_int_t* next;      /* per slot: the next ready slot of its kind */
+    qel_int_t* slot;    /* per torn variable: its slot in the pair's joint pattern, or -1 */
+    qel_int_t* pattern; /* per slot: its torn variable, increasing */
+    qel_int_t* lanes;   /* per slot: 1 in the first column's pattern, +2 in the second's */
+    qel_int_t* kind;    /* per slot */
+    qel_int_t* a12;     /* per slot and lane: the position of its entry in A12, or -1 */
+    qel_int_t* waiting; /* per slot: terms not yet computed */
+    qel_int_t* next;    /* per slot: the next ready slot of its kind */
     qel_int_t* batch;
-    qel_int_t* first;     /* per kind: a ready slot, or -1 */
-    qel_int_t* ready;     /* per kind: how many are ready */
+    qel_int_t* first;   /* per kind: a ready slot, or -1 */
+    qel_int_t* ready;   /* per kind: how many are ready */
 } ordering_t;
 
 static void put(ordering_t* o, qel_int_t slot) {
@@ -519,53 +622,95 @@ static void put(ordering_t* o, qel_int_t slot) {
     o->ready[d]++;
 }
 
+/* The joint pattern of the columns a and b (b -1: a alone) in o's pattern
+ * and lanes, their slots in o's slot; returns its size. */
+static qel_int_t joint_pattern(const qel_linear_solver_sparse_t* sp, ordering_t* o, int a, int b) {
+    const qel_int_t* pa = sp->nz_patterns[a];
+    const qel_int_t* pb = b >= 0 ? sp->nz_patterns[b] : nullptr;
+    qel_int_t na = sp->nz_sizes[a], nb = b >= 0 ? sp->nz_sizes[b] : 0;
+    qel_int_t size = 0;
+    for (qel_int_t i = 0, j = 0; i < na || j < nb; size++) {
+        if (j == nb || (i < na && pa[i] < pb[j])) {
+            o->pattern[size] = pa[i++];
+            o->lanes[size] = 1;
+        } else if (i == na || pb[j] < pa[i]) {
+            o->pattern[size] = pb[j++];
+            o->lanes[size] = 2;
+        } else {
+            o->pattern[size] = pa[i];
+            o->lanes[size] = 3;
+            i++;
+            j++;
+        }
+        o->slot[o->pattern[size]] = size;
+    }
+    return size;
+}
+
 template <typename T>
 static void append_row(T* out, size_t* n, const qel_matrix_sparse_csc_t* L, const l_rows_t* rows,
-                       const ordering_t* o, const qel_int_t* pattern, qel_int_t slot) {
-    qel_int_t t = pattern[slot];
-    out[(*n)++] = (T)slot;
+                       const ordering_t* o, qel_int_t slot) {
+    qel_int_t t = o->pattern[slot];
+    out[(*n)++] = (T)(2 * slot);
     out[(*n)++] = (T)L->col_ptrs[t];
+    size_t masks = *n;
     for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
         qel_int_t k = rows->row_entries[e];
         qel_int_t s = o->slot[rows->entry_column[k]];
         if (s >= 0) {
             out[(*n)++] = (T)k;
-            out[(*n)++] = (T)s;
+            out[(*n)++] = (T)(2 * s);
         }
     }
-    if (o->a12[slot] >= 0) {
-        out[(*n)++] = (T)o->a12[slot];
+    if (o->kind[slot] & run_masked) {
+        for (size_t m = masks, end = *n; m < end; m += 2) {
+            out[(*n)++] = (T)o->lanes[out[m + 1] / 2];
+        }
+    }
+    if (o->kind[slot] & run_a12) {
+        for (int lane = 0; lane < 2; lane++) {
+            qel_int_t k = o->a12[2 * slot + lane];
+            out[(*n)++] = k >= 0 ? (T)k : (T)~(T)0;
+        }
     }
 }
 
-/* Orders column c's rows into runs (appended at runs[3 * *n_runs ..]) and
- * their records (at records + *n_records). */
+/* Orders the rows of the pair (a, b) into runs (appended at
+ * runs[3 * *n_runs ..]) and their records (at records + *n_records). */
 template <typename T>
-static void order_column(const qel_linear_solver_sparse_t* sp, const l_rows_t* rows, ordering_t* o,
-                         qel_int_t max_terms, int c, qel_int_t* runs, qel_int_t* n_runs,
-                         T* records, size_t* n_records) {
+static void order_pair(const qel_linear_solver_sparse_t* sp, const l_rows_t* rows, ordering_t* o,
+                       qel_int_t max_terms, int a, int b, qel_int_t* runs, qel_int_t* n_runs,
+                       T* records, size_t* n_records) {
     const qel_matrix_sparse_csc_t* L = sp->L;
     const qel_matrix_sparse_csc_t* A12 = sp->A12;
-    const qel_int_t* pattern = sp->nz_patterns[c];
-    qel_int_t size = sp->nz_sizes[c];
-    qel_int_t kinds = 2 * (max_terms + 1);
+    qel_int_t size = joint_pattern(sp, o, a, b);
+    qel_int_t kinds = 4 * (max_terms + 1);
     for (qel_int_t d = 0; d < kinds; d++) {
         o->first[d] = -1;
         o->ready[d] = 0;
     }
-    for (qel_int_t i = 0; i < size; i++) {
-        o->slot[pattern[i]] = i;
+    for (qel_int_t i = 0; i < 2 * size; i++) {
         o->a12[i] = -1;
     }
-    for (qel_int_t k = A12->col_ptrs[c]; k < A12->col_ptrs[c + 1]; k++) {
-        o->a12[o->slot[A12->row_ind[k]]] = k;
+    for (int lane = 0; lane < 2; lane++) {
+        int c = lane == 0 ? a : b;
+        for (qel_int_t k = c >= 0 ? A12->col_ptrs[c] : 0; c >= 0 && k < A12->col_ptrs[c + 1];
+             k++) {
+            o->a12[2 * o->slot[A12->row_ind[k]] + lane] = k;
+        }
     }
     for (qel_int_t i = 0; i < size; i++) {
-        qel_int_t t = pattern[i], d = 0;
+        qel_int_t t = o->pattern[i], d = 0, masked = 0;
         for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
-            d += o->slot[rows->entry_column[rows->row_entries[e]]] >= 0;
+            qel_int_t s = o->slot[rows->entry_column[rows->row_entries[e]]];
+            if (s >= 0) {
+                d++;
+                /* A lane of this row that the term's variable lacks. */
+                masked |= (o->lanes[i] & ~o->lanes[s]) != 0;
+            }
         }
-        o->kind[i] = 2 * d + (o->a12[i] >= 0);
+        int with_a12 = o->a12[2 * i] >= 0 || o->a12[2 * i + 1] >= 0;
+        o->kind[i] = 4 * d + (masked ? run_masked : 0) + (with_a12 ? run_a12 : 0);
         o->waiting[i] = d;
         if (d == 0) {
             put(o, i);
@@ -586,15 +731,15 @@ static void order_column(const qel_linear_solver_sparse_t* sp, const l_rows_t* r
         o->first[d] = -1;
         o->ready[d] = 0;
         qsort(o->batch, (size_t)count, sizeof(qel_int_t), compare);
-        runs[3 * *n_runs] = d / 2;
-        runs[3 * *n_runs + 1] = d % 2;
+        runs[3 * *n_runs] = d / 4;
+        runs[3 * *n_runs + 1] = d % 4;
         runs[3 * *n_runs + 2] = count;
         (*n_runs)++;
-        for (qel_int_t b = 0; b < count; b++) {
-            append_row(records, n_records, L, rows, o, pattern, o->batch[b]);
+        for (qel_int_t i = 0; i < count; i++) {
+            append_row(records, n_records, L, rows, o, o->batch[i]);
         }
-        for (qel_int_t b = 0; b < count; b++) {
-            qel_int_t t = pattern[o->batch[b]];
+        for (qel_int_t i = 0; i < count; i++) {
+            qel_int_t t = o->pattern[o->batch[i]];
             for (qel_int_t k = L->col_ptrs[t] + 1; k < L->col_ptrs[t + 1]; k++) {
                 qel_int_t s = o->slot[L->row_ind[k]]; /* in the pattern: reached from t */
                 if (--o->waiting[s] == 0) {
@@ -605,7 +750,7 @@ static void order_column(const qel_linear_solver_sparse_t* sp, const l_rows_t* r
         done += count;
     }
     for (qel_int_t i = 0; i < size; i++) {
-        o->slot[pattern[i]] = -1;
+        o->slot[o->pattern[i]] = -1;
     }
 }
 
@@ -617,12 +762,15 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
     int nt = L->nbr_cols;
     int ncols = A12->nbr_cols;
     l_rows_t rows = {nullptr, nullptr, nullptr};
-    ordering_t o = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    ordering_t o = {nullptr, nullptr, nullptr, nullptr, nullptr,
+                    nullptr, nullptr, nullptr, nullptr, nullptr};
     qel_sparse_schedule_t* s = (qel_sparse_schedule_t*)calloc(1, sizeof *s);
-    int ok = s != nullptr && build_l_rows(L, &rows) == 0;
+    qel_int_t* pairs = (qel_int_t*)malloc(2 * (size_t)ncols * sizeof(qel_int_t));
+    int ok = s != nullptr && pairs != nullptr && build_l_rows(L, &rows) == 0 &&
+             (s->n_pairs = pair_columns(sp, pairs)) >= 0;
 
-    /* Sizes: a record per pattern entry, two indices more per term and one
-     * for an entry in A12. */
+    /* Sizes: per slot of a pair at most four indices and three per term,
+     * no more than the two columns' own slots and terms need. */
     qel_int_t max_terms = 0;
     size_t n_indices = 0;
     if (ok) {
@@ -630,74 +778,93 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
             qel_int_t d = rows.row_start[t + 1] - rows.row_start[t];
             max_terms = d > max_terms ? d : max_terms;
         }
-        o.slot = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
-        ok = o.slot != nullptr;
-    }
-    for (qel_int_t t = 0; ok && t < nt; t++) o.slot[t] = -1;
-    for (int c = 0; ok && c < ncols; c++) {
-        const qel_int_t* pattern = sp->nz_patterns[c];
-        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = i;
-        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) {
-            qel_int_t t = pattern[i];
-            n_indices += 2;
-            for (qel_int_t e = rows.row_start[t]; e < rows.row_start[t + 1]; e++) {
-                n_indices += 2 * (o.slot[rows.entry_column[rows.row_entries[e]]] >= 0);
+        for (int c = 0; c < ncols; c++) {
+            for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) {
+                qel_int_t t = sp->nz_patterns[c][i];
+                n_indices += 4 + 3 * (size_t)(rows.row_start[t + 1] - rows.row_start[t]);
             }
         }
-        for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) o.slot[pattern[i]] = -1;
-    }
-    n_indices += (size_t)A12->nnz;
-
-    if (ok) {
-        s->wide = nt > 65535 || L->nnz > 65535 || A12->nnz > 65535;
+        o.slot = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.pattern = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.lanes = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.kind = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.a12 = (qel_int_t*)malloc(2 * (size_t)nt * sizeof(qel_int_t));
+        o.waiting = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.next = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.batch = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
+        o.first = (qel_int_t*)malloc(4 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
+        o.ready = (qel_int_t*)malloc(4 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
+        s->wide = 2 * (long)nt > 65535 || L->nnz > 65535 || A12->nnz >= 65535;
         size_t width = s->wide ? sizeof(int32_t) : sizeof(uint16_t);
         size_t total = (size_t)sp->M1->nnz;
         s->records = malloc((n_indices > 0 ? n_indices : 1) * width);
         s->runs = (qel_int_t*)malloc((3 * total + 3) * sizeof(qel_int_t));
-        s->column_runs = (qel_int_t*)malloc(((size_t)ncols + 1) * sizeof(qel_int_t));
-        s->column_records = (size_t*)malloc(((size_t)ncols + 1) * sizeof(size_t));
-        o.kind = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
-        o.a12 = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
-        o.waiting = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
-        o.next = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
-        o.batch = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
-        o.first = (qel_int_t*)malloc(2 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
-        o.ready = (qel_int_t*)malloc(2 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
-        ok = s->records != nullptr && s->runs != nullptr && s->column_runs != nullptr &&
-             s->column_records != nullptr && o.kind != nullptr && o.a12 != nullptr &&
-             o.waiting != nullptr && o.next != nullptr && o.batch != nullptr &&
-             o.first != nullptr && o.ready != nullptr;
+        s->pair_runs = (qel_int_t*)malloc(((size_t)s->n_pairs + 1) * sizeof(qel_int_t));
+        s->pair_records = (size_t*)malloc(((size_t)s->n_pairs + 1) * sizeof(size_t));
+        s->pair_lanes = (size_t*)malloc(((size_t)s->n_pairs + 1) * sizeof(size_t));
+        s->entry_lane = (qel_int_t*)malloc((total > 0 ? total : 1) * sizeof(qel_int_t));
+        ok = o.slot != nullptr && o.pattern != nullptr && o.lanes != nullptr &&
+             o.kind != nullptr && o.a12 != nullptr && o.waiting != nullptr &&
+             o.next != nullptr && o.batch != nullptr && o.first != nullptr &&
+             o.ready != nullptr && s->records != nullptr && s->runs != nullptr &&
+             s->pair_runs != nullptr && s->pair_records != nullptr &&
+             s->pair_lanes != nullptr && s->entry_lane != nullptr;
+    }
+    for (qel_int_t t = 0; ok && t < nt; t++) o.slot[t] = -1;
+    /* Each pair's slots, and where each entry of M1 lies among them. */
+    if (ok) {
+        size_t n_lanes = 0;
+        for (qel_int_t k = 0; k < s->n_pairs; k++) {
+            s->pair_lanes[k] = n_lanes;
+            qel_int_t size = joint_pattern(sp, &o, pairs[2 * k], pairs[2 * k + 1]);
+            for (int lane = 0; lane < 2; lane++) {
+                int c = pairs[2 * k + lane];
+                for (qel_int_t i = 0; c >= 0 && i < sp->nz_sizes[c]; i++) {
+                    s->entry_lane[sp->nz_offsets[c] + i] =
+                        (qel_int_t)(n_lanes + 2 * (size_t)o.slot[sp->nz_patterns[c][i]] + lane);
+                }
+            }
+            for (qel_int_t i = 0; i < size; i++) o.slot[o.pattern[i]] = -1;
+            n_lanes += 2 * (size_t)size;
+        }
+        s->pair_lanes[s->n_pairs] = n_lanes;
+        s->lanes = (double*)aligned_alloc(16, (n_lanes + 2) * sizeof(double));
+        ok = s->lanes != nullptr;
+        if (ok) {
+            memset(s->lanes, 0, (n_lanes + 2) * sizeof(double));
+        }
     }
     if (ok) {
         qel_int_t n_runs = 0;
         size_t n_records = 0;
-        for (int c = 0; c < ncols; c++) {
-            s->column_runs[c] = n_runs;
-            s->column_records[c] = n_records;
+        for (qel_int_t k = 0; k < s->n_pairs; k++) {
+            s->pair_runs[k] = n_runs;
+            s->pair_records[k] = n_records;
             if (s->wide) {
-                order_column(sp, &rows, &o, max_terms, c, s->runs, &n_runs,
-                             (int32_t*)s->records, &n_records);
+                order_pair(sp, &rows, &o, max_terms, pairs[2 * k], pairs[2 * k + 1], s->runs,
+                           &n_runs, (int32_t*)s->records, &n_records);
             } else {
-                order_column(sp, &rows, &o, max_terms, c, s->runs, &n_runs,
-                             (uint16_t*)s->records, &n_records);
+                order_pair(sp, &rows, &o, max_terms, pairs[2 * k], pairs[2 * k + 1], s->runs,
+                           &n_runs, (uint16_t*)s->records, &n_records);
             }
         }
-        s->column_runs[ncols] = n_runs;
-        s->column_records[ncols] = n_records;
+        s->pair_runs[s->n_pairs] = n_runs;
+        s->pair_records[s->n_pairs] = n_records;
         qel_int_t* runs = (qel_int_t*)realloc(s->runs, (3 * (size_t)n_runs + 3) * sizeof(qel_int_t));
         if (runs != nullptr) {
             s->runs = runs;
         }
+        size_t width = s->wide ? sizeof(int32_t) : sizeof(uint16_t);
+        void* records = realloc(s->records, (n_records > 0 ? n_records : 1) * width);
+        if (records != nullptr) {
+            s->records = records;
+        }
     }
     free_l_rows(&rows);
-    free(o.slot);
-    free(o.kind);
-    free(o.a12);
-    free(o.waiting);
-    free(o.next);
-    free(o.batch);
-    free(o.first);
-    free(o.ready);
+    free(pairs);
+    qel_int_t* work[] = {o.slot, o.pattern, o.lanes, o.kind, o.a12,
+                         o.waiting, o.next, o.batch, o.first, o.ready};
+    for (qel_int_t* w : work) free(w);
     if (!ok) {
         free_schedule(s);
         return -1;
@@ -706,60 +873,131 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
     return 0;
 }
 
-/* Rows with D terms, D fixed, that start from their entry in A12 (A) or
- * from +0: no branch inside a row. */
-template <typename T, int D, int A>
-static const T* substitute_rows(const T* r, qel_int_t rows, const double* Lx, const double* a12,
-                                double* y) {
-    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * D + A) {
-        double acc = A ? a12[r[2 + 2 * D]] : 0.0;
+/* A run of rows of a pair, each with D terms (D < 0: `terms`), the flags
+ * F (run_*); y holds the pair's lanes. */
+#if defined(__SSE2__) && !defined(QEL_PORTABLE_SUBSTITUTION)
+#define QEL_SUBSTITUTION_SSE2 1
+
+template <typename T>
+static inline __m128d a12_start(const T* r, const double* a12) {
+    const T none = (T)~(T)0;
+    return _mm_set_pd(r[1] != none ? a12[r[1]] : 0.0, r[0] != none ? a12[r[0]] : 0.0);
+}
+
+template <typename T, int D, int F>
+static const T* substitute_rows(const T* r, qel_int_t rows, qel_int_t terms, const double* Lx,
+                                const double* a12, double* y) {
+    /* Per lane code: the lanes a masked term keeps. */
+    alignas(16) static const uint64_t keep[4][2] = {
+        {0, 0}, {~0ull, 0}, {0, ~0ull}, {~0ull, ~0ull}};
+    const qel_int_t d = D >= 0 ? D : terms;
+    const int masked = (F & run_masked) != 0;
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + (2 + masked) * d + ((F & run_a12) ? 2 : 0)) {
+        __m128d acc = (F & run_a12) ? a12_start(r + 2 + (2 + masked) * d, a12) : _mm_setzero_pd();
 #pragma GCC unroll 8
-        for (int j = 0; j < D; j++) {
-            acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j]];
+        for (qel_int_t j = 0; j < d; j++) {
+            __m128d p = _mm_mul_pd(_mm_set1_pd(Lx[r[2 + 2 * j]]), _mm_load_pd(y + r[3 + 2 * j]));
+            if (F & run_masked) {
+                p = _mm_and_pd(p, _mm_load_pd((const double*)keep[r[2 + 2 * d + j]]));
+            }
+            acc = _mm_sub_pd(acc, p);
         }
-        y[r[0]] = acc * Lx[r[1]];
+        _mm_store_pd(y + r[0], _mm_mul_pd(acc, _mm_set1_pd(Lx[r[1]])));
     }
     return r;
 }
 
-template <typename T, int A>
-static const T* substitute_rows_of(const T* r, qel_int_t rows, qel_int_t terms, const double* Lx,
-                                   const double* a12, double* y) {
-    for (qel_int_t i = 0; i < rows; i++, r += 2 + 2 * terms + A) {
-        double acc = A ? a12[r[2 + 2 * terms]] : 0.0;
-        for (qel_int_t j = 0; j < terms; j++) {
-            acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j]];
-        }
-        y[r[0]] = acc * Lx[r[1]];
-    }
-    return r;
-}
-
-template <typename T, int A>
+template <typename T, int F>
 static const T* substitute_run(const T* r, qel_int_t terms, qel_int_t rows, const double* Lx,
                                const double* a12, double* y) {
+    if (F & run_masked) {
+        return substitute_rows<T, -1, F>(r, rows, terms, Lx, a12, y);
+    }
     switch (terms) {
-        case 0: return substitute_rows<T, 0, A>(r, rows, Lx, a12, y);
-        case 1: return substitute_rows<T, 1, A>(r, rows, Lx, a12, y);
-        case 2: return substitute_rows<T, 2, A>(r, rows, Lx, a12, y);
-        case 3: return substitute_rows<T, 3, A>(r, rows, Lx, a12, y);
-        case 4: return substitute_rows<T, 4, A>(r, rows, Lx, a12, y);
-        case 5: return substitute_rows<T, 5, A>(r, rows, Lx, a12, y);
-        case 6: return substitute_rows<T, 6, A>(r, rows, Lx, a12, y);
-        default: return substitute_rows_of<T, A>(r, rows, terms, Lx, a12, y);
+        case 0: return substitute_rows<T, 0, F>(r, rows, terms, Lx, a12, y);
+        case 1: return substitute_rows<T, 1, F>(r, rows, terms, Lx, a12, y);
+        case 2: return substitute_rows<T, 2, F>(r, rows, terms, Lx, a12, y);
+        case 3: return substitute_rows<T, 3, F>(r, rows, terms, Lx, a12, y);
+        case 4: return substitute_rows<T, 4, F>(r, rows, terms, Lx, a12, y);
+        case 5: return substitute_rows<T, 5, F>(r, rows, terms, Lx, a12, y);
+        case 6: return substitute_rows<T, 6, F>(r, rows, terms, Lx, a12, y);
+        default: return substitute_rows<T, -1, F>(r, rows, terms, Lx, a12, y);
+    }
+}
+#endif
+
+/* The same lane by lane in plain C++, for machines without SSE2: a masked
+ * term is left out of the lanes it does not keep. */
+template <typename T>
+static const T* substitute_run_portable(const T* r, qel_int_t terms, int flags, qel_int_t rows,
+                                        const double* Lx, const double* a12, double* y) {
+    const T none = (T)~(T)0;
+    const int masked = (flags & run_masked) != 0;
+    const T* start = nullptr;
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + (2 + masked) * terms + ((flags & run_a12) ? 2 : 0)) {
+        start = r + 2 + (2 + masked) * terms;
+        for (int lane = 0; lane < 2; lane++) {
+            double acc = (flags & run_a12) && start[lane] != none ? a12[start[lane]] : 0.0;
+            for (qel_int_t j = 0; j < terms; j++) {
+                if (masked && !(r[2 + 2 * terms + j] & (1 << lane))) {
+                    continue;
+                }
+                acc -= Lx[r[2 + 2 * j]] * y[r[3 + 2 * j] + lane];
+            }
+            y[r[0] + lane] = acc * Lx[r[1]];
+        }
+    }
+    return r;
+}
+
+/* The columns of pair k in its lanes, L's diagonal holding its
+ * reciprocals. */
+template <typename T>
+static void substitute_pair(const qel_sparse_schedule_t* s, qel_int_t k, int portable,
+                            const double* Lx, const double* a12) {
+    const T* r = (const T*)s->records + s->pair_records[k];
+    double* y = s->lanes + s->pair_lanes[k];
+    for (qel_int_t j = s->pair_runs[k]; j < s->pair_runs[k + 1]; j++) {
+        const qel_int_t* run = s->runs + 3 * j;
+#ifdef QEL_SUBSTITUTION_SSE2
+        if (!portable) {
+            switch (run[1]) {
+                case 0: r = substitute_run<T, 0>(r, run[0], run[2], Lx, a12, y); break;
+                case run_a12: r = substitute_run<T, run_a12>(r, run[0], run[2], Lx, a12, y); break;
+                case run_masked:
+                    r = substitute_run<T, run_masked>(r, run[0], run[2], Lx, a12, y);
+                    break;
+                default:
+                    r = substitute_run<T, run_a12 | run_masked>(r, run[0], run[2], Lx, a12, y);
+                    break;
+            }
+            continue;
+        }
+#endif
+        r = substitute_run_portable<T>(r, run[0], run[1], run[2], Lx, a12, y);
     }
 }
 
-/* Column c of M1 into y (its entries), L's diagonal holding its
- * reciprocals. */
-template <typename T>
-static void substitute_column(const qel_sparse_schedule_t* s, int c, const double* Lx,
-                              const double* a12, double* y) {
-    const T* r = (const T*)s->records + s->column_records[c];
-    for (qel_int_t k = s->column_runs[c]; k < s->column_runs[c + 1]; k++) {
-        const qel_int_t* run = s->runs + 3 * k;
-        r = run[1] ? substitute_run<T, 1>(r, run[0], run[2], Lx, a12, y)
-                   : substitute_run<T, 0>(r, run[0], run[2], Lx, a12, y);
+/* C[:, column] -= A * M1[:, column] over the entries of M1 at positions,
+ * their values taken from the schedule's lanes; the operations of
+ * qel_linear_solver_sparse_multiply_column. */
+static void multiply_lanes(const qel_matrix_sparse_csc_t* A, const qel_matrix_sparse_csc_t* M1,
+                           const qel_sparse_schedule_t* s, const qel_int_t* positions,
+                           qel_int_t count, qel_int_t column, double* C) {
+    double* Ccol = C + (size_t)column * (size_t)A->nbr_rows;
+    for (qel_int_t i = 0; i < count; i++) {
+        qel_int_t l = positions[i];
+        double m = s->lanes[s->entry_lane[l]];
+        qel_int_t t = M1->row_ind[l];
+        for (qel_int_t k = A->col_ptrs[t]; k < A->col_ptrs[t + 1]; k++) {
+            Ccol[A->row_ind[k]] -= A->x[k] * m;
+        }
+    }
+}
+
+void qel_linear_solver_sparse_m1_values(const qel_linear_solver_sparse_t* sp, double* x) {
+    for (qel_int_t l = 0; sp->M1 != nullptr && l < sp->M1->nnz; l++) {
+        x[l] = sp->schedule->lanes[sp->schedule->entry_lane[l]];
     }
 }
 
@@ -800,6 +1038,9 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
     }
     solver->Jsp = sp;
     sp->L_n_varying_diagonals = -1;
+#ifndef QEL_SUBSTITUTION_SSE2
+    sp->portable_substitution = 1;
+#endif
     int ok = qel_linear_solver_init_sparse_matrices(bs) == 0;
     if (ok && sp->L == nullptr && sp->A22 == nullptr) {
         qel_log_node(bs->log, logError, "JacobianSparsity",
@@ -968,18 +1209,16 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
             L->x[k] = 1 / L->x[k];
         }
     }
-    qel_matrix_sparse_csc_t* M1 = sp->M1;
-    const qel_matrix_sparse_csc_t* A12 = sp->A12;
     const qel_sparse_schedule_t* s = sp->schedule;
-    for (qel_int_t c = 0; c < A12->nbr_cols; c++) {
-        double* y = M1->x + sp->nz_offsets[c];
+    for (qel_int_t k = 0; k < s->n_pairs; k++) {
         if (s->wide) {
-            substitute_column<int32_t>(s, c, L->x, A12->x, y);
+            substitute_pair<int32_t>(s, k, sp->portable_substitution, L->x, sp->A12->x);
         } else {
-            substitute_column<uint16_t>(s, c, L->x, A12->x, y);
+            substitute_pair<uint16_t>(s, k, sp->portable_substitution, L->x, sp->A12->x);
         }
-        qel_linear_solver_sparse_multiply_column(sp->A21, M1, sp->M1_patterns[c], sp->M1_sizes[c],
-                                                 c, J);
+    }
+    for (qel_int_t c = 0; c < sp->A12->nbr_cols; c++) {
+        multiply_lanes(sp->A21, sp->M1, s, sp->M1_patterns[c], sp->M1_sizes[c], c, J);
     }
     if (sp->A22 != nullptr) {
         qel_linear_solver_sparse_add_inplace(sp->A22, J, (qel_int_t)SM_ROWS_D(bs->J));

@@ -54,6 +54,9 @@ typedef struct qel_linear_solver_sparse_t {
      * speed (qel_linear_solver_sparse.cpp); every value bit for bit the
      * one the column-wise substitution gives. */
     struct qel_sparse_schedule_t* schedule;
+    /* 1: the substitution lane by lane in plain C++, as on machines without
+     * SSE2 (tests compare the two); 0: two lanes at once. */
+    int portable_substitution;
     /* When the block says which values of L can change between evaluations
      * (QEL_BLOCK_JACOBIAN_L_VARYING_COUNT), L is asked whole once and then
      * only for those; the diagonals among them are the columns
@@ -74,6 +77,9 @@ int qel_linear_solver_init_sparse_matrices(struct qel_block_solver_t* block_solv
 /* Writes A22 - A21 * L^-1 * A12 into the block solver's J; 0, -1 or the
  * failing values request's result. */
 int qel_linear_solver_sparse_compute_jacobian(struct qel_block_solver_t* block_solver);
+/* M1's values from the last Jacobian, in the order of its entries, into x
+ * (M1->nnz of them): the substitution keeps them in its own layout. */
+void qel_linear_solver_sparse_m1_values(const qel_linear_solver_sparse_t* sp, double* x);
 /* Frees the torn data; a block without any is accepted. */
 void qel_linear_solver_sparse_delete(struct qel_block_solver_t* block_solver);
 

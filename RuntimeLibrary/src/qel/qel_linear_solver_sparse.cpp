@@ -950,15 +950,15 @@ static const T* substitute_run_portable(const T* r, qel_int_t terms, int flags, 
     return r;
 }
 
-/* The columns of pair k in its lanes, L's diagonal holding its
- * reciprocals. */
+/* The columns of a pair into its lanes y, from its records r and its
+ * runs, L's diagonal holding its reciprocals. Kept out of line: its loops
+ * get the registers to themselves. */
 template <typename T>
-static void substitute_pair(const qel_sparse_schedule_t* s, qel_int_t k, int portable,
-                            const double* Lx, const double* a12) {
-    const T* r = (const T*)s->records + s->pair_records[k];
-    double* y = s->lanes + s->pair_lanes[k];
-    for (qel_int_t j = s->pair_runs[k]; j < s->pair_runs[k + 1]; j++) {
-        const qel_int_t* run = s->runs + 3 * j;
+__attribute__((noinline)) static void substitute_pair(const T* r, const qel_int_t* runs,
+                                                      const qel_int_t* runs_end, int portable,
+                                                      const double* Lx, const double* a12,
+                                                      double* y) {
+    for (const qel_int_t* run = runs; run < runs_end; run += 3) {
 #ifdef QEL_SUBSTITUTION_SSE2
         if (!portable) {
             switch (run[1]) {
@@ -1211,10 +1211,15 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
     }
     const qel_sparse_schedule_t* s = sp->schedule;
     for (qel_int_t k = 0; k < s->n_pairs; k++) {
+        const qel_int_t* runs = s->runs + 3 * s->pair_runs[k];
+        const qel_int_t* runs_end = s->runs + 3 * s->pair_runs[k + 1];
+        double* y = s->lanes + s->pair_lanes[k];
         if (s->wide) {
-            substitute_pair<int32_t>(s, k, sp->portable_substitution, L->x, sp->A12->x);
+            substitute_pair((const int32_t*)s->records + s->pair_records[k], runs, runs_end,
+                            sp->portable_substitution, L->x, sp->A12->x, y);
         } else {
-            substitute_pair<uint16_t>(s, k, sp->portable_substitution, L->x, sp->A12->x);
+            substitute_pair((const uint16_t*)s->records + s->pair_records[k], runs, runs_end,
+                            sp->portable_substitution, L->x, sp->A12->x, y);
         }
     }
     for (qel_int_t c = 0; c < sp->A12->nbr_cols; c++) {

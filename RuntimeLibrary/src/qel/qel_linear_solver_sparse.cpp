@@ -389,6 +389,9 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
                sizeof(qel_int_t) * (size_t)sp->nz_sizes[c]);
     }
     sp->M1->col_ptrs[ncols] = (qel_int_t)total;
+    /* M1's values live in the substitution's lanes (see below). */
+    free(sp->M1->x);
+    sp->M1->x = nullptr;
 
     /* Torn variables that no residual uses are computed in M1 but never
      * enter the product with A21. */
@@ -933,11 +936,11 @@ static const T* substitute_run_portable(const T* r, qel_int_t terms, int flags, 
                                         const double* Lx, const double* a12, double* y) {
     const T none = (T)~(T)0;
     const int masked = (flags & run_masked) != 0;
-    const T* start = nullptr;
-    for (qel_int_t i = 0; i < rows; i++, r += 2 + (2 + masked) * terms + ((flags & run_a12) ? 2 : 0)) {
-        start = r + 2 + (2 + masked) * terms;
+    const qel_int_t with_a12 = (flags & run_a12) ? 2 : 0;
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + (2 + masked) * terms + with_a12) {
+        const T* start = r + 2 + (2 + masked) * terms;
         for (int lane = 0; lane < 2; lane++) {
-            double acc = (flags & run_a12) && start[lane] != none ? a12[start[lane]] : 0.0;
+            double acc = with_a12 && start[lane] != none ? a12[start[lane]] : 0.0;
             for (qel_int_t j = 0; j < terms; j++) {
                 if (masked && !(r[2 + 2 * terms + j] & (1 << lane))) {
                     continue;

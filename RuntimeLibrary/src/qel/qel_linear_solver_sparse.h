@@ -41,7 +41,7 @@ typedef struct qel_linear_solver_sparse_t {
     qel_matrix_sparse_csc_t* A12;
     qel_matrix_sparse_csc_t* A21;
     qel_matrix_sparse_csc_t* A22;
-    qel_matrix_sparse_csc_t* M1; /* L^-1 * A12, pattern fixed at set-up */
+    qel_matrix_sparse_csc_t* M1; /* L^-1 * A12, pattern fixed at set-up; no x */
     qel_int_t** nz_patterns;      /* per A12 column: reached torn variables, increasing */
     qel_int_t** nz_pattern_sizes; /* per pattern entry: parity of L's below-diagonal count */
     qel_int_t** M1_patterns;      /* per M1 column: entry positions that meet A21 */

@@ -214,8 +214,11 @@ bool comma_locale() {
         mkdir(dir.c_str(), 0700);
         const std::string command = "localedef -i de_DE -f UTF-8 " + dir +
                                     "/de_DE.UTF-8 >/dev/null 2>&1";
+        locale_t made = (locale_t)0;
         available = system(command.c_str()) == 0 && setenv("LOCPATH", dir.c_str(), 1) == 0 &&
-                    newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", (locale_t)0) != (locale_t)0;
+                    (made = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", (locale_t)0)) != (locale_t)0;
+        /* Made only to see that the locale exists. */
+        if (made != (locale_t)0) freelocale(made);
     }
     return available == 1;
 }

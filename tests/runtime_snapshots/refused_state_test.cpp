@@ -160,6 +160,8 @@ TEST_F(RefusedState, ValuesNoRunCouldLeaveAreRefused) {
         {"last accepted output", kLayout.z_last() + 8 * OS_Y, INFINITY, false,
          "last accepted values hold a variable that is not finite"},
         {"negative event tolerance", kLayout.scalars() + 28, -1.0, false, "events_epsilon"},
+        {"relative tolerance option", kLayout.z() + 8 * OS_CS_REL_TOL, NAN, false, "_cs_rel_tol"},
+        {"integrator option", kLayout.z() + 8 * OS_CS_SOLVER, 7.0, false, "_cs_solver"},
     };
     for (const Case& c : cases) {
         std::vector<char> bytes = good;

@@ -209,6 +209,8 @@ const Corruption kCorruptions[] = {
      "events_epsilon"},
     {"Newton tolerance NaN", [](std::vector<char>& b, const Layout& l) { put(b, l.scalars + 44, NAN); },
      "newton_tolerance"},
+    {"option out of its range", [](std::vector<char>& b, const Layout& l) { put(b, l.variable(5971), 0.0); },
+     "_cs_rel_tol"},
     {"block iteration value huge", [](std::vector<char>& b, const Layout& l) { put(b, l.first_block + 16 + 8 * 22, 1e300); },
      nullptr},
     /* 203 zero bytes over saved variables 18560 to 18585 (parameters). */

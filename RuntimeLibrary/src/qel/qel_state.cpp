@@ -180,6 +180,9 @@ bool plausible(qel_t* qel, const qel_save_t* save) {
                      time, save->time_event_info.time, save->at_time_event);
         return false;
     }
+    if (qel_check_runtime_options(qel, *save->z) != 0) {
+        return false;
+    }
     return !save->is_initialized ||
            (qel_check_finite_values(qel, *save->z, node, "The serialized state holds") == 0 &&
             qel_check_finite_values(qel, *save->z_last, node,

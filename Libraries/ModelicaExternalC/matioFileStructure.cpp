@@ -287,8 +287,12 @@ private:
         if (!s.skip(padded)) return part_fails("array name", padded, left);
         left -= padded;
 
+        /* The library allocates a pointer for each cell or field before it
+         * reads them; a file holds at most one per byte of the element
+         * (the library writes absent cells as nothing, every other cell or
+         * field takes at least its 8-byte tag). */
         if (cls == mxCELL) {
-            if (elements * 8.0 > (double)left) {
+            if (elements > (double)left) {
                 return fail("the cell array in the element at byte %llu declares %.0f cells where %llu bytes remain",
                             ull(element_), elements, ull(left));
             }
@@ -315,7 +319,7 @@ private:
             left -= padded;
             const uint64_t fields = name_length > 0 ? bytes / name_length : 0;
             const double count = elements * (double)fields;
-            if (count * 8.0 > (double)left) {
+            if (count > (double)left) {
                 return fail("the structure in the element at byte %llu declares %.0f fields where %llu bytes remain",
                             ull(element_), count, ull(left));
             }
@@ -327,11 +331,12 @@ private:
         return s.skip(left) || part_fails("array data", left, left);
     }
 
-    /* count nested matrices (cells, or fields of each element). */
+    /* Up to count nested matrices (cells, or fields of each element);
+     * the element may end before them. */
     bool nested(Source& s, uint64_t& left, uint64_t count, int depth) {
-        for (uint64_t k = 0; k < count; ++k) {
+        for (uint64_t k = 0; k < count && left >= 8; ++k) {
             uint32_t tag[2];
-            if (left < 8 || !s.read(tag, sizeof tag)) return part_fails("cells or fields", 8, left);
+            if (!s.read(tag, sizeof tag)) return part_fails("cells or fields", 8, left);
             left -= 8;
             const uint64_t bytes = u32(tag[1]);
             if (u32(tag[0]) != miMATRIX) {

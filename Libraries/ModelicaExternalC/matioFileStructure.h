@@ -12,8 +12,9 @@
  *   its header;
  * - version 5: each data element against the rest of the file, and inside
  *   a matrix its flags, dimensions, name, structure field names and nested
- *   cells and fields against the element's own length; a cell or field
- *   takes at least the 8 bytes of its tag;
+ *   cells and fields against the element's own length; the number of cells
+ *   or fields, for each of which the library allocates a pointer first, at
+ *   most the element's length in bytes;
  * - compressed version 5 elements: the compressed length against the file;
  *   the matrix inside, inflated as the library would, may declare at most
  *   zlib's largest ratio (1032 to 1) of its compressed length, and its

@@ -265,6 +265,21 @@ TEST_F(MatCorruptedFiles, FilesTheLibraryWritesPass) {
         char why[256];
         EXPECT_EQ(matioFileStructureFits(file.c_str(), why, sizeof why), 1) << v.version << ": " << why;
     }
+    /* A cell array with an absent cell, which the library writes as
+     * nothing; cells nested five deep. */
+    const std::string absent = path("absent_cell.mat");
+    mat_t* mat = Mat_CreateVer(absent.c_str(), nullptr, MAT_FT_MAT5);
+    ASSERT_NE(mat, nullptr);
+    size_t none[2] = {0, 0};
+    size_t three[2] = {1, 3};
+    matvar_t* cells3[3] = {Mat_VarCreate(nullptr, MAT_C_DOUBLE, MAT_T_DOUBLE, 2, none, nullptr, 0), nullptr,
+                           Mat_VarCreate(nullptr, MAT_C_DOUBLE, MAT_T_DOUBLE, 2, none, nullptr, 0)};
+    matvar_t* cell = Mat_VarCreate("c", MAT_C_CELL, MAT_T_CELL, 2, three, cells3, 0);
+    ASSERT_EQ(Mat_VarWrite(mat, cell, MAT_COMPRESSION_NONE), 0);
+    Mat_VarFree(cell);
+    Mat_Close(mat);
+    char why[256];
+    EXPECT_EQ(matioFileStructureFits(absent.c_str(), why, sizeof why), 1) << why;
     const std::string cells = path("cells.mat");
     ASSERT_EQ(writeFile("cells.mat", file5(false, nested_cells(Bytes(), 5))), cells);
     EXPECT_EQ(matioFileStructureFits(cells.c_str(), nullptr, 0), 1);

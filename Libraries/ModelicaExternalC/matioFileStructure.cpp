@@ -157,8 +157,8 @@ public:
             const int32_t rows = h[1], cols = h[2], imagf = h[3], namlen = h[4];
             const uint64_t rest = size_ - at - 20;
             if (namlen < 1 || (uint64_t)namlen > rest) {
-                return fail("variable %d at byte %llu declares a name of %d bytes where %llu follow its header", k,
-                            ull(at), (int)namlen, ull(rest));
+                return fail("variable %d at byte %llu declares a name of %d bytes where %llu follow its header",
+                            k, ull(at), (int)namlen, ull(rest));
             }
             static const int kStoredBytes[6] = {8, 4, 4, 2, 2, 1};
             const double values = (double)rows * (double)cols * kStoredBytes[p] * (imagf != 0 ? 2.0 : 1.0);
@@ -180,8 +180,8 @@ public:
             const uint64_t rest = size_ - at - 8;
             element_ = at;
             if (bytes > rest) {
-                return fail("the element at byte %llu declares %llu bytes where %llu follow", ull(at), ull(bytes),
-                            ull(rest));
+                return fail("the element at byte %llu declares %llu bytes where %llu follow", ull(at),
+                            ull(bytes), ull(rest));
             }
             if (type == miMATRIX) {
                 FileRegion body(fp_, at + 8, bytes);
@@ -251,7 +251,8 @@ private:
     bool matrix(Source& s, uint64_t length, int depth) {
         if (length == 0) return true; /* an empty cell or field */
         if (depth > kMaxDepth) {
-            return fail("the element at byte %llu nests cells or fields deeper than %d", ull(element_), kMaxDepth);
+            return fail("the element at byte %llu nests cells or fields deeper than %d", ull(element_),
+                        kMaxDepth);
         }
         uint64_t left = length;
         uint32_t type;
@@ -293,7 +294,8 @@ private:
          * field takes at least its 8-byte tag). */
         if (cls == mxCELL) {
             if (elements > (double)left) {
-                return fail("the cell array in the element at byte %llu declares %.0f cells where %llu bytes remain",
+                return fail("the cell array in the element at byte %llu declares %.0f cells where %llu bytes "
+                            "remain",
                             ull(element_), elements, ull(left));
             }
             return nested(s, left, (uint64_t)elements, depth) && s.skip(left);
@@ -306,7 +308,9 @@ private:
             }
             if (!subelement(s, left, "field name length", type, bytes, padded, small)) return false;
             uint32_t name_length = 0;
-            if (bytes != 4) return fail("the structure in the element at byte %llu has no field name length", ull(element_));
+            if (bytes != 4) {
+                return fail("the structure in the element at byte %llu has no field name length", ull(element_));
+            }
             if (padded == 0) {
                 memcpy(&name_length, small, 4);
             } else if (!s.read(&name_length, 4) || !s.skip(padded - 4)) {
@@ -320,7 +324,8 @@ private:
             const uint64_t fields = name_length > 0 ? bytes / name_length : 0;
             const double count = elements * (double)fields;
             if (count > (double)left) {
-                return fail("the structure in the element at byte %llu declares %.0f fields where %llu bytes remain",
+                return fail("the structure in the element at byte %llu declares %.0f fields where %llu bytes "
+                            "remain",
                             ull(element_), count, ull(left));
             }
             return nested(s, left, (uint64_t)count, depth) && s.skip(left);

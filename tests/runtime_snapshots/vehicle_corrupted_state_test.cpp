@@ -27,7 +27,12 @@ using namespace zolmar5_entries;
 
 const double kStart = 0.98;   /* the good state: integrator mid-run, no pending event */
 const double kStep = 0.02;    /* the manoeuvre's communication step */
+/* A case's time limit; a sanitizer build runs about eight times slower. */
+#if defined(__SANITIZE_ADDRESS__)
+const double kWithinSeconds = 240.0;
+#else
 const double kWithinSeconds = 30.0;
+#endif
 const int kStates = zolmar5_entries::kStates;
 
 double seconds() {

@@ -9,6 +9,7 @@
 
 #include "CsvDataFile.h"
 #include "matioFileSize.h"
+#include "matioFileStructure.h"
 #include "matioMessages.h"
 #include "quorvelUtilities.h"
 #include "supportMessages.h"
@@ -89,6 +90,13 @@ int MatDataFile::findMatrix(const char* name) const {
 
 bool MatDataFile::loadFile() {
     matioRouteMessages();
+    /* The library would trust the file's lengths and allocate what they
+     * claim. */
+    char why[256];
+    if (!matioFileStructureFits(fileName_, why, sizeof why)) {
+        errorMsg("MatDataFile:: File \"%s\" is corrupted: %s.\n", fileName_, why);
+        return false;
+    }
     mat_t* mat = Mat_Open(fileName_, MAT_ACC_RDONLY);
     if (mat == nullptr) {
         errorMsg("MatDataFile:: Unable to open file: \"%s\"\n", fileName_);
@@ -173,6 +181,12 @@ int MatDataFile::saveFile() {
         fclose(fp);
     }
     matioRouteMessages();
+    /* Appending reads the existing file first. */
+    char why[256];
+    if (!matioFileStructureFits(fileName_, why, sizeof why)) {
+        errorMsg("MatDataFile:: File \"%s\" is corrupted: %s; nothing is written.\n", fileName_, why);
+        return 0;
+    }
     /* An empty file opened for writing takes MAT version 4 variables. */
     mat_t* mat = Mat_Open(fileName_, MAT_ACC_RDWR);
     if (mat == nullptr) {

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "matioFileSize.h"
+#include "matioFileStructure.h"
 #include "matioMessages.h"
 #include "supportMessages.h"
 
@@ -46,6 +47,13 @@ TableMatFile::TableMatFile(const char* path)
     : path_(path), tableName_(nullptr), mat_(nullptr), structure_(nullptr), table_(nullptr),
       open_(false), isField_(false), rows_(0), cols_(0) {
     matioRouteMessages();
+    /* The library would trust the file's lengths and allocate what they
+     * claim. */
+    char why[256];
+    if (!matioFileStructureFits(path, why, sizeof why)) {
+        errorMsg("TableMatFile:: File \"%s\" is corrupted: %s.\n", path, why);
+        return;
+    }
     mat_ = Mat_Open(path, MAT_ACC_RDONLY);
     if (mat_ == nullptr) {
         errorMsg("TableMatFile:: Unable to open file: \"%s\"\n", path);

@@ -22,6 +22,9 @@ target_link_options(qel_linalg INTERFACE -Wl,--undefined=xerbla_)
 # packaged unit carries them, with everything they need beyond the C and C++
 # runtime, beside its own library (see cmake/Unit.cmake).
 pkg_check_modules(QEL_MATIO REQUIRED IMPORTED_TARGET matio)
+# zlib: MAT files are checked before the MAT-file library reads them, the
+# compressed variables inflated as the library would.
+find_package(ZLIB REQUIRED)
 pkg_check_modules(QEL_CMINPACK REQUIRED IMPORTED_TARGET cminpack)
 
 # SUNDIALS: the block solver reaches into KINSOL's private record, whose

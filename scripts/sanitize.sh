@@ -5,11 +5,11 @@
 # or freed memory, leaks, and undefined behaviour (null arguments, overflow,
 # out-of-range conversions, misaligned access).
 #
-# Not part of CI: on three cores of a busy machine the build takes about 14
-# minutes and the tests 3 to 5, so on two cores the run takes longer than
-# the 20 minutes it may add to CI. Run it before merging changes to the
-# runtime, the support code or the compiled functions; a clean run ends with
-# "100% tests passed".
+# Not part of CI: on four cores of a busy machine the build takes about 20
+# minutes and the tests about an hour, most of it the vehicle's manoeuvre
+# and its unit checks (`-E manoeuvre` leaves them out: about 10 minutes).
+# Run it before merging changes to the runtime, the support code or the
+# compiled functions; a clean run ends with "100% tests passed".
 #
 #   BUILD_DIR  build folder (default build-sanitize)
 #   JOBS       parallel build and test jobs (default: the number of cores)

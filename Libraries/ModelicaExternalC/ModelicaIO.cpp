@@ -11,6 +11,7 @@
 
 #include "ModelicaUtilities.h"
 #include "matioFileSize.h"
+#include "matioFileStructure.h"
 #include "matioMessages.h"
 
 /* The readers release everything they hold before they raise an error:
@@ -265,6 +266,13 @@ bool isRealNumeric(const matvar_t* var) {
 
 double* readMatTable(const char* fileName, const char* tableName, size_t* m, size_t* n) {
     matioRouteMessages();
+    /* The library would trust the file's lengths and allocate what they
+     * claim. */
+    char why[256];
+    if (!matioFileStructureFits(fileName, why, sizeof why)) {
+        ModelicaFormatError("The table file \"%s\" is corrupted: %s.\n", fileName, why);
+        return nullptr;
+    }
     mat_t* mat = Mat_Open(fileName, MAT_ACC_RDONLY);
     if (mat == nullptr) {
         ModelicaFormatError("The table file \"%s\" cannot be opened for reading.\n", fileName);

@@ -14,6 +14,18 @@
 #include "block_test_support.h"
 #include "qel_try.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+/* The C library's newlocale and setlocale copy $LOCPATH for a locale they
+ * find there and never free the copy (also when the locale is freed): a
+ * leak of the library, left out of this program's leak report. */
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep\n";
+}
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace {
 
 using vehicle_test::assertions;
@@ -214,8 +226,11 @@ bool comma_locale() {
         mkdir(dir.c_str(), 0700);
         const std::string command = "localedef -i de_DE -f UTF-8 " + dir +
                                     "/de_DE.UTF-8 >/dev/null 2>&1";
+        locale_t made = (locale_t)0;
         available = system(command.c_str()) == 0 && setenv("LOCPATH", dir.c_str(), 1) == 0 &&
-                    newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", (locale_t)0) != (locale_t)0;
+                    (made = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", (locale_t)0)) != (locale_t)0;
+        /* Made only to see that the locale exists. */
+        if (made != (locale_t)0) freelocale(made);
     }
     return available == 1;
 }

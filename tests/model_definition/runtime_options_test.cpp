@@ -5,7 +5,10 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <string>
+
 #include "Zolmar5_model.h"
+#include "importer.h"
 #include "qel.h"
 #include "qel_model.h"
 #include "qel_model_evaluation.h"
@@ -120,6 +123,96 @@ TEST_F(Zolmar5Options, LogLevelFollowsTheLogWindow) {
     z(qel->offs_t) = NAN;
     qel_set_log_level(qel);
     EXPECT_EQ(o.log_level, 2);
+}
+
+/* ---- Ranges of the options ----------------------------------------------------- */
+
+TEST_F(Zolmar5Options, StartValuesLieInTheirRanges) {
+    EXPECT_EQ(qel_check_runtime_options(qel, *qel->z), 0);
+}
+
+struct OptionValue {
+    const char* option;
+    fmi2ValueReference vr; /* an Integer's carries the type bits */
+    double value;
+    const char* range; /* the range the refusal names; null when taken */
+};
+
+const fmi2ValueReference kInteger = 0x10000000;
+
+/* Values set through the FMI functions: outside an option's range they are
+ * refused at once, naming the option and its range, and not stored. */
+const OptionValue kOptionValues[] = {
+    {"_cs_rel_tol", 5971, NAN, "(0, 1)"},
+    {"_cs_rel_tol", 5971, INFINITY, "(0, 1)"},
+    {"_cs_rel_tol", 5971, 0.0, "(0, 1)"},
+    {"_cs_rel_tol", 5971, 1e300, "(0, 1)"},
+    {"_cs_rel_tol", 5971, 1e-3, nullptr},
+    {"_time_events_default_tol", 5985, INFINITY, "(0, 1)"},
+    {"_time_events_default_tol", 5985, 1e300, "(0, 1)"},
+    {"_time_events_default_tol", 5985, 1e-12, nullptr},
+    {"_cs_step_size", 5972, 0.0, "a positive finite number"},
+    {"_events_default_tol", 5973, 0.0, nullptr},
+    {"_events_default_tol", 5973, -1e-10, "[0, 1)"},
+    {"_events_tol_factor", 5974, 2.0, "[0, 1]"},
+    {"_nle_solver_regularization_tolerance", 5982, -1.0, nullptr},
+    {"_nle_solver_regularization_tolerance", 5982, -0.5, "-1 or a positive finite number"},
+    {"_nle_solver_max_residual_scaling_factor", 5979, 0.5, "a finite number of at least 1"},
+    {"_nle_solver_min_residual_scaling_factor", 5980, 0.0, "(0, 1]"},
+    {"_nle_jacobian_finite_difference_delta", 5977, 0.0, "(0, 1)"},
+    {"_log_start_time", 5975, -INFINITY, nullptr},
+    {"_log_stop_time", 5976, NAN, "a number"},
+    {"_nle_solver_max_iter", kInteger + 21609, 0, "1 to 2147483647"},
+    {"_nle_solver_max_iter_no_jacobian", kInteger + 21610, 0, nullptr},
+    {"_block_solver_experimental_mode", kInteger + 21599, 2048 + 1, nullptr},
+    {"_block_solver_experimental_mode", kInteger + 21599, 128,
+     "0 or a sum of 1, 2, 4, 8, 16, 32, 64, 2048, 4096"},
+    {"_log_level", kInteger + 21603, 7, "0 to 6"},
+    {"_cs_solver", kInteger + 21601, -1, "0 to 3"},
+    {"_cs_experimental_mode", kInteger + 21600, 2, "0 or 1"},
+    /* The modes map every other value onto one of theirs. */
+    {"_nle_jacobian_update_mode", kInteger + 21607, 7, nullptr},
+    {"_mathematical_domain_warnings_limit", kInteger + 21604, -5, nullptr},
+};
+
+TEST(Zolmar5OptionRanges, ValuesOutsideAnOptionsRangeAreRefusedWhenSet) {
+    qel_test::Importer unit(QEL_UNIT_ZOLMAR5);
+    const std::string resources = std::string("file://") + QEL_ZOLMAR5_RESOURCES;
+    fmi2Component c = unit.instantiate(Zolmar5_guid, resources, "car");
+    ASSERT_NE(c, nullptr) << unit.log();
+    const qel_test::UnitFunctions& f = unit.fmi();
+    for (const OptionValue& o : kOptionValues) {
+        const bool integer = o.vr >= kInteger;
+        double before = NAN;
+        fmi2Integer before_int = 0;
+        if (integer) {
+            ASSERT_EQ(f.GetInteger(c, &o.vr, 1, &before_int), fmi2OK) << o.option;
+        } else {
+            ASSERT_EQ(f.GetReal(c, &o.vr, 1, &before), fmi2OK) << o.option;
+        }
+        unit.clear_messages();
+        const fmi2Integer as_int = (fmi2Integer)o.value;
+        const fmi2Status s =
+            integer ? f.SetInteger(c, &o.vr, 1, &as_int) : f.SetReal(c, &o.vr, 1, &o.value);
+        if (o.range == nullptr) {
+            EXPECT_EQ(s, fmi2OK) << o.option << " = " << o.value << "\n" << unit.log();
+            continue;
+        }
+        EXPECT_EQ(s, fmi2Error) << o.option << " = " << o.value;
+        EXPECT_TRUE(unit.logged(std::string("<value name=\"option\">") + o.option + "</value>"))
+            << o.option << "\n" << unit.log();
+        EXPECT_TRUE(unit.logged(o.range)) << o.option << "\n" << unit.log();
+        if (integer) {
+            fmi2Integer after = 0;
+            f.GetInteger(c, &o.vr, 1, &after);
+            EXPECT_EQ(after, before_int) << o.option;
+        } else {
+            double after = NAN;
+            f.GetReal(c, &o.vr, 1, &after);
+            EXPECT_EQ(after, before) << o.option;
+        }
+    }
+    f.FreeInstance(c);
 }
 
 }  // namespace

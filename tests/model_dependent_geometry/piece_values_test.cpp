@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "geometry_fixture.h"
+#include "tblAccess.h"
 
 namespace zolmar5_test {
 namespace {
@@ -214,6 +215,8 @@ TEST_F(GeometryPieces, TableLimitsAreTheEndAbscissaeOrZeroWithoutATable) {
 }
 
 TEST_F(GeometryPieces, MissingPathTableEndsTheEvaluationWithTheTablesError) {
+    /* The fixture's table goes, as the model's teardown would take it. */
+    QuorvelTable1dClose(model.qel()->ext_objs[5]);
     model.qel()->ext_objs[5] = nullptr;
     model.fill(16561, 16783, -7.0);
     EXPECT_EQ(model.run(model_init_eval_dependent_parameters_12), -1);

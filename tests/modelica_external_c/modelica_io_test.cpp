@@ -1,5 +1,7 @@
 /* Reading tables from text and MAT files for the combi tables. */
+#include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -188,6 +190,23 @@ TEST_F(ModelicaIOTest, MatHeaderDeclaringMoreValuesThanTheFileIsRefusedBeforeRea
             << version << "\n"
             << log();
     }
+}
+
+TEST_F(ModelicaIOTest, MatFileWhoseNameLengthCannotFitIsRefusedBeforeTheLibraryReadsIt) {
+    /* A version 4 header naming a variable of 2 GB in a file of 271 bytes:
+     * the library would allocate the name before reading it. */
+    std::string bytes(20, '\0');
+    const int32_t header[5] = {0, 2, 2, 0, 0x7FFFFFFF};
+    memcpy(&bytes[0], header, sizeof header);
+    bytes += std::string("tab\0", 4);
+    bytes.resize(271, '\0');
+    const std::string file = writeFile("corrupt.mat", bytes);
+    size_t m = 0;
+    size_t n = 0;
+    EXPECT_TRUE(read(file, "tab", &m, &n).empty());
+    EXPECT_TRUE(logged("The table file \"" + file + "\" is corrupted: variable 1 at byte 0 declares a name of "
+                       "2147483647 bytes where 251 follow its header.\n"))
+        << log();
 }
 
 }  // namespace

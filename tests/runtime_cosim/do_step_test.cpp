@@ -112,6 +112,24 @@ TEST_F(DoStep, RefusedBeforeInitializationAndInEventMode) {
     EXPECT_TRUE(logged("Can only do a step if the model is an initialized slave."));
 }
 
+/* With both rates 0, x' = u: from x0 = 8e307 an input of 2e307 carries x to 1e308
+ * in one second, where the output y = 2 x is no longer a number although
+ * the integration itself went well. The step must not report success. */
+TEST_F(DoStep, StepThatEndsOnAValueThatIsNotFiniteFails) {
+    ASSERT_EQ(decay.set_real(DC_K, 0.0), fmi2OK);
+    ASSERT_EQ(decay.set_real(DC_K_AFTER, 0.0), fmi2OK);
+    ASSERT_EQ(decay.set_real(DC_X0, 8e307), fmi2OK);
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.step(0.5), fmi2OK);
+    ASSERT_EQ(decay.set_real(DC_U, 2e307), fmi2OK);
+    EXPECT_EQ(decay.step(1.0), fmi2Error);
+    EXPECT_TRUE(isfinite(decay.real(DC_X)));
+    EXPECT_TRUE(isinf(decay.real(DC_Y)));
+    EXPECT_TRUE(logged("The communication step ended with a variable that is not finite: "
+                       "<value name=\"variable\">\"#r16#\"</value>"))
+        << log();
+}
+
 /* ---- Status --------------------------------------------------------------------- */
 
 TEST_F(DoStep, LastSuccessfulTimeIsTheEndOfTheLastStep) {

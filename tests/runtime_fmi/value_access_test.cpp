@@ -83,13 +83,14 @@ TEST_F(ValueAccess, NegatedAliasesStoreAndReadTheNegatedValue) {
     EXPECT_EQ(real(BB_DRAG), -1.5);
     EXPECT_EQ(real(alias), 1.5);
 
+    /* The integrator option takes 0 to 3: -2 through the alias stores 2. */
     fmi2ValueReference ialias = integer_ref(BB_CS_SOLVER) | kNegated;
-    fmi2Integer two = 2;
-    ASSERT_EQ(fmi.SetInteger(c, &ialias, 1, &two), fmi2OK);
+    fmi2Integer minus_two = -2;
+    ASSERT_EQ(fmi.SetInteger(c, &ialias, 1, &minus_two), fmi2OK);
     fmi2ValueReference plain = integer_ref(BB_CS_SOLVER);
     fmi2Integer got = 0;
     ASSERT_EQ(fmi.GetInteger(c, &plain, 1, &got), fmi2OK);
-    EXPECT_EQ(got, -2);
+    EXPECT_EQ(got, 2);
 }
 
 struct Refusal {

@@ -107,6 +107,34 @@ TEST(Cvode, ReleaseWritesTheStatistics) {
     EXPECT_TRUE(ode.log.contains("<value name=\"nsteps\">"));
 }
 
+/* y' = 50 y over 10 s grows by e^500 and needs thousands of internal
+ * steps: one call may take 500 of them and ends with an error, where an
+ * endless run of steps too small for their interval would hang. */
+TEST(Cvode, CallThatNeedsMoreStepsThanTheLimitEndsWithAnError) {
+    TestOde ode(1, 0);
+    ode.k = -50.0;
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    EXPECT_EQ(qel_ode_solver_solve(s, 10.0), QEL_ODE_ERROR);
+    EXPECT_EQ(ode.completed_steps, QEL_ODE_MAX_INTERNAL_STEPS);
+    EXPECT_LT(ode.problem->time, 10.0);
+    EXPECT_TRUE(ode.log.contains("The integrator took <value name=\"steps\">500</value> steps in "
+                                 "this communication step"))
+        << ode.log.text();
+}
+
+TEST(Cvode, StepLimitCountsTheStepsOfOneCall) {
+    /* The same growth in calls of 0.1 s: no call comes near the limit. */
+    TestOde ode(1, 0);
+    ode.k = -50.0;
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    for (int i = 1; i <= 100; ++i) {
+        ASSERT_EQ(qel_ode_solver_solve(s, 0.1 * i), QEL_ODE_OK) << i;
+    }
+    EXPECT_GT(ode.completed_steps, 2 * QEL_ODE_MAX_INTERNAL_STEPS);
+    EXPECT_EQ(ode.problem->time, 10.0);
+    EXPECT_NEAR(ode.problem->states[0] / exp(500.0), 1.0, 1e-2);
+}
+
 /* ---- Saved state -------------------------------------------------------------- */
 
 size_t saved_size(qel_ode_problem_t* problem, qel_save_ode_problem_t* saved) {

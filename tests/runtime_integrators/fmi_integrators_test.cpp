@@ -60,14 +60,18 @@ TEST(Integrators, FixedStepWithinACommunicationStep) {
     EXPECT_NEAR(decay.real(DC_X), pow(0.95, 6) * pow(0.9, 14), 1e-12);
 }
 
-TEST(Integrators, FixedStepSizeThatCannotAdvanceTimeFailsInitialization) {
-    for (double h : {0.0, -0.01}) {
+TEST(Integrators, FixedStepSizeThatCannotAdvanceTimeIsRefusedWhenSet) {
+    for (double h : {0.0, -0.01, (double)INFINITY, (double)NAN}) {
         RunningUnit decay(QEL_UNIT_DECAY, kDecayToken);
         ASSERT_EQ(decay.set_integer(DC_CS_SOLVER, 2), fmi2OK);
-        ASSERT_EQ(decay.set_real(DC_CS_STEP_SIZE, h), fmi2OK);
-        EXPECT_EQ(decay.initialize(), fmi2Error) << h;
-        EXPECT_TRUE(decay.unit.logged("The step size must be positive and finite")) << h;
-        EXPECT_EQ(decay.step(0.1), fmi2Error) << h;
+        ASSERT_EQ(decay.set_real(DC_CS_STEP_SIZE, 0.05), fmi2OK);
+        EXPECT_EQ(decay.set_real(DC_CS_STEP_SIZE, h), fmi2Error) << h;
+        EXPECT_TRUE(decay.unit.logged("_cs_step_size")) << h;
+        EXPECT_TRUE(decay.unit.logged("a positive finite number")) << h;
+        /* The refused value is not stored: the unit runs with the step it had. */
+        EXPECT_EQ(decay.real(DC_CS_STEP_SIZE), 0.05) << h;
+        ASSERT_EQ(decay.initialize(), fmi2OK) << h;
+        EXPECT_EQ(decay.step(0.1), fmi2OK) << h;
     }
 }
 

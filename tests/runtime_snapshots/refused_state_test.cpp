@@ -2,6 +2,8 @@
  * wrong sizes, huge lengths) are refused without a change to the unit. */
 #include <gtest/gtest.h>
 
+#include <math.h>
+
 #include <functional>
 
 #include "snapshot_unit.h"
@@ -121,6 +123,56 @@ TEST_F(RefusedState, CountsThatDoNotFitTheUnitAreRefused) {
         std::vector<char> bytes = good;
         c.corrupt(bytes);
         expect_refused(bytes, c.what);
+    }
+}
+
+/* Values that fit the layout but that no run could have left: the state
+ * would poison every later step or send the integrator on an endless
+ * run. Each is refused with a message that names what is wrong. */
+TEST_F(RefusedState, ValuesNoRunCouldLeaveAreRefused) {
+    const int q = field<int32_t>(good, kLayout.solver());
+    const size_t f = kLayout.integrator_fields(q);
+    struct Case {
+        const char* what;
+        size_t offset;
+        double value; /* written as a double, or as an int32 when is_int */
+        bool is_int;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"problem state", kLayout.problem() + 8, NAN, false, "<value name=\"field\">states</value>"},
+        {"problem time", kLayout.problem_time(), INFINITY, false, "<value name=\"field\">time</value>"},
+        {"next time event", kLayout.next_time_event(), -INFINITY, false, "next_time_event"},
+        {"history", kLayout.history() + 8, NAN, false, "cv_zn"},
+        {"working state", kLayout.working_states(q), -INFINITY, false, "y_work"},
+        {"coefficient", f + 240, NAN, false, "cv_l"},
+        /* The second column: the first is written twice, the copy read last. */
+        {"Newton matrix", kLayout.newton_matrix(q) + 28 + 16, INFINITY, false, "d_M"},
+        {"negative step size", f + 16 + 8, -1e-3, false, "a negative step size"},
+        {"no next step after steps", f + 16 + 24, 0.0, false, "holds no step size"},
+        {"saved at another time", f + 16 + 56, 0.0, false, "cv_tretlast"},
+        {"order above the method's", f, 6, true, "cv_qprime"},
+        {"negative step count", f + 404, -1, true, "cv_nst"},
+        {"matrix of another size", kLayout.newton_matrix(q) + 4, 3, true, "d_M"},
+        {"pivot outside the matrix", kLayout.pivots(q), 2, true, "d_lpivots"},
+        {"state of the instance", kLayout.z() + 8 * OS_X1, NAN, false,
+         "The serialized state holds a state that is not finite"},
+        {"last accepted output", kLayout.z_last() + 8 * OS_Y, INFINITY, false,
+         "last accepted values hold a variable that is not finite"},
+        {"negative event tolerance", kLayout.scalars() + 28, -1.0, false, "events_epsilon"},
+        {"relative tolerance option", kLayout.z() + 8 * OS_CS_REL_TOL, NAN, false, "_cs_rel_tol"},
+        {"integrator option", kLayout.z() + 8 * OS_CS_SOLVER, 7.0, false, "_cs_solver"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> bytes = good;
+        if (c.is_int) {
+            set_field<int32_t>(bytes, c.offset, (int32_t)c.value);
+        } else {
+            set_field<double>(bytes, c.offset, c.value);
+        }
+        importer.clear_messages();
+        expect_refused(bytes, c.what);
+        EXPECT_TRUE(importer.logged(c.message)) << c.what << "\n" << importer.log();
     }
 }
 

@@ -34,8 +34,19 @@ struct StateLayout {
     size_t block_arrays() const { return block_header() + 16; }
     size_t block_value_references() const { return block_arrays() + 64 * n_ivs; }
     size_t problem() const { return block_value_references() + 4 * n_ivs; }
+    size_t next_time_event() const { return problem() + 8 * n_states + 8; }
+    size_t problem_time() const { return problem() + 8 * n_states + 16; }
     size_t has_solver() const { return problem() + 8 * n_states + 24; }
     size_t solver() const { return has_solver() + 4; }
+    /* The integrator's part, whose order q sets how many history vectors
+     * come first: the history, the working states, then its fields. */
+    size_t history() const { return solver() + 4; }
+    size_t working_states(int q) const { return history() + 8 * n_states * (q + 1); }
+    size_t integrator_fields(int q) const { return working_states(q) + 8 * n_states; }
+    size_t newton_matrix(int q) const { return integrator_fields(q) + 572; }
+    size_t pivots(int q) const {
+        return newton_matrix(q) + 2 * (28 + 8 * n_states * n_states + 8 * n_states);
+    }
     /* Everything up to the solver part. */
     size_t without_solver() const { return solver(); }
 };

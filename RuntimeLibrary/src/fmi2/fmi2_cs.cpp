@@ -6,6 +6,8 @@
 #include <math.h>
 #include <time.h>
 
+#include "qel_event.h"
+
 namespace {
 
 /* Relative distance below which two times are the same point. */
@@ -166,6 +168,13 @@ fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
     if (s == QEL_ODE_TERMINATE) {
         qel_log_unwind(log, node);
         return fmi2Discard;
+    }
+    /* The test leaving initialization makes: a step that ends on values
+     * that are not numbers has not computed anything the importer can use,
+     * and the steps after it would go on from them. */
+    if (qel_check_finite_values(qel, *qel->z, "DoStep", "The communication step ended with") != 0) {
+        qel_log_unwind(log, node);
+        return fmi2Error;
     }
     for (size_t i = 0; i < data->n_real_inputs; ++i) {
         data->real_inputs[i].active = 0;

@@ -762,6 +762,9 @@ fmi2Status fmi2_get_string(fmi2Component c, const fmi2ValueReference vr[], size_
 fmi2Status fmi2_set_real(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                          const fmi2Real value[]) {
     return on_component(c, [&](fmi2_me_t* me) {
+        if (qel_check_runtime_option_reals(&me->qel, vr, nvr, value) != 0) {
+            return fmi2Error;
+        }
         note_input_change(me, vr, nvr, value, value);
         return status_of(qel_set_real(&me->qel, vr, nvr, value));
     });
@@ -770,6 +773,9 @@ fmi2Status fmi2_set_real(fmi2Component c, const fmi2ValueReference vr[], size_t 
 fmi2Status fmi2_set_integer(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                             const fmi2Integer value[]) {
     return on_component(c, [&](fmi2_me_t* me) {
+        if (qel_check_runtime_option_integers(&me->qel, vr, nvr, value) != 0) {
+            return fmi2Error;
+        }
         note_input_change(me, vr, nvr, value, NULL);
         return status_of(qel_set_integer(&me->qel, vr, nvr, value));
     });

@@ -7,6 +7,7 @@
 #include "qel_dynamic_states.h"
 
 #include <math.h>
+#include <stdio.h>
 
 #include "fmi2_me.h"
 #include "qel_chattering.h"
@@ -166,36 +167,38 @@ int qel_initialize(qel_t* qel) {
     return 0;
 }
 
-int qel_check_initial_values(qel_t* qel) {
+int qel_check_finite_values(qel_t* qel, const double* z, const char* node, const char* lead) {
     struct part {
-        const double* values;
         int first, n;
-        const char* message;
+        const char* what;
     };
     const part parts[] = {
-        {qel_get_real_x(qel), qel->offs_real_x, qel->n_real_x,
-         "Initialization ended with a state that is not finite: <variable: #r%d#> <value:%g>, "
-         "<count: %d> values are not finite"},
-        {qel_get_real_dx(qel), qel->offs_real_dx, qel->n_real_dx,
-         "Initialization ended with a state derivative that is not finite: <variable: #r%d#> "
-         "<value:%g>, <count: %d> values are not finite"},
-        {qel_get_real_w(qel), qel->offs_real_w, qel->n_real_w,
-         "Initialization ended with a variable that is not finite: <variable: #r%d#> <value:%g>, "
-         "<count: %d> values are not finite"},
+        {qel->offs_real_x, qel->n_real_x, "state"},
+        {qel->offs_real_dx, qel->n_real_dx, "state derivative"},
+        {qel->offs_real_w, qel->n_real_w, "variable"},
     };
     for (const part& p : parts) {
-        for (int i = 0; i < p.n; ++i) {
-            if (isfinite(p.values[i])) continue;
-            int others = 0;
+        for (int i = p.first; i < p.first + p.n; ++i) {
+            if (isfinite(z[i])) continue;
+            int count = 0;
             for (const part& q : parts) {
-                for (int k = 0; k < q.n; ++k) others += isfinite(q.values[k]) ? 0 : 1;
+                for (int k = q.first; k < q.first + q.n; ++k) count += isfinite(z[k]) ? 0 : 1;
             }
-            qel_log_node(qel->log, logError, "InitializationFailed", p.message, p.first + i,
-                         p.values[i], others);
+            /* The log's format language takes text only from the format. */
+            char format[256];
+            snprintf(format, sizeof format,
+                     "%s a %s that is not finite: <variable: #r%%d#> <value:%%g>, <count: %%d> "
+                     "values are not finite",
+                     lead, p.what);
+            qel_log_node(qel->log, logError, node, format, i, z[i], count);
             return -1;
         }
     }
     return 0;
+}
+
+int qel_check_initial_values(qel_t* qel) {
+    return qel_check_finite_values(qel, *qel->z, "InitializationFailed", "Initialization ended with");
 }
 
 /* ---- Entering an event ------------------------------------------------------- */

@@ -15,6 +15,10 @@ int qel_initialize(qel_t* qel);
  * and algebraic variable (the outputs among them) is finite; otherwise logs
  * an error naming the first one that is not, with its value, and gives -1. */
 int qel_check_initial_values(qel_t* qel);
+/* The same test on the variable vector z of the instance's model (the
+ * instance's own, or a snapshot's); the message under the node `node`
+ * begins with `lead` ("Initialization ended with"). */
+int qel_check_finite_values(qel_t* qel, const double* z, const char* node, const char* lead);
 int qel_enter_event_mode(qel_t* qel);
 int qel_event_iteration(qel_t* qel, qel_boolean intermediate_results,
                         struct qel_event_info_t* event_info);

@@ -247,12 +247,26 @@ qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int 
         return solve_failed(log, "Failed to specify the stop time. Returned with <error_flag: %d>", flag);
     }
     for (;;) {
+        /* A communication step that cannot reach its end (time stalled at a
+         * step size below its rounding, steps too small for the interval,
+         * events without end) ends here rather than running for ever. */
+        if (solver->internal_steps >= QEL_ODE_MAX_INTERNAL_STEPS) {
+            realtype h = 0;
+            CVodeGetLastStep(cvode->cvode_mem, &h);
+            qel_log_node(log, logError, "TooManySteps",
+                         "The integrator took <steps: %d> steps in this communication step "
+                         "without reaching <tend: %g>; it stopped at <t: %g> after a step of "
+                         "<h: %g>.",
+                         solver->internal_steps, tend, problem->time, (double)h);
+            return QEL_ODE_ERROR;
+        }
         realtype reached = problem->time;
         flag = CVode(cvode->cvode_mem, tend, cvode->y_work, &reached, CV_ONE_STEP);
         if (flag < 0) {
             return solve_failed(log, "Failed to calculate the next step. Returned with <error_flag: %d>",
                                 flag);
         }
+        ++solver->internal_steps;
         if (cvode->first_step_set) {
             CVodeSetInitStep(cvode->cvode_mem, 0.0);
             cvode->first_step_set = 0;

@@ -5,6 +5,7 @@
  * Restoring cannot write CVODE's private memory; it re-initializes CVODE at
  * the point the integrator had last returned, with the saved next step as
  * its first step. */
+#include <limits.h>
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -229,10 +230,12 @@ int qel_get_ode_cvode_state(void* integrator, void* state) {
     jac->d_last_flag = (int)last_flag;
     jac->d_jacDQ = 1;
     memcpy(jac->d_M.data, SUNDenseMatrix_Data(cvode->matrix), (size_t)d * (size_t)d * sizeof(double));
+    /* The linear solver fills its pivots at its first factorization;
+     * before that they hold whatever its allocation held. */
     const sunindextype* pivots =
         ((SUNLinearSolverContent_Dense)cvode->linear_solver->content)->pivots;
     for (int i = 0; i < jac->d_n; ++i) {
-        jac->d_lpivots[i] = (int)pivots[i];
+        jac->d_lpivots[i] = nsetups > 0 ? (int)pivots[i] : 0;
     }
     return 0;
 }
@@ -371,4 +374,146 @@ const qel_byte_t* qel_get_deserialized_ode_cvode_state(void* integrator, void* s
         jac->d_lpivots[i] = r.i32();
     }
     return r.p;
+}
+
+namespace {
+
+/* Largest order of CVODE's BDF method; its history holds order + 1
+ * vectors. */
+constexpr int kMaxOrder = 5;
+
+const char kNode[] = "DeserializeState";
+
+bool all_finite(qel_log_t* log, const char* field, const double* v, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (!isfinite(v[i])) {
+            qel_log_node(log, logError, kNode,
+                         "The serialized integrator state holds a value that is not finite: "
+                         "<field: %s> <index: %d> <value: %g>.",
+                         field, (int)i, v[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool in_range(qel_log_t* log, const char* field, int value, int lo, int hi) {
+    if (value >= lo && value <= hi) {
+        return true;
+    }
+    qel_log_node(log, logError, kNode,
+                 "The serialized integrator state holds <field: %s> <value: %d> outside its range "
+                 "<min: %d> to <max: %d>.",
+                 field, value, lo, hi);
+    return false;
+}
+
+struct named_real {
+    const char* field;
+    double value;
+};
+
+struct named_int {
+    const char* field;
+    int value;
+};
+
+}  // namespace
+
+int qel_check_ode_cvode_state(void* integrator, const void* state, double time, qel_log_t* log) {
+    (void)integrator;
+    const qel_save_ode_cvode_t* s = (const qel_save_ode_cvode_t*)state;
+    const size_t d = (size_t)s->d;
+    const qel_save_ode_cvode_jacobian_t* jac = s->cv_lmem;
+
+    /* Values: the history, the working states, step control, the method's
+     * coefficients and the Newton matrices. */
+    for (int j = 0; j <= s->cv_q; ++j) {
+        if (!all_finite(log, "cv_zn", s->cv_zn[j], d)) return -1;
+    }
+    if (!all_finite(log, "y_work", s->y_work, d) || !all_finite(log, "cv_tau", s->cv_tau, 14) ||
+        !all_finite(log, "cv_tq", s->cv_tq, 6) || !all_finite(log, "cv_l", s->cv_l, 13) ||
+        !all_finite(log, "d_M", jac->d_M.data, d * d) ||
+        !all_finite(log, "d_savedJ", jac->d_savedJ.data, d * d)) {
+        return -1;
+    }
+    const named_real reals[] = {
+        {"cv_hin", s->cv_hin},       {"cv_h", s->cv_h},           {"cv_hprime", s->cv_hprime},
+        {"cv_next_h", s->cv_next_h}, {"cv_eta", s->cv_eta},       {"cv_hscale", s->cv_hscale},
+        {"cv_tn", s->cv_tn},         {"cv_tretlast", s->cv_tretlast}, {"cv_rl1", s->cv_rl1},
+        {"cv_gamma", s->cv_gamma},   {"cv_gammap", s->cv_gammap}, {"cv_gamrat", s->cv_gamrat},
+        {"cv_crate", s->cv_crate},   {"cv_acnrm", s->cv_acnrm},   {"cv_nlscoef", s->cv_nlscoef},
+        {"cv_etaqm1", s->cv_etaqm1}, {"cv_etaq", s->cv_etaq},     {"cv_etaqp1", s->cv_etaqp1},
+        {"cv_h0u", s->cv_h0u},       {"cv_hu", s->cv_hu},         {"cv_saved_tq5", s->cv_saved_tq5},
+        {"cv_tolsf", s->cv_tolsf},   {"cv_ttol", s->cv_ttol},     {"cv_tlo", s->cv_tlo},
+        {"cv_thi", s->cv_thi},       {"cv_trout", s->cv_trout},
+    };
+    for (const named_real& r : reals) {
+        if (!all_finite(log, r.field, &r.value, 1)) return -1;
+    }
+
+    /* Step sizes: none before the first step, positive after it. */
+    const named_real steps[] = {{"cv_hin", s->cv_hin},       {"cv_h", s->cv_h},
+                                {"cv_hprime", s->cv_hprime}, {"cv_next_h", s->cv_next_h},
+                                {"cv_hscale", s->cv_hscale}, {"cv_h0u", s->cv_h0u},
+                                {"cv_hu", s->cv_hu}};
+    for (const named_real& h : steps) {
+        if (h.value < 0) {
+            qel_log_node(log, logError, kNode,
+                         "The serialized integrator state holds a negative step size: <field: %s> "
+                         "<value: %g>.",
+                         h.field, h.value);
+            return -1;
+        }
+    }
+    if (s->cv_nst > 0 && !(s->cv_next_h > 0 && s->cv_hu > 0)) {
+        qel_log_node(log, logError, kNode,
+                     "The serialized integrator state has taken <steps: %d> steps but holds no "
+                     "step size: <cv_hu: %g> <cv_next_h: %g>.",
+                     s->cv_nst, s->cv_hu, s->cv_next_h);
+        return -1;
+    }
+
+    /* Orders, and counters that only grow from 0. */
+    const named_int orders[] = {{"cv_q", s->cv_q},   {"cv_qprime", s->cv_qprime},
+                                {"cv_next_q", s->cv_next_q}, {"cv_qu", s->cv_qu},
+                                {"cv_qmax_alloc", s->cv_qmax_alloc}};
+    for (const named_int& q : orders) {
+        if (!in_range(log, q.field, q.value, 0, kMaxOrder)) return -1;
+    }
+    if (!in_range(log, "cv_L", s->cv_L, 1, kMaxOrder + 1)) return -1;
+    const named_int counters[] = {
+        {"cv_qwait", s->cv_qwait}, {"cv_mnewt", s->cv_mnewt},   {"cv_nst", s->cv_nst},
+        {"cv_nfe", s->cv_nfe},     {"cv_ncfn", s->cv_ncfn},     {"cv_netf", s->cv_netf},
+        {"cv_nni", s->cv_nni},     {"cv_nsetups", s->cv_nsetups}, {"cv_nhnil", s->cv_nhnil},
+        {"cv_nstlp", s->cv_nstlp}, {"cv_nge", s->cv_nge},       {"d_nstlj", jac->d_nstlj},
+        {"d_nje", jac->d_nje},     {"d_nfeDQ", jac->d_nfeDQ},
+    };
+    for (const named_int& c : counters) {
+        if (!in_range(log, c.field, c.value, 0, INT_MAX)) return -1;
+    }
+
+    /* The matrices are d x d dense matrices, their pivots rows of them. */
+    for (const qel_save_dense_matrix_t* m : {&jac->d_M, &jac->d_savedJ}) {
+        const char* field = m == &jac->d_M ? "d_M" : "d_savedJ";
+        if (!in_range(log, field, m->type, kDenseMatrixType, kDenseMatrixType) ||
+            !in_range(log, field, m->M, (int)d, (int)d) || !in_range(log, field, m->N, (int)d, (int)d) ||
+            !in_range(log, field, m->ldim, (int)d, (int)d)) {
+            return -1;
+        }
+    }
+    for (int i = 0; i < jac->d_n; ++i) {
+        if (!in_range(log, "d_lpivots", jac->d_lpivots[i], 0, (int)d - 1)) return -1;
+    }
+
+    /* Restoring restarts CVODE at the point it last returned, which is the
+     * problem's time. */
+    if (s->cv_tretlast != time) {
+        qel_log_node(log, logError, kNode,
+                     "The serialized integrator state was saved at <cv_tretlast: %g>, its "
+                     "problem at <time: %g>.",
+                     s->cv_tretlast, time);
+        return -1;
+    }
+    return 0;
 }

@@ -20,6 +20,7 @@ int qel_get_ode_cvode_state_size(void* integrator, void* saved, size_t* size);
 qel_byte_t* qel_get_serialized_ode_cvode_state(void* integrator, void* saved, qel_byte_t* out);
 const qel_byte_t* qel_get_deserialized_ode_cvode_state(void* integrator, void* saved,
                                                        const qel_byte_t* in);
+int qel_check_ode_cvode_state(void* integrator, const void* saved, double time, qel_log_t* log);
 
 /* Explicit Euler with a fixed step. */
 int qel_ode_euler_new(void** out, qel_ode_solver_t* solver);

@@ -89,6 +89,12 @@ typedef struct qel_ode_solver_options_t {
 
 typedef char qel_byte_t;
 
+/* Internal steps an integrator may take within one call of the solver
+ * loop (one communication step): CVODE's own default limit on the steps
+ * towards one output point. CVODE applies it only within one of its calls;
+ * the loop asks CVODE for one step per call, and applies it itself. */
+#define QEL_ODE_MAX_INTERNAL_STEPS 500
+
 typedef qel_ode_status_t (*qel_ode_solve_func_t)(qel_ode_solver_t* solver, double final_time,
                                                  int initialize);
 typedef void (*qel_ode_delete_func_t)(qel_ode_solver_t* solver);
@@ -109,6 +115,9 @@ struct qel_ode_solver_t {
     qel_byte_t* (*get_serialized_integrator_state)(void* integrator, void* saved, qel_byte_t* out);
     const qel_byte_t* (*get_deserialized_integrator_state)(void* integrator, void* saved,
                                                            const qel_byte_t* in);
+    /* Whether a deserialized saved state holds values a run that reached
+     * `time` could have left; 0, or -1 after logging what is wrong. */
+    int (*check_integrator_state)(void* integrator, const void* saved, double time, qel_log_t* log);
     int initialize_solver;
     int need_event_update;
     double* event_indicators;
@@ -116,6 +125,8 @@ struct qel_ode_solver_t {
     double* states_derivative;
     double* work_1;
     double* work_2;
+    /* Internal steps taken since the loop began its current call. */
+    int internal_steps;
 };
 
 /* ODE problem. */

@@ -125,6 +125,7 @@ qel_ode_solver_t* qel_new_ode_solver(qel_ode_problem_t* problem, qel_ode_solver_
         solver->get_integrator_state_size = qel_get_ode_cvode_state_size;
         solver->get_serialized_integrator_state = qel_get_serialized_ode_cvode_state;
         solver->get_deserialized_integrator_state = qel_get_deserialized_ode_cvode_state;
+        solver->check_integrator_state = qel_check_ode_cvode_state;
     }
     return solver;
 }
@@ -160,6 +161,7 @@ qel_ode_status_t qel_ode_solver_solve(qel_ode_solver_t* solver, double final_tim
     qel_ode_callbacks_t* callbacks = &problem->ode_callbacks;
     qel_log_t* log = problem->log;
     qel_ode_status_t s = QEL_ODE_OK;
+    solver->internal_steps = 0;
 
     /* Opening: a pending event update, or one caused by indicators that
      * changed sign since the end of the previous call. */

@@ -5,6 +5,7 @@
  * packed without gaps. */
 #include "qel_ode_solver_state.h"
 
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -28,6 +29,32 @@ const qel_byte_t* get_i32(const qel_byte_t* in, int* v) {
 const qel_byte_t* get_f64(const qel_byte_t* in, double* v) {
     memcpy(v, in, 8);
     return in + 8;
+}
+
+/* The values a restored problem starts from must be numbers: a state
+ * that is not finite would poison every later step, a time that is not
+ * finite would never be reached or left. */
+bool finite_problem(qel_log_t* log, const qel_save_ode_problem_t* saved, size_t n) {
+    struct field {
+        const char* name;
+        const double* values;
+        size_t n;
+    };
+    const field fields[] = {{"states", saved->states, n},
+                            {"time", &saved->time, 1},
+                            {"next_time_event", &saved->event_info.next_time_event, 1}};
+    for (const field& f : fields) {
+        for (size_t i = 0; i < f.n; ++i) {
+            if (!isfinite(f.values[i])) {
+                qel_log_node(log, logError, "DeserializeState",
+                             "The serialized co-simulation problem holds a value that is not "
+                             "finite: <field: %s> <index: %d> <value: %g>.",
+                             f.name, (int)i, f.values[i]);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -242,6 +269,9 @@ const qel_byte_t* qel_ode_problem_de_serialize_state(qel_ode_problem_t* problem,
     in = get_f64(in, &saved->event_info.next_time_event);
     in = get_f64(in, &saved->time);
     in = get_i32(in, &saved->has_saved_ode_solver);
+    if (!finite_problem(problem->log, saved, n)) {
+        return NULL;
+    }
     if (!saved->has_saved_ode_solver) {
         return in;
     }
@@ -252,10 +282,17 @@ const qel_byte_t* qel_ode_problem_de_serialize_state(qel_ode_problem_t* problem,
                      "integrator.");
         return NULL;
     }
-    in = qel_ode_solver_deserialize_state(problem->ode_solver, saved->saved_ode_solver, in);
+    qel_ode_solver_t* solver = problem->ode_solver;
+    in = qel_ode_solver_deserialize_state(solver, saved->saved_ode_solver, in);
     if (in == NULL) {
         qel_log_node(problem->log, logError, "Error",
                      "The serialized integrator state is malformed.");
+        return NULL;
+    }
+    void* integrator = saved->saved_ode_solver->integrator;
+    if (solver->check_integrator_state != NULL && integrator != NULL &&
+        solver->check_integrator_state(solver->integrator, integrator, saved->time, problem->log) != 0) {
+        return NULL;
     }
     return in;
 }

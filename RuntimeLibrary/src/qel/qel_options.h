@@ -140,6 +140,18 @@ void qel_update_runtime_options(qel_t* qel);
  * options it points at. */
 void qel_read_runtime_options(const qel_t* qel, const double* z, qel_options_t* options);
 
+/* Each option takes values in a range of its own. 0 when every option
+ * parameter in z (the instance's variable vector or a snapshot's) is in
+ * its range; otherwise logs the first that is not, naming the option and
+ * its range, and gives -1. */
+int qel_check_runtime_options(qel_t* qel, const double* z);
+/* The same for values about to be set by value reference; the value
+ * references that are not options pass. */
+int qel_check_runtime_option_reals(qel_t* qel, const qel_value_reference vr[], size_t nvr,
+                                   const double value[]);
+int qel_check_runtime_option_integers(qel_t* qel, const qel_value_reference vr[], size_t nvr,
+                                      const int value[]);
+
 /* Applies the log window: the user's level inside it, the default outside. */
 void qel_set_log_level(qel_t* qel);
 

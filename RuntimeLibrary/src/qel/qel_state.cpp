@@ -3,10 +3,12 @@
  * the instance's is refused before anything is changed. */
 #include "qel_state.h"
 
+#include <math.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "qel_block_residual_state.h"
+#include "qel_event.h"
 #include "qel_model_evaluation.h"
 #include "qel_options.h"
 
@@ -144,6 +146,48 @@ int get_i32(qel_state_reader_t* in, int* value) {
 }
 
 int get_f64(qel_state_reader_t* in, double* value) { return qel_state_read(in, value, 1, sizeof *value); }
+
+/* A deserialized snapshot's values beyond its framing: tolerances are
+ * numbers not below 0, a defined time event has a time, and an initialized
+ * snapshot's states, derivatives and variables are finite, as leaving
+ * initialization and every step leave them. */
+bool plausible(qel_t* qel, const qel_save_t* save) {
+    const char* node = "DeserializeState";
+    struct named {
+        const char* field;
+        double value;
+    };
+    const named tolerances[] = {{"res_tol", save->options.block_solver_options.res_tol},
+                                {"block events_epsilon", save->options.block_solver_options.events_epsilon},
+                                {"events_epsilon", save->events_epsilon},
+                                {"tmp_events_epsilon", save->tmp_events_epsilon},
+                                {"newton_tolerance", save->newton_tolerance}};
+    for (const named& t : tolerances) {
+        if (!(isfinite(t.value) && t.value >= 0)) {
+            qel_log_node(qel->log, logError, node,
+                         "The serialized state holds a tolerance that is not a finite number of "
+                         "at least 0: <field: %s> <value: %g>.",
+                         t.field, t.value);
+            return false;
+        }
+    }
+    const double time = (*save->z)[qel->offs_t];
+    if (!isfinite(time) || !isfinite(save->at_time_event) ||
+        (save->time_event_info.defined && !isfinite(save->time_event_info.time))) {
+        qel_log_node(qel->log, logError, node,
+                     "The serialized state holds a time that is not finite: <time: %g> "
+                     "<next_time_event: %g> <at_time_event: %g>.",
+                     time, save->time_event_info.time, save->at_time_event);
+        return false;
+    }
+    if (qel_check_runtime_options(qel, *save->z) != 0) {
+        return false;
+    }
+    return !save->is_initialized ||
+           (qel_check_finite_values(qel, *save->z, node, "The serialized state holds") == 0 &&
+            qel_check_finite_values(qel, *save->z_last, node,
+                                    "The serialized state's last accepted values hold") == 0);
+}
 
 int ended(qel_t* qel, const char* what) {
     qel_log_node(qel->log, logError, "DeserializeState", "The serialized state ends inside <part: %s>.",
@@ -402,5 +446,6 @@ int qel_deserialize_state(qel_t* qel, qel_state_reader_t* in, qel_save_t* save) 
     get_f64(in, &save->time_event_info.time);
     get_f64(in, &save->at_time_event);
     get_i32(in, &save->user_terminate);
+    if (!plausible(qel, save)) return -1;
     return qel_deserialize_block_residuals(qel, in, save);
 }

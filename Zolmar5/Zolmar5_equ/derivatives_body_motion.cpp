@@ -7,7 +7,7 @@
  * angular velocity in body coordinates. The dashboard measures the speed
  * of a body-fixed point along a body-fixed direction and filters it with
  * a second-order low pass of unit gain. */
-#include "derivatives_0_sections.h"
+#include "derivatives_vehicle_and_rear_positions.h"
 #include "kinematics_forms.h"
 
 namespace zolmar5 {

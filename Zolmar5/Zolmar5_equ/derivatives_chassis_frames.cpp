@@ -7,8 +7,8 @@
  * the centre of mass's position and velocity and the inertia frame's
  * orientation and angular velocity. Nothing in the model reads these; they
  * are outputs by value reference. */
-#include "derivatives_10.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_states_and_outputs.h"
+#include "derivatives_common_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

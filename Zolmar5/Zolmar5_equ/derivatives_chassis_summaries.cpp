@@ -14,8 +14,8 @@
  *
  * The body's axes in world axes (driverCommands.perceptsOut.e0_x, e0_y,
  * e0_z) are the rows of its orientation matrix. */
-#include "derivatives_15_16.h"
-#include "derivatives_15_16_forms.h"
+#include "derivatives_summaries.h"
+#include "derivatives_summary_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

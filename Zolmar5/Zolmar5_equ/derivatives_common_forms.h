@@ -9,8 +9,8 @@
  * The local array records of a piece are plain data on its stack: a
  * compiled function that raises a Modelica error leaves the piece by a
  * non-local jump, which must find nothing to destroy. */
-#ifndef ZOLMAR5_DERIVATIVES_8_10_FORMS_H
-#define ZOLMAR5_DERIVATIVES_8_10_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_COMMON_FORMS_H
+#define ZOLMAR5_DERIVATIVES_COMMON_FORMS_H
 
 #include "Zolmar5_funcs.h"
 #include "Zolmar5_zvec.h"

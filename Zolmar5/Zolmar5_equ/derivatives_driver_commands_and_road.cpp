@@ -12,8 +12,8 @@
  *
  * External objects: slot 0 path speed, 1 road surface, 2/4/6/7 speed
  * tables, 5 path position, all built by the dependent-parameter evaluation. */
-#include "derivatives_10.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_states_and_outputs.h"
+#include "derivatives_common_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

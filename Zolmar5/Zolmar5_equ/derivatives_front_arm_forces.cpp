@@ -8,8 +8,8 @@
  * Both linkages run the same statements in the same order on their own
  * entries; the right linkage's upright reads the constant offset of its
  * frame_b point in place of the left's parameter. */
-#include "derivatives_11_12_forms.h"
-#include "derivatives_11_12_groups.h"
+#include "derivatives_front_joint_force_forms.h"
+#include "derivatives_front_joint_forces.h"
 
 namespace zolmar5 {
 namespace front_forces {

@@ -2,8 +2,8 @@
  * chassis (axes taken in the order 3, 1, 2), their difference, the lateral
  * distance of the hub bearing points and the front slip angle at the
  * chassis's front mount. */
-#include "derivatives_13_14.h"
-#include "derivatives_13_14_forms.h"
+#include "derivatives_rear_joint_loads.h"
+#include "derivatives_joint_load_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::joint_forces;

@@ -7,10 +7,10 @@
  * vectors into its frame (M x), its transpose maps back (M^T x). Vector
  * operands that are not read from the vector (the right linkage's
  * constants, negated or resolved vectors) are passed as three doubles. */
-#ifndef ZOLMAR5_DERIVATIVES_11_12_FORMS_H
-#define ZOLMAR5_DERIVATIVES_11_12_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_JOINT_FORCE_FORMS_H
+#define ZOLMAR5_DERIVATIVES_FRONT_JOINT_FORCE_FORMS_H
 
-#include "derivatives_11_12_frame.h"
+#include "derivatives_front_joint_force_frame.h"
 #include "qel_math.h"
 
 namespace zolmar5 {

@@ -12,8 +12,8 @@
  *
  * Everything here is plain data: the force pair's assertion leaves the piece
  * by a jump to the evaluation's try point, which finds nothing to destroy. */
-#ifndef ZOLMAR5_DERIVATIVES_11_12_FRAME_H
-#define ZOLMAR5_DERIVATIVES_11_12_FRAME_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_JOINT_FORCE_FRAME_H
+#define ZOLMAR5_DERIVATIVES_FRONT_JOINT_FORCE_FRAME_H
 
 #include <string.h>
 

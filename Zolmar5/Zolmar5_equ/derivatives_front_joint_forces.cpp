@@ -2,7 +2,7 @@
  * once the torn block is solved and the state derivatives are formed.
  * Neither solves a block; both return 0. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_11_12_groups.h"
+#include "derivatives_front_joint_forces.h"
 
 using namespace zolmar5::front_forces;
 

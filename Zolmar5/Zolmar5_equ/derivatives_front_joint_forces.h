@@ -2,10 +2,10 @@
  * the pieces run them. Each writes its entries of the variable vector and
  * binds the array descriptors of its compiled-function calls from the
  * piece's frame in call order. */
-#ifndef ZOLMAR5_DERIVATIVES_11_12_GROUPS_H
-#define ZOLMAR5_DERIVATIVES_11_12_GROUPS_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_JOINT_FORCES_H
+#define ZOLMAR5_DERIVATIVES_FRONT_JOINT_FORCES_H
 
-#include "derivatives_11_12_frame.h"
+#include "derivatives_front_joint_force_frame.h"
 
 namespace zolmar5 {
 namespace front_forces {

@@ -5,8 +5,8 @@
  * steering lever lies one steer-link length from the steer link's inner
  * joint on the rack; the front-left upper arm turns until its outer point
  * lies one king-pin length from the lower arm's outer point. */
-#include "derivatives_1_2_forms.h"
-#include "derivatives_1_groups.h"
+#include "derivatives_loop_closure_forms.h"
+#include "derivatives_front_suspension_positions.h"
 
 namespace zolmar5 {
 

@@ -2,10 +2,10 @@
  * left hub torque about the spin axis between its two torques, the last
  * velocity statements of the front-left linkage, and the front
  * stabilizer's arm orientations and left drop-link geometry. */
-#include "derivatives_6_7_linkages.h"
-#include "derivatives_6_7_motor_forms.h"
-#include "derivatives_6_7.h"
-#include "derivatives_6_7_wheels.h"
+#include "derivatives_front_linkage_instances.h"
+#include "derivatives_motor_limit_forms.h"
+#include "derivatives_front_wheels.h"
+#include "derivatives_front_wheel_instances.h"
 
 namespace zolmar5 {
 namespace d67 {

@@ -1,8 +1,8 @@
 /* Derivative piece 6, and its first run: the front-left wheel from its
  * grid to the tyre forces and moments resolved at the hub. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_6_7.h"
-#include "derivatives_6_7_wheels.h"
+#include "derivatives_front_wheels.h"
+#include "derivatives_front_wheel_instances.h"
 
 namespace zolmar5 {
 namespace d67 {

@@ -1,10 +1,10 @@
 /* The front linkages and the front stabilizer as instances of the
  * velocity forms: the joints and chains that derivative pieces 6 and 7
  * evaluate, with their entry indexes and message texts. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_LINKAGES_H
-#define ZOLMAR5_DERIVATIVES_6_7_LINKAGES_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_LINKAGE_INSTANCES_H
+#define ZOLMAR5_DERIVATIVES_FRONT_LINKAGE_INSTANCES_H
 
-#include "derivatives_6_7_stabilizer_forms.h"
+#include "derivatives_front_stabilizer_forms.h"
 
 namespace zolmar5 {
 namespace d67 {

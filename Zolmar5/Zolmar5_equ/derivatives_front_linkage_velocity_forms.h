@@ -9,10 +9,10 @@
  * y3 T[k][3] + (T[k][1] y1 + y2 T[k][2]), a column likewise; a cross
  * product component is (a x b)1 = -a3 b2 + a2 b3 and cyclic; a doubled
  * value 2x is x + x. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_LINKAGE_FORMS_H
-#define ZOLMAR5_DERIVATIVES_6_7_LINKAGE_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_LINKAGE_VELOCITY_FORMS_H
+#define ZOLMAR5_DERIVATIVES_FRONT_LINKAGE_VELOCITY_FORMS_H
 
-#include "derivatives_6_7_frame.h"
+#include "derivatives_front_wheel_frame.h"
 
 namespace zolmar5 {
 namespace d67 {

@@ -4,8 +4,8 @@
  * the penetration vehicle.chassis.wheel_2.summary_rho.
  *
  * C frame: rows z[29753..29761] (x axis, the spin axis eC_y, eC_z). */
-#include "derivatives_8.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_front_right_tyre.h"
+#include "derivatives_common_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

@@ -4,7 +4,7 @@
  * from the king-pin rod's length. The piece stops at the length of the
  * king pin's n2_a = v x e (v the universal joint's first axis, e the rod's
  * unit vector); the next piece carries on from there. */
-#include "derivatives_0_sections.h"
+#include "derivatives_vehicle_and_rear_positions.h"
 #include "linkage_instances.h"
 
 namespace zolmar5 {

@@ -4,8 +4,8 @@
  * e2 = z[29744..29746], e3 = z[29741..29743]), the wheel joint, the
  * velocities of body-fixed points of the front-right linkage, upright and
  * wheel body, and motor 2's torque limit. */
-#include "derivatives_8.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_front_right_tyre.h"
+#include "derivatives_common_forms.h"
 #include "qel_types.h"
 
 using namespace zolmar5;

@@ -2,7 +2,7 @@
  * front-right king pin, the steering, and the velocity terms of the torn
  * multibody block (solved next, in piece 9). It solves no block. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_8.h"
+#include "derivatives_front_right_tyre.h"
 #include "qel_dyn_mem.h"
 #include "Zolmar5_zvec.h"
 

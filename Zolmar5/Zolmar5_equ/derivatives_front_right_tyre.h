@@ -6,8 +6,8 @@
  * The piece is one sequence of statements, run by model_ode_derivatives_8
  * as the stretches below, in this order. Each stretch holds the local array
  * records of the compiled-function calls it makes. */
-#ifndef ZOLMAR5_DERIVATIVES_8_H
-#define ZOLMAR5_DERIVATIVES_8_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_RIGHT_TYRE_H
+#define ZOLMAR5_DERIVATIVES_FRONT_RIGHT_TYRE_H
 
 #include "Zolmar5_model.h"
 

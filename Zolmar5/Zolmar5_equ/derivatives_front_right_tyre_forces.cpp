@@ -8,8 +8,8 @@
  * velocity and the camber enter the force laws negated, summary_alpha is
  * the negative of the tyre's slip angle and wheelOutputs[2].f_y the negative
  * of its lateral force. */
-#include "derivatives_8.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_front_right_tyre.h"
+#include "derivatives_common_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

@@ -2,8 +2,8 @@
  * its road contact frames, its compression-profile grid and the first
  * cell mean of the grid, which piece 8 continues. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_6_7.h"
-#include "derivatives_6_7_wheels.h"
+#include "derivatives_front_wheels.h"
+#include "derivatives_front_wheel_instances.h"
 
 namespace zolmar5 {
 namespace d67 {

@@ -4,8 +4,8 @@
  * held at 1e-6 or more, the end points moved along the axis, the vector
  * between them in lower-arm coordinates, its length held the same way, and
  * its direction. */
-#include "derivatives_11_12_forms.h"
-#include "derivatives_11_12_groups.h"
+#include "derivatives_front_joint_force_forms.h"
+#include "derivatives_front_joint_forces.h"
 
 namespace zolmar5 {
 namespace front_forces {

@@ -1,8 +1,8 @@
 /* Derivative piece 1, groups 4 to 6: the front stabilizer's linkages, the
  * front springs and dampers with their line forces, the chassis's air
  * resistance and the steering shaft's relative position. */
-#include "derivatives_1_2_forms.h"
-#include "derivatives_1_groups.h"
+#include "derivatives_loop_closure_forms.h"
+#include "derivatives_front_suspension_positions.h"
 
 namespace zolmar5 {
 

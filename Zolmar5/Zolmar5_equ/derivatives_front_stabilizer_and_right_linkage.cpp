@@ -2,8 +2,8 @@
  * both sides with its torsion torque (and the front-right spring and
  * damper forces in the lower-arm frame, which the sorted order places
  * among them), then the front-right linkage's velocity kinematics. */
-#include "derivatives_6_7_linkages.h"
-#include "derivatives_6_7.h"
+#include "derivatives_front_linkage_instances.h"
+#include "derivatives_front_wheels.h"
 
 namespace zolmar5 {
 namespace d67 {

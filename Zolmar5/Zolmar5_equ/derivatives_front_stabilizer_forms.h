@@ -3,10 +3,10 @@
  * arm's orientation and the drop link's geometry, the velocity chains of
  * both link ends, the rates of the constraint coefficients and the angle,
  * the arm's angular velocity and the torsion torque of the bar. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_STABILIZER_FORMS_H
-#define ZOLMAR5_DERIVATIVES_6_7_STABILIZER_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_STABILIZER_FORMS_H
+#define ZOLMAR5_DERIVATIVES_FRONT_STABILIZER_FORMS_H
 
-#include "derivatives_6_7_linkage_forms.h"
+#include "derivatives_front_linkage_velocity_forms.h"
 
 namespace zolmar5 {
 namespace d67 {

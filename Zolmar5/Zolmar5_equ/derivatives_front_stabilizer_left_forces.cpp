@@ -4,8 +4,8 @@
  * split of link 2's joint forces along its rod, the unit vectors of the arm
  * and the rod, half the rod vector and link 2's force sum in the lower
  * arm's stabilizer frame. */
-#include "derivatives_11_12_forms.h"
-#include "derivatives_11_12_groups.h"
+#include "derivatives_front_joint_force_forms.h"
+#include "derivatives_front_joint_forces.h"
 
 namespace zolmar5 {
 namespace front_forces {

@@ -3,8 +3,8 @@
  * opened by the left linkage's closing torque; then the front dampers'
  * length offsets and powers and the front hubs relative to the front
  * mount in chassis axes. */
-#include "derivatives_13_14.h"
-#include "derivatives_13_14_forms.h"
+#include "derivatives_rear_joint_loads.h"
+#include "derivatives_joint_load_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::joint_forces;

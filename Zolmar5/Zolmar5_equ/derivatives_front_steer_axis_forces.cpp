@@ -10,8 +10,8 @@
  * model data in place of a left parameter, the instance tables carry the
  * constant, and where a zero element of such a constant makes a result
  * element vanish, the right linkage leaves it out. */
-#include "derivatives_11_12_forms.h"
-#include "derivatives_11_12_groups.h"
+#include "derivatives_front_joint_force_forms.h"
+#include "derivatives_front_joint_forces.h"
 
 namespace zolmar5 {
 namespace front_forces {

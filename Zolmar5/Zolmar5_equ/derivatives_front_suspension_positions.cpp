@@ -5,7 +5,7 @@
  * frames, in the sorted order of the model's equations. */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "derivatives_1_groups.h"
+#include "derivatives_front_suspension_positions.h"
 
 int model_ode_derivatives_1(qel_t* qel) {
     int status = 0;

@@ -1,7 +1,7 @@
 /* The statement groups of derivative piece 1, in the order the piece runs
- * them (see derivatives_1.cpp). */
-#ifndef ZOLMAR5_DERIVATIVES_1_GROUPS_H
-#define ZOLMAR5_DERIVATIVES_1_GROUPS_H
+ * them (see derivatives_front_suspension_positions.cpp). */
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_SUSPENSION_POSITIONS_H
+#define ZOLMAR5_DERIVATIVES_FRONT_SUSPENSION_POSITIONS_H
 
 #include "qel.h"
 

@@ -10,10 +10,10 @@
  * s * f_y, and store the lateral force, the overturning moment and the
  * aligning torque mirrored back, as negations written into the
  * statements and their message texts. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_TYRE_FORMS_H
-#define ZOLMAR5_DERIVATIVES_6_7_TYRE_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_TYRE_FORMS_H
+#define ZOLMAR5_DERIVATIVES_FRONT_TYRE_FORMS_H
 
-#include "derivatives_6_7_contact_forms.h"
+#include "derivatives_front_wheel_contact_forms.h"
 
 namespace zolmar5 {
 namespace d67 {

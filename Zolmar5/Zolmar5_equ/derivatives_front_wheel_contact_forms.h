@@ -5,12 +5,12 @@
  * resulting contact point with its frame W1 and the tyre compression.
  *
  * Each form is written once for both front wheels; a wheel is a record of
- * entry indexes and message texts (derivatives_6_7_wheels.h). The forms
- * are cut where the derivative pieces interleave them. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_CONTACT_FORMS_H
-#define ZOLMAR5_DERIVATIVES_6_7_CONTACT_FORMS_H
+ * entry indexes and message texts (derivatives_front_wheel_instances.h).
+ * The forms are cut where the derivative pieces interleave them. */
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_WHEEL_CONTACT_FORMS_H
+#define ZOLMAR5_DERIVATIVES_FRONT_WHEEL_CONTACT_FORMS_H
 
-#include "derivatives_6_7_frame.h"
+#include "derivatives_front_wheel_frame.h"
 
 namespace zolmar5 {
 namespace d67 {

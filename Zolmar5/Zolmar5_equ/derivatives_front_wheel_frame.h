@@ -7,8 +7,8 @@
  * records are plain data in the piece's frame: a compiled function that
  * raises an error leaves the piece by a jump to the try point, which must
  * find nothing to destroy. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_FRAME_H
-#define ZOLMAR5_DERIVATIVES_6_7_FRAME_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_WHEEL_FRAME_H
+#define ZOLMAR5_DERIVATIVES_FRONT_WHEEL_FRAME_H
 
 #include "Zolmar5_funcs.h"
 #include "Zolmar5_zvec.h"

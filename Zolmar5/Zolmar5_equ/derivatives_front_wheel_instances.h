@@ -2,10 +2,10 @@
  * entry indexes and message texts of the front-left wheel (wheel_1) and
  * the front-right wheel (wheel_2). The right wheel's toe-camber literals
  * and its lateral texts are mirrored. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_WHEELS_H
-#define ZOLMAR5_DERIVATIVES_6_7_WHEELS_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_WHEEL_INSTANCES_H
+#define ZOLMAR5_DERIVATIVES_FRONT_WHEEL_INSTANCES_H
 
-#include "derivatives_6_7_tyre_forms.h"
+#include "derivatives_front_tyre_forms.h"
 
 namespace zolmar5 {
 namespace d67 {

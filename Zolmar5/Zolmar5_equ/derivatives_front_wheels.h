@@ -7,11 +7,11 @@
  * stabilizer. Piece 7 continues the front stabilizer and the front-right
  * linkage and begins the front-right wheel (hub, road contact, grid and
  * first cell mean), which piece 8 continues. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_PIECES_H
-#define ZOLMAR5_DERIVATIVES_6_7_PIECES_H
+#ifndef ZOLMAR5_DERIVATIVES_FRONT_WHEELS_H
+#define ZOLMAR5_DERIVATIVES_FRONT_WHEELS_H
 
-#include "derivatives_6_7_contact_forms.h"
-#include "derivatives_6_7_tyre_forms.h"
+#include "derivatives_front_wheel_contact_forms.h"
+#include "derivatives_front_tyre_forms.h"
 
 namespace zolmar5 {
 namespace d67 {

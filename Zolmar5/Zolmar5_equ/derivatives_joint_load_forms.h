@@ -15,12 +15,12 @@
  * Everything here is plain data: the force pair's assertion leaves the
  * piece by a jump to the evaluation's try point, which finds nothing to
  * destroy. */
-#ifndef ZOLMAR5_DERIVATIVES_13_14_FORMS_H
-#define ZOLMAR5_DERIVATIVES_13_14_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_JOINT_LOAD_FORMS_H
+#define ZOLMAR5_DERIVATIVES_JOINT_LOAD_FORMS_H
 
 #include "Zolmar5_funcs.h"
 #include "Zolmar5_zvec.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_common_forms.h"
 
 namespace zolmar5 {
 namespace joint_forces {

@@ -7,8 +7,8 @@
  * The rear-left rows keep the grouping of the rear linkages; the front-left
  * rows the grouping of the front linkages (chains summed as (x3 T31 + T21
  * x2) + (v + x1 T11), coefficient rates as the front linkages form them). */
-#include "derivatives_3_5_linkage.h"
-#include "derivatives_3_5_stages.h"
+#include "derivatives_linkage_velocity_forms.h"
+#include "derivatives_linkage_velocity_stages.h"
 
 namespace zolmar5 {
 namespace d35 {

@@ -2,12 +2,12 @@
  * derivative pieces 3, 4 and 5: rates of resolved vectors, revolute joints
  * closed by a length constraint, guarded loop determinants and the
  * linkage's spring and damper force on its stabilizer frame. The stages
- * that use them are in derivatives_3_5_rear_kinematics.cpp and
- * derivatives_3_5_left_linkages.cpp. */
-#ifndef ZOLMAR5_DERIVATIVES_3_5_LINKAGE_H
-#define ZOLMAR5_DERIVATIVES_3_5_LINKAGE_H
+ * that use them are in derivatives_rear_suspension_velocities.cpp and
+ * derivatives_left_linkage_velocities.cpp. */
+#ifndef ZOLMAR5_DERIVATIVES_LINKAGE_VELOCITY_FORMS_H
+#define ZOLMAR5_DERIVATIVES_LINKAGE_VELOCITY_FORMS_H
 
-#include "derivatives_3_5_forms.h"
+#include "derivatives_rear_wheel_forms.h"
 
 namespace zolmar5 {
 namespace d35 {

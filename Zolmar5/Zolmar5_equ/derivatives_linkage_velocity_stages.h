@@ -3,8 +3,8 @@
  * linkages' of pieces 4 and 5. Each writes its entries in the model's
  * order and calls nothing but the runtime's checked mathematics and the
  * event-free maximum's derivative. */
-#ifndef ZOLMAR5_DERIVATIVES_3_5_STAGES_H
-#define ZOLMAR5_DERIVATIVES_3_5_STAGES_H
+#ifndef ZOLMAR5_DERIVATIVES_LINKAGE_VELOCITY_STAGES_H
+#define ZOLMAR5_DERIVATIVES_LINKAGE_VELOCITY_STAGES_H
 
 #include "Zolmar5_model.h"
 

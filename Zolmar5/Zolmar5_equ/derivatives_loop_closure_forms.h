@@ -6,8 +6,8 @@
  * order of the model's equations. Vectors are given by the index of their
  * first component, matrices by the index of their element [1,1] (row by
  * row). Components k are numbered from 1 as in the model. */
-#ifndef ZOLMAR5_DERIVATIVES_1_2_FORMS_H
-#define ZOLMAR5_DERIVATIVES_1_2_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_LOOP_CLOSURE_FORMS_H
+#define ZOLMAR5_DERIVATIVES_LOOP_CLOSURE_FORMS_H
 
 #include <initializer_list>
 

@@ -25,8 +25,8 @@
 
 #include "Zolmar5_funcs.h"
 #include "assertion_texts.h"
-#include "derivatives_15_16.h"
-#include "derivatives_15_16_forms.h"
+#include "derivatives_summaries.h"
+#include "derivatives_summary_forms.h"
 #include "qel_try.h"
 
 using namespace zolmar5;

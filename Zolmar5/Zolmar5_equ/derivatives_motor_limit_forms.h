@@ -2,10 +2,10 @@
  * power-limited regions the limited power over the motor speed, through
  * six event switches; then the drive torque on the motor inertia and the
  * drive line's damping torque. */
-#ifndef ZOLMAR5_DERIVATIVES_6_7_MOTOR_FORMS_H
-#define ZOLMAR5_DERIVATIVES_6_7_MOTOR_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_MOTOR_LIMIT_FORMS_H
+#define ZOLMAR5_DERIVATIVES_MOTOR_LIMIT_FORMS_H
 
-#include "derivatives_6_7_frame.h"
+#include "derivatives_front_wheel_frame.h"
 
 namespace zolmar5 {
 namespace d67 {

@@ -9,7 +9,7 @@
  * power by v times that limit and by its share of the pack's power limit.
  * The bus voltage is a state: the link capacitances take the battery
  * current minus the motors' supply currents (block 3). */
-#include "derivatives_0_sections.h"
+#include "derivatives_vehicle_and_rear_positions.h"
 #include "kinematics_forms.h"
 
 namespace zolmar5 {

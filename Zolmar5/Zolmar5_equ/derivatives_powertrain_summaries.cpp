@@ -11,8 +11,8 @@
  * networks of motors 2 to 4 are solved as blocks 24, 29 and 34 (motor 1's
  * is block 19 of piece 10). The stretch ends with the frames of the
  * dashboard's velocity sensor and of the steering wheel's torque sensor. */
-#include "derivatives_15_16.h"
-#include "derivatives_15_16_forms.h"
+#include "derivatives_summaries.h"
+#include "derivatives_summary_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

@@ -2,10 +2,10 @@
  * bodies, the end forces along the arm's summary axes, frame N[1], the
  * axial vector with its unit vectors, and the rod bodies' force sum
  * carried back into the arm frame; and the bodies of the upright. */
-#ifndef ZOLMAR5_DERIVATIVES_13_14_ARM_FORMS_H
-#define ZOLMAR5_DERIVATIVES_13_14_ARM_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_ARM_FORMS_H
+#define ZOLMAR5_DERIVATIVES_REAR_ARM_FORMS_H
 
-#include "derivatives_13_14_rear_linkage.h"
+#include "derivatives_rear_linkage_groups.h"
 
 namespace zolmar5 {
 namespace joint_forces {

@@ -3,7 +3,7 @@
  * leaves through the evaluation's try point instead. */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "derivatives_13_14.h"
+#include "derivatives_rear_joint_loads.h"
 
 int model_ode_derivatives_13(qel_t* qel) {
     int status = 0;

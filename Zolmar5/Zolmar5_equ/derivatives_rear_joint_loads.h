@@ -6,8 +6,8 @@
  * derivative; piece 15 reads the rear dampers' length excesses.
  *
  * The pieces run the stretches below in this order. */
-#ifndef ZOLMAR5_DERIVATIVES_13_14_H
-#define ZOLMAR5_DERIVATIVES_13_14_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_JOINT_LOADS_H
+#define ZOLMAR5_DERIVATIVES_REAR_JOINT_LOADS_H
 
 #include "Zolmar5_model.h"
 

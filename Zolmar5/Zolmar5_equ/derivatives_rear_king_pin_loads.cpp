@@ -4,8 +4,8 @@
  * unit vectors of its axial vector, the joint forces' sum and the moment of
  * the joint-2 force about joint 1 in the lower-arm frame, and the load at
  * frame c along and across the lever. */
-#include "derivatives_13_14.h"
-#include "derivatives_13_14_rear_instances.h"
+#include "derivatives_rear_joint_loads.h"
+#include "derivatives_rear_linkage_instances.h"
 
 using namespace zolmar5;
 using namespace zolmar5::joint_forces;

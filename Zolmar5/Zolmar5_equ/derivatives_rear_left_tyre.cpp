@@ -4,9 +4,9 @@
  * front-left linkage and the start of the front-left wheel's (wheel_1) road
  * contact and compression grid (piece 6 continues it). */
 #include "Zolmar5_pieces.h"
-#include "derivatives_3_5_motor.h"
-#include "derivatives_3_5_stages.h"
-#include "derivatives_3_5_wheel.h"
+#include "derivatives_rear_motor_limit.h"
+#include "derivatives_linkage_velocity_stages.h"
+#include "derivatives_rear_wheels.h"
 
 using namespace zolmar5::d35;
 

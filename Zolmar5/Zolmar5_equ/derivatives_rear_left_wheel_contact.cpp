@@ -2,8 +2,8 @@
  * rear-left wheel's (wheel_3) hub, road query, contact frames, compression
  * grid and the first half of its contact patch. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_3_5_stages.h"
-#include "derivatives_3_5_wheel.h"
+#include "derivatives_linkage_velocity_stages.h"
+#include "derivatives_rear_wheels.h"
 
 using namespace zolmar5::d35;
 

@@ -10,8 +10,8 @@
  * pin's r0J2 and sine and cosine coefficients, the lever vector, the
  * upright's frame-b offset, the steering lever's body vector, the damper's
  * reference length) or, for the king pin's extra torque, passes zero. */
-#ifndef ZOLMAR5_DERIVATIVES_13_14_REAR_MAP_H
-#define ZOLMAR5_DERIVATIVES_13_14_REAR_MAP_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_LINKAGE_ENTRY_MAP_H
+#define ZOLMAR5_DERIVATIVES_REAR_LINKAGE_ENTRY_MAP_H
 
 namespace zolmar5 {
 namespace joint_forces {

@@ -2,7 +2,7 @@
  * and .rightLinkage) as derivative pieces 13 and 14 see them: for each
  * equation group, the entries it reads and writes, written out for the left
  * linkage and carried to the right one through the entry map of
- * derivatives_13_14_rear_map.h, and the message texts of each linkage.
+ * derivatives_rear_linkage_entry_map.h, and the message texts of each linkage.
  *
  * One routine per group evaluates either linkage from its instance; the
  * routines are templates on the instance, so each linkage compiles to its
@@ -10,11 +10,11 @@
  * right linkage holds a value as a number (an entry without a twin), its
  * routine takes the number, and a zero component's product is left out of
  * the sum, as the model writes it. */
-#ifndef ZOLMAR5_DERIVATIVES_13_14_REAR_LINKAGE_H
-#define ZOLMAR5_DERIVATIVES_13_14_REAR_LINKAGE_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_LINKAGE_GROUPS_H
+#define ZOLMAR5_DERIVATIVES_REAR_LINKAGE_GROUPS_H
 
-#include "derivatives_13_14_forms.h"
-#include "derivatives_13_14_rear_map.h"
+#include "derivatives_joint_load_forms.h"
+#include "derivatives_rear_linkage_entry_map.h"
 
 namespace zolmar5 {
 namespace joint_forces {

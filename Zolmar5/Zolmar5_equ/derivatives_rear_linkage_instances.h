@@ -1,10 +1,10 @@
 /* The two rear linkages: the left linkage's entries as the model lays them
  * out, the right linkage's derived from them through the entry map, and
  * the message texts of each. */
-#ifndef ZOLMAR5_DERIVATIVES_13_14_REAR_INSTANCES_H
-#define ZOLMAR5_DERIVATIVES_13_14_REAR_INSTANCES_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_LINKAGE_INSTANCES_H
+#define ZOLMAR5_DERIVATIVES_REAR_LINKAGE_INSTANCES_H
 
-#include "derivatives_13_14_rear_linkage.h"
+#include "derivatives_rear_linkage_groups.h"
 
 namespace zolmar5 {
 namespace joint_forces {

@@ -9,7 +9,7 @@
  * geometry is numbers of the model; on the rear left it comes from
  * parameters. Points are built component by component in sweeps (all
  * first components, then second, then third), as the model orders them. */
-#include "derivatives_0_sections.h"
+#include "derivatives_vehicle_and_rear_positions.h"
 #include "linkage_instances.h"
 
 namespace zolmar5 {

@@ -2,9 +2,9 @@
  * joints' forces, the joints' positions), the lower arm (its rod bodies,
  * end forces along its summary axes, axial vector, the rod bodies' force
  * and moment sums carried back) and the frames of the upright. */
-#include "derivatives_13_14.h"
-#include "derivatives_13_14_arm_forms.h"
-#include "derivatives_13_14_rear_instances.h"
+#include "derivatives_rear_joint_loads.h"
+#include "derivatives_rear_arm_forms.h"
+#include "derivatives_rear_linkage_instances.h"
 
 using namespace zolmar5;
 using namespace zolmar5::joint_forces;

@@ -8,8 +8,8 @@
  * relations are held in six switches, turned only in event evaluations
  * (atInitial or atEvent set, NaN counting as set); a switch of a later
  * condition is turned only when every earlier condition is false. */
-#ifndef ZOLMAR5_DERIVATIVES_3_5_MOTOR_H
-#define ZOLMAR5_DERIVATIVES_3_5_MOTOR_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_MOTOR_LIMIT_H
+#define ZOLMAR5_DERIVATIVES_REAR_MOTOR_LIMIT_H
 
 #include "Zolmar5_zvec.h"
 

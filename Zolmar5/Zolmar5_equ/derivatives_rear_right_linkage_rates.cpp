@@ -3,8 +3,8 @@
  * linkage's velocities and loop-closure rates (upper inner joints, king
  * pin, steer link, the rear stabilizer's right linkage), up to the
  * rear-right wheel hub's angle. */
-#include "derivatives_1_2_forms.h"
-#include "derivatives_2_groups.h"
+#include "derivatives_loop_closure_forms.h"
+#include "derivatives_rear_right_rates_and_contact.h"
 
 namespace zolmar5 {
 

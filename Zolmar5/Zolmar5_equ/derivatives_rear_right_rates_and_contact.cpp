@@ -5,7 +5,7 @@
 
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "derivatives_2_groups.h"
+#include "derivatives_rear_right_rates_and_contact.h"
 
 namespace {
 

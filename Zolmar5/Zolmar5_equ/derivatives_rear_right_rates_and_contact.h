@@ -1,6 +1,7 @@
-/* The statement groups of derivative piece 2 (see derivatives_2.cpp). */
-#ifndef ZOLMAR5_DERIVATIVES_2_GROUPS_H
-#define ZOLMAR5_DERIVATIVES_2_GROUPS_H
+/* The statement groups of derivative piece 2 (see
+ * derivatives_rear_right_rates_and_contact.cpp). */
+#ifndef ZOLMAR5_DERIVATIVES_REAR_RIGHT_RATES_AND_CONTACT_H
+#define ZOLMAR5_DERIVATIVES_REAR_RIGHT_RATES_AND_CONTACT_H
 
 #include "qel.h"
 #include "qel_array_none.h"

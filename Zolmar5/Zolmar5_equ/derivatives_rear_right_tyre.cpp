@@ -3,9 +3,9 @@
  * 4's torque limit and the first stretch of the rear suspension's velocity
  * kinematics. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_3_5_motor.h"
-#include "derivatives_3_5_stages.h"
-#include "derivatives_3_5_wheel.h"
+#include "derivatives_rear_motor_limit.h"
+#include "derivatives_linkage_velocity_stages.h"
+#include "derivatives_rear_wheels.h"
 
 using namespace zolmar5::d35;
 

@@ -3,8 +3,8 @@
  * the wheel, contact and road axes, the compression-profile grid of its
  * tread over the road's tangent plane with its sinusoidal unevenness, and
  * the centres of the deformed grid's cells. */
-#include "derivatives_1_2_forms.h"
-#include "derivatives_2_groups.h"
+#include "derivatives_loop_closure_forms.h"
+#include "derivatives_rear_right_rates_and_contact.h"
 
 namespace zolmar5 {
 

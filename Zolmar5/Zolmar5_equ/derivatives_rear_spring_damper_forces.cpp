@@ -8,7 +8,7 @@
  * the rebound stop, with quadratic transitions. The damper's velocity
  * chain also yields the lower arm's angular velocity and the derivative of
  * the lower inner joint's angle state. */
-#include "derivatives_0_sections.h"
+#include "derivatives_vehicle_and_rear_positions.h"
 #include "kinematics_forms.h"
 
 namespace zolmar5 {

@@ -3,8 +3,8 @@
  * to the chassis side, the visual element's ends and their relative
  * position in the lower-arm frame) and the damper's length excess, which
  * piece 15 reads. No force enters. */
-#include "derivatives_13_14.h"
-#include "derivatives_13_14_rear_instances.h"
+#include "derivatives_rear_joint_loads.h"
+#include "derivatives_rear_linkage_instances.h"
 
 using namespace zolmar5;
 using namespace zolmar5::joint_forces;

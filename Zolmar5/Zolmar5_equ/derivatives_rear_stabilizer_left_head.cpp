@@ -3,8 +3,8 @@
  * frame N[1], the revolute's rate and joint points, the magnitude of
  * revolute.fJ1, the parts of -revolute.fJ1 along and across link1's vector
  * and the magnitude of -link2.fJ2. Piece 15 continues the linkage. */
-#include "derivatives_13_14.h"
-#include "derivatives_13_14_forms.h"
+#include "derivatives_rear_joint_loads.h"
+#include "derivatives_joint_load_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::joint_forces;

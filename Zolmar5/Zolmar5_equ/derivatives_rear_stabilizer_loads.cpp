@@ -14,8 +14,8 @@
  * the right linkage runs whole here. Both linkages are one family: the
  * right one's entries lie 187 above the left one's, apart from the inputs
  * and results listed in its row of the instance table. */
-#include "derivatives_15_16.h"
-#include "derivatives_15_16_forms.h"
+#include "derivatives_summaries.h"
+#include "derivatives_summary_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

@@ -9,8 +9,8 @@
  * The left linkage's group straddles pieces 13 and 14: the head ends after
  * the second component of steerLink.fJ1_perpendicular_vector, the tail
  * begins with its third. */
-#include "derivatives_13_14.h"
-#include "derivatives_13_14_rear_instances.h"
+#include "derivatives_rear_joint_loads.h"
+#include "derivatives_rear_linkage_instances.h"
 
 using namespace zolmar5;
 using namespace zolmar5::joint_forces;

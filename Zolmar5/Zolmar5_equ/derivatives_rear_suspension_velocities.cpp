@@ -2,8 +2,8 @@
  * stretches that follow the motor limits. They feed the torn multibody
  * block (transport terms, zero lever rates, resolved temporaries, joint
  * rates and loop determinants) and the joint-force pieces. */
-#include "derivatives_3_5_linkage.h"
-#include "derivatives_3_5_stages.h"
+#include "derivatives_linkage_velocity_forms.h"
+#include "derivatives_linkage_velocity_stages.h"
 
 namespace zolmar5 {
 namespace d35 {

@@ -2,9 +2,9 @@
  * its rate, the two pivot positions, the joint force's magnitude) and the
  * upper arm (its rod bodies, the forces acting on it along its summary
  * axes, axial vector, the rod bodies' force sum carried back). */
-#include "derivatives_13_14.h"
-#include "derivatives_13_14_arm_forms.h"
-#include "derivatives_13_14_rear_instances.h"
+#include "derivatives_rear_joint_loads.h"
+#include "derivatives_rear_arm_forms.h"
+#include "derivatives_rear_linkage_instances.h"
 
 using namespace zolmar5;
 using namespace zolmar5::joint_forces;

@@ -5,8 +5,8 @@
  * checked operation. Vectors are three consecutive entries, matrices nine
  * entries row by row; an orientation matrix holds the frame's axes in world
  * coordinates as its rows. */
-#ifndef ZOLMAR5_DERIVATIVES_3_5_FORMS_H
-#define ZOLMAR5_DERIVATIVES_3_5_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_WHEEL_FORMS_H
+#define ZOLMAR5_DERIVATIVES_REAR_WHEEL_FORMS_H
 
 #include "Zolmar5_funcs.h"
 #include "Zolmar5_zvec.h"

@@ -12,8 +12,8 @@
  * Everything here is plain data in the piece's stack frame: a failure
  * inside a compiled function leaves the piece by a non-local jump, which
  * must find nothing to destroy. */
-#ifndef ZOLMAR5_DERIVATIVES_3_5_FRAME_H
-#define ZOLMAR5_DERIVATIVES_3_5_FRAME_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_WHEEL_FRAME_H
+#define ZOLMAR5_DERIVATIVES_REAR_WHEEL_FRAME_H
 
 #include <string.h>
 

@@ -4,8 +4,8 @@
  * The rear wheels evaluate their tyre in mirrored lateral senses: the
  * right wheel's texts spell the negated lateral velocity, slip angle and
  * lateral force, the left wheel's the plain ones. */
-#ifndef ZOLMAR5_DERIVATIVES_3_5_TEXTS_H
-#define ZOLMAR5_DERIVATIVES_3_5_TEXTS_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_WHEEL_TEXTS_H
+#define ZOLMAR5_DERIVATIVES_REAR_WHEEL_TEXTS_H
 
 /* A guarded normalisation of the temporaries A, B, C: the root and the
  * three divisions. */

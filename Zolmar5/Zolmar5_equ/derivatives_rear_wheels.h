@@ -17,12 +17,12 @@
  * follow the same equation in the wheel's initialization, else the front
  * wheels' (one choice for all wheels), so that equal inputs give equal
  * results. */
-#ifndef ZOLMAR5_DERIVATIVES_3_5_WHEEL_H
-#define ZOLMAR5_DERIVATIVES_3_5_WHEEL_H
+#ifndef ZOLMAR5_DERIVATIVES_REAR_WHEELS_H
+#define ZOLMAR5_DERIVATIVES_REAR_WHEELS_H
 
-#include "derivatives_3_5_forms.h"
-#include "derivatives_3_5_frame.h"
-#include "derivatives_3_5_texts.h"
+#include "derivatives_rear_wheel_forms.h"
+#include "derivatives_rear_wheel_frame.h"
+#include "derivatives_rear_wheel_texts.h"
 
 namespace zolmar5 {
 namespace d35 {

@@ -8,7 +8,7 @@
  * the path's station and lateral position at u. A road that cannot locate
  * the point fails the evaluation. */
 #include "Zolmar5_funcs.h"
-#include "derivatives_0_sections.h"
+#include "derivatives_vehicle_and_rear_positions.h"
 #include "kinematics_forms.h"
 
 namespace zolmar5 {

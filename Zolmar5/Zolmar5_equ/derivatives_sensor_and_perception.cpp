@@ -6,8 +6,8 @@
  * origin z[22165..22167] moving at z[32361..32363] and accelerating at
  * z[32629..32631] (torn block), angular velocity w_a = z[22743..22745] and
  * acceleration z_a = z[22746..22748] in chassis axes. */
-#include "derivatives_10.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_states_and_outputs.h"
+#include "derivatives_common_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

@@ -11,7 +11,7 @@
  * The tracker compares the perceived speed with the desired speed through
  * two first-order filters, a gain, an integrator with a tracking feedback
  * and a dead zone on the controller output. */
-#include "derivatives_0_sections.h"
+#include "derivatives_vehicle_and_rear_positions.h"
 #include "kinematics_forms.h"
 
 namespace zolmar5 {

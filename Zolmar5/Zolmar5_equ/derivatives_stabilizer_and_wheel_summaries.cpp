@@ -3,7 +3,7 @@
  * part of wheel 3. It solves no block, takes nothing from the function
  * memory pool and returns 0. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_15_16.h"
+#include "derivatives_summaries.h"
 #include "qel_dyn_mem.h"
 #include "Zolmar5_zvec.h"
 

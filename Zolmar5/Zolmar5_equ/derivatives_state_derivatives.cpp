@@ -5,8 +5,8 @@
  * slip, with the low-speed limiter; the body's orientation accelerations
  * through block 4; the battery pack, motor 1's thermal masses (block 19)
  * and the motors' loss accumulators; the driver's two tracker filters. */
-#include "derivatives_10.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_states_and_outputs.h"
+#include "derivatives_common_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

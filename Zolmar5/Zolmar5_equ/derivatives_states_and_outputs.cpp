@@ -2,7 +2,7 @@
  * the outputs that the importer reads by value reference. */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "derivatives_10.h"
+#include "derivatives_states_and_outputs.h"
 
 int model_ode_derivatives_10(qel_t* qel) {
     int status = 0;

@@ -6,8 +6,8 @@
  * the wheel-carrier records and the chassis body's mass-element frames.
  *
  * model_ode_derivatives_10 runs the stretches below in this order. */
-#ifndef ZOLMAR5_DERIVATIVES_10_H
-#define ZOLMAR5_DERIVATIVES_10_H
+#ifndef ZOLMAR5_DERIVATIVES_STATES_AND_OUTPUTS_H
+#define ZOLMAR5_DERIVATIVES_STATES_AND_OUTPUTS_H
 
 #include "Zolmar5_model.h"
 

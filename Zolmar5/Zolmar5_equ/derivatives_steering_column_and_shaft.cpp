@@ -11,8 +11,8 @@
  * The rates are the product-rule derivatives of the cross products and
  * normalisations the kinematic pieces formed, stored component by component
  * in the order in which their operands become available. */
-#include "derivatives_11_12_forms.h"
-#include "derivatives_11_12_groups.h"
+#include "derivatives_front_joint_force_forms.h"
+#include "derivatives_front_joint_forces.h"
 
 namespace zolmar5 {
 namespace front_forces {

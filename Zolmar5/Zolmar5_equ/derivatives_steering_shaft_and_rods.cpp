@@ -6,8 +6,8 @@
  * of the model's equations; none reads what another writes. The run is
  * written out below in that order, family forms as inline functions with
  * their instance data. */
-#include "derivatives_1_2_forms.h"
-#include "derivatives_1_groups.h"
+#include "derivatives_loop_closure_forms.h"
+#include "derivatives_front_suspension_positions.h"
 
 namespace zolmar5 {
 

@@ -2,8 +2,8 @@
  * steering column's angular velocity, the second components of the
  * front-right damper's and spring's mount moments, and the rate of the
  * front-left upper inner joints' angle. */
-#include "derivatives_1_2_forms.h"
-#include "derivatives_1_groups.h"
+#include "derivatives_loop_closure_forms.h"
+#include "derivatives_front_suspension_positions.h"
 
 namespace zolmar5 {
 

@@ -9,11 +9,11 @@
  * compiled-function call of a piece lives in the piece's frame (one of the
  * structures below) and is prepared at the piece's entry; a record serves
  * one call only. */
-#ifndef ZOLMAR5_DERIVATIVES_15_16_H
-#define ZOLMAR5_DERIVATIVES_15_16_H
+#ifndef ZOLMAR5_DERIVATIVES_SUMMARIES_H
+#define ZOLMAR5_DERIVATIVES_SUMMARIES_H
 
 #include "Zolmar5_model.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_common_forms.h"
 
 namespace zolmar5 {
 namespace deriv {

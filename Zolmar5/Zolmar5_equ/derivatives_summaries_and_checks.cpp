@@ -6,8 +6,8 @@
  * the checks come from the pool under the piece's mark, released at the
  * end; an error-level check leaves through the try point instead. */
 #include "Zolmar5_pieces.h"
-#include "derivatives_15_16.h"
-#include "derivatives_15_16_forms.h"
+#include "derivatives_summaries.h"
+#include "derivatives_summary_forms.h"
 #include "qel_dyn_mem.h"
 
 using namespace zolmar5;

@@ -5,10 +5,10 @@
  * instance. The expression texts that the checked mathematics receives are
  * built at compile time from the model's component paths by the macros
  * below, so that every instance names its own variables. */
-#ifndef ZOLMAR5_DERIVATIVES_15_16_FORMS_H
-#define ZOLMAR5_DERIVATIVES_15_16_FORMS_H
+#ifndef ZOLMAR5_DERIVATIVES_SUMMARY_FORMS_H
+#define ZOLMAR5_DERIVATIVES_SUMMARY_FORMS_H
 
-#include "derivatives_8_10_forms.h"
+#include "derivatives_common_forms.h"
 
 /* Texts of the length of a vector X, of its negation, and of a component
  * of the unit vector along X or along -X (components 1, 2, 3 as "1", "2",

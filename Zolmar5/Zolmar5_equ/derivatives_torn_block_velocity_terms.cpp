@@ -14,8 +14,8 @@
  *   moments, constants and force terms.
  * - The steering shaft and column (vehicle.chassis.frontSuspension.
  *   steering): rack to shaft angle, column angle and the joint frames. */
-#include "derivatives_8.h"
-#include "derivatives_8_10_forms.h"
+#include "derivatives_front_right_tyre.h"
+#include "derivatives_common_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

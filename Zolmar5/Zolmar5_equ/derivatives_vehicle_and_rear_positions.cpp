@@ -4,7 +4,7 @@
  * solve does not stop the piece. */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "derivatives_0_sections.h"
+#include "derivatives_vehicle_and_rear_positions.h"
 
 int model_ode_derivatives_0(qel_t* qel) {
     int status = 0;

@@ -7,8 +7,8 @@
  * the kinematics of the rear linkages, the rear stabilizer, the rear line
  * forces and the front-right linkage up to the length of its king pin's
  * n2_a. Sections that solve a block return the solve's status. */
-#ifndef ZOLMAR5_DERIVATIVES_0_SECTIONS_H
-#define ZOLMAR5_DERIVATIVES_0_SECTIONS_H
+#ifndef ZOLMAR5_DERIVATIVES_VEHICLE_AND_REAR_POSITIONS_H
+#define ZOLMAR5_DERIVATIVES_VEHICLE_AND_REAR_POSITIONS_H
 
 #include "Zolmar5_model.h"
 #include "qel_array_none.h"

@@ -11,8 +11,8 @@
  * rotating wheel body's point, frame and angular velocity, and the tyre
  * torques per unit load. Wheels 1 and 2 and the first 110 assignments of
  * wheel 3 end piece 15; piece 16 begins with wheel 3's last 10 and wheel 4. */
-#include "derivatives_15_16.h"
-#include "derivatives_15_16_forms.h"
+#include "derivatives_summaries.h"
+#include "derivatives_summary_forms.h"
 
 using namespace zolmar5;
 using namespace zolmar5::deriv;

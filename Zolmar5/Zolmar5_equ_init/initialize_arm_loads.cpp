@@ -4,8 +4,8 @@
  * its summary axes (along its pivot, in its plane, normal to it) through
  * the world frame, and its axial vector from the outer joint to frame a is
  * normalised in both senses. */
-#include "initialize_15_17.h"
-#include "initialize_15_17_forms.h"
+#include "initialize_joint_loads.h"
+#include "initialize_joint_load_forms.h"
 
 namespace zolmar5 {
 namespace init_loads {

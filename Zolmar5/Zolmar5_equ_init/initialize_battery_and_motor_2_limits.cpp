@@ -2,7 +2,7 @@
  * voltage), the controller's charge and discharge limits, and motor 2's
  * limits, in the merged order of the two. The 25 switches are turned by
  * their relations while the unit initializes or handles an event. */
-#include "initialize_2_3_forms.h"
+#include "initialize_front_right_forms.h"
 
 namespace zolmar5 {
 namespace init23 {

@@ -6,8 +6,8 @@
  * rate, cell voltage, current and power, pack power, power loss). */
 #include <math.h>
 
-#include "initialize_13_14_forms.h"
-#include "initialize_14.h"
+#include "initialize_latch_and_rear_frame_forms.h"
+#include "initialize_wheels_battery_and_monitors.h"
 
 namespace zolmar5 {
 namespace init1314 {

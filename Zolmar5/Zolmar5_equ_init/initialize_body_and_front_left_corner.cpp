@@ -3,7 +3,7 @@
  * always returns 0 (a compiled function that fails leaves it by a jump). */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "initialize_0_1_sections.h"
+#include "initialize_front_left_sections.h"
 
 int model_ode_initialize_0(qel_t* qel) {
     qel_local_dynamic_function_memory_t mark = {0, 0, 0};

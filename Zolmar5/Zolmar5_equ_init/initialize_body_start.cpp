@@ -5,7 +5,7 @@
  * body components for the axis sequence 3, 1, 2; chassis points follow
  * from the body position by body-fixed offsets. Frame a, the steering
  * shaft's first frame, is a fixed rotation of the body frame. */
-#include "initialize_0_1_forms.h"
+#include "initialize_front_left_forms.h"
 
 namespace zolmar5 {
 namespace init01 {

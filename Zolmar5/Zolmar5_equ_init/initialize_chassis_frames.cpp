@@ -9,8 +9,8 @@
  * origin z[22165..22167] moving at z[32361..32363] and accelerating at
  * z[32629..32631], angular velocity w = z[22743..22745] and acceleration
  * z[22746..22748] in chassis coordinates. */
-#include "initialize_11_12_forms.h"
-#include "initialize_11_calls.h"
+#include "initialize_switch_and_latch_forms.h"
+#include "initialize_driver_and_dc_bus_calls.h"
 
 namespace zolmar5 {
 namespace init_11_12 {

@@ -3,9 +3,9 @@
  * body's reference point, the lower inner joints' rotated vectors, the
  * quadratic air drag along the chassis y axis and the steering shaft's
  * axes: the remaining inputs of the torn multibody block. */
-#include "initialize_8_9.h"
-#include "initialize_8_9_stabilizer.h"
-#include "initialize_8_9_texts.h"
+#include "initialize_rear_right_tyre.h"
+#include "initialize_rear_stabilizer_right_forms.h"
+#include "initialize_rear_right_texts.h"
 
 namespace zolmar5 {
 namespace init89 {

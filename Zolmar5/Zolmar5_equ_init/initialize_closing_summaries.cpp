@@ -3,7 +3,7 @@
  * battery, motor and arm-load summaries, and the closing initial equations
  * (four wheel parameters, the loss energies at zero, the last pre values). */
 #include "Zolmar5_pieces.h"
-#include "initialize_15_17.h"
+#include "initialize_joint_loads.h"
 #include "Zolmar5_zvec.h"
 #include "qel_dyn_mem.h"
 

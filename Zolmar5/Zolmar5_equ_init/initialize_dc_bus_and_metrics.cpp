@@ -5,8 +5,8 @@
  * rate), and the inputs of the three integrating metrics (electrical
  * power, squared speed error, squared lateral deviation from the road's
  * reference path). */
-#include "initialize_11_12_forms.h"
-#include "initialize_11_calls.h"
+#include "initialize_switch_and_latch_forms.h"
+#include "initialize_driver_and_dc_bus_calls.h"
 
 namespace zolmar5 {
 namespace init_11_12 {

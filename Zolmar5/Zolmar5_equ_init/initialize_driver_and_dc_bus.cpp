@@ -10,7 +10,7 @@
 #include <string.h>
 
 #include "Zolmar5_pieces.h"
-#include "initialize_11.h"
+#include "initialize_driver_and_dc_bus.h"
 #include "qel_try.h"
 
 namespace zolmar5 {

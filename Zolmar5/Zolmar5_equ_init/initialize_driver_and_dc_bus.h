@@ -12,8 +12,8 @@
  *
  * Everything here is plain data: an error-level assertion leaves the piece
  * by a jump to the evaluation's try point, which finds nothing to destroy. */
-#ifndef ZOLMAR5_INITIALIZE_11_H
-#define ZOLMAR5_INITIALIZE_11_H
+#ifndef ZOLMAR5_INITIALIZE_DRIVER_AND_DC_BUS_H
+#define ZOLMAR5_INITIALIZE_DRIVER_AND_DC_BUS_H
 
 #include "Zolmar5_funcs.h"
 #include "Zolmar5_zvec.h"

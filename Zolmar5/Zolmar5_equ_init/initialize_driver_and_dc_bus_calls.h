@@ -5,10 +5,10 @@
  * External objects: slot 0 the path-velocity table, 1 the road surface,
  * 2, 3, 4, 6 and 7 one-dimensional tables over the perceived speed, 5 the
  * path-position table of the road's reference path. */
-#ifndef ZOLMAR5_INITIALIZE_11_CALLS_H
-#define ZOLMAR5_INITIALIZE_11_CALLS_H
+#ifndef ZOLMAR5_INITIALIZE_DRIVER_AND_DC_BUS_CALLS_H
+#define ZOLMAR5_INITIALIZE_DRIVER_AND_DC_BUS_CALLS_H
 
-#include "initialize_11.h"
+#include "initialize_driver_and_dc_bus.h"
 
 namespace zolmar5 {
 namespace init_11_12 {

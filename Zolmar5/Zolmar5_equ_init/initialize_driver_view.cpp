@@ -6,7 +6,7 @@
  * beside the path, path velocities and the perceived yaw quantities.
  *
  * Every sum of three products adds the first two and then the third. */
-#include "initialize_11_calls.h"
+#include "initialize_driver_and_dc_bus_calls.h"
 #include "qel_math.h"
 
 namespace zolmar5 {

@@ -2,8 +2,8 @@
  * front stabilizer's right revolute frame, the front dampers, the steered
  * frames' angles relative to the chassis and the front slip angle; and the
  * bump-stop checks of all four springs. */
-#include "initialize_13.h"
-#include "initialize_13_14_forms.h"
+#include "initialize_rear_suspension_after_solve.h"
+#include "initialize_latch_and_rear_frame_forms.h"
 
 namespace zolmar5 {
 namespace init1314 {

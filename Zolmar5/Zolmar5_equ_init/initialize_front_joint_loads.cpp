@@ -3,7 +3,7 @@
  * stabilizer's left linkage; it ends inside the right linkage's link 1,
  * with the stored length of its axial vector. */
 #include "Zolmar5_pieces.h"
-#include "initialize_15_17.h"
+#include "initialize_joint_loads.h"
 #include "Zolmar5_zvec.h"
 #include "qel_dyn_mem.h"
 

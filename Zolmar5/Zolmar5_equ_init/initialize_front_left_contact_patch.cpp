@@ -9,8 +9,8 @@
  * e2 and e3 = eW1_0_z follow, and the wheel's deflection summary_rho from
  * the largest compression. Wheel-frame vectors g have the world form
  * g1 c_x + g2 eC_y + g3 eC_z. */
-#include "Zolmar5_equ/derivatives_6_7_wheels.h"
-#include "initialize_0_1_forms.h"
+#include "Zolmar5_equ/derivatives_front_wheel_instances.h"
+#include "initialize_front_left_forms.h"
 
 namespace zolmar5 {
 namespace init01 {

@@ -7,12 +7,12 @@
  * The array records, the guarded unit vector, the smooth steps and the
  * Magic Formula curves are those of the derivative pieces, which hold the
  * same equations. */
-#ifndef ZOLMAR5_INITIALIZE_0_1_FORMS_H
-#define ZOLMAR5_INITIALIZE_0_1_FORMS_H
+#ifndef ZOLMAR5_INITIALIZE_FRONT_LEFT_FORMS_H
+#define ZOLMAR5_INITIALIZE_FRONT_LEFT_FORMS_H
 
-#include "Zolmar5_equ/derivatives_6_7_tyre_forms.h"
+#include "Zolmar5_equ/derivatives_front_tyre_forms.h"
 #include "Zolmar5_zvec.h"
-#include "initialize_0_1_sections.h"
+#include "initialize_front_left_sections.h"
 
 namespace zolmar5 {
 namespace init01 {

@@ -8,7 +8,7 @@
  * its fixed toe-camber rotation (M), the wheel carrier (N) and the hub
  * (K, row 1 the wheel's spin axis eC_y). The steering's angle offset and
  * both branch choices are decided here once and kept as parameters. */
-#include "initialize_0_1_forms.h"
+#include "initialize_front_left_forms.h"
 
 #define LINKAGE "vehicle.chassis.frontSuspension.leftLinkage."
 #define UPPER_JOINTS LINKAGE "steerAndUpperJoints.upperInnerJoints.motion."

@@ -14,8 +14,8 @@
  * Each section is straight-line code over the variable vector; a section
  * that calls compiled functions keeps its own array records, plain data
  * that a jump out of a failing compiled function leaves behind. */
-#ifndef ZOLMAR5_INITIALIZE_0_1_SECTIONS_H
-#define ZOLMAR5_INITIALIZE_0_1_SECTIONS_H
+#ifndef ZOLMAR5_INITIALIZE_FRONT_LEFT_SECTIONS_H
+#define ZOLMAR5_INITIALIZE_FRONT_LEFT_SECTIONS_H
 
 #include "qel.h"
 

@@ -8,8 +8,8 @@
  * rolling resistance, aligning torque through pneumatic trail and residual
  * torque) and its lateral relaxation; the hub takes the patch force and
  * these moments. */
-#include "initialize_4_5_instances.h"
-#include "initialize_4_5.h"
+#include "initialize_linkage_family_instances.h"
+#include "initialize_front_stabilizer_and_rear_left.h"
 
 namespace zolmar5 {
 namespace init45 {

@@ -5,7 +5,7 @@
  * lookup leaves it by a jump). */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "initialize_0_1_sections.h"
+#include "initialize_front_left_sections.h"
 
 int model_ode_initialize_1(qel_t* qel) {
     qel_local_dynamic_function_memory_t mark = {0, 0, 0};

@@ -7,8 +7,8 @@
  * velocity over a start radius (the effective rolling radius, or 0.96 R0
  * where that radius is not above 0.45 R0). The force equations and their
  * message texts are those of the derivative pieces for this wheel. */
-#include "Zolmar5_equ/derivatives_6_7_wheels.h"
-#include "initialize_0_1_forms.h"
+#include "Zolmar5_equ/derivatives_front_wheel_instances.h"
+#include "initialize_front_left_forms.h"
 
 #define WHEEL "vehicle.chassis.wheel_1."
 

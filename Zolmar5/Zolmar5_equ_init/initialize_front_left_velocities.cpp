@@ -9,8 +9,8 @@
  * and its second joint to the upright, the toe-camber frame, the carrier
  * and the hub. The vertical load combines the deflection (stiffness part)
  * with its rate at the resulting contact point (damping part). */
-#include "Zolmar5_equ/derivatives_6_7_wheels.h"
-#include "initialize_0_1_forms.h"
+#include "Zolmar5_equ/derivatives_front_wheel_instances.h"
+#include "initialize_front_left_forms.h"
 
 #define LINKAGE "vehicle.chassis.frontSuspension.leftLinkage."
 #define KING_PIN LINKAGE "steerAndUpperJoints.kingPin."

@@ -8,8 +8,8 @@
  * tread grid is then carried into road coordinates, placed on the road's
  * undulation and described by its compression and its cylinder
  * coordinates about the spin axis. */
-#include "Zolmar5_equ/derivatives_6_7_wheels.h"
-#include "initialize_0_1_forms.h"
+#include "Zolmar5_equ/derivatives_front_wheel_instances.h"
+#include "initialize_front_left_forms.h"
 
 namespace zolmar5 {
 namespace init01 {

@@ -8,8 +8,8 @@
  * Both linkages run the same statements on their own entries; where the
  * right linkage holds model data in place of a left parameter, the
  * instance tables carry the constant. */
-#include "initialize_11_12_forms.h"
-#include "initialize_12.h"
+#include "initialize_switch_and_latch_forms.h"
+#include "initialize_front_suspension_after_solve.h"
 
 namespace zolmar5 {
 namespace init_11_12 {

@@ -5,15 +5,15 @@
  * The road search, the compression-profile grid and the first cell mean
  * of the front-right wheel are the simulation's statements in the
  * simulation's order, so the pieces run the simulation's forms for them
- * (derivatives_6_7_contact_forms.h with kWheel2ContactFrame and
+ * (derivatives_front_wheel_contact_forms.h with kWheel2ContactFrame and
  * kWheel2Grid). Everything else is written here in the initialization's
  * own order; where a sum's grouping is the simulation's, the form is the
  * simulation's (kinematics_forms.h). */
-#ifndef ZOLMAR5_INITIALIZE_2_3_FORMS_H
-#define ZOLMAR5_INITIALIZE_2_3_FORMS_H
+#ifndef ZOLMAR5_INITIALIZE_FRONT_RIGHT_FORMS_H
+#define ZOLMAR5_INITIALIZE_FRONT_RIGHT_FORMS_H
 
-#include "Zolmar5_equ/derivatives_6_7_contact_forms.h"
-#include "Zolmar5_equ/derivatives_6_7_wheels.h"
+#include "Zolmar5_equ/derivatives_front_wheel_contact_forms.h"
+#include "Zolmar5_equ/derivatives_front_wheel_instances.h"
 #include "Zolmar5_equ/kinematics_forms.h"
 #include "Zolmar5_equ/linkage_instances.h"
 

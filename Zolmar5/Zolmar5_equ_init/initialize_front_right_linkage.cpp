@@ -4,7 +4,7 @@
  * frame's origin and spin axis. */
 #include <initializer_list>
 
-#include "initialize_2_3_forms.h"
+#include "initialize_front_right_forms.h"
 
 namespace zolmar5 {
 namespace init23 {

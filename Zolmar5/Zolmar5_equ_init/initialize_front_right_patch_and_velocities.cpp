@@ -6,7 +6,7 @@
  * velocity here is carried by the chassis motion. */
 #include <initializer_list>
 
-#include "initialize_2_3_forms.h"
+#include "initialize_front_right_forms.h"
 
 namespace zolmar5 {
 namespace init23 {

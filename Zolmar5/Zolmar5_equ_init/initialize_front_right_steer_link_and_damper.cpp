@@ -3,7 +3,7 @@
  * velocity, its force denominator), then the velocity terms of the
  * upright and the upper arm, the king pin's force denominator and the
  * damper's line with its mount velocities. */
-#include "initialize_2_3_forms.h"
+#include "initialize_front_right_forms.h"
 
 namespace zolmar5 {
 namespace init23 {

@@ -2,7 +2,7 @@
  * and hub, the battery, supply voltage and motor 2's limits, the steer
  * link and the damper line of the front-right linkage. */
 #include "Zolmar5_pieces.h"
-#include "initialize_2_3_forms.h"
+#include "initialize_front_right_forms.h"
 
 int model_ode_initialize_3(qel_t* qel) {
     using namespace zolmar5::init23;

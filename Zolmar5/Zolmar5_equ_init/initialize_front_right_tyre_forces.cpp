@@ -9,7 +9,7 @@
  * lateral force and the overturning and aligning moments are negated back. */
 #include <initializer_list>
 
-#include "initialize_2_3_forms.h"
+#include "initialize_front_right_forms.h"
 
 namespace zolmar5 {
 namespace init23 {

@@ -3,7 +3,7 @@
  * compression-profile grid and the first half of the grid's reduction to
  * a contact patch, up to the patch's longitudinal direction. */
 #include "Zolmar5_pieces.h"
-#include "initialize_2_3_forms.h"
+#include "initialize_front_right_forms.h"
 
 namespace zolmar5 {
 namespace init23 {

@@ -7,8 +7,8 @@
  * lower point, with the branch chosen here once for the whole simulation.
  * The torsion bar between the two arms (stabilizerCompliance) twists by
  * the difference of their angles. */
-#include "initialize_4_5_instances.h"
-#include "initialize_4_5.h"
+#include "initialize_linkage_family_instances.h"
+#include "initialize_front_stabilizer_and_rear_left.h"
 
 namespace zolmar5 {
 namespace init45 {

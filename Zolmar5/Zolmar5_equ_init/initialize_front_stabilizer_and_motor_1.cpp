@@ -5,7 +5,7 @@
  * the rear-left linkage's lower and upper inner joints. Its status is
  * always 0. */
 #include "Zolmar5_pieces.h"
-#include "initialize_4_5.h"
+#include "initialize_front_stabilizer_and_rear_left.h"
 
 using namespace zolmar5::init45;
 

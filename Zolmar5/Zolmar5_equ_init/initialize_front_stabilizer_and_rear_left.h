@@ -9,10 +9,10 @@
  * descriptors live in the piece's stack frame as plain data, so that an
  * error raised inside a compiled function (an unreadable road file) can
  * leave the piece by a jump to the caller's try point. */
-#ifndef ZOLMAR5_INITIALIZE_4_5_PIECES_H
-#define ZOLMAR5_INITIALIZE_4_5_PIECES_H
+#ifndef ZOLMAR5_INITIALIZE_FRONT_STABILIZER_AND_REAR_LEFT_H
+#define ZOLMAR5_INITIALIZE_FRONT_STABILIZER_AND_REAR_LEFT_H
 
-#include "Zolmar5_equ/derivatives_6_7_frame.h"
+#include "Zolmar5_equ/derivatives_front_wheel_frame.h"
 
 namespace zolmar5 {
 namespace init45 {

@@ -4,7 +4,7 @@
  * steering shaft's ends. It solves no block and returns 0; a failed check
  * leaves it through the evaluation's try point. */
 #include "Zolmar5_pieces.h"
-#include "initialize_12.h"
+#include "initialize_front_suspension_after_solve.h"
 
 using namespace zolmar5::init_11_12;
 

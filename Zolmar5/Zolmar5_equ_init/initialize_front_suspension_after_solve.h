@@ -3,10 +3,10 @@
  * steering (column, shaft, shaft ends, rack, the front stabilizer's first
  * links). The piece calls no compiled function with array arguments, so
  * its frame has no descriptors. */
-#ifndef ZOLMAR5_INITIALIZE_12_H
-#define ZOLMAR5_INITIALIZE_12_H
+#ifndef ZOLMAR5_INITIALIZE_FRONT_SUSPENSION_AFTER_SOLVE_H
+#define ZOLMAR5_INITIALIZE_FRONT_SUSPENSION_AFTER_SOLVE_H
 
-#include "Zolmar5_equ/derivatives_11_12_frame.h"
+#include "Zolmar5_equ/derivatives_front_joint_force_frame.h"
 
 namespace zolmar5 {
 namespace init_11_12 {

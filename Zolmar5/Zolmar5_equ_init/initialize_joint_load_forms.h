@@ -4,7 +4,7 @@
  *
  * The joint-load forms (sums of products with the model's grouping, frame
  * resolution, signed axial load, force pair, projections, torque transfer)
- * are the simulation's (derivatives_13_14_forms.h); the guarded
+ * are the simulation's (derivatives_joint_load_forms.h); the guarded
  * normalisation is written here in two halves because the cut between
  * pieces 15 and 16 falls between its stored length and its components.
  *
@@ -12,10 +12,10 @@
  * texts; the routines run in the order the pieces give. Everything here is
  * plain data: the force pair's assertion leaves the piece by a jump to the
  * initialization's try point, which finds nothing to destroy. */
-#ifndef ZOLMAR5_INITIALIZE_15_17_FORMS_H
-#define ZOLMAR5_INITIALIZE_15_17_FORMS_H
+#ifndef ZOLMAR5_INITIALIZE_JOINT_LOAD_FORMS_H
+#define ZOLMAR5_INITIALIZE_JOINT_LOAD_FORMS_H
 
-#include "Zolmar5_equ/derivatives_13_14_forms.h"
+#include "Zolmar5_equ/derivatives_joint_load_forms.h"
 
 namespace zolmar5 {
 namespace init_loads {

@@ -7,8 +7,8 @@
  * Each equation group runs for one instance; the pieces call the groups in
  * their order. Where a cut between pieces falls inside a group, the group
  * is split at that statement. */
-#ifndef ZOLMAR5_INITIALIZE_15_17_H
-#define ZOLMAR5_INITIALIZE_15_17_H
+#ifndef ZOLMAR5_INITIALIZE_JOINT_LOADS_H
+#define ZOLMAR5_INITIALIZE_JOINT_LOADS_H
 
 #include "Zolmar5_model.h"
 

@@ -9,8 +9,8 @@
  * The right linkages hold the rod vector, its negation, the lever and the
  * joint-2 torque as numbers (the left ones' start values mirrored in y);
  * a zero component of such a number is left out of every sum. */
-#include "initialize_15_17.h"
-#include "initialize_15_17_forms.h"
+#include "initialize_joint_loads.h"
+#include "initialize_joint_load_forms.h"
 
 namespace zolmar5 {
 namespace init_loads {

@@ -9,10 +9,10 @@
  * Everything here is plain data and inline code: an error-level assertion
  * leaves the piece by a jump to the evaluation's try point, which must find
  * nothing to destroy. */
-#ifndef ZOLMAR5_INITIALIZE_13_14_FORMS_H
-#define ZOLMAR5_INITIALIZE_13_14_FORMS_H
+#ifndef ZOLMAR5_INITIALIZE_LATCH_AND_REAR_FRAME_FORMS_H
+#define ZOLMAR5_INITIALIZE_LATCH_AND_REAR_FRAME_FORMS_H
 
-#include "Zolmar5_equ/derivatives_13_14_forms.h"
+#include "Zolmar5_equ/derivatives_joint_load_forms.h"
 #include "qel_try.h"
 
 namespace zolmar5 {

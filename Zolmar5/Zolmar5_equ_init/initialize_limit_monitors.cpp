@@ -16,8 +16,8 @@
 #include <string.h>
 
 #include "Zolmar5_equ/assertion_texts.h"
-#include "initialize_13_14_forms.h"
-#include "initialize_14.h"
+#include "initialize_latch_and_rear_frame_forms.h"
+#include "initialize_wheels_battery_and_monitors.h"
 
 namespace zolmar5 {
 namespace init1314 {

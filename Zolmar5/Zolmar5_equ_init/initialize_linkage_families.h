@@ -21,16 +21,16 @@
  * consecutive entries unless an instance lists its components one by one;
  * a 3x3 matrix is nine entries, row by row, and an orientation matrix holds
  * its frame's axes in world coordinates as rows. */
-#ifndef ZOLMAR5_INITIALIZE_4_5_FAMILIES_H
-#define ZOLMAR5_INITIALIZE_4_5_FAMILIES_H
+#ifndef ZOLMAR5_INITIALIZE_LINKAGE_FAMILIES_H
+#define ZOLMAR5_INITIALIZE_LINKAGE_FAMILIES_H
 
-#include "Zolmar5_equ/derivatives_3_5_forms.h"
-#include "Zolmar5_equ/derivatives_3_5_texts.h"
-#include "Zolmar5_equ/derivatives_6_7_frame.h"
+#include "Zolmar5_equ/derivatives_rear_wheel_forms.h"
+#include "Zolmar5_equ/derivatives_rear_wheel_texts.h"
+#include "Zolmar5_equ/derivatives_front_wheel_frame.h"
 #include "Zolmar5_equ/kinematics_forms.h"
 #include "Zolmar5_funcs.h"
 #include "Zolmar5_zvec.h"
-#include "initialize_4_5_texts.h"
+#include "initialize_linkage_family_texts.h"
 
 namespace zolmar5 {
 namespace init45 {

@@ -1,10 +1,10 @@
-/* The instances of the statement families (initialize_4_5_families.h) that
+/* The instances of the statement families (initialize_linkage_families.h) that
  * initialization pieces 4 and 5 evaluate: their entries, parameters,
  * literal constants and texts. */
-#ifndef ZOLMAR5_INITIALIZE_4_5_INSTANCES_H
-#define ZOLMAR5_INITIALIZE_4_5_INSTANCES_H
+#ifndef ZOLMAR5_INITIALIZE_LINKAGE_FAMILY_INSTANCES_H
+#define ZOLMAR5_INITIALIZE_LINKAGE_FAMILY_INSTANCES_H
 
-#include "initialize_4_5_families.h"
+#include "initialize_linkage_families.h"
 
 namespace zolmar5 {
 namespace init45 {

@@ -5,8 +5,8 @@
  * A text only names the expression in a warning; it never changes the
  * computation. Indices inside brackets are 1-based and are passed as
  * literal digits (I45_LF_DIR(P, 2)). */
-#ifndef ZOLMAR5_INITIALIZE_4_5_TEXTS_H
-#define ZOLMAR5_INITIALIZE_4_5_TEXTS_H
+#ifndef ZOLMAR5_INITIALIZE_LINKAGE_FAMILY_TEXTS_H
+#define ZOLMAR5_INITIALIZE_LINKAGE_FAMILY_TEXTS_H
 
 /* ---- Line force of a spring or damper, P = <linkage>.<spring|damper>.lineForce ---- */
 

@@ -9,9 +9,9 @@
  * it. The relations are switches 48 to 56 and 63 to 74, turned only while
  * the instance initializes or handles an event; a later relation of a
  * ladder or limiter is turned only while the earlier ones are false. */
-#include "Zolmar5_equ/derivatives_6_7_motor_forms.h"
-#include "initialize_4_5_families.h"
-#include "initialize_4_5.h"
+#include "Zolmar5_equ/derivatives_motor_limit_forms.h"
+#include "initialize_linkage_families.h"
+#include "initialize_front_stabilizer_and_rear_left.h"
 
 namespace zolmar5 {
 namespace init45 {

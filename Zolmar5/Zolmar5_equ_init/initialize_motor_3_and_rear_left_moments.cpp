@@ -3,8 +3,8 @@
  * rear-left rim across its spin joint, the rear-left tyre's moments and
  * deflection rate, and the tyre wrench on the hub with the point-velocity
  * terms of the rear-left linkage among its statements. */
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_6_7_sections.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_rear_corner_sections.h"
 
 namespace zolmar5 {
 namespace i67 {

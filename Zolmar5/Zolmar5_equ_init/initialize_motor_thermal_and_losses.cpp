@@ -6,8 +6,8 @@
  * monitors); then the motor's scaled angle and speed copies, its limit caps
  * against the pack's limits, its flag selections, its frame products and
  * its power loss, whose sign turns a switch and is checked. */
-#include "initialize_13_14_forms.h"
-#include "initialize_14.h"
+#include "initialize_latch_and_rear_frame_forms.h"
+#include "initialize_wheels_battery_and_monitors.h"
 
 namespace zolmar5 {
 namespace init1314 {

@@ -7,8 +7,8 @@
  * bodies in the upright frame, the upper arm's links in the upper-arm
  * frame; velocities repeat the position chain with the base point's
  * velocity and the part's rate crossed with the offsets. */
-#include "initialize_13.h"
-#include "initialize_13_rear_linkage.h"
+#include "initialize_rear_suspension_after_solve.h"
+#include "initialize_rear_linkage_sections.h"
 
 namespace zolmar5 {
 namespace init1314 {

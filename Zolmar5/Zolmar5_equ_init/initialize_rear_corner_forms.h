@@ -3,19 +3,19 @@
  * wheel's road contact.
  *
  * The products, guards and guarded normalisation are the rear wheels'
- * forms of the derivative pieces (derivatives_3_5_forms.h); this header
+ * forms of the derivative pieces (derivatives_rear_wheel_forms.h); this header
  * adds the joint families of the rear linkages as these pieces group them:
  * the revolute joint closed by a length constraint (position and velocity
  * level), the planar rotation of a revolute about its axis, the spring law
  * of the rear springs and the transport terms with their zero companions.
  * Every form keeps the exact grouping of its sums and products. */
-#ifndef ZOLMAR5_INITIALIZE_6_7_FORMS_H
-#define ZOLMAR5_INITIALIZE_6_7_FORMS_H
+#ifndef ZOLMAR5_INITIALIZE_REAR_CORNER_FORMS_H
+#define ZOLMAR5_INITIALIZE_REAR_CORNER_FORMS_H
 
 #include "Zolmar5_funcs.h"
-#include "Zolmar5_equ/derivatives_3_5_forms.h"
-#include "Zolmar5_equ/derivatives_3_5_frame.h"
-#include "Zolmar5_equ/derivatives_3_5_linkage.h"
+#include "Zolmar5_equ/derivatives_rear_wheel_forms.h"
+#include "Zolmar5_equ/derivatives_rear_wheel_frame.h"
+#include "Zolmar5_equ/derivatives_linkage_velocity_forms.h"
 
 namespace zolmar5 {
 namespace i67 {

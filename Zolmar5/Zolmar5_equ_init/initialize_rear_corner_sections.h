@@ -1,10 +1,10 @@
 /* The sections of initialization pieces 6 and 7, in the order the pieces
  * run them. Each is straight-line code over the variable vector; the array
  * arguments of its compiled-function calls belong to the piece's frame. */
-#ifndef ZOLMAR5_INITIALIZE_6_7_SECTIONS_H
-#define ZOLMAR5_INITIALIZE_6_7_SECTIONS_H
+#ifndef ZOLMAR5_INITIALIZE_REAR_CORNER_SECTIONS_H
+#define ZOLMAR5_INITIALIZE_REAR_CORNER_SECTIONS_H
 
-#include "initialize_6_7_forms.h"
+#include "initialize_rear_corner_forms.h"
 
 namespace zolmar5 {
 namespace i67 {

@@ -3,8 +3,8 @@
  * about the axes 3, 1, 2; the rear wheel-side points relative to a
  * chassis-fixed reference point in chassis coordinates; and the rear slip
  * angle at the point 2.7 m behind that reference point. */
-#include "initialize_13_14_forms.h"
-#include "initialize_14.h"
+#include "initialize_latch_and_rear_frame_forms.h"
+#include "initialize_wheels_battery_and_monitors.h"
 
 namespace zolmar5 {
 namespace init1314 {

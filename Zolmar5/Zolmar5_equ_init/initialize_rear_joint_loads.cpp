@@ -3,7 +3,7 @@
  * of the rear suspension linkages and the rear stabilizer's left linkage
  * up to the first world component of its link 2's joint-2 force. */
 #include "Zolmar5_pieces.h"
-#include "initialize_15_17.h"
+#include "initialize_joint_loads.h"
 #include "Zolmar5_zvec.h"
 #include "qel_dyn_mem.h"
 

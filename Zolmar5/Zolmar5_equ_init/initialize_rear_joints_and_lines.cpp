@@ -6,8 +6,8 @@
  * Both joints check that their universal part is not singular, and both
  * line forces that their frames are apart, before they use the quantity
  * checked; a failed check is an error that ends the initialization. */
-#include "initialize_13.h"
-#include "initialize_13_rear_linkage.h"
+#include "initialize_rear_suspension_after_solve.h"
+#include "initialize_rear_linkage_sections.h"
 
 namespace zolmar5 {
 namespace init1314 {

@@ -4,7 +4,7 @@
  * aggregation. Its status is always 0; an unreadable road file leaves it
  * by the road's error. */
 #include "Zolmar5_pieces.h"
-#include "initialize_4_5.h"
+#include "initialize_front_stabilizer_and_rear_left.h"
 
 using namespace zolmar5::init45;
 

@@ -8,9 +8,9 @@
  * (a second branch choice). The rotated king pin carries the wheel: two
  * fixed rotations and a chain of fixed offsets give the carrier axes and
  * the rear-left wheel's (wheel_3) hub frame origin. */
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_4_5_instances.h"
-#include "initialize_4_5.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_linkage_family_instances.h"
+#include "initialize_front_stabilizer_and_rear_left.h"
 
 namespace zolmar5 {
 namespace init45 {

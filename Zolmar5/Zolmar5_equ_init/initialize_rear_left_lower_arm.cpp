@@ -8,8 +8,8 @@
  * with the damper's elongation speed from the chain of point velocities,
  * and the points that close the upper inner joint's loop, up to its
  * discriminant (piece 5 continues the joint). */
-#include "initialize_4_5_instances.h"
-#include "initialize_4_5.h"
+#include "initialize_linkage_family_instances.h"
+#include "initialize_front_stabilizer_and_rear_left.h"
 
 namespace zolmar5 {
 namespace init45 {

@@ -1,7 +1,7 @@
 /* Initialization piece 6, sections 7 to 10: the rear-left linkage's point
  * velocities and loop coefficients around its steering link, and the rear
  * stabilizer's position level with the rear-right lower arm's frame. */
-#include "initialize_6_7_sections.h"
+#include "initialize_rear_corner_sections.h"
 
 namespace zolmar5 {
 namespace i67 {

@@ -4,7 +4,7 @@
  * switches, the rear stabilizer's position level and the rear-right lower
  * arm's frame. */
 #include "Zolmar5_pieces.h"
-#include "initialize_6_7_sections.h"
+#include "initialize_rear_corner_sections.h"
 
 using namespace zolmar5::i67;
 using zolmar5::d35::arg_shape;

@@ -3,8 +3,8 @@
  * velocity chain from the chassis through the rear-left linkage's king pin
  * to the hub, the tyre's load, slips, start spin and forces, and the king
  * pin's second velocity form with the spin joint's angle. */
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_6_7_sections.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_rear_corner_sections.h"
 
 namespace zolmar5 {
 namespace i67 {

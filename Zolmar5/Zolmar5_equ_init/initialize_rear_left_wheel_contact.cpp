@@ -10,9 +10,9 @@
  * centres, areas and compressions, a weighted mean contact point and the
  * direction perpendicular to it and to the spin axis. The grid's points
  * are evaluated as the simulation evaluates them for this wheel. */
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_4_5_instances.h"
-#include "initialize_4_5.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_linkage_family_instances.h"
+#include "initialize_front_stabilizer_and_rear_left.h"
 
 namespace zolmar5 {
 namespace init45 {

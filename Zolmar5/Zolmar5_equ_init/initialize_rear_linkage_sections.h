@@ -8,11 +8,11 @@
  *
  * The sections are templates on the linkage, so each side compiles to its
  * own straight run of statements with its entries as constants. */
-#ifndef ZOLMAR5_INITIALIZE_13_REAR_LINKAGE_H
-#define ZOLMAR5_INITIALIZE_13_REAR_LINKAGE_H
+#ifndef ZOLMAR5_INITIALIZE_REAR_LINKAGE_SECTIONS_H
+#define ZOLMAR5_INITIALIZE_REAR_LINKAGE_SECTIONS_H
 
-#include "Zolmar5_equ/derivatives_13_14_rear_map.h"
-#include "initialize_13_14_forms.h"
+#include "Zolmar5_equ/derivatives_rear_linkage_entry_map.h"
+#include "initialize_latch_and_rear_frame_forms.h"
 
 namespace zolmar5 {
 namespace init1314 {

@@ -3,8 +3,8 @@
  * the contact frame at that point and the wheel's deflection
  * `summary_rho`. The equations are the simulation's; the wheel family's
  * forms and texts serve both. */
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_8_9.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_rear_right_tyre.h"
 
 namespace zolmar5 {
 namespace init89 {

@@ -3,7 +3,7 @@
  * and the rear-right wheel's (wheel_4) road contact with its compression
  * grid. It turns and reads no switch. */
 #include "Zolmar5_pieces.h"
-#include "initialize_6_7_sections.h"
+#include "initialize_rear_corner_sections.h"
 
 using namespace zolmar5::i67;
 using zolmar5::d35::arg_shape;

@@ -6,9 +6,9 @@
  *
  * Three-term dot products are summed t3 + (t1 + t2) as the model states
  * them. */
-#include "Zolmar5_equ/derivatives_1_2_forms.h"
-#include "initialize_8_9.h"
-#include "initialize_8_9_texts.h"
+#include "Zolmar5_equ/derivatives_loop_closure_forms.h"
+#include "initialize_rear_right_tyre.h"
+#include "initialize_rear_right_texts.h"
 
 namespace zolmar5 {
 namespace init89 {

@@ -2,7 +2,7 @@
  * stabilizer's left side, the rear-left spring and damper load and upper
  * inner joints' rates, the rear-right coil-over unit and the rear-right
  * linkage's upper inner joints, king pin and steering revolute. */
-#include "initialize_6_7_sections.h"
+#include "initialize_rear_corner_sections.h"
 
 namespace zolmar5 {
 namespace i67 {

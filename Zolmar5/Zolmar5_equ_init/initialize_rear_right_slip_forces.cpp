@@ -8,9 +8,9 @@
  * state, and the slip-relaxation states start at 0. Every other equation is
  * the simulation's, grouped as the wheel family groups it for all four
  * wheels. */
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_8_9.h"
-#include "initialize_8_9_texts.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_rear_right_tyre.h"
+#include "initialize_rear_right_texts.h"
 
 namespace zolmar5 {
 namespace init89 {

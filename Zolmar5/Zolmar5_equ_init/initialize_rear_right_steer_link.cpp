@@ -8,10 +8,10 @@
  *
  * The equations are the simulation's, grouped as the simulation groups
  * them. */
-#include "Zolmar5_equ/derivatives_1_2_forms.h"
-#include "Zolmar5_equ/derivatives_3_5_forms.h"
-#include "initialize_8_9.h"
-#include "initialize_8_9_texts.h"
+#include "Zolmar5_equ/derivatives_loop_closure_forms.h"
+#include "Zolmar5_equ/derivatives_rear_wheel_forms.h"
+#include "initialize_rear_right_tyre.h"
+#include "initialize_rear_right_texts.h"
 
 namespace zolmar5 {
 namespace init89 {

@@ -1,10 +1,10 @@
 /* Source texts of the checked operations of initialization pieces 8 and 9
- * that the wheel family's tables (derivatives_3_5_texts.h) do not hold:
+ * that the wheel family's tables (derivatives_rear_wheel_texts.h) do not hold:
  * the rear-right king pin and steer link, the initial wheel spin, the
  * wheel_4 hub, motor 4, the rear stabilizer's right linkage and the
  * steering shaft. */
-#ifndef ZOLMAR5_INITIALIZE_8_9_TEXTS_H
-#define ZOLMAR5_INITIALIZE_8_9_TEXTS_H
+#ifndef ZOLMAR5_INITIALIZE_REAR_RIGHT_TEXTS_H
+#define ZOLMAR5_INITIALIZE_REAR_RIGHT_TEXTS_H
 
 namespace zolmar5 {
 namespace init89 {

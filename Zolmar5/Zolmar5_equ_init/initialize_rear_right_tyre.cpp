@@ -5,7 +5,7 @@
 
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "initialize_8_9.h"
+#include "initialize_rear_right_tyre.h"
 
 namespace zolmar5 {
 namespace init89 {

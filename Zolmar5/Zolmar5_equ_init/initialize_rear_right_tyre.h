@@ -8,8 +8,8 @@
  * load, slip forces, hub and motor 4, tyre moments, steer link, stabilizer
  * rates; piece 9: stabilizer closing, chassis-frame loads). A group reads
  * only what earlier groups and earlier pieces wrote. */
-#ifndef ZOLMAR5_INITIALIZE_8_9_H
-#define ZOLMAR5_INITIALIZE_8_9_H
+#ifndef ZOLMAR5_INITIALIZE_REAR_RIGHT_TYRE_H
+#define ZOLMAR5_INITIALIZE_REAR_RIGHT_TYRE_H
 
 #include "Zolmar5_model.h"
 

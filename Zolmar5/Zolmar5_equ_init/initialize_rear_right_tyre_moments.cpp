@@ -6,8 +6,8 @@
  * the longitudinal force), the rate of the lateral relaxation state (0 at
  * the start) and the tyre torque about the carrier's spin axis. Every
  * product and sum is grouped as the model states it. */
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_8_9.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_rear_right_tyre.h"
 
 namespace zolmar5 {
 namespace init89 {

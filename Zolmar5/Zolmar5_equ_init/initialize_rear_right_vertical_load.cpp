@@ -8,10 +8,10 @@
  * groups them (the linkage's dot products t3 + (t1 + t2), its chain steps
  * (x3 R3 + x2 R2) + (p + x1 R1)), and the wheel's as the wheel family
  * does. */
-#include "Zolmar5_equ/derivatives_1_2_forms.h"
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_8_9.h"
-#include "initialize_8_9_texts.h"
+#include "Zolmar5_equ/derivatives_loop_closure_forms.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_rear_right_tyre.h"
+#include "initialize_rear_right_texts.h"
 
 namespace zolmar5 {
 namespace init89 {

@@ -4,8 +4,8 @@
  * contact and road axes there, and the tyre's compression profile against
  * the road's tangent plane with its undulation, reduced to cell centres
  * and cell areas. */
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "initialize_6_7_sections.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "initialize_rear_corner_sections.h"
 
 namespace zolmar5 {
 namespace i67 {

@@ -2,8 +2,8 @@
  * (the revolute's joint points, fixed in the chassis, and link 1's body,
  * turned with the revolute), and the rear closing quantities: the rear
  * dampers' power and travel and the first rates of the rear-left hub. */
-#include "initialize_13.h"
-#include "initialize_13_14_forms.h"
+#include "initialize_rear_suspension_after_solve.h"
+#include "initialize_latch_and_rear_frame_forms.h"
 
 namespace zolmar5 {
 namespace init1314 {

@@ -6,9 +6,9 @@
  * the front-right damper's and spring's terms about the chassis y axis. */
 #include <initializer_list>
 
-#include "initialize_8_9.h"
-#include "initialize_8_9_stabilizer.h"
-#include "initialize_8_9_texts.h"
+#include "initialize_rear_right_tyre.h"
+#include "initialize_rear_stabilizer_right_forms.h"
+#include "initialize_rear_right_texts.h"
 
 namespace zolmar5 {
 namespace init89 {

@@ -9,8 +9,8 @@
  * x3 M(3,j) + (M(1,j) x1 + x2 M(2,j)), q + transpose(M) x as
  * (x3 M(3,j) + M(2,j) x2) + (q_j + x1 M(1,j)), and a × b per component as
  * -a3 b2 + a2 b3, -a1 b3 + a3 b1, -a2 b1 + a1 b2. */
-#ifndef ZOLMAR5_INITIALIZE_8_9_STABILIZER_H
-#define ZOLMAR5_INITIALIZE_8_9_STABILIZER_H
+#ifndef ZOLMAR5_INITIALIZE_REAR_STABILIZER_RIGHT_FORMS_H
+#define ZOLMAR5_INITIALIZE_REAR_STABILIZER_RIGHT_FORMS_H
 
 #include "Zolmar5_zvec.h"
 

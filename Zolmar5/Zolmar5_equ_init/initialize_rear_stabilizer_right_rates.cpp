@@ -4,9 +4,9 @@
  * link's attachment point relative to the revolute's origin and the time
  * derivative of the revolute's angle. */
 #include "Zolmar5_funcs.h"
-#include "initialize_8_9.h"
-#include "initialize_8_9_stabilizer.h"
-#include "initialize_8_9_texts.h"
+#include "initialize_rear_right_tyre.h"
+#include "initialize_rear_stabilizer_right_forms.h"
+#include "initialize_rear_right_texts.h"
 
 namespace zolmar5 {
 namespace init89 {

@@ -6,7 +6,7 @@
  * block and allocates nothing; it returns 0. */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "initialize_13.h"
+#include "initialize_rear_suspension_after_solve.h"
 
 int model_ode_initialize_13(qel_t* qel) {
     qel_local_dynamic_function_memory_t mark = {0, 0, 0};

@@ -9,8 +9,8 @@
  * rear-left linkage (arms, then joints and lines), the rear-right linkage
  * the same way, the rear stabilizer, rear bump stops, rear closing
  * quantities. */
-#ifndef ZOLMAR5_INITIALIZE_13_H
-#define ZOLMAR5_INITIALIZE_13_H
+#ifndef ZOLMAR5_INITIALIZE_REAR_SUSPENSION_AFTER_SOLVE_H
+#define ZOLMAR5_INITIALIZE_REAR_SUSPENSION_AFTER_SOLVE_H
 
 #include "Zolmar5_model.h"
 

@@ -20,8 +20,8 @@
 #include <string.h>
 
 #include "Zolmar5_equ/assertion_texts.h"
-#include "initialize_11.h"
-#include "initialize_11_12_forms.h"
+#include "initialize_driver_and_dc_bus.h"
+#include "initialize_switch_and_latch_forms.h"
 
 namespace zolmar5 {
 namespace init_11_12 {

@@ -11,8 +11,8 @@
  *
  * The front linkages run in pieces 15 and 16, the rear left in pieces 16
  * and 17, the rear right in piece 17. */
-#include "initialize_15_17.h"
-#include "initialize_15_17_forms.h"
+#include "initialize_joint_loads.h"
+#include "initialize_joint_load_forms.h"
 
 namespace zolmar5 {
 namespace init_loads {

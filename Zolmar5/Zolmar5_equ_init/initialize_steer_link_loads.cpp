@@ -11,8 +11,8 @@
  * lines. The rod vector in the steer link's own axes is a number of the
  * model (the right linkages' mirrored in y; at the rear its x component is
  * zero and left out of every sum). */
-#include "initialize_15_17.h"
-#include "initialize_15_17_forms.h"
+#include "initialize_joint_loads.h"
+#include "initialize_joint_load_forms.h"
 
 namespace zolmar5 {
 namespace init_loads {

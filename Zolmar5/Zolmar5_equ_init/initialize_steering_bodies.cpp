@@ -7,9 +7,9 @@
  *
  * The joint frames of the shaft are the derivative pieces' statements; the
  * initialization evaluates them unchanged. */
-#include "Zolmar5_equ/derivatives_11_12_groups.h"
-#include "initialize_11_12_forms.h"
-#include "initialize_12.h"
+#include "Zolmar5_equ/derivatives_front_joint_forces.h"
+#include "initialize_switch_and_latch_forms.h"
+#include "initialize_front_suspension_after_solve.h"
 
 namespace zolmar5 {
 namespace init_11_12 {

@@ -6,7 +6,7 @@
  * A point r fixed in a frame with angular velocity a has the velocity term
  * a x r; its companion triple, the rate of r in that frame, is zero. The
  * torn multibody block reads both in the point's acceleration. */
-#include "initialize_0_1_forms.h"
+#include "initialize_front_left_forms.h"
 
 #define SHAFT "vehicle.chassis.frontSuspension.steering.steeringShaft."
 #define DAMPER "vehicle.chassis.frontSuspension.leftLinkage.damper.lineForce."

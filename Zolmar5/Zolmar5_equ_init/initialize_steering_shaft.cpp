@@ -6,7 +6,7 @@
  * the steering column's angle by asin(p_2 . q_3). Frame b is a fixed
  * rotation of the body with rows c, d and e (c a constant direction).
  * The rates differentiate the same chain once more. */
-#include "initialize_0_1_forms.h"
+#include "initialize_front_left_forms.h"
 
 #define SHAFT "vehicle.chassis.frontSuspension.steering.steeringShaft."
 #define SHAFT_LENGTH_ROOT                                                                   \

@@ -3,8 +3,8 @@
  * bending angles, the orientation and angular velocity of its end b
  * relative to its end a, two axes of its intermediate frames, and two
  * entries of the steering group. */
-#include "initialize_15_17.h"
-#include "initialize_15_17_forms.h"
+#include "initialize_joint_loads.h"
+#include "initialize_joint_load_forms.h"
 
 namespace zolmar5 {
 namespace init_loads {

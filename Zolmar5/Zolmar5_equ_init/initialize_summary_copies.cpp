@@ -4,8 +4,8 @@
  * wheel, the summary record, motors 2 to 4's port heat flows, the model
  * inputs, a translated point), then the force that joint 1 of the
  * front-left lower inner joints takes of their load ("f1"). */
-#include "initialize_13_14_forms.h"
-#include "initialize_14.h"
+#include "initialize_latch_and_rear_frame_forms.h"
+#include "initialize_wheels_battery_and_monitors.h"
 
 namespace zolmar5 {
 namespace init1314 {

@@ -1,15 +1,16 @@
 /* What initialization pieces 11 and 12 share: the switch rule and the
  * assertion latches. The frame rows of the front linkages and the steering
- * are the derivative pieces' forms (Zolmar5_equ/derivatives_11_12_forms.h),
- * which group their sums as the initialization statements do.
+ * are the derivative pieces' forms
+ * (Zolmar5_equ/derivatives_front_joint_force_forms.h), which group their
+ * sums as the initialization statements do.
  *
  * Everything here is plain data and inline code: a failing error-level
  * assertion leaves the piece by a jump to the evaluation's try point, which
  * finds nothing to destroy. */
-#ifndef ZOLMAR5_INITIALIZE_11_12_FORMS_H
-#define ZOLMAR5_INITIALIZE_11_12_FORMS_H
+#ifndef ZOLMAR5_INITIALIZE_SWITCH_AND_LATCH_FORMS_H
+#define ZOLMAR5_INITIALIZE_SWITCH_AND_LATCH_FORMS_H
 
-#include "Zolmar5_equ/derivatives_11_12_forms.h"
+#include "Zolmar5_equ/derivatives_front_joint_force_forms.h"
 #include "qel_try.h"
 
 namespace zolmar5 {

@@ -3,7 +3,7 @@
  * block. No switches, no block solves. */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "initialize_8_9.h"
+#include "initialize_rear_right_tyre.h"
 
 int model_ode_initialize_9(qel_t* qel) {
     using namespace zolmar5::init89;

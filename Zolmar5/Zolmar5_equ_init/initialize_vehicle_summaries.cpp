@@ -3,8 +3,8 @@
  * outputs with the driver tracker's filter derivatives, the chassis
  * sensor's angular acceleration and the suspension arms' body loads, and
  * the closing initial equations. */
-#include "initialize_15_17.h"
-#include "initialize_15_17_forms.h"
+#include "initialize_joint_loads.h"
+#include "initialize_joint_load_forms.h"
 
 namespace zolmar5 {
 namespace init_loads {

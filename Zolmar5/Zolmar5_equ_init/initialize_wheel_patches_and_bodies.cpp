@@ -8,9 +8,9 @@
  * of their own. */
 #include <initializer_list>
 
-#include "Zolmar5_equ/derivatives_15_16_forms.h"
-#include "initialize_13_14_forms.h"
-#include "initialize_14.h"
+#include "Zolmar5_equ/derivatives_summary_forms.h"
+#include "initialize_latch_and_rear_frame_forms.h"
+#include "initialize_wheels_battery_and_monitors.h"
 
 namespace zolmar5 {
 namespace init1314 {

@@ -7,8 +7,8 @@
  *
  * The sums whose grouping the model leaves open are formed left to right,
  * as the simulation's copy of these equations forms them. */
-#include "initialize_15_17.h"
-#include "initialize_15_17_forms.h"
+#include "initialize_joint_loads.h"
+#include "initialize_joint_load_forms.h"
 
 namespace zolmar5 {
 namespace init_loads {

@@ -6,7 +6,7 @@
  * the mark is released here on the normal path. */
 #include "Zolmar5_pieces.h"
 #include "Zolmar5_zvec.h"
-#include "initialize_14.h"
+#include "initialize_wheels_battery_and_monitors.h"
 
 using zolmar5::init1314::piece_14_frame;
 

@@ -10,10 +10,10 @@
  * frame (piece_14_frame below), is entered at the piece's start and serves
  * one call only. The monitors take their report buffers from the piece's
  * function-memory mark. */
-#ifndef ZOLMAR5_INITIALIZE_14_H
-#define ZOLMAR5_INITIALIZE_14_H
+#ifndef ZOLMAR5_INITIALIZE_WHEELS_BATTERY_AND_MONITORS_H
+#define ZOLMAR5_INITIALIZE_WHEELS_BATTERY_AND_MONITORS_H
 
-#include "Zolmar5_equ/derivatives_8_10_forms.h"
+#include "Zolmar5_equ/derivatives_common_forms.h"
 #include "Zolmar5_model.h"
 #include "qel_dyn_mem.h"
 

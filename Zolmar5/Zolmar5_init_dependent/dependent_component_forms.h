@@ -8,8 +8,8 @@
  * Each form keeps the order of its operations exactly and passes the
  * Modelica text of every checked operation. Texts that quote a vector's
  * components are built from the vector's name. */
-#ifndef ZOLMAR5_DEPENDENT_FORMS_2_5_H
-#define ZOLMAR5_DEPENDENT_FORMS_2_5_H
+#ifndef ZOLMAR5_DEPENDENT_COMPONENT_FORMS_H
+#define ZOLMAR5_DEPENDENT_COMPONENT_FORMS_H
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -2,10 +2,10 @@
  * statements of one group of components in evaluation order. The pieces
  * run them in order inside their own frame (status, function-memory mark,
  * frame-call arguments). */
-#ifndef ZOLMAR5_DEPENDENT_PIECES_2_5_H
-#define ZOLMAR5_DEPENDENT_PIECES_2_5_H
+#ifndef ZOLMAR5_DEPENDENT_COMPONENTS_H
+#define ZOLMAR5_DEPENDENT_COMPONENTS_H
 
-#include "dependent_forms_2_5.h"
+#include "dependent_component_forms.h"
 
 namespace zolmar5 {
 

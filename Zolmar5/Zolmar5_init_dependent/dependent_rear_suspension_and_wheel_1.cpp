@@ -4,7 +4,7 @@
  * from independent parameters (entries 8092..9085, boolean 21872, strings
  * 149..153). */
 #include "Zolmar5_pieces.h"
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 int model_init_eval_dependent_parameters_2(qel_t* qel) {
     qel_local_dynamic_function_memory_t mark = {0, 0, 0};

@@ -5,7 +5,7 @@
  * 21681..21720 and 21747..21751, booleans 21873..21883, strings
  * 154..187). Everything is read from independent parameters. */
 #include "Zolmar5_pieces.h"
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 /* The road surface object opens its file under this name, string 187. */
 static const char kRoadFile[] = "/0/flat_250.crg";

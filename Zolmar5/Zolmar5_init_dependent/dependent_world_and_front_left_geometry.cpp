@@ -5,7 +5,7 @@
  * 21884..21893). It reads dependent parameters of pieces 0 and 1, so it
  * runs after them in each evaluation. */
 #include "Zolmar5_pieces.h"
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 int model_init_eval_dependent_parameters_4(qel_t* qel) {
     qel_local_dynamic_function_memory_t mark = {0, 0, 0};

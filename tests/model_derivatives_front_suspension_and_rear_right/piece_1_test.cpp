@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "derivative_state.h"
-#include "derivatives_1_groups.h"
+#include "derivatives_front_suspension_positions.h"
 #include "wrapped_calls.h"
 #include "zolmar5_model.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "derivative_state.h"
-#include "derivatives_1_2_forms.h"
+#include "derivatives_loop_closure_forms.h"
 #include "wrapped_calls.h"
 #include "zolmar5_model.h"
 

@@ -2,9 +2,9 @@
  * linkages and the front stabilizer. */
 #include <math.h>
 
-#include "derivatives_6_7_linkages.h"
-#include "derivatives_6_7_motor_forms.h"
-#include "derivatives_6_7.h"
+#include "derivatives_front_linkage_instances.h"
+#include "derivatives_motor_limit_forms.h"
+#include "derivatives_front_wheels.h"
 #include "pieces_6_7_fixture.h"
 
 namespace zolmar5_test {

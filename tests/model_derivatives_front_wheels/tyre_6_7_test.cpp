@@ -2,7 +2,7 @@
  * moments and the lateral deflection rate, and the mirrored right wheel. */
 #include <math.h>
 
-#include "derivatives_6_7_wheels.h"
+#include "derivatives_front_wheel_instances.h"
 #include "pieces_6_7_fixture.h"
 
 namespace zolmar5_test {

@@ -3,8 +3,8 @@
 #include <math.h>
 
 #include "compiled_calls_6_7.h"
-#include "derivatives_6_7.h"
-#include "derivatives_6_7_wheels.h"
+#include "derivatives_front_wheels.h"
+#include "derivatives_front_wheel_instances.h"
 #include "pieces_6_7_fixture.h"
 
 namespace zolmar5_test {

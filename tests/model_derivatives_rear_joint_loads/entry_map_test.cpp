@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Zolmar5_equ/derivatives_13_14.h"
-#include "Zolmar5_equ/derivatives_13_14_rear_instances.h"
+#include "Zolmar5_equ/derivatives_rear_joint_loads.h"
+#include "Zolmar5_equ/derivatives_rear_linkage_instances.h"
 #include "joint_forces_fixture.h"
 
 namespace {

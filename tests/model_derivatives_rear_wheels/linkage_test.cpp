@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "Zolmar5_equ/derivatives_3_5_forms.h"
+#include "Zolmar5_equ/derivatives_rear_wheel_forms.h"
 #include "support.h"
 
 namespace zolmar5_test {

@@ -3,7 +3,7 @@
  * branch gives. */
 #include <gtest/gtest.h>
 
-#include "Zolmar5_equ/derivatives_3_5_motor.h"
+#include "Zolmar5_equ/derivatives_rear_motor_limit.h"
 #include "support.h"
 
 namespace zolmar5_test {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 
-#include "Zolmar5_equ/derivatives_3_5_stages.h"
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
+#include "Zolmar5_equ/derivatives_linkage_velocity_stages.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
 #include "support.h"
 
 namespace zolmar5_test {

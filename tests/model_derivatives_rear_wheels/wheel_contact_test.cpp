@@ -3,7 +3,7 @@
  * wavelength of the road's waviness. */
 #include <gtest/gtest.h>
 
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
 #include "support.h"
 
 namespace zolmar5_test {

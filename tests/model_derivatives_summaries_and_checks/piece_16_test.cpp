@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "derivatives_15_16.h"
+#include "derivatives_summaries.h"
 #include "piece_expectations.h"
 #include "piece_support.h"
 

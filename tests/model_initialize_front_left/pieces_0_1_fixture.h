@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "initialize_0_1_sections.h"
+#include "initialize_front_left_sections.h"
 #include "zolmar5_model.h"
 
 namespace zolmar5_test {

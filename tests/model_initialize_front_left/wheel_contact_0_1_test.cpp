@@ -3,7 +3,7 @@
  * contact patch's fallbacks and deflection limit. */
 #include <math.h>
 
-#include "Zolmar5_equ/derivatives_6_7_wheels.h"
+#include "Zolmar5_equ/derivatives_front_wheel_instances.h"
 #include "pieces_0_1_fixture.h"
 
 namespace zolmar5_test {

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "Zolmar5_equ_init/initialize_2_3_forms.h"
+#include "Zolmar5_equ_init/initialize_front_right_forms.h"
 #include "branch_choice.h"
 #include "initialize_2_3_fixture.h"
 

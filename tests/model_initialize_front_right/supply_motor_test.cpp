@@ -1,7 +1,7 @@
 /* Initialization piece 3: the battery's start, the controller's limits and
  * motor 2's limits with their 25 switches, over the state of charge and
  * the supply voltage. */
-#include "Zolmar5_equ_init/initialize_2_3_forms.h"
+#include "Zolmar5_equ_init/initialize_front_right_forms.h"
 #include "initialize_2_3_fixture.h"
 
 namespace zolmar5_test {

@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "Zolmar5_equ_init/initialize_4_5_instances.h"
-#include "Zolmar5_equ_init/initialize_4_5.h"
+#include "Zolmar5_equ_init/initialize_linkage_family_instances.h"
+#include "Zolmar5_equ_init/initialize_front_stabilizer_and_rear_left.h"
 #include "support_4_5.h"
 
 namespace zolmar5_test {

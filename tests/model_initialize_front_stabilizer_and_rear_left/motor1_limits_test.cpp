@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "Zolmar5_equ_init/initialize_4_5.h"
+#include "Zolmar5_equ_init/initialize_front_stabilizer_and_rear_left.h"
 #include "support_4_5.h"
 
 namespace zolmar5_test {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
 #include "Zolmar5_equ/kinematics_forms.h"
-#include "Zolmar5_equ_init/initialize_4_5.h"
+#include "Zolmar5_equ_init/initialize_front_stabilizer_and_rear_left.h"
 #include "support_4_5.h"
 
 namespace zolmar5_test {

@@ -4,7 +4,7 @@
  * road object. */
 #include <gtest/gtest.h>
 
-#include "Zolmar5_equ_init/initialize_6_7_sections.h"
+#include "Zolmar5_equ_init/initialize_rear_corner_sections.h"
 #include "support.h"
 
 namespace zolmar5_test {

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "Zolmar5_equ_init/initialize_6_7_sections.h"
+#include "Zolmar5_equ_init/initialize_rear_corner_sections.h"
 #include "support.h"
 
 namespace zolmar5_test {

@@ -7,7 +7,7 @@
 
 #include <math.h>
 
-#include "Zolmar5_equ_init/initialize_8_9.h"
+#include "Zolmar5_equ_init/initialize_rear_right_tyre.h"
 #include "support.h"
 
 namespace zolmar5_test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Zolmar5_equ_init/initialize_14.h"
+#include "Zolmar5_equ_init/initialize_wheels_battery_and_monitors.h"
 #include "init_fixture.h"
 
 namespace {

@@ -81,8 +81,4 @@ int model_sample_delay(qel_t* qel);
  * destructor and leaves the slot empty; an empty slot stays as it is. */
 void model_destroy_external_object(qel_t* qel, int slot);
 
-/* Reports that a part of the model is not built into this unit yet and
- * returns to the innermost try point (or returns -1 when none is open). */
-int model_part_unavailable(qel_t* qel, const char* part);
-
 #endif

@@ -2,7 +2,7 @@
  * orientations, and the axis and centre geometry of the front-left lower
  * inner joints (piece 4, entries 10242..10370). A later piece completes
  * each resolution with a further product. */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 namespace zolmar5 {
 

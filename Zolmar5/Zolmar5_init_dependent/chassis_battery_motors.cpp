@@ -1,7 +1,7 @@
 /* Chassis start pose and mounts, battery pack, the four motors, the
  * dashboard and two constant tables (piece 3, entries 9658..9995 with
  * their integer and boolean parameters and strings 185, 186). */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define POSE "vehicle.chassis.motion.initialization.pG_0"
 #define PACK "vehicle.powertrain.batteryPack."

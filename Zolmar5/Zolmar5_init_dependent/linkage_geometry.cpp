@@ -4,7 +4,7 @@
  * vectors, the lower arm's frame from three points, the hub's unit axes
  * and a few hardpoint vectors. Every input comes from independent
  * parameters or pieces 0 to 2. */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 namespace zolmar5 {
 

@@ -3,7 +3,7 @@
  * rear-left steer link, the rear-left linkage's vectors and mounts, the
  * rear-left points mirrored for the right side, and the first two bodies
  * of the rear-right lower arm. */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define RL_JOINTS "vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints."
 #define RR_LOWER_ARM "vehicle.chassis.rearSuspension.rightLinkage.lowerArm."

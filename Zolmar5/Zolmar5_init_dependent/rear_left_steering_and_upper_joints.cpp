@@ -2,7 +2,7 @@
  * rest of the upper arm's cross-rod body, the arm's translations, the king
  * pin with its rod, motion and joint vectors, and the first half of the
  * steering lever. */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define RL_JOINTS "vehicle.chassis.rearSuspension.leftLinkage.steerAndUpperJoints."
 

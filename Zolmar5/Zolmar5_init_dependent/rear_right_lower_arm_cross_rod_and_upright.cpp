@@ -2,7 +2,7 @@
  * 8410..8567): the cross rod's frames, the lower arm's translations, the
  * upright's two bodies with the translation between them, the hub's
  * mounts and axes, and the opening of the upper arm's first link. */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define RR "vehicle.chassis.rearSuspension.rightLinkage."
 

@@ -2,7 +2,7 @@
  * 8657..8801). The right king pin has no r0J2 parameter: its fixed vector
  * (0, 0.019999999999999907, 0.28), its unit direction and its length are
  * numbers of the model, folded into the rod's literals. */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define RR_JOINTS "vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints."
 

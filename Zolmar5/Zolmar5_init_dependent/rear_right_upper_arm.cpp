@@ -2,7 +2,7 @@
  * first link, the second link and cross rod as complete arm body groups
  * (one scalar, 4065, shared by the three bodies) and the arm's closing
  * translations and inertia. */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define RR_UPPER_ARM "vehicle.chassis.rearSuspension.rightLinkage.steerAndUpperJoints.upperArm."
 

@@ -1,6 +1,6 @@
 /* Rear-right linkage mounts, rear stabilizer links and mount, rear springs,
  * slip-angle sensor and a shape width (piece 2, entries 8802..8945). */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define RS "vehicle.chassis.rearSuspension."
 

@@ -1,6 +1,6 @@
 /* Steering, front stabilizer, front springs and the point pair of the
  * rear-left lower arm's two points (piece 5, entries 11147..11384). */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define FS "vehicle.chassis.frontSuspension."
 

@@ -4,7 +4,7 @@
  * vectors and the tyre sizes). Wheel 1's tyre-force group closes piece 2;
  * piece 3 finishes it and evaluates the rest. The four wheels differ only
  * in their index offsets and their names. */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 namespace zolmar5 {
 

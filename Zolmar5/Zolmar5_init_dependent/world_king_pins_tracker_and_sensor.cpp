@@ -2,7 +2,7 @@
  * vectors and the rods' slide positions, the driver's longitudinal tracker
  * and the chassis-state sensor (piece 4, entries 9996..10241 and booleans
  * 21884..21893). */
-#include "dependent_2_5.h"
+#include "dependent_components.h"
 
 #define TRACKER "driverCommands.longitudinalTracker."
 

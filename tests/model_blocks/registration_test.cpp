@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Zolmar5_pending.h"
 #include "Zolmar5_torn_block.h"
 #include "vehicle_unit.h"
 #include "zolmar5_model.h"

@@ -2,9 +2,9 @@
 
 #include <string.h>
 
-#include "Zolmar5_equ/derivatives_13_14_rear_instances.h"
-#include "Zolmar5_equ/derivatives_3_5_wheel.h"
-#include "Zolmar5_equ/derivatives_6_7_wheels.h"
+#include "Zolmar5_equ/derivatives_rear_linkage_instances.h"
+#include "Zolmar5_equ/derivatives_rear_wheels.h"
+#include "Zolmar5_equ/derivatives_front_wheel_instances.h"
 #include "qel_model_variables.h"
 
 namespace zolmar5_mirror {
@@ -248,7 +248,8 @@ std::vector<Pair> linkage_load_pairs() {
      * generated pieces' tables, named after each.
      *
      * Springs and dampers: the line force in world axes and at the body
-     * mount in chassis axes (kMounts, derivatives_1_shaft_and_rods.cpp). */
+     * mount in chassis axes (kMounts,
+     * derivatives_steering_shaft_and_rods.cpp). */
     add_polar(&p, 36096, 36165, "front spring force, world axes");
     add_polar(&p, 23836, 25028, "front spring force at the mount");
     add_polar(&p, 36105, 36174, "front damper force, world axes");
@@ -262,9 +263,9 @@ std::vector<Pair> linkage_load_pairs() {
 
     /* Front linkages: the lower inner joints' total force and moment, the
      * upper inner joint's force (kLeftLower, kRightLower, kLeftUpper,
-     * kRightUpper, derivatives_11_12_arms.cpp), the king pin's forces at
+     * kRightUpper, derivatives_front_arm_forces.cpp), the king pin's forces at
      * both ball joints and its rod-end moment (kLeftKingPin, kRightKingPin,
-     * derivatives_11_12_steer_axis.cpp). */
+     * derivatives_front_steer_axis_forces.cpp). */
     add_polar(&p, 22832, 24030, "front lower arm total force");
     add_axial(&p, 22812, 24010, "front lower inner joint moment");
     add_polar(&p, 23222, 24420, "front upperInnerJoints.fJ1");
@@ -274,7 +275,7 @@ std::vector<Pair> linkage_load_pairs() {
 
     /* Front tie rods: the rod's axial force, the force at the outer joint,
      * the load on the rack end and the inner joint's torque (kLeftSteerLink,
-     * kRightSteerLink, derivatives_11_12_steer_axis.cpp). */
+     * kRightSteerLink, derivatives_front_steer_axis_forces.cpp). */
     add(&p, 23665, 24857, Sense::kSame, "front tie-rod axial force");
     add_polar(&p, 23755, 24947, "front steerLink.fJ2");
     add(&p, 23936, 25128, Sense::kSame, "front tie-rod load on the rack[1]");
@@ -282,9 +283,10 @@ std::vector<Pair> linkage_load_pairs() {
     add_axial(&p, 23923, 25115, "front tie-rod inner joint torque");
 
     /* Stabilizers: the drop link's force and moment on the lower arm's
-     * stabilizer frame, front (derivatives_13_front_stabilizer.cpp and its
-     * left twin in the torn block) and rear, and the rear drop link's joint
-     * force and moment (kLeft, kRight, derivatives_15_rear_stabilizer.cpp). */
+     * stabilizer frame, front (derivatives_front_stabilizer_right_loads.cpp
+     * and its left twin in the torn block) and rear, and the rear drop
+     * link's joint force and moment (kLeft, kRight,
+     * derivatives_rear_stabilizer_loads.cpp). */
     add_polar(&p, 23966, 25158, "front stabilizer force on the lower arm");
     add_axial(&p, 23969, 25161, "front stabilizer moment on the lower arm");
     add_polar(&p, 27253, 28445, "rear stabilizer force on the lower arm");

@@ -4,6 +4,7 @@
 #include <math.h>
 
 #include "Zolmar5_zvec.h"
+#include "qel_try.h"
 #include "zolmar5_model.h"
 
 namespace {
@@ -36,7 +37,16 @@ TEST(Zolmar5Trace, RecordsWritesReadsAndCallsInOrder) {
     EXPECT_EQ(model.count("DivideByZero"), 1);
 }
 
-/* What every stand-in of a part not built yet does. */
+/* Reports that a part of the model is not there and returns to the
+ * innermost try point (or returns -1 when none is open): what a test's
+ * stand-in for a piece does. */
+int model_part_unavailable(qel_t* qel, const char* part) {
+    qel_log_node(qel->log, logError, "ModelPartUnavailable",
+                 "<part:%s> of the model is not built into this unit yet", part);
+    qel_throw();
+    return -1;
+}
+
 int stand_in(qel_t* qel) { return model_part_unavailable(qel, "Some piece"); }
 
 TEST(Zolmar5Trace, AStandInFailsWithTheNameOfItsPart) {

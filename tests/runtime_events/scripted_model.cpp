@@ -103,7 +103,7 @@ ScriptedInstance::ScriptedInstance(int log_level) {
 }
 
 ScriptedInstance::~ScriptedInstance() {
-    qel_delete(qel_);
+    qel_me_delete(qel_);
     free(qel_);
     script = Script{};
 }

@@ -12,6 +12,7 @@
 
 #include "bare_instance.h"
 #include "bouncing_ball.h"
+#include "fmi2_component.h"
 #include "fmi2_cs.h"
 #include "fmi2_me.h"
 #include "qel.h"

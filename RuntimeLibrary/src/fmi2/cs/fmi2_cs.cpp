@@ -4,6 +4,7 @@
 #include "fmi2_cs.h"
 
 #include <math.h>
+#include <string.h>
 #include <time.h>
 
 #include "qel_event.h"
@@ -56,6 +57,39 @@ int start_inputs(fmi2Component c, qel_cs_data_t* data, double tn) {
     return 0;
 }
 
+/* What the model-exchange operations need of this component. */
+qel_ode_problem_t* ode_problem_of(fmi2_me_t* me) { return ((fmi2_cs_t*)me)->ode_problem; }
+
+fmi2Status enter_initialization_mode(fmi2_me_t* me) {
+    fmi2_cs_t* cs = (fmi2_cs_t*)me;
+    return fmi2_enter_init_mode_cs(cs->ode_problem, cs->cs_data, &me->qel);
+}
+
+void reset_parts(fmi2_me_t* me) {
+    fmi2_cs_t* cs = (fmi2_cs_t*)me;
+    qel_reset_cs_data(cs->cs_data);
+    qel_reset_ode_problem(cs->ode_problem);
+    cs->ode_problem->qel_callbacks = &me->qel.qel_callbacks;
+    cs->ode_problem->log = me->qel.log;
+}
+
+void note_input_change(fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
+                       const void* discrete_values, const fmi2Real* real_values) {
+    qel_ode_solver_t* solver = ((fmi2_cs_t*)me)->ode_problem->ode_solver;
+    if (solver == NULL || vr == NULL || discrete_values == NULL) {
+        return;
+    }
+    if (qel_cs_check_discrete_input_change(&me->qel, vr, nvr, discrete_values)) {
+        qel_ode_solver_external_event(solver);
+    }
+    if (real_values != NULL && qel_cs_check_input_change(&me->qel, vr, nvr, real_values)) {
+        qel_ode_solver_need_to_initialize(solver);
+    }
+}
+
+const fmi2_me_co_simulation_t kCoSimulation = {ode_problem_of, enter_initialization_mode,
+                                               reset_parts, note_input_change};
+
 }  // namespace
 
 fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Type fmuType,
@@ -68,6 +102,7 @@ fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
         return status;
     }
     fmi2_cs_t* cs = cs_of(c);
+    cs->fmi2_me.co_simulation = &kCoSimulation;
     qel_t* qel = qel_of(c);
     qel_ode_callbacks_t callbacks = qel_ode_problem_default_callbacks();
     callbacks.rhs_func = fmi2_cs_rhs_fcn;
@@ -97,6 +132,43 @@ void fmi2_cs_free_instance(fmi2Component c) {
     }
     release_cs_parts(cs_of(c));
     fmi2_me_free_instance(c);
+}
+
+fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
+                                   qel_t* qel) {
+    return fmi2_enter_init_mode_cs_with(ode_problem, cs_data, qel, &qel->options);
+}
+
+fmi2Status fmi2_enter_init_mode_cs_with(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
+                                        qel_t* qel, const qel_options_t* chosen) {
+    if (ode_problem == NULL) {
+        return fmi2Error;
+    }
+    const size_t nx = ode_problem->sizes.states;
+    if (cs_data != NULL && cs_data->fmix_me != NULL) {
+        memcpy(ode_problem->states, qel_get_real_x(qel), nx * sizeof(double));
+        qel_get_nominal_continuous_states(qel, ode_problem->nominals, nx);
+    }
+    qel_ode_solver_options_t options = qel_ode_solver_default_options();
+    if (nx == 0) {
+        options.method = QEL_ODE_NO_STATE;
+    } else {
+        options.method = (qel_ode_method_t)chosen->cs_solver;
+        if (options.method == QEL_ODE_NO_STATE) {
+            qel_log_node(qel->log, logError, "FMIState",
+                         "Can only use the 'no state' solver for models without states, please "
+                         "choose another solver.");
+            return fmi2Error;
+        }
+    }
+    options.cvode_options.rel_tol = chosen->cs_rel_tol;
+    options.euler_options.step_size = chosen->cs_step_size;
+    options.rk2_options.step_size = chosen->cs_step_size;
+    options.experimental_mode = (qel_cs_experimental_mode_t)chosen->cs_experimental_mode;
+    /* A unit whose integrator came with a restored snapshot gets a fresh one. */
+    qel_free_ode_solver(ode_problem->ode_solver);
+    ode_problem->ode_solver = qel_new_ode_solver(ode_problem, options);
+    return ode_problem->ode_solver != NULL ? fmi2OK : fmi2Error;
 }
 
 fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,

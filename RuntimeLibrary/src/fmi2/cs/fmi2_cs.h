@@ -34,6 +34,15 @@ fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
                                fmi2Boolean loggingOn);
 void fmi2_cs_free_instance(fmi2Component c);
 
+/* Chooses and creates the integrator when the unit enters initialization
+ * mode, from the instance's options. */
+fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
+                                   qel_t* qel);
+/* The same with the integrator chosen by the given options instead of the
+ * instance's own (those a snapshot's parameters set). */
+fmi2Status fmi2_enter_init_mode_cs_with(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
+                                        qel_t* qel, const qel_options_t* options);
+
 fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
                         fmi2Real communicationStepSize,
                         fmi2Boolean noSetFMUStatePriorToCurrentPoint);
@@ -49,8 +58,6 @@ fmi2Status fmi2_get_real_status(fmi2Component c, const fmi2StatusKind s, fmi2Rea
 fmi2Status fmi2_get_integer_status(fmi2Component c, const fmi2StatusKind s, fmi2Integer* value);
 fmi2Status fmi2_get_boolean_status(fmi2Component c, const fmi2StatusKind s, fmi2Boolean* value);
 fmi2Status fmi2_get_string_status(fmi2Component c, const fmi2StatusKind s, fmi2String* value);
-
-
 
 /* Co-simulation data. */
 qel_cs_data_t* qel_new_cs_data(void* fmix_me, size_t n_real_inputs);

@@ -8,7 +8,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "fmi2_cs.h"
 #include "qel_directional_derivatives.h"
 #include "qel_event.h"
 #include "qel_get_set.h"
@@ -61,21 +60,13 @@ fmi2Status status_of(int result) { return result == 0 ? fmi2OK : fmi2Error; }
 bool is_cs(fmi2_me_t* me) { return me->fmu_type == fmi2CoSimulation; }
 
 qel_ode_problem_t* problem_of(fmi2_me_t* me) {
-    return is_cs(me) ? ((fmi2_cs_t*)me)->ode_problem : NULL;
+    return me->co_simulation != NULL ? me->co_simulation->ode_problem(me) : NULL;
 }
 
 /* The co-simulation unit's integrator, or null before it exists. */
 qel_ode_solver_t* solver_of(fmi2_me_t* me) {
     qel_ode_problem_t* problem = problem_of(me);
     return problem != NULL ? problem->ode_solver : NULL;
-}
-
-void log_to_importer(const fmi2CallbackFunctions* functions, fmi2String instanceName,
-                     const char* message) {
-    if (functions != NULL && functions->logger != NULL) {
-        functions->logger(functions->componentEnvironment, instanceName, fmi2Error, "ERROR", "%s",
-                          message);
-    }
 }
 
 char* copy_with_importer(const fmi2CallbackFunctions* f, const char* text) {
@@ -151,23 +142,24 @@ fmi2Status on_component_in_mode(fmi2Component c, mode_checked_operation operatio
     });
 }
 
-/* A real input changed by the importer: a changed discrete input makes the
- * integrator handle an event first, a changed real input restarts it. */
+/* Values set by the importer, which a co-simulation unit's integrator
+ * must hear of. */
 void note_input_change(fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
                        const void* discrete_values, const fmi2Real* real_values) {
-    qel_ode_solver_t* solver = solver_of(me);
-    if (solver == NULL || vr == NULL || discrete_values == NULL) {
-        return;
-    }
-    if (qel_cs_check_discrete_input_change(&me->qel, vr, nvr, discrete_values)) {
-        qel_ode_solver_external_event(solver);
-    }
-    if (real_values != NULL && qel_cs_check_input_change(&me->qel, vr, nvr, real_values)) {
-        qel_ode_solver_need_to_initialize(solver);
+    if (me->co_simulation != NULL) {
+        me->co_simulation->note_input_change(me, vr, nvr, discrete_values, real_values);
     }
 }
 
 }  // namespace
+
+void fmi2_log_to_importer(const fmi2CallbackFunctions* functions, fmi2String instanceName,
+                     const char* message) {
+    if (functions != NULL && functions->logger != NULL) {
+        functions->logger(functions->componentEnvironment, instanceName, fmi2Error, "ERROR", "%s",
+                          message);
+    }
+}
 
 bool fmi2_me_usable(fmi2Component c) {
     fmi2_me_t* me = me_of(c);
@@ -270,7 +262,7 @@ int can_instantiate(fmi2Type fmuType, fmi2String instanceName,
     if (fmuType != fmi2ModelExchange) {
         return 1;
     }
-    log_to_importer(functions, instanceName, "The model is not compiled as a Model Exchange FMU.");
+    fmi2_log_to_importer(functions, instanceName, "The model is not compiled as a Model Exchange FMU.");
     return 0;
 }
 
@@ -306,6 +298,11 @@ int uri_to_path(char* path, const char* uri) {
     return 0;
 }
 
+void qel_me_delete(qel_t* qel) {
+    qel_get_set_module_destroy(qel);
+    qel_delete(qel);
+}
+
 int qel_me_init(qel_callbacks_t* callbacks, qel_t* qel, const char* token,
                 const char* resource_path) {
     int result = qel_new(&qel, callbacks);
@@ -313,26 +310,26 @@ int qel_me_init(qel_callbacks_t* callbacks, qel_t* qel, const char* token,
         if (qel->log != NULL) {
             qel_log_node(qel->log, logError, "StructCreationFailure", "Creating internal struct failed.");
         }
-        qel_delete(qel);
+        qel_me_delete(qel);
         return result;
     }
     if (qel_get_set_module_init(qel) != 0) {
         qel_log_comment(qel->log, logError, "qel_get_set_module_init() failed");
         qel_log_node(qel->log, logError, "ModuleInitializationFailure", "Failed to initialize modules");
-        qel_delete(qel);
+        qel_me_delete(qel);
         return -1;
     }
     if (strcmp(token, qel->guid) != 0) {
         qel_log_node(qel->log, logError, "ModelDescriptionFileInconsistency",
                      "The model and the description file are not consistent to each other.");
-        qel_delete(qel);
+        qel_me_delete(qel);
         return -1;
     }
     qel->resource_location = (char*)resource_path;
     if (qel_init_eval_independent(qel) != 0) {
         /* Released here, so that a failed instantiation or reset leaves no
          * half-built instance behind. */
-        qel_delete(qel);
+        qel_me_delete(qel);
         return -1;
     }
     qel_update_runtime_options(qel);
@@ -350,10 +347,11 @@ fmi2Status fmi2_me_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
     (void)visible;
     fmi2_me_t* me = me_of(c);
     me->fmi_functions = functions;
+    me->co_simulation = NULL;
     me->fmu_instance_name = copy_with_importer(functions, instanceName);
     me->fmu_GUID = copy_with_importer(functions, fmuGUID);
     if (me->fmu_instance_name == NULL || me->fmu_GUID == NULL) {
-        log_to_importer(functions, instanceName, "Could not allocate memory for the instance.");
+        fmi2_log_to_importer(functions, instanceName, "Could not allocate memory for the instance.");
         release_with_importer(functions, me->fmu_instance_name);
         release_with_importer(functions, me->fmu_GUID);
         return fmi2Error;
@@ -393,64 +391,13 @@ fmi2Status fmi2_me_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
     return fmi2OK;
 }
 
-fmi2Component fmi2_instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2String fmuGUID,
-                               fmi2String fmuResourceLocation,
-                               const fmi2CallbackFunctions* functions, fmi2Boolean visible,
-                               fmi2Boolean loggingOn) {
-    if (functions == NULL) {
-        return NULL;
-    }
-    if (functions->allocateMemory == NULL || functions->freeMemory == NULL) {
-        log_to_importer(functions, instanceName,
-                        "Memory management functions allocateMemory/freeMemory are required.");
-        return NULL;
-    }
-    if (functions->logger == NULL) {
-        return NULL;
-    }
-    if (instanceName == NULL) {
-        log_to_importer(functions, instanceName, "Argument instanceName must not be null.");
-        return NULL;
-    }
-    if (fmuGUID == NULL) {
-        log_to_importer(functions, instanceName, "Argument fmuGUID must not be null.");
-        return NULL;
-    }
-    fmi2Component c;
-    fmi2Status status;
-    if (fmuType == fmi2CoSimulation) {
-        c = functions->allocateMemory(1, sizeof(fmi2_cs_t));
-        if (c == NULL) {
-            return NULL;
-        }
-        status = fmi2_cs_instantiate(c, instanceName, fmuType, fmuGUID, fmuResourceLocation,
-                                     functions, visible, loggingOn);
-    } else if (fmuType == fmi2ModelExchange) {
-        c = functions->allocateMemory(1, sizeof(fmi2_me_t));
-        if (c == NULL) {
-            return NULL;
-        }
-        status = fmi2_me_instantiate(c, instanceName, fmuType, fmuGUID, fmuResourceLocation,
-                                     functions, visible, loggingOn);
-    } else {
-        log_to_importer(functions, instanceName,
-                        "Valid choises for fmuType are fmi2ModelExchange and fmi2CoSimulation");
-        return NULL;
-    }
-    if (status != fmi2OK) {
-        functions->freeMemory(c);
-        return NULL;
-    }
-    return c;
-}
-
 void fmi2_me_free_instance(fmi2Component c) {
     fmi2_me_t* me = me_of(c);
     const fmi2CallbackFunctions* f = me->fmi_functions;
     /* The instance goes first: its log still emits through the importer's
      * logger, which receives the instance-name copy. */
     if (me->qel.log != NULL) {
-        qel_delete(&me->qel);
+        qel_me_delete(&me->qel);
     }
     release_with_importer(f, me->fmu_instance_name);
     release_with_importer(f, me->fmu_GUID);
@@ -458,21 +405,6 @@ void fmi2_me_free_instance(fmi2Component c) {
     release_with_importer(f, me->event_info);
     me->fmu_instance_name = me->fmu_GUID = me->fmu_resource_location = NULL;
     me->event_info = NULL;
-}
-
-void fmi2_free_instance(fmi2Component c) {
-    if (c == NULL) {
-        return;
-    }
-    fmi2_me_t* me = me_of(c);
-    if (me->fmu_type == fmi2ModelExchange) {
-        fmi2_me_free_instance(c);
-    } else if (me->fmu_type == fmi2CoSimulation) {
-        fmi2_cs_free_instance(c);
-    } else {
-        return;
-    }
-    me->fmi_functions->freeMemory(c);
 }
 
 fmi2Status fmi2_reset(fmi2Component c) {
@@ -486,7 +418,7 @@ fmi2Status fmi2_reset(fmi2Component c) {
         problem->ode_solver = NULL;
     }
     if (me->qel.log != NULL) {
-        qel_delete(&me->qel);
+        qel_me_delete(&me->qel);
     }
     /* The rebuilt instance starts from a zeroed record, not from leftovers
      * of the deleted one. */
@@ -499,11 +431,7 @@ fmi2Status fmi2_reset(fmi2Component c) {
         return fmi2Error;
     }
     if (problem != NULL) {
-        fmi2_cs_t* cs = (fmi2_cs_t*)me;
-        qel_reset_cs_data(cs->cs_data);
-        qel_reset_ode_problem(problem);
-        problem->qel_callbacks = &me->qel.qel_callbacks;
-        problem->log = me->qel.log;
+        me->co_simulation->reset(me);
     }
     me->fmu_mode = instantiatedMode;
     return fmi2OK;
@@ -554,52 +482,14 @@ fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
     });
 }
 
-fmi2Status fmi2_enter_init_mode_cs(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
-                                   qel_t* qel) {
-    return fmi2_enter_init_mode_cs_with(ode_problem, cs_data, qel, &qel->options);
-}
-
-fmi2Status fmi2_enter_init_mode_cs_with(qel_ode_problem_t* ode_problem, qel_cs_data_t* cs_data,
-                                        qel_t* qel, const qel_options_t* chosen) {
-    if (ode_problem == NULL) {
-        return fmi2Error;
-    }
-    const size_t nx = ode_problem->sizes.states;
-    if (cs_data != NULL && cs_data->fmix_me != NULL) {
-        memcpy(ode_problem->states, qel_get_real_x(qel), nx * sizeof(double));
-        qel_get_nominal_continuous_states(qel, ode_problem->nominals, nx);
-    }
-    qel_ode_solver_options_t options = qel_ode_solver_default_options();
-    if (nx == 0) {
-        options.method = QEL_ODE_NO_STATE;
-    } else {
-        options.method = (qel_ode_method_t)chosen->cs_solver;
-        if (options.method == QEL_ODE_NO_STATE) {
-            qel_log_node(qel->log, logError, "FMIState",
-                         "Can only use the 'no state' solver for models without states, please "
-                         "choose another solver.");
-            return fmi2Error;
-        }
-    }
-    options.cvode_options.rel_tol = chosen->cs_rel_tol;
-    options.euler_options.step_size = chosen->cs_step_size;
-    options.rk2_options.step_size = chosen->cs_step_size;
-    options.experimental_mode = (qel_cs_experimental_mode_t)chosen->cs_experimental_mode;
-    /* A unit whose integrator came with a restored snapshot gets a fresh one. */
-    qel_free_ode_solver(ode_problem->ode_solver);
-    ode_problem->ode_solver = qel_new_ode_solver(ode_problem, options);
-    return ode_problem->ode_solver != NULL ? fmi2OK : fmi2Error;
-}
-
 fmi2Status fmi2_enter_initialization_mode(fmi2Component c) {
     return on_component_in_mode(c, OP_ENTER_INITIALIZATION_MODE, [&](fmi2_me_t* me) {
         if (qel_initialize(&me->qel) != 0) {
             return fmi2Error;
         }
         me->fmu_mode = initializationMode;
-        if (is_cs(me)) {
-            fmi2_cs_t* cs = (fmi2_cs_t*)me;
-            return fmi2_enter_init_mode_cs(cs->ode_problem, cs->cs_data, &me->qel);
+        if (me->co_simulation != NULL) {
+            return me->co_simulation->enter_initialization_mode(me);
         }
         return fmi2OK;
     });

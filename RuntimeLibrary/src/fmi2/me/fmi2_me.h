@@ -7,6 +7,7 @@
 
 #include "fmi2_types.h"
 #include "qel.h"
+#include "qel_event.h"
 
 typedef enum fmi2_mode_e : int {
     initializationMode = 0,
@@ -17,16 +18,25 @@ typedef enum fmi2_mode_e : int {
     terminated = 5
 } fmi2_mode_t;
 
-/* Shared with the event iteration. */
-typedef struct qel_event_info_t {
-    char iteration_converged;
-    char state_value_references_changed;
-    char state_values_changed;
-    char nominals_of_states_changed;
-    char terminate_simulation;
-    char next_event_time_defined;
-    double next_event_time;
-} qel_event_info_t;
+struct fmi2_me_t;
+struct qel_ode_problem_t;
+
+/* What the model-exchange operations need of a co-simulation component
+ * built on this one. The co-simulation layer fills the table in when it
+ * instantiates; a model-exchange component has none. */
+typedef struct fmi2_me_co_simulation_t {
+    /* The unit's ODE problem. */
+    struct qel_ode_problem_t* (*ode_problem)(struct fmi2_me_t* me);
+    /* Creates the integrator when the unit enters initialization mode. */
+    fmi2Status (*enter_initialization_mode)(struct fmi2_me_t* me);
+    /* Clears the co-simulation data and the problem once a reset has
+     * rebuilt the runtime instance. */
+    void (*reset)(struct fmi2_me_t* me);
+    /* Values the importer set: a changed discrete input makes the
+     * integrator handle an event first, a changed real input restarts it. */
+    void (*note_input_change)(struct fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
+                              const void* discrete_values, const fmi2Real* real_values);
+} fmi2_me_co_simulation_t;
 
 typedef struct fmi2_me_t {
     qel_t qel; /* first: the component is also the runtime instance */
@@ -40,10 +50,8 @@ typedef struct fmi2_me_t {
     qel_event_info_t* event_info;
     int has_entered_continuous_mode;
     char* fmu_resource_location;
+    const fmi2_me_co_simulation_t* co_simulation;
 } fmi2_me_t;
-
-struct qel_ode_problem_t;
-struct qel_cs_data_t;
 
 /* Exported operations (see fmi2_exports.cpp). */
 const char* fmi2_get_types_platform(void);
@@ -52,11 +60,6 @@ fmi2Status fmi2_set_debug_logging(fmi2Component c, fmi2Boolean loggingOn, size_t
                                   const fmi2String categories[]);
 int can_instantiate(fmi2Type fmuType, fmi2String instanceName,
                     const fmi2CallbackFunctions* functions);
-fmi2Component fmi2_instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2String fmuGUID,
-                               fmi2String fmuResourceLocation,
-                               const fmi2CallbackFunctions* functions, fmi2Boolean visible,
-                               fmi2Boolean loggingOn);
-void fmi2_free_instance(fmi2Component c);
 fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
                                  fmi2Real tolerance, fmi2Real startTime,
                                  fmi2Boolean stopTimeDefined, fmi2Real stopTime);
@@ -112,13 +115,10 @@ fmi2Status fmi2_me_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
                                const fmi2CallbackFunctions* functions, fmi2Boolean visible,
                                fmi2Boolean loggingOn);
 void fmi2_me_free_instance(fmi2Component c);
-fmi2Status fmi2_enter_init_mode_cs(struct qel_ode_problem_t* ode_problem,
-                                   struct qel_cs_data_t* cs_data, qel_t* qel);
-/* The same with the integrator chosen by the given options instead of the
- * instance's own (those a snapshot's parameters set). */
-fmi2Status fmi2_enter_init_mode_cs_with(struct qel_ode_problem_t* ode_problem,
-                                        struct qel_cs_data_t* cs_data, qel_t* qel,
-                                        const qel_options_t* options);
+/* Reports a failure through the importer's logger, when it has one: for
+ * failures before the runtime instance and its log exist. */
+void fmi2_log_to_importer(const fmi2CallbackFunctions* functions, fmi2String instanceName,
+                          const char* message);
 
 /* Whether the component's runtime instance exists. A component whose
  * instance a failed reset could not rebuild refuses every call through the
@@ -128,6 +128,9 @@ bool fmi2_me_usable(fmi2Component c);
 /* Runtime instance set-up after allocation; also used by reset. */
 int qel_me_init(qel_callbacks_t* callbacks, qel_t* qel, const char* token,
                 const char* resource_path);
+/* Releases what qel_me_init built: the value-access module and the
+ * instance. */
+void qel_me_delete(qel_t* qel);
 
 /* The resources URI as a local path; 0 on success, 1 for a malformed URI. */
 int uri_to_path(char* path, const char* uri);

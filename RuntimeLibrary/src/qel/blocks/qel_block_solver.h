@@ -7,10 +7,12 @@
  * operations (create, solve, delete, completed integrator step) and keeps
  * its own private record behind `solver`; the front end and the callers
  * never look inside it. A new kind is a new file that defines its row and
- * adds it to the kind table in qel_block_solver.cpp. */
+ * adds it to the kind table in kinds/qel_block_solver_kinds.cpp. */
 #ifndef QEL_BLOCK_SOLVER_H
 #define QEL_BLOCK_SOLVER_H
 
+#include <stddef.h>
+#include <stdint.h>
 #include <time.h>
 
 #include <nvector/nvector_serial.h>
@@ -89,6 +91,27 @@ typedef struct qel_block_solver_kind_ops_t {
     void (*delete_solver)(qel_block_solver_t* block_solver);
     int (*completed_integrator_step)(qel_block_solver_t* block_solver);
 } qel_block_solver_kind_ops_t;
+
+/* Operations of a solver kind that keeps a saved state of its own (the
+ * Newton state of the KINSOL kind); a kind without one has no row. */
+typedef struct qel_block_saved_state_ops_t {
+    /* A fresh record for the block's size. */
+    void* (*saved_state_new)(qel_block_solver_t* block_solver);
+    void (*delete_saved_state)(void* record);
+    /* The record the solver keeps for its own restarts. */
+    void* (*solver_saved_state)(qel_block_solver_t* block_solver);
+    int (*copy_saved_state)(qel_block_solver_t* block_solver, const void* source,
+                            void* destination);
+    /* The solver's current state into a record, and back. */
+    int (*save_state)(qel_block_solver_t* block_solver, void* record);
+    int (*restore_state_set)(qel_block_solver_t* block_solver, void* record);
+    /* Serialized bytes of one record for a block of n variables. */
+    size_t (*saved_state_size)(int n);
+    uint8_t* (*serialize_saved_state)(uint8_t* position, const void* record, int n);
+    /* Allocates *record and reads it; the caller has checked that
+     * saved_state_size(n) bytes remain. */
+    const uint8_t* (*deserialize_saved_state)(const uint8_t* position, void** record, int n);
+} qel_block_saved_state_ops_t;
 
 /* Guard value that marks a live record. */
 #define qel_block_solver_canari 3.14159

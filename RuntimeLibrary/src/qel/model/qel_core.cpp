@@ -7,7 +7,6 @@
 #include "qel_chattering.h"
 #include "qel_delay.h"
 #include "qel_dynamic_states.h"
-#include "qel_get_set.h"
 #include "qel_model.h"
 #include "qel_try.h"
 
@@ -273,8 +272,6 @@ int qel_init(qel_t** qel_handle, const char* guid,
 }
 
 int qel_delete(qel_t* qel) {
-    qel_get_set_module_destroy(qel);
-
     qel_z_delete(&qel->z_t);
     qel_model_delete(qel);
 

@@ -9,7 +9,6 @@
 #include <math.h>
 #include <stdio.h>
 
-#include "fmi2_me.h"
 #include "qel_chattering.h"
 #include "qel_model_evaluation.h"
 

@@ -8,7 +8,16 @@
 
 #include "qel.h"
 
-struct qel_event_info_t;
+/* What an event iteration reports to the FMI layer. */
+typedef struct qel_event_info_t {
+    char iteration_converged;
+    char state_value_references_changed;
+    char state_values_changed;
+    char nominals_of_states_changed;
+    char terminate_simulation;
+    char next_event_time_defined;
+    double next_event_time;
+} qel_event_info_t;
 
 int qel_initialize(qel_t* qel);
 /* After a successful initialization: 0 when every state, state derivative
@@ -21,8 +30,8 @@ int qel_check_initial_values(qel_t* qel);
 int qel_check_finite_values(qel_t* qel, const double* z, const char* node, const char* lead);
 int qel_enter_event_mode(qel_t* qel);
 int qel_event_iteration(qel_t* qel, qel_boolean intermediate_results,
-                        struct qel_event_info_t* event_info);
-int qel_exit_event_mode(qel_t* qel, struct qel_event_info_t* event_info);
+                        qel_event_info_t* event_info);
+int qel_exit_event_mode(qel_t* qel, qel_event_info_t* event_info);
 int qel_next_time_event(qel_t* qel);
 int qel_min_time_event(qel_time_event_t* event, int def, int phase, double time);
 int qel_completed_integrator_step(qel_t* qel, double* triggered_event);

@@ -14,10 +14,10 @@
 #include <stdint.h>
 
 #include "qel.h"
+#include "qel_block_solver.h"
 #include "qel_options.h"
 #include "qel_state_encoding.h"
 
-struct qel_block_solver_t;
 struct qel_save_t;
 
 typedef struct qel_save_block_state_t {
@@ -37,27 +37,6 @@ typedef struct qel_save_block_state_t {
     qel_real_t* start_set;
     int* value_references;
 } qel_save_block_state_t;
-
-/* Operations of a solver kind that keeps a saved state of its own (the
- * Newton state of the KINSOL kind); a kind without one has no row. */
-typedef struct qel_block_saved_state_ops_t {
-    /* A fresh record for the block's size. */
-    void* (*saved_state_new)(struct qel_block_solver_t* block_solver);
-    void (*delete_saved_state)(void* record);
-    /* The record the solver keeps for its own restarts. */
-    void* (*solver_saved_state)(struct qel_block_solver_t* block_solver);
-    int (*copy_saved_state)(struct qel_block_solver_t* block_solver, const void* source,
-                            void* destination);
-    /* The solver's current state into a record, and back. */
-    int (*save_state)(struct qel_block_solver_t* block_solver, void* record);
-    int (*restore_state_set)(struct qel_block_solver_t* block_solver, void* record);
-    /* Serialized bytes of one record for a block of n variables. */
-    size_t (*saved_state_size)(int n);
-    uint8_t* (*serialize_saved_state)(uint8_t* position, const void* record, int n);
-    /* Allocates *record and reads it; the caller has checked that
-     * saved_state_size(n) bytes remain. */
-    const uint8_t* (*deserialize_saved_state)(const uint8_t* position, void** record, int n);
-} qel_block_saved_state_ops_t;
 
 /* The saved-state operations of a kind, or null. */
 const qel_block_saved_state_ops_t* qel_block_saved_state_ops(qel_block_solver_kind_t kind);

@@ -59,7 +59,6 @@ const uint8_t* qel_kinsol_solver_deserialize_saved_state(const uint8_t* position
 int qel_kinsol_solver_saved_state_size(size_t* size, int n);
 
 /* The kind's row of saved-state operations for unit-state snapshots. */
-struct qel_block_saved_state_ops_t;
-extern const struct qel_block_saved_state_ops_t qel_kinsol_saved_state_ops;
+extern const qel_block_saved_state_ops_t qel_kinsol_saved_state_ops;
 
 #endif

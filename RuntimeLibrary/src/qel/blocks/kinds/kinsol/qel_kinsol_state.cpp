@@ -5,7 +5,6 @@
 #include <string.h>
 
 #include "qel_block_residual.h"
-#include "qel_block_residual_state.h"
 #include "qel_kinsol_solver_impl.h"
 #include "qel_state_encoding.h"
 

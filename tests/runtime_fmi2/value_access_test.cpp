@@ -157,6 +157,32 @@ TEST_F(ValueAccess, RefusesValueReferencesThatDoNotFitTheCall) {
     EXPECT_EQ(fmi.GetReal(c, nullptr, 1, nullptr), fmi2Error);
 }
 
+TEST_F(ValueAccess, MissingArraysAreRefusedWithTheirCountAndType) {
+    const fmi2ValueReference e = BB_E;
+    double v = 0.0;
+    fmi2Integer i = 0;
+    struct Case {
+        fmi2Status status;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {fmi.SetReal(c, nullptr, 2, &v),
+         "Argument vr must not be null when setting <value name=\"count\">2</value> "
+         "<value name=\"type\">Real</value> values"},
+        {fmi.GetInteger(c, nullptr, 3, &i),
+         "Argument vr must not be null when reading <value name=\"count\">3</value> "
+         "<value name=\"type\">Integer</value> values"},
+        {fmi.GetReal(c, &e, 1, nullptr),
+         "Argument value must not be null when accessing <value name=\"count\">1</value> "
+         "<value name=\"type\">Real</value> values"},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(k.status, fmi2Error) << k.expected;
+        EXPECT_TRUE(unit.logged(k.expected)) << unit.log();
+    }
+    EXPECT_FALSE(unit.logged("%s")) << unit.log();
+}
+
 TEST_F(ValueAccess, StringsAreCopiedAndTypeChecked) {
     fmi2ValueReference colour = string_ref(1);
     char buffer[] = "blue";

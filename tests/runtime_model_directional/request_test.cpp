@@ -101,6 +101,20 @@ TEST_F(Request, IsRefusedWithoutTheModelsDirectionalDerivatives) {
     EXPECT_TRUE(instance.contains("provides no directional derivatives"));
 }
 
+TEST_F(Request, MissingReferencesAreRefusedWithTheArgumentsName) {
+    std::vector<double> out(1, -1.0);
+    const qel_value_reference unknown[] = {5};
+    const qel_value_reference known[] = {1};
+    const double seed[] = {1.0};
+    EXPECT_EQ(qel_get_directional_derivative(qel(), unknown, 1, nullptr, 1, seed, out.data()), -1);
+    EXPECT_TRUE(instance.contains("Argument <value name=\"argument\">vKnown_ref</value> must "
+                                  "not be null"));
+    EXPECT_EQ(qel_get_directional_derivative(qel(), nullptr, 1, known, 1, seed, out.data()), -1);
+    EXPECT_TRUE(instance.contains("<value name=\"argument\">vUnknown_ref</value>"));
+    EXPECT_FALSE(instance.contains("%s"));
+    EXPECT_EQ(out[0], -1.0);
+}
+
 TEST_F(Request, ReferenceOutsideTheVectorIsRefusedBeforeAnythingIsWritten) {
     struct Case {
         std::vector<qel_value_reference> unknown, known;

@@ -29,7 +29,7 @@ bool within(double x, double lower, double upper) { return !(x > upper) && !(x <
 
 bool references_valid(qel_t* qel, const qel_value_reference refs[], size_t n, const char* name) {
     if (n > 0 && refs == NULL) {
-        qel_log_node(qel->log, logError, "Error", "Argument %s must not be null", name);
+        qel_log_node(qel->log, logError, "Error", "Argument <argument:%s> must not be null", name);
         return false;
     }
     for (size_t i = 0; i < n; ++i) {

@@ -74,7 +74,7 @@ private:
             /* A piece asks for more descriptors than it laid out: an error
              * in the piece itself, reported rather than overrunning. */
             qel_log_node(qel_->log, logError, "InternalError",
-                         "A dependent-parameter piece has no array descriptor %s left", s.name);
+                         "A dependent-parameter piece has no array descriptor <array:%s> left", s.name);
             qel_throw();
         }
         const int i = s.next++;

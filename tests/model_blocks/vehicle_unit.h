@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "fmi2_component.h"
 #include "fmi2_me.h"
 
 namespace vehicle_test {

@@ -81,5 +81,5 @@ if(problems)
 endif()
 
 set(LIBRARY ${bin}/${unit}.so)
-include(${CMAKE_CURRENT_LIST_DIR}/../runtime_fmi/check_exports.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../runtime_fmi2/check_exports.cmake)
 file(REMOVE_RECURSE ${WORK})

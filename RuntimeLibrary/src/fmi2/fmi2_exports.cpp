@@ -1,6 +1,7 @@
 /* The unit's exported FMI 2.0 entry points. Each forwards its arguments to
  * the internal operation of the same name in lower case. Compiled into
  * every unit; the version script keeps everything else hidden. */
+#include "fmi2_component.h"
 #include "fmi2_cs.h"
 #include "fmi2_me.h"
 

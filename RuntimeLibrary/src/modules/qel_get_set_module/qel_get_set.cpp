@@ -137,7 +137,7 @@ int check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_t
     }
     if (nvr > 0 && vr == NULL) {
         qel_log_node(qel->log, logError, "CannotSetVariable",
-                     "Argument vr must not be null when setting <count:%d> %s values", (int)nvr,
+                     "Argument vr must not be null when setting <count:%d> <type:%s> values", (int)nvr,
                      texts.name);
         return -1;
     }
@@ -259,7 +259,7 @@ int store_values(qel_t* qel, const qel_value_reference vr[], size_t nvr, const T
 bool values_missing(qel_t* qel, size_t nvr, const void* value, const char* what) {
     if (nvr > 0 && value == NULL) {
         qel_log_node(qel->log, logError, "InvalidArgument",
-                     "Argument value must not be null when accessing <count:%d> %s values",
+                     "Argument value must not be null when accessing <count:%d> <type:%s> values",
                      (int)nvr, what);
         return true;
     }
@@ -453,7 +453,7 @@ bool readable(qel_t* qel, const qel_value_reference vr[], size_t nvr, const void
     static const char* const names[] = {"Real", "Integer", "Boolean", "String"};
     if (nvr > 0 && vr == NULL) {
         qel_log_node(qel->log, logError, "InvalidArgument",
-                     "Argument vr must not be null when reading <count:%d> %s values", (int)nvr,
+                     "Argument vr must not be null when reading <count:%d> <type:%s> values", (int)nvr,
                      names[type]);
         return false;
     }

@@ -14,7 +14,7 @@ fmi2Component fmi2_instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2St
     }
     if (functions->allocateMemory == NULL || functions->freeMemory == NULL) {
         fmi2_log_to_importer(functions, instanceName,
-                        "Memory management functions allocateMemory/freeMemory are required.");
+                             "Memory management functions allocateMemory/freeMemory are required.");
         return NULL;
     }
     if (functions->logger == NULL) {
@@ -46,7 +46,7 @@ fmi2Component fmi2_instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2St
                                      functions, visible, loggingOn);
     } else {
         fmi2_log_to_importer(functions, instanceName,
-                        "Valid choises for fmuType are fmi2ModelExchange and fmi2CoSimulation");
+                             "Valid choises for fmuType are fmi2ModelExchange and fmi2CoSimulation");
         return NULL;
     }
     if (status != fmi2OK) {

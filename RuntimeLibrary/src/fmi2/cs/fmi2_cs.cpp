@@ -58,14 +58,14 @@ int start_inputs(fmi2Component c, qel_cs_data_t* data, double tn) {
 }
 
 /* What the model-exchange operations need of this component. */
-qel_ode_problem_t* ode_problem_of(fmi2_me_t* me) { return ((fmi2_cs_t*)me)->ode_problem; }
+qel_ode_problem_t* hook_ode_problem(fmi2_me_t* me) { return ((fmi2_cs_t*)me)->ode_problem; }
 
-fmi2Status enter_initialization_mode(fmi2_me_t* me) {
+fmi2Status hook_enter_initialization_mode(fmi2_me_t* me) {
     fmi2_cs_t* cs = (fmi2_cs_t*)me;
     return fmi2_enter_init_mode_cs(cs->ode_problem, cs->cs_data, &me->qel);
 }
 
-void reset_parts(fmi2_me_t* me) {
+void hook_reset(fmi2_me_t* me) {
     fmi2_cs_t* cs = (fmi2_cs_t*)me;
     qel_reset_cs_data(cs->cs_data);
     qel_reset_ode_problem(cs->ode_problem);
@@ -73,8 +73,8 @@ void reset_parts(fmi2_me_t* me) {
     cs->ode_problem->log = me->qel.log;
 }
 
-void note_input_change(fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
-                       const void* discrete_values, const fmi2Real* real_values) {
+void hook_note_input_change(fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
+                            const void* discrete_values, const fmi2Real* real_values) {
     qel_ode_solver_t* solver = ((fmi2_cs_t*)me)->ode_problem->ode_solver;
     if (solver == NULL || vr == NULL || discrete_values == NULL) {
         return;
@@ -87,8 +87,8 @@ void note_input_change(fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
     }
 }
 
-const fmi2_me_co_simulation_t kCoSimulation = {ode_problem_of, enter_initialization_mode,
-                                               reset_parts, note_input_change};
+const fmi2_me_co_simulation_t kCoSimulation = {hook_ode_problem, hook_enter_initialization_mode,
+                                               hook_reset, hook_note_input_change};
 
 }  // namespace
 

@@ -154,7 +154,7 @@ void note_input_change(fmi2_me_t* me, const fmi2ValueReference vr[], size_t nvr,
 }  // namespace
 
 void fmi2_log_to_importer(const fmi2CallbackFunctions* functions, fmi2String instanceName,
-                     const char* message) {
+                          const char* message) {
     if (functions != NULL && functions->logger != NULL) {
         functions->logger(functions->componentEnvironment, instanceName, fmi2Error, "ERROR", "%s",
                           message);

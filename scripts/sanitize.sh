@@ -6,8 +6,8 @@
 # out-of-range conversions, misaligned access).
 #
 # Not part of CI: on four cores of a busy machine the build takes about 20
-# minutes and the tests about an hour, most of it the vehicle's manoeuvre
-# and its unit checks (`-E manoeuvre` leaves them out: about 10 minutes).
+# minutes and the tests about 40, nearly all of it the vehicle's unit checks
+# (`-E manoeuvre` leaves out the manoeuvre and its checks: about 10).
 # Run it before merging changes to the runtime, the support code or the
 # compiled functions; a clean run ends with "100% tests passed".
 #

@@ -6,6 +6,9 @@
  *   - a solve of the torn multibody block on the state the run ends in: the
  *     dense matrix that the sparse elimination forms, the iteration
  *     variables and the torn variables of the solution.
+ * A second test forms that matrix on the same state by every path of the
+ * substitution (two and four lanes at once, and lane by lane) and finds
+ * them equal bit for bit.
  *
  * Work that only makes the unit faster keeps this digest. A change that
  * alters results changes it: the commit that makes the change names the
@@ -19,6 +22,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "Zolmar5_equ/torn_block/torn_block_0_data.h"
 #include "Zolmar5_model.h"
@@ -26,6 +30,7 @@
 #include "qel_block_residual.h"
 #include "qel_block_solver.h"
 #include "qel_linear_solver.h"
+#include "qel_linear_solver_sparse.h"
 #include "qel_try.h"
 
 extern "C" {
@@ -107,25 +112,36 @@ int solve_torn_block(qel_t* qel) {
     return status;
 }
 
-TEST(ResultsDigest, ShortRunAndTornBlockSolveMatchTheStoredDigest) {
+/* The unit instantiated, initialized and run to kStopTime into *c, every
+ * variable vector on the way into *run. */
+void short_run(fmi2Component* c, Digest* run) {
     const std::string resources = std::string("file://") + QEL_ZOLMAR5_RESOURCES;
-    fmi2Component c = fmi2Instantiate("digest", fmi2CoSimulation, Zolmar5_guid,
-                                      resources.c_str(), &kCallbacks, fmi2False, fmi2False);
-    ASSERT_NE(c, nullptr);
-    qel_t* qel = static_cast<qel_t*>(c);
-    ASSERT_TRUE(ok(fmi2SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2True, kStopTime)));
-    ASSERT_TRUE(ok(fmi2EnterInitializationMode(c)));
-    ASSERT_TRUE(ok(fmi2ExitInitializationMode(c)));
-
-    Digest run;
-    add_variables(&run, qel);
+    *c = fmi2Instantiate("digest", fmi2CoSimulation, Zolmar5_guid, resources.c_str(), &kCallbacks,
+                         fmi2False, fmi2False);
+    ASSERT_NE(*c, nullptr);
+    qel_t* qel = static_cast<qel_t*>(*c);
+    ASSERT_TRUE(ok(fmi2SetupExperiment(*c, fmi2False, 0.0, 0.0, fmi2True, kStopTime)));
+    ASSERT_TRUE(ok(fmi2EnterInitializationMode(*c)));
+    ASSERT_TRUE(ok(fmi2ExitInitializationMode(*c)));
+    add_variables(run, qel);
     const int steps = (int)(kStopTime / kStep + 0.5);
     for (int i = 0; i < steps; ++i) {
         const double t = i * kStep;
-        ASSERT_TRUE(close_driver_loop(c)) << "at t = " << t;
-        ASSERT_TRUE(ok(fmi2DoStep(c, t, kStep, fmi2True))) << "from t = " << t;
-        add_variables(&run, qel);
+        ASSERT_TRUE(close_driver_loop(*c)) << "at t = " << t;
+        ASSERT_TRUE(ok(fmi2DoStep(*c, t, kStep, fmi2True))) << "from t = " << t;
+        add_variables(run, qel);
     }
+}
+
+TEST(ResultsDigest, ShortRunAndTornBlockSolveMatchTheStoredDigest) {
+    fmi2Component c = nullptr;
+    Digest run;
+    short_run(&c, &run);
+    if (HasFatalFailure()) {
+        if (c != nullptr) fmi2FreeInstance(c);
+        return;
+    }
+    qel_t* qel = static_cast<qel_t*>(c);
 
     Digest block;
     qel_set_current(qel);
@@ -144,6 +160,52 @@ TEST(ResultsDigest, ShortRunAndTornBlockSolveMatchTheStoredDigest) {
         << "). A change of results must be explained in its commit message (the fault it "
            "mends and the test that shows it); then set kExpectedDigest to \""
         << both.hex() << "\".";
+}
+
+/* The torn block's matrix and M1 on the model's own data come out the same
+ * bit for bit from every path of the substitution: lane by lane (the path
+ * of machines without SSE2) and, where the processor has them, two lanes
+ * with SSE2 and four with AVX, each on schedules of two and of four lanes. */
+TEST(ResultsDigest, EverySubstitutionPathFormsTheSameTornBlockMatrix) {
+    fmi2Component c = nullptr;
+    Digest run;
+    short_run(&c, &run);
+    if (HasFatalFailure()) {
+        if (c != nullptr) fmi2FreeInstance(c);
+        return;
+    }
+    qel_t* qel = static_cast<qel_t*>(c);
+    qel_set_current(qel);
+    ASSERT_EQ(solve_torn_block(qel), 0);
+    qel_block_solver_t* bs = qel->dae_block_residuals[0]->block_solver;
+    qel_linear_solver_sparse_t* sp = static_cast<qel_linear_solver_t*>(bs->solver)->Jsp;
+    ASSERT_NE(sp, nullptr);
+    ASSERT_NE(sp->M1, nullptr);
+    const size_t n = (size_t)bs->n * (size_t)bs->n;
+    const int machine_path = sp->portable_substitution;
+
+    auto form = [&](int width, int portable, std::vector<double>* J, std::vector<double>* M1) {
+        ASSERT_EQ(qel_linear_solver_sparse_rebuild_schedule(sp, width), 0);
+        sp->portable_substitution = portable;
+        ASSERT_EQ(qel_linear_solver_sparse_compute_jacobian(bs), 0);
+        J->assign(SM_DATA_D(bs->J), SM_DATA_D(bs->J) + n);
+        M1->resize((size_t)sp->M1->nnz);
+        qel_linear_solver_sparse_m1_values(sp, M1->data());
+    };
+    std::vector<double> J_ref, M1_ref;
+    form(2, 1, &J_ref, &M1_ref);
+    for (int width : {2, 4}) {
+        for (int portable : {1, machine_path}) {
+            SCOPED_TRACE(::testing::Message() << width << " lanes, "
+                                              << (portable ? "lane by lane" : "at once"));
+            std::vector<double> J, M1;
+            form(width, portable, &J, &M1);
+            EXPECT_EQ(memcmp(J.data(), J_ref.data(), n * sizeof(double)), 0);
+            EXPECT_EQ(memcmp(M1.data(), M1_ref.data(), M1.size() * sizeof(double)), 0);
+        }
+    }
+    sp->portable_substitution = machine_path;
+    fmi2FreeInstance(c);
 }
 
 }  // namespace

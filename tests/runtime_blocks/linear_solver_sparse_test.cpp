@@ -699,27 +699,35 @@ TornBlock long_chain_block() {
 
 class OrderedSubstitution : public TornSolve, public ::testing::WithParamInterface<OrderCase> {};
 
-/* The substitution in the set-up's order, columns in pairs, gives M1 and
- * the Schur complement bit for bit as the column-wise substitution gives
- * them: two lanes at once where the machine has SSE2, and lane by lane as
- * elsewhere. */
+/* The substitution in the set-up's order, columns in groups of two or
+ * four lanes, gives M1 and the Schur complement bit for bit as the
+ * column-wise substitution gives them: two lanes at once where the machine
+ * has SSE2, four where it has AVX, and lane by lane as elsewhere. */
 TEST_P(OrderedSubstitution, GivesTheColumnWiseValuesBitForBit) {
     TornBlock b = GetParam().make();
     ASSERT_EQ(add(&b), 0);
     qel_block_solver_t* bs = solver();
     ASSERT_EQ(qel_linear_solver_sparse_setup(bs), 0) << instance_.text();
+    EXPECT_EQ(qel_linear_solver_sparse_schedule_width(sparse()),
+              sparse()->portable_substitution ? 2 : qel_linear_solver_sparse_substitution_width());
     const int machine_path = sparse()->portable_substitution;
-    for (int portable : {machine_path, 1}) {
-        SCOPED_TRACE(portable ? "lane by lane" : "two lanes at once");
-        sparse()->portable_substitution = portable;
-        ASSERT_EQ(qel_linear_solver_sparse_compute_jacobian(bs), 0) << instance_.text();
-        const ColumnWise reference = column_wise(sparse(), b.n);
-        ASSERT_GT(reference.M1.size(), 0u);
-        const double* J = SM_DATA_D(bs->J);
-        EXPECT_EQ(memcmp(J, reference.J.data(), reference.J.size() * sizeof(double)), 0);
-        std::vector<double> M1(reference.M1.size());
-        qel_linear_solver_sparse_m1_values(sparse(), M1.data());
-        EXPECT_EQ(memcmp(M1.data(), reference.M1.data(), M1.size() * sizeof(double)), 0);
+    for (int width : {2, 4}) {
+        ASSERT_EQ(qel_linear_solver_sparse_rebuild_schedule(sparse(), width), 0);
+        ASSERT_EQ(qel_linear_solver_sparse_schedule_width(sparse()), width);
+        for (int portable : {machine_path, 1}) {
+            SCOPED_TRACE(::testing::Message() << width << " lanes, "
+                                              << (portable ? "lane by lane" : "at once"));
+            sparse()->portable_substitution = portable;
+            ASSERT_EQ(qel_linear_solver_sparse_compute_jacobian(bs), 0) << instance_.text();
+            const ColumnWise reference = column_wise(sparse(), b.n);
+            ASSERT_GT(reference.M1.size(), 0u);
+            const double* J = SM_DATA_D(bs->J);
+            EXPECT_EQ(memcmp(J, reference.J.data(), reference.J.size() * sizeof(double)), 0);
+            std::vector<double> M1(reference.M1.size());
+            qel_linear_solver_sparse_m1_values(sparse(), M1.data());
+            EXPECT_EQ(memcmp(M1.data(), reference.M1.data(), M1.size() * sizeof(double)), 0);
+        }
+        sparse()->portable_substitution = machine_path;
     }
 }
 

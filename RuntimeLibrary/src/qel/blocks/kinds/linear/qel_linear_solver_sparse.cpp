@@ -14,7 +14,7 @@
 #include <string.h>
 
 #if defined(__SSE2__) && !defined(QEL_PORTABLE_SUBSTITUTION)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "qel_block_residual.h"
@@ -437,6 +437,11 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
  * leaves every value as it was, signed zeros included. A column without a
  * partner leaves its second lane unused.
  *
+ * Where the processor has AVX, two pairs, chosen for the terms they share,
+ * go together in four lanes the same way (a slot four values, a lane mask
+ * four bits, four entries of A12 per row): fewer rows for the same columns,
+ * each lane still exactly the operations above.
+ *
  * The set-up orders each pair's rows in runs: rows whose terms are all
  * computed, with the same number of terms, and all with or all without
  * entries in A12 and masked terms, one after the other. A run is then a
@@ -447,6 +452,7 @@ static int build_patterns(qel_block_solver_t* bs, qel_linear_solver_sparse_t* sp
  * positions of its two entries in A12 (`none` for a lane without one) when
  * it has any; 16-bit when the parts allow it, else 32-bit. */
 struct qel_sparse_schedule_t {
+    int width;             /* lanes per slot: 2, or 4 for AVX's four lanes */
     int wide;              /* 32-bit records, else 16-bit */
     void* records;
     qel_int_t* runs;       /* per run: its number of terms, its run_* flags, its rows */
@@ -454,7 +460,7 @@ struct qel_sparse_schedule_t {
     qel_int_t* pair_runs;  /* per pair: its first run, then the end */
     size_t* pair_records;  /* per pair: the start of its records */
     size_t* pair_lanes;    /* per pair: the start of its slots in `lanes` */
-    double* lanes;         /* two values per slot, 16-byte aligned */
+    double* lanes;         /* `width` values per slot, aligned to a slot */
     qel_int_t* entry_lane; /* per entry of M1: its value in `lanes` */
 };
 
@@ -608,9 +614,10 @@ static qel_int_t pair_columns(const qel_linear_solver_sparse_t* sp, qel_int_t* p
 typedef struct {
     qel_int_t* slot;    /* per torn variable: its slot in the pair's joint pattern, or -1 */
     qel_int_t* pattern; /* per slot: its torn variable, increasing */
-    qel_int_t* lanes;   /* per slot: 1 in the first column's pattern, +2 in the second's */
+    qel_int_t* lanes;   /* per slot: bit l set in the pattern of the group's column l */
     qel_int_t* kind;    /* per slot */
     qel_int_t* a12;     /* per slot and lane: the position of its entry in A12, or -1 */
+    int width;          /* lanes per slot */
     qel_int_t* waiting; /* per slot: terms not yet computed */
     qel_int_t* next;    /* per slot: the next ready slot of its kind */
     qel_int_t* batch;
@@ -625,27 +632,30 @@ static void put(ordering_t* o, qel_int_t slot) {
     o->ready[d]++;
 }
 
-/* The joint pattern of the columns a and b (b -1: a alone) in o's pattern
- * and lanes, their slots in o's slot; returns its size. */
-static qel_int_t joint_pattern(const qel_linear_solver_sparse_t* sp, ordering_t* o, int a, int b) {
-    const qel_int_t* pa = sp->nz_patterns[a];
-    const qel_int_t* pb = b >= 0 ? sp->nz_patterns[b] : nullptr;
-    qel_int_t na = sp->nz_sizes[a], nb = b >= 0 ? sp->nz_sizes[b] : 0;
+/* The joint pattern of the group's columns cols[0 .. o->width-1] (-1: no
+ * column in that lane) in o's pattern, increasing, and lanes, their slots
+ * in o's slot; returns its size. */
+static qel_int_t joint_pattern(const qel_linear_solver_sparse_t* sp, ordering_t* o,
+                               const qel_int_t* cols) {
     qel_int_t size = 0;
-    for (qel_int_t i = 0, j = 0; i < na || j < nb; size++) {
-        if (j == nb || (i < na && pa[i] < pb[j])) {
-            o->pattern[size] = pa[i++];
-            o->lanes[size] = 1;
-        } else if (i == na || pb[j] < pa[i]) {
-            o->pattern[size] = pb[j++];
-            o->lanes[size] = 2;
-        } else {
-            o->pattern[size] = pa[i];
-            o->lanes[size] = 3;
-            i++;
-            j++;
+    for (int lane = 0; lane < o->width; lane++) {
+        for (qel_int_t i = 0; cols[lane] >= 0 && i < sp->nz_sizes[cols[lane]]; i++) {
+            qel_int_t t = sp->nz_patterns[cols[lane]][i];
+            if (o->slot[t] < 0) {
+                o->slot[t] = size;
+                o->pattern[size++] = t;
+            }
         }
-        o->slot[o->pattern[size]] = size;
+    }
+    qsort(o->pattern, (size_t)size, sizeof(qel_int_t), compare);
+    for (qel_int_t i = 0; i < size; i++) {
+        o->slot[o->pattern[i]] = i;
+        o->lanes[i] = 0;
+    }
+    for (int lane = 0; lane < o->width; lane++) {
+        for (qel_int_t i = 0; cols[lane] >= 0 && i < sp->nz_sizes[cols[lane]]; i++) {
+            o->lanes[o->slot[sp->nz_patterns[cols[lane]][i]]] |= 1 << lane;
+        }
     }
     return size;
 }
@@ -654,7 +664,8 @@ template <typename T>
 static void append_row(T* out, size_t* n, const qel_matrix_sparse_csc_t* L, const l_rows_t* rows,
                        const ordering_t* o, qel_int_t slot) {
     qel_int_t t = o->pattern[slot];
-    out[(*n)++] = (T)(2 * slot);
+    const int w = o->width;
+    out[(*n)++] = (T)(w * slot);
     out[(*n)++] = (T)L->col_ptrs[t];
     size_t masks = *n;
     for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
@@ -662,44 +673,45 @@ static void append_row(T* out, size_t* n, const qel_matrix_sparse_csc_t* L, cons
         qel_int_t s = o->slot[rows->entry_column[k]];
         if (s >= 0) {
             out[(*n)++] = (T)k;
-            out[(*n)++] = (T)(2 * s);
+            out[(*n)++] = (T)(w * s);
         }
     }
     if (o->kind[slot] & run_masked) {
         for (size_t m = masks, end = *n; m < end; m += 2) {
-            out[(*n)++] = (T)o->lanes[out[m + 1] / 2];
+            out[(*n)++] = (T)o->lanes[out[m + 1] / w];
         }
     }
     if (o->kind[slot] & run_a12) {
-        for (int lane = 0; lane < 2; lane++) {
-            qel_int_t k = o->a12[2 * slot + lane];
+        for (int lane = 0; lane < w; lane++) {
+            qel_int_t k = o->a12[w * slot + lane];
             out[(*n)++] = k >= 0 ? (T)k : (T)~(T)0;
         }
     }
 }
 
-/* Orders the rows of the pair (a, b) into runs (appended at
+/* Orders the rows of the group of columns cols into runs (appended at
  * runs[3 * *n_runs ..]) and their records (at records + *n_records). */
 template <typename T>
 static void order_pair(const qel_linear_solver_sparse_t* sp, const l_rows_t* rows, ordering_t* o,
-                       qel_int_t max_terms, int a, int b, qel_int_t* runs, qel_int_t* n_runs,
-                       T* records, size_t* n_records) {
+                       qel_int_t max_terms, const qel_int_t* cols, qel_int_t* runs,
+                       qel_int_t* n_runs, T* records, size_t* n_records) {
     const qel_matrix_sparse_csc_t* L = sp->L;
     const qel_matrix_sparse_csc_t* A12 = sp->A12;
-    qel_int_t size = joint_pattern(sp, o, a, b);
+    const int w = o->width;
+    qel_int_t size = joint_pattern(sp, o, cols);
     qel_int_t kinds = 4 * (max_terms + 1);
     for (qel_int_t d = 0; d < kinds; d++) {
         o->first[d] = -1;
         o->ready[d] = 0;
     }
-    for (qel_int_t i = 0; i < 2 * size; i++) {
+    for (qel_int_t i = 0; i < w * size; i++) {
         o->a12[i] = -1;
     }
-    for (int lane = 0; lane < 2; lane++) {
-        int c = lane == 0 ? a : b;
+    for (int lane = 0; lane < w; lane++) {
+        qel_int_t c = cols[lane];
         for (qel_int_t k = c >= 0 ? A12->col_ptrs[c] : 0; c >= 0 && k < A12->col_ptrs[c + 1];
              k++) {
-            o->a12[2 * o->slot[A12->row_ind[k]] + lane] = k;
+            o->a12[w * o->slot[A12->row_ind[k]] + lane] = k;
         }
     }
     for (qel_int_t i = 0; i < size; i++) {
@@ -712,7 +724,10 @@ static void order_pair(const qel_linear_solver_sparse_t* sp, const l_rows_t* row
                 masked |= (o->lanes[i] & ~o->lanes[s]) != 0;
             }
         }
-        int with_a12 = o->a12[2 * i] >= 0 || o->a12[2 * i + 1] >= 0;
+        int with_a12 = 0;
+        for (int lane = 0; lane < w; lane++) {
+            with_a12 |= o->a12[w * i + lane] >= 0;
+        }
         o->kind[i] = 4 * d + (masked ? run_masked : 0) + (with_a12 ? run_a12 : 0);
         o->waiting[i] = d;
         if (d == 0) {
@@ -757,23 +772,131 @@ static void order_pair(const qel_linear_solver_sparse_t* sp, const l_rows_t* row
     }
 }
 
-/* Builds sp->schedule from L and the patterns; 0, or -1 when memory runs
- * out (nothing is left behind). */
-static int build_schedule(qel_linear_solver_sparse_t* sp) {
+/* The terms of the joint pattern of the columns cols[0 .. n-1] (-1: none),
+ * the entries below the diagonal of L in its rows and columns; mark holds
+ * nt zeros, and again on return. */
+static long joint_terms(const qel_linear_solver_sparse_t* sp, const l_rows_t* rows,
+                        const qel_int_t* cols, int n, char* mark) {
+    long terms = 0;
+    for (int pass = 0; pass < 3; pass++) {
+        for (int q = 0; q < n; q++) {
+            for (qel_int_t i = 0; cols[q] >= 0 && i < sp->nz_sizes[cols[q]]; i++) {
+                qel_int_t t = sp->nz_patterns[cols[q]][i];
+                if (pass == 0) {
+                    mark[t] = 1;
+                } else if (pass == 1 && mark[t] == 1) {
+                    mark[t] = 2; /* counted once */
+                    for (qel_int_t e = rows->row_start[t]; e < rows->row_start[t + 1]; e++) {
+                        terms += mark[rows->entry_column[rows->row_entries[e]]] != 0;
+                    }
+                } else if (pass == 2) {
+                    mark[t] = 0;
+                }
+            }
+        }
+    }
+    return terms;
+}
+
+/* The pairs of pair_columns as groups of `width` columns into groups: two
+ * lanes a pair, four lanes two pairs, the two sharing most terms first (as
+ * pair_columns pairs columns; beyond a few dozen pairs neighbours); returns
+ * the number of groups, or -1 when memory runs out. */
+static qel_int_t group_columns(const qel_linear_solver_sparse_t* sp, const l_rows_t* rows,
+                               const qel_int_t* pairs, qel_int_t n_pairs, int width,
+                               qel_int_t* groups) {
+    if (width == 2) {
+        memcpy(groups, pairs, 2 * (size_t)n_pairs * sizeof(qel_int_t));
+        return n_pairs;
+    }
+    qel_int_t n = 0;
+    if (n_pairs > 32) {
+        for (qel_int_t k = 0; k < n_pairs; k += 2, n++) {
+            for (int q = 0; q < 4; q++) {
+                groups[4 * n + q] = k + q / 2 < n_pairs ? pairs[2 * k + q] : -1;
+            }
+        }
+        return n;
+    }
+    int np = (int)n_pairs;
+    long* shared = (long*)malloc((size_t)np * (size_t)np * sizeof(long));
+    char* paired = (char*)calloc((size_t)np, 1);
+    char* mark = (char*)calloc((size_t)sp->L->nbr_cols, 1);
+    if (shared == nullptr || paired == nullptr || mark == nullptr) {
+        free(shared);
+        free(paired);
+        free(mark);
+        return -1;
+    }
+    for (int a = 0; a < np; a++) {
+        for (int b = a + 1; b < np; b++) {
+            qel_int_t cols[4] = {pairs[2 * a], pairs[2 * a + 1], pairs[2 * b], pairs[2 * b + 1]};
+            shared[a * np + b] = joint_terms(sp, rows, cols, 2, mark) +
+                                 joint_terms(sp, rows, cols + 2, 2, mark) -
+                                 joint_terms(sp, rows, cols, 4, mark);
+        }
+    }
+    for (;;) {
+        int best_a = -1, best_b = -1;
+        long best = -1;
+        for (int a = 0; a < np; a++) {
+            for (int b = a + 1; b < np && !paired[a]; b++) {
+                if (!paired[b] && shared[a * np + b] > best) {
+                    best = shared[a * np + b];
+                    best_a = a;
+                    best_b = b;
+                }
+            }
+        }
+        if (best_a < 0) {
+            break;
+        }
+        paired[best_a] = paired[best_b] = 1;
+        for (int q = 0; q < 2; q++) {
+            groups[4 * n + q] = pairs[2 * best_a + q];
+            groups[4 * n + 2 + q] = pairs[2 * best_b + q];
+        }
+        n++;
+    }
+    for (int a = 0; a < np; a++) {
+        if (!paired[a]) {
+            groups[4 * n] = pairs[2 * a];
+            groups[4 * n + 1] = pairs[2 * a + 1];
+            groups[4 * n + 2] = groups[4 * n + 3] = -1;
+            n++;
+        }
+    }
+    free(shared);
+    free(paired);
+    free(mark);
+    return n;
+}
+
+/* Builds sp->schedule of `width` lanes (2 or 4) from L and the patterns; 0,
+ * or -1 when memory runs out (nothing is left behind). */
+static int build_schedule(qel_linear_solver_sparse_t* sp, int width) {
     const qel_matrix_sparse_csc_t* L = sp->L;
     const qel_matrix_sparse_csc_t* A12 = sp->A12;
     int nt = L->nbr_cols;
     int ncols = A12->nbr_cols;
     l_rows_t rows = {nullptr, nullptr, nullptr};
-    ordering_t o = {nullptr, nullptr, nullptr, nullptr, nullptr,
+    ordering_t o = {nullptr, nullptr, nullptr, nullptr, nullptr, width,
                     nullptr, nullptr, nullptr, nullptr, nullptr};
+    const int w = width;
     qel_sparse_schedule_t* s = (qel_sparse_schedule_t*)calloc(1, sizeof *s);
     qel_int_t* pairs = (qel_int_t*)malloc(2 * (size_t)ncols * sizeof(qel_int_t));
-    int ok = s != nullptr && pairs != nullptr && build_l_rows(L, &rows) == 0 &&
-             (s->n_pairs = pair_columns(sp, pairs)) >= 0;
+    qel_int_t* groups = (qel_int_t*)malloc(4 * (size_t)ncols * sizeof(qel_int_t));
+    qel_int_t n_pairs = 0;
+    int ok = s != nullptr && pairs != nullptr && groups != nullptr &&
+             build_l_rows(L, &rows) == 0 && (n_pairs = pair_columns(sp, pairs)) >= 0;
+    if (ok) {
+        s->width = w;
+        s->n_pairs = group_columns(sp, &rows, pairs, n_pairs, w, groups);
+        ok = s->n_pairs >= 0;
+    }
 
-    /* Sizes: per slot of a pair at most four indices and three per term,
-     * no more than the two columns' own slots and terms need. */
+    /* Sizes: per slot of a group at most 2 + width indices and three per
+     * term, no more than the columns' own slots and terms need. */
     qel_int_t max_terms = 0;
     size_t n_indices = 0;
     if (ok) {
@@ -784,20 +907,20 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
         for (int c = 0; c < ncols; c++) {
             for (qel_int_t i = 0; i < sp->nz_sizes[c]; i++) {
                 qel_int_t t = sp->nz_patterns[c][i];
-                n_indices += 4 + 3 * (size_t)(rows.row_start[t + 1] - rows.row_start[t]);
+                n_indices += 2 + (size_t)w + 3 * (size_t)(rows.row_start[t + 1] - rows.row_start[t]);
             }
         }
         o.slot = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.pattern = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.lanes = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.kind = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
-        o.a12 = (qel_int_t*)malloc(2 * (size_t)nt * sizeof(qel_int_t));
+        o.a12 = (qel_int_t*)malloc((size_t)w * (size_t)nt * sizeof(qel_int_t));
         o.waiting = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.next = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.batch = (qel_int_t*)malloc((size_t)nt * sizeof(qel_int_t));
         o.first = (qel_int_t*)malloc(4 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
         o.ready = (qel_int_t*)malloc(4 * ((size_t)max_terms + 1) * sizeof(qel_int_t));
-        s->wide = 2 * (long)nt > 65535 || L->nnz > 65535 || A12->nnz >= 65535;
+        s->wide = (long)w * nt > 65535 || L->nnz > 65535 || A12->nnz >= 65535;
         size_t width = s->wide ? sizeof(int32_t) : sizeof(uint16_t);
         size_t total = (size_t)sp->M1->nnz;
         s->records = malloc((n_indices > 0 ? n_indices : 1) * width);
@@ -814,27 +937,29 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
              s->pair_lanes != nullptr && s->entry_lane != nullptr;
     }
     for (qel_int_t t = 0; ok && t < nt; t++) o.slot[t] = -1;
-    /* Each pair's slots, and where each entry of M1 lies among them. */
+    /* Each group's slots, and where each entry of M1 lies among them. */
     if (ok) {
         size_t n_lanes = 0;
         for (qel_int_t k = 0; k < s->n_pairs; k++) {
             s->pair_lanes[k] = n_lanes;
-            qel_int_t size = joint_pattern(sp, &o, pairs[2 * k], pairs[2 * k + 1]);
-            for (int lane = 0; lane < 2; lane++) {
-                int c = pairs[2 * k + lane];
+            qel_int_t size = joint_pattern(sp, &o, groups + w * k);
+            for (int lane = 0; lane < w; lane++) {
+                qel_int_t c = groups[w * k + lane];
                 for (qel_int_t i = 0; c >= 0 && i < sp->nz_sizes[c]; i++) {
                     s->entry_lane[sp->nz_offsets[c] + i] =
-                        (qel_int_t)(n_lanes + 2 * (size_t)o.slot[sp->nz_patterns[c][i]] + lane);
+                        (qel_int_t)(n_lanes + (size_t)w * (size_t)o.slot[sp->nz_patterns[c][i]] +
+                                    (size_t)lane);
                 }
             }
             for (qel_int_t i = 0; i < size; i++) o.slot[o.pattern[i]] = -1;
-            n_lanes += 2 * (size_t)size;
+            n_lanes += (size_t)w * (size_t)size;
         }
         s->pair_lanes[s->n_pairs] = n_lanes;
-        s->lanes = (double*)aligned_alloc(16, (n_lanes + 2) * sizeof(double));
+        s->lanes = (double*)aligned_alloc((size_t)w * sizeof(double),
+                                          (n_lanes + (size_t)w) * sizeof(double));
         ok = s->lanes != nullptr;
         if (ok) {
-            memset(s->lanes, 0, (n_lanes + 2) * sizeof(double));
+            memset(s->lanes, 0, (n_lanes + (size_t)w) * sizeof(double));
         }
     }
     if (ok) {
@@ -844,11 +969,11 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
             s->pair_runs[k] = n_runs;
             s->pair_records[k] = n_records;
             if (s->wide) {
-                order_pair(sp, &rows, &o, max_terms, pairs[2 * k], pairs[2 * k + 1], s->runs,
-                           &n_runs, (int32_t*)s->records, &n_records);
+                order_pair(sp, &rows, &o, max_terms, groups + w * k, s->runs, &n_runs,
+                           (int32_t*)s->records, &n_records);
             } else {
-                order_pair(sp, &rows, &o, max_terms, pairs[2 * k], pairs[2 * k + 1], s->runs,
-                           &n_runs, (uint16_t*)s->records, &n_records);
+                order_pair(sp, &rows, &o, max_terms, groups + w * k, s->runs, &n_runs,
+                           (uint16_t*)s->records, &n_records);
             }
         }
         s->pair_runs[s->n_pairs] = n_runs;
@@ -865,6 +990,7 @@ static int build_schedule(qel_linear_solver_sparse_t* sp) {
     }
     free_l_rows(&rows);
     free(pairs);
+    free(groups);
     qel_int_t* work[] = {o.slot, o.pattern, o.lanes, o.kind, o.a12,
                          o.waiting, o.next, o.batch, o.first, o.ready};
     for (qel_int_t* w : work) free(w);
@@ -927,19 +1053,106 @@ static const T* substitute_run(const T* r, qel_int_t terms, qel_int_t rows, cons
         default: return substitute_rows<T, -1, F>(r, rows, terms, Lx, a12, y);
     }
 }
+
+/* The same with four lanes in AVX's 256-bit registers, compiled for AVX
+ * alone and run only where the processor has it: each lane the same
+ * multiplication, subtraction and masking as in the two-lane code, no
+ * fused operation. */
+template <typename T, int D, int F>
+__attribute__((target("avx"))) static const T* substitute_rows_avx(const T* r, qel_int_t rows,
+                                                                    qel_int_t terms,
+                                                                    const double* Lx,
+                                                                    const double* a12, double* y) {
+    /* Per lane code (bit l: lane l): the lanes a masked term keeps. */
+    alignas(32) static const uint64_t keep[16][4] = {
+        {0, 0, 0, 0},         {~0ull, 0, 0, 0},         {0, ~0ull, 0, 0},
+        {~0ull, ~0ull, 0, 0}, {0, 0, ~0ull, 0},         {~0ull, 0, ~0ull, 0},
+        {0, ~0ull, ~0ull, 0}, {~0ull, ~0ull, ~0ull, 0}, {0, 0, 0, ~0ull},
+        {~0ull, 0, 0, ~0ull}, {0, ~0ull, 0, ~0ull},     {~0ull, ~0ull, 0, ~0ull},
+        {0, 0, ~0ull, ~0ull}, {~0ull, 0, ~0ull, ~0ull}, {0, ~0ull, ~0ull, ~0ull},
+        {~0ull, ~0ull, ~0ull, ~0ull}};
+    const T none = (T)~(T)0;
+    const qel_int_t d = D >= 0 ? D : terms;
+    const int masked = (F & run_masked) != 0;
+    for (qel_int_t i = 0; i < rows; i++, r += 2 + (2 + masked) * d + ((F & run_a12) ? 4 : 0)) {
+        __m256d acc = _mm256_setzero_pd();
+        if (F & run_a12) {
+            const T* a = r + 2 + (2 + masked) * d;
+            acc = _mm256_set_pd(a[3] != none ? a12[a[3]] : 0.0, a[2] != none ? a12[a[2]] : 0.0,
+                                a[1] != none ? a12[a[1]] : 0.0, a[0] != none ? a12[a[0]] : 0.0);
+        }
+#pragma GCC unroll 8
+        for (qel_int_t j = 0; j < d; j++) {
+            __m256d p = _mm256_mul_pd(_mm256_broadcast_sd(Lx + r[2 + 2 * j]),
+                                      _mm256_load_pd(y + r[3 + 2 * j]));
+            if (F & run_masked) {
+                p = _mm256_and_pd(p, _mm256_load_pd((const double*)keep[r[2 + 2 * d + j]]));
+            }
+            acc = _mm256_sub_pd(acc, p);
+        }
+        _mm256_store_pd(y + r[0], _mm256_mul_pd(acc, _mm256_broadcast_sd(Lx + r[1])));
+    }
+    return r;
+}
+
+template <typename T, int F>
+__attribute__((target("avx"))) static const T* substitute_run_avx(const T* r, qel_int_t terms,
+                                                                   qel_int_t rows,
+                                                                   const double* Lx,
+                                                                   const double* a12, double* y) {
+    if (F & run_masked) {
+        return substitute_rows_avx<T, -1, F>(r, rows, terms, Lx, a12, y);
+    }
+    switch (terms) {
+        case 0: return substitute_rows_avx<T, 0, F>(r, rows, terms, Lx, a12, y);
+        case 1: return substitute_rows_avx<T, 1, F>(r, rows, terms, Lx, a12, y);
+        case 2: return substitute_rows_avx<T, 2, F>(r, rows, terms, Lx, a12, y);
+        case 3: return substitute_rows_avx<T, 3, F>(r, rows, terms, Lx, a12, y);
+        case 4: return substitute_rows_avx<T, 4, F>(r, rows, terms, Lx, a12, y);
+        case 5: return substitute_rows_avx<T, 5, F>(r, rows, terms, Lx, a12, y);
+        case 6: return substitute_rows_avx<T, 6, F>(r, rows, terms, Lx, a12, y);
+        default: return substitute_rows_avx<T, -1, F>(r, rows, terms, Lx, a12, y);
+    }
+}
+
+/* The columns of a four-lane group into its lanes y. */
+template <typename T>
+__attribute__((target("avx"), noinline)) static void substitute_group_avx(
+    const T* r, const qel_int_t* runs, const qel_int_t* runs_end, const double* Lx,
+    const double* a12, double* y) {
+    for (const qel_int_t* run = runs; run < runs_end; run += 3) {
+        switch (run[1]) {
+            case 0: r = substitute_run_avx<T, 0>(r, run[0], run[2], Lx, a12, y); break;
+            case run_a12: r = substitute_run_avx<T, run_a12>(r, run[0], run[2], Lx, a12, y); break;
+            case run_masked:
+                r = substitute_run_avx<T, run_masked>(r, run[0], run[2], Lx, a12, y);
+                break;
+            default:
+                r = substitute_run_avx<T, run_a12 | run_masked>(r, run[0], run[2], Lx, a12, y);
+                break;
+        }
+    }
+}
+
+/* Whether this processor (and its operating system) runs AVX code. */
+static int has_avx() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+}
 #endif
 
-/* The same lane by lane in plain C++, for machines without SSE2: a masked
- * term is left out of the lanes it does not keep. */
+/* The same lane by lane in plain C++, for machines without SSE2, for any
+ * number of lanes w: a masked term is left out of the lanes it does not
+ * keep. */
 template <typename T>
 static const T* substitute_run_portable(const T* r, qel_int_t terms, int flags, qel_int_t rows,
-                                        const double* Lx, const double* a12, double* y) {
+                                        int w, const double* Lx, const double* a12, double* y) {
     const T none = (T)~(T)0;
     const int masked = (flags & run_masked) != 0;
-    const qel_int_t with_a12 = (flags & run_a12) ? 2 : 0;
+    const qel_int_t with_a12 = (flags & run_a12) ? w : 0;
     for (qel_int_t i = 0; i < rows; i++, r += 2 + (2 + masked) * terms + with_a12) {
         const T* start = r + 2 + (2 + masked) * terms;
-        for (int lane = 0; lane < 2; lane++) {
+        for (int lane = 0; lane < w; lane++) {
             double acc = with_a12 && start[lane] != none ? a12[start[lane]] : 0.0;
             for (qel_int_t j = 0; j < terms; j++) {
                 if (masked && !(r[2 + 2 * terms + j] & (1 << lane))) {
@@ -953,14 +1166,22 @@ static const T* substitute_run_portable(const T* r, qel_int_t terms, int flags, 
     return r;
 }
 
-/* The columns of a pair into its lanes y, from its records r and its
- * runs, L's diagonal holding its reciprocals. Kept out of line: its loops
- * get the registers to themselves. */
+/* The columns of a group of w lanes into its lanes y, from its records r
+ * and its runs, L's diagonal holding its reciprocals: four lanes with AVX,
+ * two with SSE2, else (or when `portable`) lane by lane. Kept out of line:
+ * its loops get the registers to themselves. */
 template <typename T>
 __attribute__((noinline)) static void substitute_pair(const T* r, const qel_int_t* runs,
-                                                      const qel_int_t* runs_end, int portable,
-                                                      const double* Lx, const double* a12,
-                                                      double* y) {
+                                                      const qel_int_t* runs_end, int w,
+                                                      int portable, const double* Lx,
+                                                      const double* a12, double* y) {
+#ifdef QEL_SUBSTITUTION_SSE2
+    if (w == 4 && !portable && qel_linear_solver_sparse_substitution_width() == 4) {
+        substitute_group_avx<T>(r, runs, runs_end, Lx, a12, y);
+        return;
+    }
+#endif
+    portable = portable || w != 2;
     for (const qel_int_t* run = runs; run < runs_end; run += 3) {
 #ifdef QEL_SUBSTITUTION_SSE2
         if (!portable) {
@@ -977,7 +1198,7 @@ __attribute__((noinline)) static void substitute_pair(const T* r, const qel_int_
             continue;
         }
 #endif
-        r = substitute_run_portable<T>(r, run[0], run[1], run[2], Lx, a12, y);
+        r = substitute_run_portable<T>(r, run[0], run[1], run[2], w, Lx, a12, y);
     }
 }
 
@@ -1030,6 +1251,8 @@ static void log_sparsity(qel_block_solver_t* bs, const qel_linear_solver_sparse_
     qel_log_leave(bs->log, node);
 }
 
+static int substitution_width() { return qel_linear_solver_sparse_substitution_width(); }
+
 int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
     qel_linear_solver_t* solver = (qel_linear_solver_t*)bs->solver;
     qel_linear_solver_sparse_t* sp =
@@ -1081,7 +1304,8 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
         sp->work_x = (double**)calloc(1, sizeof(double*));
         if (sp->work_x == nullptr ||
             (sp->work_x[0] = (double*)calloc((size_t)work_size, sizeof(double))) == nullptr ||
-            build_patterns(bs, sp) != 0 || build_schedule(sp) != 0) {
+            build_patterns(bs, sp) != 0 ||
+            build_schedule(sp, sp->portable_substitution ? 2 : substitution_width()) != 0) {
             qel_log_node(bs->log, logError, "MemoryAllocationFailed",
                          "Could not allocate memory for block solver");
             ok = 0;
@@ -1095,6 +1319,31 @@ int qel_linear_solver_sparse_setup(qel_block_solver_t* bs) {
     }
     log_sparsity(bs, sp);
     return 0;
+}
+
+int qel_linear_solver_sparse_substitution_width() {
+#ifdef QEL_SUBSTITUTION_SSE2
+    static const int width = has_avx() ? 4 : 2;
+    return width;
+#else
+    return 2;
+#endif
+}
+
+int qel_linear_solver_sparse_rebuild_schedule(qel_linear_solver_sparse_t* sp, int width) {
+    if (sp == nullptr || sp->schedule == nullptr || (width != 2 && width != 4)) {
+        return -1;
+    }
+    qel_sparse_schedule_t* old = sp->schedule;
+    if (build_schedule(sp, width) != 0) {
+        return -1;
+    }
+    free_schedule(old);
+    return 0;
+}
+
+int qel_linear_solver_sparse_schedule_width(const qel_linear_solver_sparse_t* sp) {
+    return sp->schedule != nullptr ? sp->schedule->width : 0;
 }
 
 /* ---- evaluation ---- */
@@ -1219,10 +1468,10 @@ int qel_linear_solver_sparse_compute_jacobian(qel_block_solver_t* bs) {
         double* y = s->lanes + s->pair_lanes[k];
         if (s->wide) {
             substitute_pair((const int32_t*)s->records + s->pair_records[k], runs, runs_end,
-                            sp->portable_substitution, L->x, sp->A12->x, y);
+                            s->width, sp->portable_substitution, L->x, sp->A12->x, y);
         } else {
             substitute_pair((const uint16_t*)s->records + s->pair_records[k], runs, runs_end,
-                            sp->portable_substitution, L->x, sp->A12->x, y);
+                            s->width, sp->portable_substitution, L->x, sp->A12->x, y);
         }
     }
     for (qel_int_t c = 0; c < sp->A12->nbr_cols; c++) {

@@ -55,7 +55,8 @@ typedef struct qel_linear_solver_sparse_t {
      * one the column-wise substitution gives. */
     struct qel_sparse_schedule_t* schedule;
     /* 1: the substitution lane by lane in plain C++, as on machines without
-     * SSE2 (tests compare the two); 0: two lanes at once. */
+     * SSE2 (tests compare the paths); 0: four lanes at once where the
+     * processor has AVX, else two. */
     int portable_substitution;
     /* When the block says which values of L can change between evaluations
      * (QEL_BLOCK_JACOBIAN_L_VARYING_COUNT), L is asked whole once and then
@@ -80,6 +81,13 @@ int qel_linear_solver_sparse_compute_jacobian(struct qel_block_solver_t* block_s
 /* M1's values from the last Jacobian, in the order of its entries, into x
  * (M1->nnz of them): the substitution keeps them in its own layout. */
 void qel_linear_solver_sparse_m1_values(const qel_linear_solver_sparse_t* sp, double* x);
+/* The lanes the substitution uses on this processor: 4 with AVX, else 2. */
+int qel_linear_solver_sparse_substitution_width(void);
+/* The schedule built again for `width` lanes (2 or 4), so that tests can
+ * run every path on the same data; a four-lane schedule runs lane by lane
+ * on a processor without AVX. 0, or -1 (the old schedule kept). */
+int qel_linear_solver_sparse_rebuild_schedule(qel_linear_solver_sparse_t* sp, int width);
+int qel_linear_solver_sparse_schedule_width(const qel_linear_solver_sparse_t* sp);
 /* Frees the torn data; a block without any is accepted. */
 void qel_linear_solver_sparse_delete(struct qel_block_solver_t* block_solver);
 

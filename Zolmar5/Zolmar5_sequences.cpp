@@ -1,5 +1,5 @@
 /* Running a sequence of generated pieces. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 
 int model_run_pieces(qel_t* qel, model_piece_t const* pieces, int n) {
     int status = 0;

@@ -1,5 +1,5 @@
 /* The derivative callback: the seventeen derivative pieces in order. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "qel_dyn_mem.h"
 
 model_piece_t model_ode_derivatives_pieces[N_derivative_pieces] = {

@@ -1,7 +1,7 @@
 /* Derivative pieces 11 and 12: the front suspension's joint and rod forces
  * once the torn block is solved and the state derivatives are formed.
  * Neither solves a block; both return 0. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_front_joint_forces.h"
 
 using namespace zolmar5::front_forces;

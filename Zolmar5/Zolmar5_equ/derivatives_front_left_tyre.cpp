@@ -1,6 +1,6 @@
 /* Derivative piece 6, and its first run: the front-left wheel from its
  * grid to the tyre forces and moments resolved at the hub. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_front_wheels.h"
 #include "derivatives_front_wheel_instances.h"
 

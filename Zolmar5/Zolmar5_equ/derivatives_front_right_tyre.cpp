@@ -1,7 +1,7 @@
 /* Derivative piece 8: the front-right wheel, motor 2's torque limit, the
  * front-right king pin, the steering, and the velocity terms of the torn
  * multibody block (solved next, in piece 9). It solves no block. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_front_right_tyre.h"
 #include "qel_dyn_mem.h"
 #include "Zolmar5_zvec.h"

@@ -1,7 +1,7 @@
 /* Derivative piece 7, and its second run: the front-right wheel's hub,
  * its road contact frames, its compression-profile grid and the first
  * cell mean of the grid, which piece 8 continues. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_front_wheels.h"
 #include "derivatives_front_wheel_instances.h"
 

@@ -3,7 +3,7 @@
  * stabilizer's linkages, the front springs and dampers, the chassis's air
  * resistance, the steering shaft with its rates and the steer links' rod
  * frames, in the sorted order of the model's equations. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "derivatives_front_suspension_positions.h"
 

@@ -1,7 +1,7 @@
 /* Derivative pieces 13 and 14: reported joint loads after the torn block.
  * Neither solves a block, so both return 0; a failed force-pair assertion
  * leaves through the evaluation's try point instead. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "derivatives_rear_joint_loads.h"
 

@@ -3,7 +3,7 @@
  * second stretch of the rear suspension's velocity kinematics, the
  * front-left linkage and the start of the front-left wheel's (wheel_1) road
  * contact and compression grid (piece 6 continues it). */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_rear_motor_limit.h"
 #include "derivatives_linkage_velocity_stages.h"
 #include "derivatives_rear_wheels.h"

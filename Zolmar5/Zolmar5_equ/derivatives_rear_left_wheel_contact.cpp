@@ -1,7 +1,7 @@
 /* Derivative piece 4: the rear-left linkage's velocity kinematics and the
  * rear-left wheel's (wheel_3) hub, road query, contact frames, compression
  * grid and the first half of its contact patch. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_linkage_velocity_stages.h"
 #include "derivatives_rear_wheels.h"
 

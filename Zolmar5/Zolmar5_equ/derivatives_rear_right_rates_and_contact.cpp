@@ -3,7 +3,7 @@
  * that the tyre forces of piece 3 use. */
 #include <string.h>
 
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "derivatives_rear_right_rates_and_contact.h"
 

@@ -2,7 +2,7 @@
  * contact frame, vertical load, friction, tyre forces and moments, motor
  * 4's torque limit and the first stretch of the rear suspension's velocity
  * kinematics. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_rear_motor_limit.h"
 #include "derivatives_linkage_velocity_stages.h"
 #include "derivatives_rear_wheels.h"

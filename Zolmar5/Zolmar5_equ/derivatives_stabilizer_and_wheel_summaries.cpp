@@ -2,7 +2,7 @@
  * summary and the force and contact summaries of wheels 1, 2 and the first
  * part of wheel 3. It solves no block, takes nothing from the function
  * memory pool and returns 0. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_summaries.h"
 #include "qel_dyn_mem.h"
 #include "Zolmar5_zvec.h"

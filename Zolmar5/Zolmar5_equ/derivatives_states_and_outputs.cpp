@@ -1,6 +1,6 @@
 /* Derivative piece 10: state derivatives from the torn block's result and
  * the outputs that the importer reads by value reference. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "derivatives_states_and_outputs.h"
 

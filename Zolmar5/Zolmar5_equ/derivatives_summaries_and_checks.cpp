@@ -5,7 +5,7 @@
  * points. Returns the OR of its 33 block statuses. The monitor messages of
  * the checks come from the pool under the piece's mark, released at the
  * end; an error-level check leaves through the try point instead. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "derivatives_summaries.h"
 #include "derivatives_summary_forms.h"
 #include "qel_dyn_mem.h"

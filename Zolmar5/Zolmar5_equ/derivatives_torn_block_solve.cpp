@@ -1,6 +1,6 @@
 /* Derivative piece 9: the solve of the torn multibody block (block 0). From
  * here on its iteration and torn variables are current in the vector. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 
 int model_ode_derivatives_9(qel_t* qel) {

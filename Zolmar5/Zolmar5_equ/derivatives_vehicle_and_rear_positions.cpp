@@ -2,7 +2,7 @@
  * and the rear and front-right suspension kinematics, in the model's
  * order. Returns the OR of the statuses of blocks 2, 1 and 3; a failed
  * solve does not stop the piece. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "derivatives_vehicle_and_rear_positions.h"
 

@@ -1,5 +1,5 @@
 /* The initialization callback: the eighteen initialization pieces in order. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "qel_dyn_mem.h"
 
 model_piece_t model_ode_initialize_pieces[N_initialization_pieces] = {

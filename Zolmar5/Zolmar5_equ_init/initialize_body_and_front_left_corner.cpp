@@ -1,7 +1,7 @@
 /* Initialization piece 0: body and steering start, front-left linkage,
  * front-left wheel on the road. Domain problems only log; the piece
  * always returns 0 (a compiled function that fails leaves it by a jump). */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "initialize_front_left_sections.h"
 

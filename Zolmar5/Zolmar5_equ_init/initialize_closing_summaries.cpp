@@ -2,7 +2,7 @@
  * rear-axle summaries, the wheels' road-contact summaries, the chassis,
  * battery, motor and arm-load summaries, and the closing initial equations
  * (four wheel parameters, the loss energies at zero, the last pre values). */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_joint_loads.h"
 #include "Zolmar5_zvec.h"
 #include "qel_dyn_mem.h"

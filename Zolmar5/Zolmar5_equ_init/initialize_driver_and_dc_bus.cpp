@@ -9,7 +9,7 @@
  * that solve left; a failed check leaves it through the try point. */
 #include <string.h>
 
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_driver_and_dc_bus.h"
 #include "qel_try.h"
 

@@ -2,7 +2,7 @@
  * suspension linkages, the steering shaft's joint angles and the front
  * stabilizer's left linkage; it ends inside the right linkage's link 1,
  * with the stored length of its axial vector. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_joint_loads.h"
 #include "Zolmar5_zvec.h"
 #include "qel_dyn_mem.h"

@@ -3,7 +3,7 @@
  * remaining steering frames, the front-left spring and damper. Domain
  * problems only log; the piece always returns 0 (a failing friction
  * lookup leaves it by a jump). */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "initialize_front_left_sections.h"
 

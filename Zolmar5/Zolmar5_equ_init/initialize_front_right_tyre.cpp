@@ -1,7 +1,7 @@
 /* Initialization piece 3: the front-right wheel's patch, velocities, tyre
  * and hub, the battery, supply voltage and motor 2's limits, the steer
  * link and the damper line of the front-right linkage. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_front_right_forms.h"
 
 int model_ode_initialize_3(qel_t* qel) {

@@ -2,7 +2,7 @@
  * front-right wheel's road contact (contact point selector 2.0), its
  * compression-profile grid and the first half of the grid's reduction to
  * a contact patch, up to the patch's longitudinal direction. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_front_right_forms.h"
 
 namespace zolmar5 {

@@ -4,7 +4,7 @@
  * operating limits, the front-left wheel's tyre moments and hub loads and
  * the rear-left linkage's lower and upper inner joints. Its status is
  * always 0. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_front_stabilizer_and_rear_left.h"
 
 using namespace zolmar5::init45;

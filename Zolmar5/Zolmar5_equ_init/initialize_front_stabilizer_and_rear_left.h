@@ -24,7 +24,7 @@ using d67::layer_record;
 using d67::matrix33_record;
 using d67::vector3_record;
 
-/* Piece 4: e, a and b of the front stabilizer's two branch choices. */
+/* model_ode_initialize_4: e, a and b of the front stabilizer's two branch choices. */
 struct piece4_arrays {
     vector3_record left_e, left_a, left_b;
     vector3_record right_e, right_a, right_b;
@@ -35,27 +35,28 @@ struct piece4_arrays {
     }
 };
 
-/* Piece 5, in declaration order: the two rear-left branch choices, the
- * road queries and the road frame, and the contact-patch aggregation. */
+/* model_ode_initialize_5's array descriptors, in the order the function
+ * takes them (the numbers beside them): the two rear-left branch choices,
+ * the road queries and the road frame, and the contact-patch aggregation. */
 struct piece5_arrays {
-    vector3_record upper_e, upper_a, upper_b;          /* 1-3 */
-    vector3_record king_e, king_a, king_b;             /* 4-6 */
-    vector3_record plane_result, plane_point, plane_direction; /* 7-9 */
-    vector3_record normal, tangent, normal_again;      /* 10-12 */
-    matrix33_record road_frame;                        /* 13 */
-    vector3_record frame_x, frame_z;                   /* 14, 15 */
-    cells_record centres;                              /* 16 */
-    grid_record profile;                               /* 17 */
-    cell_layer_record areas;                           /* 18 */
-    grid_record polar_profile;                         /* 19 */
-    layer_record clipped;                              /* 20 */
-    layer_record compression, zeros;                   /* 21, 22 */
-    cell_layer_record cell_means;                      /* 23 */
-    layer_record clipped_again;                        /* 24 */
-    vector3_record mean_point;                         /* 25 */
-    cells_record mean_values;                          /* 26 */
-    cell_layer_record mean_weights;                    /* 27 */
-    vector3_record mean_default;                       /* 28 */
+    vector3_record upper_e, upper_a, upper_b;          /* descriptors 1-3 */
+    vector3_record king_e, king_a, king_b;             /* descriptors 4-6 */
+    vector3_record plane_result, plane_point, plane_direction; /* descriptors 7-9 */
+    vector3_record normal, tangent, normal_again;      /* descriptors 10-12 */
+    matrix33_record road_frame;                        /* descriptor 13 */
+    vector3_record frame_x, frame_z;                   /* descriptors 14, 15 */
+    cells_record centres;                              /* descriptor 16 */
+    grid_record profile;                               /* descriptor 17 */
+    cell_layer_record areas;                           /* descriptor 18 */
+    grid_record polar_profile;                         /* descriptor 19 */
+    layer_record clipped;                              /* descriptor 20 */
+    layer_record compression, zeros;                   /* descriptors 21, 22 */
+    cell_layer_record cell_means;                      /* descriptor 23 */
+    layer_record clipped_again;                        /* descriptor 24 */
+    vector3_record mean_point;                         /* descriptor 25 */
+    cells_record mean_values;                          /* descriptor 26 */
+    cell_layer_record mean_weights;                    /* descriptor 27 */
+    vector3_record mean_default;                       /* descriptor 28 */
 
     void prepare() {
         upper_e.prepare(1, 3);

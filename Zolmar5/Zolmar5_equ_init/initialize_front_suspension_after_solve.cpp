@@ -3,7 +3,7 @@
  * the model's checks on joint singularities, line-element lengths and the
  * steering shaft's ends. It solves no block and returns 0; a failed check
  * leaves it through the evaluation's try point. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_front_suspension_after_solve.h"
 
 using namespace zolmar5::init_11_12;

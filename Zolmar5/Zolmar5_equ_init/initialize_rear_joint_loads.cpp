@@ -2,7 +2,7 @@
  * linkage, the front suspension's summary values, the reported joint loads
  * of the rear suspension linkages and the rear stabilizer's left linkage
  * up to the first world component of its link 2's joint-2 force. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_joint_loads.h"
 #include "Zolmar5_zvec.h"
 #include "qel_dyn_mem.h"

@@ -3,7 +3,7 @@
  * contact point and frames, compression-profile grid and contact-patch
  * aggregation. Its status is always 0; an unreadable road file leaves it
  * by the road's error. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_front_stabilizer_and_rear_left.h"
 
 using namespace zolmar5::init45;

@@ -3,7 +3,7 @@
  * linkage's king pin and steering link, motor 3's limits with the piece's
  * switches, the rear stabilizer's position level and the rear-right lower
  * arm's frame. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_rear_corner_sections.h"
 
 using namespace zolmar5::i67;

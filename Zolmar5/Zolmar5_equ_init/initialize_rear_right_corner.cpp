@@ -2,7 +2,7 @@
  * rear-right linkage's spring, damper, upper inner joints and king pin,
  * and the rear-right wheel's (wheel_4) road contact with its compression
  * grid. It turns and reads no switch. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "initialize_rear_corner_sections.h"
 
 using namespace zolmar5::i67;

@@ -3,7 +3,7 @@
  * of the rear stabilizer's right linkage. */
 #include <string.h>
 
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "initialize_rear_right_tyre.h"
 

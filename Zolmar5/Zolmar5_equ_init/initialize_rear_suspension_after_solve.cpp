@@ -4,7 +4,7 @@
  * Its checks are errors: a failed one ends the initialization at the try
  * point, so the later stretches do not run. It turns no switch, solves no
  * block and allocates nothing; it returns 0. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "initialize_rear_suspension_after_solve.h"
 

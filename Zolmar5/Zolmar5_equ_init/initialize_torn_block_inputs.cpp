@@ -1,7 +1,7 @@
 /* Initialization piece 9: closes the rear stabilizer's right linkage at
  * velocity level and forms the remaining inputs of the torn multibody
  * block. No switches, no block solves. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "initialize_rear_right_tyre.h"
 

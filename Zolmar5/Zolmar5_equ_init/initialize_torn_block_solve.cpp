@@ -1,7 +1,7 @@
 /* Initialization piece 10: solves the torn multibody block of the
  * initialization system (entry 0 of its block list, "(init)1") from what
  * pieces 0 to 9 computed, and passes the solver's status on. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 
 int model_ode_initialize_10(qel_t* qel) {

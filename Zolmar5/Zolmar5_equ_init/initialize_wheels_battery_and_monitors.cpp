@@ -4,7 +4,7 @@
  * result and the next statement runs. An error-level check or monitor
  * report leaves at the try point, which gives the function memory back;
  * the mark is released here on the normal path. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "initialize_wheels_battery_and_monitors.h"
 

@@ -3,7 +3,7 @@
  * algebraic variables). Each is a copy of its source parameter, four of
  * them scaled by 0.96; no target is the source of another row, so every
  * target takes its source as it stood on entry. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 
 namespace {

@@ -1,6 +1,6 @@
 /* The dependent-parameter callback: the nineteen dependent-parameter pieces,
  * then the parameter-dependent start values. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "qel_dyn_mem.h"
 
 model_piece_t model_init_eval_dependent_parameters_pieces[N_dependent_parameter_pieces] = {

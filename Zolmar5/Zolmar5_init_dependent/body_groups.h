@@ -10,7 +10,7 @@
 #define ZOLMAR5_BODY_GROUPS_H
 
 #include "geometry_forms.h"
-#include "piece_calls.h"
+#include "compiled_function_calls.h"
 
 namespace zolmar5 {
 namespace geometry {

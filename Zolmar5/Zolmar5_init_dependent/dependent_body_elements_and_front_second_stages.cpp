@@ -3,7 +3,7 @@
  * linkage's lower inner joints, lower arm, upright, upper arm and steering
  * stages and mounts, and the front-right linkage's hardpoint vectors and
  * second stages up to its steering. It writes 12591-13272. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "battery_dashboard_world.h"
 #include "dependent_groups.h"
 #include "external_objects.h"

@@ -9,7 +9,7 @@
  * finishes. */
 #include <array>
 
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "body_groups.h"
 
 #define BC "vehicle.powertrain.batteryPack.core"

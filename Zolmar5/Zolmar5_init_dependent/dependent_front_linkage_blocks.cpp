@@ -3,7 +3,7 @@
  * from its opening values to its spring, damper and mounts, with the
  * front-right linkage's mirrored hard points and its lower arm.
  * Real entries 6148 to 7140 and integer entries 21674 to 21680. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_forms.h"
 #include "linkage_forms.h"
 

@@ -6,7 +6,7 @@
  * then the front stabilizer's linkages, the rear-left linkage (joints, arm
  * bodies, upright boxes, king pin, steering lever, steer link) and the
  * rear-right lower arm as far as its cross rod. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "body_groups.h"
 
 #define FR "vehicle.chassis.frontSuspension.rightLinkage"

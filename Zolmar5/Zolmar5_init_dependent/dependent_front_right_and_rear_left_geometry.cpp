@@ -3,7 +3,7 @@
  * lower arm, and the first part of the rear-left linkage (entries
  * 10879..11738). It reads dependent parameters of pieces 1 and 2, so it
  * runs after them in each evaluation. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_components.h"
 
 int model_init_eval_dependent_parameters_5(qel_t* qel) {

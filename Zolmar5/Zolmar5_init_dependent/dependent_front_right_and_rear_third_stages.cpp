@@ -3,7 +3,7 @@
  * copies and rack inertia, the front stabilizer's third stage, the
  * rear-left linkage's third stages and the rear-right lower arm, mounts
  * and inner joints. It writes 15169-15931. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_groups.h"
 
 using namespace zolmar5;

@@ -7,7 +7,7 @@
  * Once-only code, driven by a table whose rows are the piece's statement
  * groups in the order of the entries they write (19976 to 20972, each
  * exactly once). */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "dependent_forms.h"
 #include "tensor_forms.h"

@@ -5,7 +5,7 @@
  *
  * Once-only code, driven by a table whose rows write z[20973 .. 21440] in
  * ascending order, each entry exactly once. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "Zolmar5_zvec.h"
 #include "tensor_forms.h"
 

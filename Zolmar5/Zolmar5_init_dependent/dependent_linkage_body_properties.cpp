@@ -3,7 +3,7 @@
  * Body properties of the front-right linkage, the steering column mounts
  * and the front stabilizer's linkages; then those of the rear-left and
  * rear-right linkages and of the rear stabilizer's linkages. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "body_groups.h"
 
 #define FR "vehicle.chassis.frontSuspension.rightLinkage"

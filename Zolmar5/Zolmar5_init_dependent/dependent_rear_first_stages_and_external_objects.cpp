@@ -5,7 +5,7 @@
  * temperature labels, and the construction of external objects 0 to 4. It
  * writes the real parameters 11739-12590 and the integer parameters
  * 21721-21746, each once and in ascending order. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "battery_dashboard_world.h"
 #include "dependent_groups.h"
 #include "external_objects.h"

@@ -2,7 +2,7 @@
  * and second stages, the rear stabilizer's second stage and the wheels'
  * hub frames, running-surface grids and resolved inertias (wheel 4's in
  * part). It writes 13899-14463. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_groups.h"
 
 using namespace zolmar5;

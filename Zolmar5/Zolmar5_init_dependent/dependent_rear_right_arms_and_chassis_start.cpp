@@ -7,7 +7,7 @@
  * terms. */
 #include <stdio.h>
 
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "body_groups.h"
 
 #define RR "vehicle.chassis.rearSuspension.rightLinkage"

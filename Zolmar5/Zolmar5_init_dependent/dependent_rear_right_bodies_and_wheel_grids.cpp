@@ -6,7 +6,7 @@
  * motion, the battery pack, the motor bearing mounts, the road directions,
  * the ground path positions, the table limits and the front-left linkage's
  * upper joints and upper arm. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "body_groups.h"
 
 #define RR "vehicle.chassis.rearSuspension.rightLinkage"

@@ -3,7 +3,7 @@
  * the rear stabilizer and springs, and wheel 1's tyre coefficients, all
  * from independent parameters (entries 8092..9085, boolean 21872, strings
  * 149..153). */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_components.h"
 
 int model_init_eval_dependent_parameters_2(qel_t* qel) {

@@ -4,7 +4,7 @@
  * tables' abscissa limits and tables 6 and 7, the body mass copies, the
  * front-left linkage's third stages and the front-right lower arm and
  * inner joints. It writes 14464-15168 and the booleans 21894-21908. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "battery_dashboard_world.h"
 #include "dependent_groups.h"
 #include "external_objects.h"

@@ -3,7 +3,7 @@
  * and the rear-left linkage up to the cross rod of its upper arm.
  * Real entries 7141 to 8091. */
 #include "Zolmar5_funcs.h"
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_forms.h"
 #include "linkage_forms.h"
 

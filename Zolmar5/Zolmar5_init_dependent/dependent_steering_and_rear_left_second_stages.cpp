@@ -3,7 +3,7 @@
  * second stage, and the rear-left linkage's lower inner joints, lower arm,
  * upright, upper arm and steering stages and mounts. It writes
  * 13273-13898. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_groups.h"
 
 using namespace zolmar5;

@@ -4,7 +4,7 @@
  * file located among the unit's resources (entries 9086..9995, integers
  * 21681..21720 and 21747..21751, booleans 21873..21883, strings
  * 154..187). Everything is read from independent parameters. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_components.h"
 
 /* The road surface object opens its file under this name, string 187. */

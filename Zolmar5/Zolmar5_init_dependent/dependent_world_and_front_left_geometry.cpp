@@ -4,7 +4,7 @@
  * first part of the front-right linkage (entries 9996..10878, booleans
  * 21884..21893). It reads dependent parameters of pieces 0 and 1, so it
  * runs after them in each evaluation. */
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "dependent_components.h"
 
 int model_init_eval_dependent_parameters_4(qel_t* qel) {

@@ -16,10 +16,10 @@ namespace zolmar5 {
 void path_file_name(qel_t* qel, char* out);
 
 void build_path_velocity_table(piece_frame* f);  /* slot 0 */
-void path_position_data_12555(piece_frame* f);   /* 12555-12560 */
+void path_position_data_12555(piece_frame* f);   /* writes 12555-12560 */
 void build_road(piece_frame* f);                 /* slot 1 */
 void build_driver_tables(piece_frame* f);        /* slots 2, 3, 4 */
-void table_data_12591(piece_frame* f);           /* 12591-12600 */
+void table_data_12591(piece_frame* f);           /* writes 12591-12600 */
 void build_path_position_table(piece_frame* f);  /* slot 5 */
 void build_tables_6_7(piece_frame* f);           /* slots 6, 7 */
 

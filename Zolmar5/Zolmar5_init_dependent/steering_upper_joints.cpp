@@ -15,31 +15,32 @@ namespace zolmar5 {
 namespace {
 
 /* Inputs of one linkage's second stage; -1 where the right form has no
- * such statement. */
+ * such statement. Beside each, the statement families that read it,
+ * numbered in the order the stage runs them. */
 struct second_stage_inputs {
     const char* linkage;
     int upper_arm_frame_n_length; /* family 1 */
-    int rrod_ia;                  /* 2: kingPin.motion.rRod_ia */
-    int king_pin_rod;             /* 3, 4: first copy of kingPin.rod.r */
-    int king_pin_rod_second;      /* 5 */
-    int king_pin_p, king_pin_v, king_pin_T; /* 6 */
-    int king_pin_matrix;          /* 7 */
-    int motion2_n, lever;         /* 8 */
-    int revolute_axis;            /* 9: steerLink.revolute_axis */
-    int from_joint2;              /* 10 */
-    int matrix11;                 /* 11 */
-    int lever_body;               /* 12, 13 */
-    int lever_body_second;        /* 14 */
-    int lever_p, lever_v, lever_T; /* 15 */
-    int lever_matrix;             /* 16 */
-    int lever_frame_b, lever_frame_b_length; /* 17, 18 */
-    int lever_frame_n, lever_frame_n_length; /* 19, 20 */
-    int matrix21;                 /* 21 */
-    int rod;                      /* 22, 23: first copy of steerLink.rod.r */
-    int rod_length, rod_q;        /* 24 */
-    int rod_p, rod_half, rod_T;   /* 25 */
-    int rod_second;               /* 26 */
-    int matrix27;                 /* 27 */
+    int rrod_ia;                  /* family 2: kingPin.motion.rRod_ia */
+    int king_pin_rod;             /* families 3, 4: first copy of kingPin.rod.r */
+    int king_pin_rod_second;      /* family 5 */
+    int king_pin_p, king_pin_v, king_pin_T; /* family 6 */
+    int king_pin_matrix;          /* family 7 */
+    int motion2_n, lever;         /* family 8 */
+    int revolute_axis;            /* family 9: steerLink.revolute_axis */
+    int from_joint2;              /* family 10 */
+    int matrix11;                 /* family 11 */
+    int lever_body;               /* families 12, 13 */
+    int lever_body_second;        /* family 14 */
+    int lever_p, lever_v, lever_T; /* family 15 */
+    int lever_matrix;             /* family 16 */
+    int lever_frame_b, lever_frame_b_length; /* families 17, 18 */
+    int lever_frame_n, lever_frame_n_length; /* families 19, 20 */
+    int matrix21;                 /* family 21 */
+    int rod;                      /* families 22, 23: first copy of steerLink.rod.r */
+    int rod_length, rod_q;        /* family 24 */
+    int rod_p, rod_half, rod_T;   /* family 25 */
+    int rod_second;               /* family 26 */
+    int matrix27;                 /* family 27 */
 };
 
 const second_stage_inputs kFrontLeftInputs = {

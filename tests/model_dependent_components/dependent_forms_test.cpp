@@ -6,7 +6,7 @@
 #include <math.h>
 
 #include "Zolmar5_init_dependent/dependent_forms.h"
-#include "piece_test_support.h"
+#include "dependent_test_support.h"
 #include "wrapped_calls.h"
 
 namespace zolmar5_test {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "piece_test_support.h"
+#include "dependent_test_support.h"
 #include "wrapped_calls.h"
 
 namespace zolmar5_test {

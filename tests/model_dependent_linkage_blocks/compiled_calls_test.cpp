@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "piece_support.h"
+#include "linkage_blocks_support.h"
 #include "qel_array_none.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "piece_support.h"
+#include "linkage_blocks_support.h"
 
 namespace {
 

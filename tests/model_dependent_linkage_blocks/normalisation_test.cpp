@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "piece_support.h"
+#include "linkage_blocks_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "derivatives_front_linkage_instances.h"
 #include "derivatives_motor_limit_forms.h"
 #include "derivatives_front_wheels.h"
-#include "pieces_6_7_fixture.h"
+#include "front_wheels_fixture.h"
 
 namespace zolmar5_test {
 namespace {

@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "derivatives_front_wheel_instances.h"
-#include "pieces_6_7_fixture.h"
+#include "front_wheels_fixture.h"
 
 namespace zolmar5_test {
 namespace {

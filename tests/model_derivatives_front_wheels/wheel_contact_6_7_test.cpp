@@ -5,7 +5,7 @@
 #include "compiled_calls_6_7.h"
 #include "derivatives_front_wheels.h"
 #include "derivatives_front_wheel_instances.h"
-#include "pieces_6_7_fixture.h"
+#include "front_wheels_fixture.h"
 
 namespace zolmar5_test {
 namespace {

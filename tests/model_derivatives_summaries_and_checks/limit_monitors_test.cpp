@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "piece_support.h"
+#include "summaries_support.h"
 #include "qel_try.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "piece0_fixture.h"
+#include "vehicle_and_rear_positions_fixture.h"
 
 namespace piece0_test {
 namespace {

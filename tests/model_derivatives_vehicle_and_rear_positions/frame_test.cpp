@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "piece0_fixture.h"
+#include "vehicle_and_rear_positions_fixture.h"
 #include "qel_array_none.h"
 
 namespace piece0_test {

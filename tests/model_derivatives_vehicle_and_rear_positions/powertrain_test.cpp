@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "piece0_fixture.h"
+#include "vehicle_and_rear_positions_fixture.h"
 
 namespace piece0_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 
 namespace zolmar5_test {
 namespace {

@@ -3,7 +3,7 @@
 #include <math.h>
 
 #include "compiled_calls_0_1.h"
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 
 namespace zolmar5_test {
 namespace {

@@ -3,7 +3,7 @@
  * floor of the radicand when a loop cannot close. */
 #include <math.h>
 
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 
 namespace zolmar5_test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 #include "shaft_texts_0.h"
 
 namespace zolmar5_test {

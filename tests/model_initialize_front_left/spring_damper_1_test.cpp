@@ -2,7 +2,7 @@
  * law at the bounds of its regions, and the zero companion triples. */
 #include <math.h>
 
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 
 namespace zolmar5_test {
 namespace {

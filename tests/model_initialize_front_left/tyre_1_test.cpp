@@ -3,7 +3,7 @@
  * stops the piece. */
 #include <math.h>
 
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 #include "tyre_texts_1.h"
 
 namespace zolmar5_test {

@@ -4,7 +4,7 @@
 #include <math.h>
 
 #include "Zolmar5_equ/derivatives_front_wheel_instances.h"
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 
 namespace zolmar5_test {
 namespace {

@@ -46,7 +46,7 @@
 #include <vector>
 
 #include "Zolmar5_model.h"
-#include "Zolmar5_pieces.h"
+#include "Zolmar5_sequence_functions.h"
 #include "fmi2_types.h"
 
 extern "C" {

@@ -8,15 +8,16 @@
 
 #include "torn_block_0_data.h"
 
-/* The attribute routines of one registration, by the mode they answer. */
+/* The attribute routines of one registration; each answers the one
+ * evaluation mode named beside it. */
 struct torn_block_0_routines {
-    qel_block_residual_func_t start;                       /* 0x4000 */
-    qel_block_residual_func_t start_set;                   /* 0x80000 */
-    qel_block_residual_func_t value_reference;             /* 1024 */
-    qel_block_residual_func_t solved_real_value_reference; /* 0x20000 */
-    qel_block_residual_func_t equation_nominal_auto;       /* 0x100000 */
-    qel_block_residual_func_t initialize;                  /* 1 */
-    qel_block_residual_func_t evaluate_jacobian;           /* 256 */
+    qel_block_residual_func_t start;                       /* answers mode 0x4000 */
+    qel_block_residual_func_t start_set;                   /* answers mode 0x80000 */
+    qel_block_residual_func_t value_reference;             /* answers mode 1024 */
+    qel_block_residual_func_t solved_real_value_reference; /* answers mode 0x20000 */
+    qel_block_residual_func_t equation_nominal_auto;       /* answers mode 0x100000 */
+    qel_block_residual_func_t initialize;                  /* answers mode 1 */
+    qel_block_residual_func_t evaluate_jacobian;           /* answers mode 256 */
 };
 
 /* The block function: evaluation (modes with bit 2 or 4: write-back unless

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "piece_expectations.h"
-#include "piece_support.h"
+#include "summaries_expectations.h"
+#include "summaries_support.h"
 
 namespace {
 

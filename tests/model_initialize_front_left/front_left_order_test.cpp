@@ -6,7 +6,7 @@
 #include <set>
 
 #include "expected_writes_0_1.h"
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 #include "section_texts_0_1.h"
 
 namespace zolmar5_test {

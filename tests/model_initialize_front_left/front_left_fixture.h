@@ -2,8 +2,8 @@
  * and start values evaluated, the instance in its initialization state
  * (atInitial and atEvent set, no event hysteresis, every domain warning
  * logged), and helpers to run a single section of a piece. */
-#ifndef ZOLMAR5_TEST_PIECES_0_1_FIXTURE_H
-#define ZOLMAR5_TEST_PIECES_0_1_FIXTURE_H
+#ifndef ZOLMAR5_TEST_FRONT_LEFT_FIXTURE_H
+#define ZOLMAR5_TEST_FRONT_LEFT_FIXTURE_H
 
 #include <gtest/gtest.h>
 

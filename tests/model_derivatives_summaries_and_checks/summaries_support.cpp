@@ -1,4 +1,4 @@
-#include "piece_support.h"
+#include "summaries_support.h"
 
 #include <math.h>
 #include <stdlib.h>

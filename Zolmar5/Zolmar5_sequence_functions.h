@@ -6,8 +6,8 @@
  * The sequences run their pieces in order from a table, so that tests can
  * put stand-ins in their place; every piece of a sequence runs, whatever
  * the earlier ones returned, and the sequence returns the OR of all. */
-#ifndef ZOLMAR5_PIECES_H
-#define ZOLMAR5_PIECES_H
+#ifndef ZOLMAR5_SEQUENCE_FUNCTIONS_H
+#define ZOLMAR5_SEQUENCE_FUNCTIONS_H
 
 #include "Zolmar5_model.h"
 

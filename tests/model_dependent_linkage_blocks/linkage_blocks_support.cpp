@@ -1,4 +1,4 @@
-#include "piece_support.h"
+#include "linkage_blocks_support.h"
 
 #include <gtest/gtest.h>
 #include <math.h>

@@ -2,8 +2,8 @@
  * evaluated, and what the earlier pieces would leave set directly where a
  * test needs it. Expected write orders of both pieces, written from the
  * model's sorted equations, and helpers over recorded events. */
-#ifndef ZOLMAR5_TEST_PIECES_6_7_FIXTURE_H
-#define ZOLMAR5_TEST_PIECES_6_7_FIXTURE_H
+#ifndef ZOLMAR5_TEST_FRONT_WHEELS_FIXTURE_H
+#define ZOLMAR5_TEST_FRONT_WHEELS_FIXTURE_H
 
 #include <gtest/gtest.h>
 

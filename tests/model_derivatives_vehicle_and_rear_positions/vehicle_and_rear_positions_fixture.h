@@ -5,8 +5,8 @@
  * discrete values as the test set them; block 3, the DC-bus balance, is a
  * double of its residual, solved by the runtime's linear block solver.
  * The tests set the inputs their case needs directly in the vector. */
-#ifndef ZOLMAR5_TEST_PIECE0_FIXTURE_H
-#define ZOLMAR5_TEST_PIECE0_FIXTURE_H
+#ifndef ZOLMAR5_TEST_VEHICLE_AND_REAR_POSITIONS_FIXTURE_H
+#define ZOLMAR5_TEST_VEHICLE_AND_REAR_POSITIONS_FIXTURE_H
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 /* What derivative pieces 15 and 16 write and which checked mathematics
  * they call, in order (the block solves of piece 16 stubbed, an ordinary
  * evaluation with every check passing), as the tests expect it. */
-#ifndef ZOLMAR5_TEST_PIECE_15_16_EXPECTATIONS_H
-#define ZOLMAR5_TEST_PIECE_15_16_EXPECTATIONS_H
+#ifndef ZOLMAR5_TEST_SUMMARIES_EXPECTATIONS_H
+#define ZOLMAR5_TEST_SUMMARIES_EXPECTATIONS_H
 
 namespace piece_test {
 

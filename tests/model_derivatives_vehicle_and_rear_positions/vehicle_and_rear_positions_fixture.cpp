@@ -1,4 +1,4 @@
-#include "piece0_fixture.h"
+#include "vehicle_and_rear_positions_fixture.h"
 
 #include <gtest/gtest.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "pieces_0_1_fixture.h"
+#include "front_left_fixture.h"
 
 #include <string.h>
 

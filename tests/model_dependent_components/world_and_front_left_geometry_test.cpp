@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <set>
 
-#include "piece_test_support.h"
+#include "dependent_test_support.h"
 #include "wrapped_calls.h"
 
 namespace zolmar5_test {

@@ -9,7 +9,7 @@
 
 #include <set>
 
-#include "piece_test_support.h"
+#include "dependent_test_support.h"
 #include "wrapped_calls.h"
 
 namespace zolmar5_test {

@@ -1,6 +1,6 @@
 /* Helpers shared by the tests of the dependent-parameter pieces 2 to 5. */
-#ifndef ZOLMAR5_TEST_PIECE_SUPPORT_H
-#define ZOLMAR5_TEST_PIECE_SUPPORT_H
+#ifndef ZOLMAR5_TEST_DEPENDENT_TEST_SUPPORT_H
+#define ZOLMAR5_TEST_DEPENDENT_TEST_SUPPORT_H
 
 #include <stdint.h>
 #include <string.h>

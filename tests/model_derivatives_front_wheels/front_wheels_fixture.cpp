@@ -1,4 +1,4 @@
-#include "pieces_6_7_fixture.h"
+#include "front_wheels_fixture.h"
 
 #include <initializer_list>
 

@@ -8,8 +8,8 @@
  * array and no storage attached yet); each call takes the next unused ones,
  * attaches their storage and writes their sizes. No descriptor serves two
  * calls. */
-#ifndef ZOLMAR5_PIECE_CALLS_H
-#define ZOLMAR5_PIECE_CALLS_H
+#ifndef ZOLMAR5_COMPILED_FUNCTION_CALLS_H
+#define ZOLMAR5_COMPILED_FUNCTION_CALLS_H
 
 #include <array>
 

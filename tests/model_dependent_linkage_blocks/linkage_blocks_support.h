@@ -1,7 +1,7 @@
 /* What the tests of dependent-parameter pieces 0 and 1 share: running a
  * piece with its trace, and reading a recorded trace by target range. */
-#ifndef ZOLMAR5_TEST_PIECE_SUPPORT_H
-#define ZOLMAR5_TEST_PIECE_SUPPORT_H
+#ifndef ZOLMAR5_TEST_LINKAGE_BLOCKS_SUPPORT_H
+#define ZOLMAR5_TEST_LINKAGE_BLOCKS_SUPPORT_H
 
 #include <set>
 #include <string>

@@ -5,8 +5,8 @@
  * status per block or run for real, and every compiled-function call is
  * recorded with the extents of its array records and its scalar
  * arguments. */
-#ifndef ZOLMAR5_TEST_PIECE_15_16_SUPPORT_H
-#define ZOLMAR5_TEST_PIECE_15_16_SUPPORT_H
+#ifndef ZOLMAR5_TEST_SUMMARIES_SUPPORT_H
+#define ZOLMAR5_TEST_SUMMARIES_SUPPORT_H
 
 #include <map>
 #include <string>

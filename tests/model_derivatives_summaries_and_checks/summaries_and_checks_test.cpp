@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "derivatives_summaries.h"
-#include "piece_expectations.h"
-#include "piece_support.h"
+#include "summaries_expectations.h"
+#include "summaries_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "compiled_calls_6_7.h"
-#include "pieces_6_7_fixture.h"
+#include "front_wheels_fixture.h"
 
 namespace zolmar5_test {
 namespace {

@@ -3,12 +3,6 @@
 #include <stdint.h>
 #include <sys/stat.h>
 
-namespace {
-
-constexpr double kLargestCompressionRatio = 1032.0;
-
-}  // namespace
-
 int matioValuesFitFile(mat_t* mat, const matvar_t* var, const matvar_t* container) {
     const char* path = Mat_GetFilename(mat);
     struct stat st;
@@ -27,6 +21,6 @@ int matioValuesFitFile(mat_t* mat, const matvar_t* var, const matvar_t* containe
     double bytes = values * (double)(stored > 0 ? stored : 1) * (var->isComplex ? 2.0 : 1.0);
     bool compressed = Mat_GetVersion(mat) == MAT_FT_MAT73 || var->compression == MAT_COMPRESSION_ZLIB ||
                       (container != nullptr && container->compression == MAT_COMPRESSION_ZLIB);
-    double room = (double)st.st_size * (compressed ? kLargestCompressionRatio : 1.0);
+    double room = (double)st.st_size * (compressed ? (double)QEL_ZLIB_LARGEST_RATIO : 1.0);
     return bytes <= room ? 1 : 0;
 }

@@ -13,6 +13,10 @@
 
 #include <matio.h>
 
+/* zlib's largest compression ratio: compressed data inflate to at most this
+ * many times their length. */
+#define QEL_ZLIB_LARGEST_RATIO 1032
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -1,5 +1,7 @@
 #include "matioFileStructure.h"
 
+#include "matioFileSize.h"
+
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -22,7 +24,7 @@ constexpr uint32_t mxSTRUCT = 2;
 constexpr uint32_t mxOBJECT = 3;
 
 constexpr size_t kHeaderBytes = 128;
-constexpr uint64_t kLargestCompressionRatio = 1032;
+constexpr uint64_t kLargestCompressionRatio = QEL_ZLIB_LARGEST_RATIO;
 /* Cells and fields nest; deeper than any table file needs. */
 constexpr int kMaxDepth = 32;
 

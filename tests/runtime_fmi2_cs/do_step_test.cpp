@@ -130,6 +130,25 @@ TEST_F(DoStep, StepThatEndsOnAValueThatIsNotFiniteFails) {
         << log();
 }
 
+/* Every refusal reaches the importer's logger with its reason. */
+TEST_F(DoStep, RefusalsAfterTerminationAndOfOutputDerivativesSayWhy) {
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    decay.unit.clear_messages();
+    const fmi2ValueReference y = DC_Y;
+    const fmi2Integer order = 1;
+    double dy = -1.0;
+    EXPECT_EQ(decay.fmi.GetRealOutputDerivatives(decay.c, &y, 1, &order, &dy), fmi2Error);
+    EXPECT_TRUE(logged("The unit provides no derivatives of its outputs")) << log();
+    EXPECT_EQ(dy, -1.0);
+
+    ASSERT_EQ(decay.fmi.Terminate(decay.c), fmi2OK);
+    decay.unit.clear_messages();
+    EXPECT_EQ(decay.fmi.DoStep(decay.c, 0.1, 0.1, fmi2True), fmi2Error);
+    EXPECT_TRUE(logged("Cannot do a step after fmi2Terminate: the unit is terminated.")) << log();
+    EXPECT_EQ(decay.last_successful_time(), 0.1);
+}
+
 /* ---- Status --------------------------------------------------------------------- */
 
 TEST_F(DoStep, LastSuccessfulTimeIsTheEndOfTheLastStep) {

@@ -184,6 +184,12 @@ fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
     qel_t* qel = qel_of(c);
     qel_log_t* log = qel->log;
     qel_ode_problem_t* problem = cs->ode_problem;
+    if (qel->user_terminate == 1) {
+        qel_log_node(log, logError, "FMIState",
+                     "Cannot do a step after fmi2Terminate: the unit is terminated. Reset or free "
+                     "the instance.");
+        return fmi2Error;
+    }
     if (cs->fmi2_me.fmu_mode != continuousTimeMode || problem->ode_solver == NULL) {
         qel_log_node(log, logError, "FMIState", "Can only do a step if the model is an initialized slave.");
         return fmi2Error;
@@ -281,8 +287,17 @@ fmi2Status fmi2_set_real_input_derivatives(fmi2Component c, const fmi2ValueRefer
                : fmi2Error;
 }
 
-fmi2Status fmi2_get_real_output_derivatives(fmi2Component, const fmi2ValueReference[], size_t,
+fmi2Status fmi2_get_real_output_derivatives(fmi2Component c, const fmi2ValueReference[], size_t,
                                             const fmi2Integer[], fmi2Real[]) {
+    if (c == NULL) {
+        return fmi2Fatal;
+    }
+    if (!usable(c)) {
+        return fmi2Error;
+    }
+    qel_log_node(qel_of(c)->log, logError, "GetRealOutputDerivatives",
+                 "The unit provides no derivatives of its outputs: its model description declares "
+                 "a maxOutputDerivativeOrder of 0.");
     return fmi2Error;
 }
 

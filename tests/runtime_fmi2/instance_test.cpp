@@ -210,17 +210,17 @@ TEST(TerminationInTheState, IsSavedAndRestored) {
     fmi2FMUstate ended = nullptr;
     ASSERT_EQ(fmi2_get_fmu_state(c, &ended), fmi2OK);
 
-    const fmi2ValueReference e = BB_E;
-    const double restitution = 0.7;
+    const fmi2ValueReference wind = BB_WIND;
+    const double gust = 0.7;
     ASSERT_EQ(fmi2_set_fmu_state(c, live), fmi2OK);
     EXPECT_EQ(bouncing_ball_live_objects, before + 1);
-    EXPECT_EQ(fmi2_set_real(c, &e, 1, &restitution), fmi2OK);
+    EXPECT_EQ(fmi2_set_real(c, &wind, 1, &gust), fmi2OK);
     EXPECT_EQ(fmi2_do_step(c, 0.1, 0.1, 0), fmi2OK);
 
     importer_messages.clear();
     ASSERT_EQ(fmi2_set_fmu_state(c, ended), fmi2OK);
     EXPECT_EQ(bouncing_ball_live_objects, before);
-    EXPECT_EQ(fmi2_set_real(c, &e, 1, &restitution), fmi2Error);
+    EXPECT_EQ(fmi2_set_real(c, &wind, 1, &gust), fmi2Error);
     ASSERT_FALSE(importer_messages.empty());
     EXPECT_NE(importer_messages.back().find("Cannot set Real variables when the model is terminated"),
               std::string::npos);
@@ -235,7 +235,7 @@ TEST(TerminationInTheState, IsSavedAndRestored) {
     fmi2FMUstate copy = nullptr;
     ASSERT_EQ(fmi2_de_serialize_fmu_state(other, bytes.data(), size, &copy), fmi2OK);
     ASSERT_EQ(fmi2_set_fmu_state(other, copy), fmi2OK);
-    EXPECT_EQ(fmi2_set_real(other, &e, 1, &restitution), fmi2Error);
+    EXPECT_EQ(fmi2_set_real(other, &wind, 1, &gust), fmi2Error);
 
     fmi2_free_fmu_state(other, &copy);
     fmi2_free_fmu_state(c, &live);

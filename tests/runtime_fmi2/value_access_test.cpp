@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "bouncing_ball_layout.h"
@@ -238,16 +239,145 @@ TEST_F(ValueAccess, RefusesRealInputsThatAreNotFiniteAndStoresNothing) {
     double large = 1e300;
     EXPECT_EQ(fmi.SetReal(c, &wind, 1, &large), fmi2OK);
     EXPECT_EQ(real(BB_WIND), 1e300);
-    fmi2ValueReference state = BB_H;
-    EXPECT_EQ(fmi.SetReal(c, &state, 1, &nan), fmi2OK);
+    fmi2ValueReference parameter = BB_DRAG;
+    EXPECT_EQ(fmi.SetReal(c, &parameter, 1, &nan), fmi2OK);
 }
 
-TEST_F(ValueAccess, InputsAndStatesAreWritable) {
-    fmi2ValueReference refs[] = {BB_WIND, BB_H};
-    double values[] = {3.0, 0.25};
-    ASSERT_EQ(fmi.SetReal(c, refs, 2, values), fmi2OK);
-    EXPECT_EQ(real(BB_WIND), 3.0);
-    EXPECT_EQ(real(BB_H), 0.25);
+/* What an importer may set, and when, by FMI 2.0's rules: parameters
+ * (published or not) until initialization, inputs always, locals,
+ * outputs and calculated values never. Each refusal names the variable,
+ * says why and leaves every value of the call unwritten. */
+enum Phase { kInstantiated, kInitializing, kInitialized };
+
+struct Setting {
+    const char* what;
+    fmi2ValueReference vr;
+    char type; /* r, i, b or s */
+    /* The refusal's message in each phase; null: accepted. */
+    const char* refusal[3];
+};
+
+const char kParameterAfter[] = "parameter <value name=\"variable\">\"#%c%u#\"</value> after initialization";
+const char kLocal[] = "local variable <value name=\"variable\">\"#%c%u#\"</value>: it is computed";
+const char kOutput[] = "output <value name=\"variable\">\"#%c%u#\"</value>: outputs are computed";
+const char kOtherAfter[] = "variable <value name=\"variable\">\"#%c%u#\"</value> after initialization: only inputs";
+
+const Setting kSettings[] = {
+    {"published parameter", BB_E, 'r', {nullptr, kParameterAfter, kParameterAfter}},
+    {"its negated alias", BB_E | kNegated, 'r', {nullptr, kParameterAfter, kParameterAfter}},
+    {"runtime option", BB_CS_STEP_SIZE, 'r', {nullptr, kParameterAfter, kParameterAfter}},
+    {"integer runtime option", integer_ref(BB_LOG_LEVEL), 'i', {nullptr, kParameterAfter, kParameterAfter}},
+    {"boolean runtime option", boolean_ref(BB_LOG_TO_FILE), 'b', {nullptr, kParameterAfter, kParameterAfter}},
+    {"string parameter", string_ref(1), 's', {nullptr, kParameterAfter, kParameterAfter}},
+    {"input", BB_WIND, 'r', {nullptr, nullptr, nullptr}},
+    {"state", BB_H, 'r', {kLocal, kLocal, kLocal}},
+    {"output", BB_ENERGY, 'r', {kOutput, kOutput, kOutput}},
+    {"derivative, not published", BB_DER_V, 'r', {nullptr, kOtherAfter, kOtherAfter}},
+};
+
+std::string message(const char* fmt, char type, fmi2ValueReference vr) {
+    char text[200];
+    snprintf(text, sizeof text, fmt, type == 's' ? 'r' : type, vr);
+    return text;
+}
+
+TEST_F(ValueAccess, SetsWhatFmiAllowsInEachPhaseAndRefusesTheRestWithTheReason) {
+    for (int phase = kInstantiated; phase <= kInitialized; ++phase) {
+        qel_test::Importer importer(QEL_UNIT_BOUNCING_BALL);
+        const qel_test::UnitFunctions& f = importer.fmi();
+        fmi2Component u = importer.instantiate(kToken, "file:///tmp/resources");
+        ASSERT_NE(u, nullptr);
+        ASSERT_EQ(f.SetupExperiment(u, fmi2False, 0.0, 0.0, fmi2True, 10.0), fmi2OK);
+        if (phase >= kInitializing) {
+            ASSERT_EQ(f.EnterInitializationMode(u), fmi2OK) << importer.log();
+        }
+        if (phase >= kInitialized) {
+            ASSERT_EQ(f.ExitInitializationMode(u), fmi2OK) << importer.log();
+        }
+        for (const Setting& s : kSettings) {
+            SCOPED_TRACE(std::string(s.what) + " in phase " + std::to_string(phase));
+            importer.clear_messages();
+            /* The input first: a refused call writes nothing of it. */
+            const fmi2ValueReference vrs[] = {BB_WIND, s.vr};
+            double before = 0.0;
+            ASSERT_EQ(f.GetReal(u, vrs, 1, &before), fmi2OK);
+            fmi2Status status = fmi2Error;
+            if (s.type == 'r') {
+                const double values[] = {before + 1.0, 0.5};
+                status = f.SetReal(u, vrs, 2, values);
+            } else if (s.type == 'i') {
+                const fmi2Integer value = 4;
+                status = f.SetInteger(u, &s.vr, 1, &value);
+            } else if (s.type == 'b') {
+                const fmi2Boolean value = fmi2True;
+                status = f.SetBoolean(u, &s.vr, 1, &value);
+            } else {
+                const fmi2String value = "green";
+                status = f.SetString(u, &s.vr, 1, &value);
+            }
+            const char* refusal = s.refusal[phase];
+            if (refusal == nullptr) {
+                EXPECT_EQ(status, fmi2OK) << importer.log();
+                continue;
+            }
+            EXPECT_EQ(status, fmi2Error);
+            EXPECT_TRUE(importer.logged("CannotSetVariable")) << importer.log();
+            EXPECT_TRUE(importer.logged(message(refusal, s.type, s.vr))) << importer.log();
+            if (s.type == 'r') {
+                double wind = -1.0;
+                f.GetReal(u, vrs, 1, &wind);
+                EXPECT_EQ(wind, before);
+            }
+        }
+        f.FreeInstance(u);
+    }
+}
+
+/* After initialization the parameters stay as they were: a refused set
+ * changes neither the value read back nor the run. */
+TEST_F(ValueAccess, RefusedParameterLeavesTheRunAsItWas) {
+    double h[2] = {0.0, 0.0};
+    for (int refused = 0; refused < 2; ++refused) {
+        qel_test::Importer importer(QEL_UNIT_BOUNCING_BALL);
+        const qel_test::UnitFunctions& f = importer.fmi();
+        fmi2Component u = importer.instantiate(kToken, "file:///tmp/resources");
+        ASSERT_NE(u, nullptr);
+        ASSERT_EQ(f.SetupExperiment(u, fmi2False, 0.0, 0.0, fmi2True, 10.0), fmi2OK);
+        ASSERT_EQ(f.EnterInitializationMode(u), fmi2OK);
+        ASSERT_EQ(f.ExitInitializationMode(u), fmi2OK);
+        fmi2ValueReference h0 = BB_H0;
+        double two = 2.0;
+        if (refused == 1) {
+            EXPECT_EQ(f.SetReal(u, &h0, 1, &two), fmi2Error);
+            double now = 0.0;
+            ASSERT_EQ(f.GetReal(u, &h0, 1, &now), fmi2OK);
+            EXPECT_EQ(now, 1.0);
+        }
+        ASSERT_EQ(f.DoStep(u, 0.0, 0.1, fmi2True), fmi2OK);
+        fmi2ValueReference state = BB_H;
+        ASSERT_EQ(f.GetReal(u, &state, 1, &h[refused]), fmi2OK);
+        f.FreeInstance(u);
+    }
+    EXPECT_EQ(h[1], h[0]);
+}
+
+/* A reference of another type to a runtime option's entry is no Integer
+ * variable, whatever the value or the negation bit: it is refused as
+ * such, not judged against the real option's range. */
+TEST_F(ValueAccess, IntegerReferenceToARealOptionIsRefusedAsNoIntegerVariable) {
+    const fmi2ValueReference refs[] = {integer_ref(BB_CS_STEP_SIZE) | kNegated,
+                                       integer_ref(BB_CS_STEP_SIZE)};
+    for (fmi2ValueReference vr : refs) {
+        for (fmi2Integer value : {1, -5}) {
+            unit.clear_messages();
+            EXPECT_EQ(fmi.SetInteger(c, &vr, 1, &value), fmi2Error);
+            EXPECT_TRUE(unit.logged("does not refer to an <value name=\"type\">Integer</value> "
+                                    "variable of the model"))
+                << unit.log();
+            EXPECT_FALSE(unit.logged("is refused")) << unit.log();
+        }
+    }
+    EXPECT_EQ(real(BB_CS_STEP_SIZE), 0.001);
 }
 
 }  // namespace

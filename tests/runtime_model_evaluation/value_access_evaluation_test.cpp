@@ -42,45 +42,68 @@ public:
 struct AccessCase {
     const char* name;
     std::function<int(qel_t*)> write;
+    int result; /* of the write */
     std::vector<qel_value_reference> reads; /* each read twice */
     int evaluations;
     int dependent_dirty; /* after the write */
 };
 
 const qel_value_reference kEnergy = BB_ENERGY;
-const qel_value_reference kH = BB_H;
+const qel_value_reference kWind = BB_WIND;
 const qel_value_reference kE = BB_E;
 
 int set_real(qel_t* qel, qel_value_reference vr, double v) { return qel_set_real(qel, &vr, 1, &v); }
 
+int set_height(qel_t* q, double h) {
+    const double x[2] = {h, (*q->z)[BB_V]};
+    return qel_set_continuous_states(q, x, 2);
+}
+
+/* After initialization a parameter is refused: it marks nothing dirty and
+ * costs no evaluation. */
 TEST(ValueAccessEvaluation, ReadsEvaluateOnlyWhatChanged) {
     const AccessCase cases[] = {
-        {"state set, computed variable read", [](qel_t* q) { return set_real(q, kH, 0.3); },
+        {"state set, computed variable read", [](qel_t* q) { return set_height(q, 0.3); }, 0,
          {kEnergy}, 1, 0},
-        {"state set, input and parameter read", [](qel_t* q) { return set_real(q, kH, 0.3); },
+        {"state set, input and parameter read", [](qel_t* q) { return set_height(q, 0.3); }, 0,
          {BB_WIND, kE}, 0, 0},
-        {"states set to their values", [](qel_t* q) {
-             const double x[2] = {(*q->z)[BB_H], (*q->z)[BB_V]};
-             return qel_set_continuous_states(q, x, 2);
-         },
+        {"states set to their values", [](qel_t* q) { return set_height(q, (*q->z)[BB_H]); }, 0,
          {kEnergy}, 0, 0},
-        {"parameter set to its value", [](qel_t* q) { return set_real(q, kE, (*q->z)[BB_E]); },
+        {"input set to its value", [](qel_t* q) { return set_real(q, kWind, (*q->z)[BB_WIND]); }, 0,
          {kEnergy}, 0, 0},
-        {"parameter changed", [](qel_t* q) { return set_real(q, kE, 0.7); }, {kEnergy}, 1, 1},
-        {"time set to its value", [](qel_t* q) { return qel_set_time(q, 1.0); }, {kEnergy}, 0, 0},
-        {"time moved on", [](qel_t* q) { return qel_set_time(q, 1.5); }, {kEnergy}, 1, 0},
+        {"input changed", [](qel_t* q) { return set_real(q, kWind, 2.0); }, 0, {kEnergy}, 1, 0},
+        {"parameter changed", [](qel_t* q) { return set_real(q, kE, 0.7); }, -1, {kEnergy}, 0, 0},
+        {"time set to its value", [](qel_t* q) { return qel_set_time(q, 1.0); }, 0, {kEnergy}, 0, 0},
+        {"time moved on", [](qel_t* q) { return qel_set_time(q, 1.5); }, 0, {kEnergy}, 1, 0},
     };
     for (const AccessCase& c : cases) {
         SCOPED_TRACE(c.name);
         InitializedBall b;
         qel_t* qel = b.ball.qel;
-        ASSERT_EQ(c.write(qel), 0);
+        ASSERT_EQ(c.write(qel), c.result);
         EXPECT_EQ(qel->recompute_init_dependent, c.dependent_dirty);
         for (int k = 0; k < 2; ++k) {
             std::vector<double> values(c.reads.size());
             ASSERT_EQ(qel_get_real(qel, c.reads.data(), c.reads.size(), values.data()), 0);
         }
         EXPECT_EQ(g_evaluations, c.evaluations);
+    }
+}
+
+/* Before initialization a changed parameter marks the dependent ones for
+ * evaluation, one set to its value does not. */
+TEST(ValueAccessEvaluation, ParameterWritesMarkDependentsOnlyWhenChanged) {
+    const struct {
+        double e;
+        int dependent_dirty;
+    } cases[] = {{0.8, 0}, {0.7, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.e);
+        BallInstance ball;
+        ASSERT_EQ(qel_init_eval_dependent(ball.qel), 0);
+        ASSERT_EQ(ball.z(BB_E), 0.8);
+        ASSERT_EQ(set_real(ball.qel, kE, c.e), 0);
+        EXPECT_EQ(ball.qel->recompute_init_dependent, c.dependent_dirty);
     }
 }
 

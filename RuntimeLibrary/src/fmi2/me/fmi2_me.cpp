@@ -375,6 +375,7 @@ fmi2Status fmi2_me_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
     }
 
     me->stopTime = 1e20;
+    me->experiment = fmi2_experiment_t{};
     me->fmu_type = fmuType;
     me->fmu_mode = instantiatedMode;
     me->initial_logging_on = loggingOn;
@@ -425,6 +426,7 @@ fmi2Status fmi2_reset(fmi2Component c) {
     memset(&me->qel, 0, sizeof me->qel);
     fill_callbacks(me, me->initial_logging_on);
     me->stopTime = 1e20;
+    me->experiment = fmi2_experiment_t{};
     if (qel_me_init(&me->qel.qel_callbacks, &me->qel, me->fmu_GUID, me->fmu_resource_location) != 0) {
         memset(&me->qel, 0, sizeof me->qel);
         usable(me);
@@ -470,6 +472,7 @@ fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
         }
         qel_setup_experiment(&me->qel, toleranceDefined, tolerance, startTime, stopTimeDefined,
                              stopTime);
+        me->experiment = {1, toleranceDefined, tolerance, startTime, stopTimeDefined, stopTime};
         if (stopTimeDefined) {
             me->stopTime = stopTime;
         }
@@ -484,6 +487,17 @@ fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
 
 fmi2Status fmi2_enter_initialization_mode(fmi2Component c) {
     return on_component_in_mode(c, OP_ENTER_INITIALIZATION_MODE, [&](fmi2_me_t* me) {
+        /* The importer may set runtime options after setting up the
+         * experiment: what holds now is what the unit initializes and
+         * integrates with, and what the set-up derived from them. */
+        const fmi2_experiment_t& x = me->experiment;
+        if (x.set_up) {
+            qel_setup_experiment(&me->qel, x.tolerance_defined, x.tolerance, x.start_time,
+                                 x.stop_time_defined, x.stop_time);
+        } else {
+            qel_update_runtime_options(&me->qel);
+            qel_set_log_level(&me->qel);
+        }
         if (qel_initialize(&me->qel) != 0) {
             return fmi2Error;
         }
@@ -652,7 +666,8 @@ fmi2Status fmi2_get_string(fmi2Component c, const fmi2ValueReference vr[], size_
 fmi2Status fmi2_set_real(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                          const fmi2Real value[]) {
     return on_component(c, [&](fmi2_me_t* me) {
-        if (qel_check_runtime_option_reals(&me->qel, vr, nvr, value) != 0) {
+        if (qel_check_settable(&me->qel, vr, nvr, QEL_REAL) != 0 ||
+            qel_check_runtime_option_reals(&me->qel, vr, nvr, value) != 0) {
             return fmi2Error;
         }
         note_input_change(me, vr, nvr, value, value);
@@ -663,7 +678,8 @@ fmi2Status fmi2_set_real(fmi2Component c, const fmi2ValueReference vr[], size_t 
 fmi2Status fmi2_set_integer(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                             const fmi2Integer value[]) {
     return on_component(c, [&](fmi2_me_t* me) {
-        if (qel_check_runtime_option_integers(&me->qel, vr, nvr, value) != 0) {
+        if (qel_check_settable(&me->qel, vr, nvr, QEL_INTEGER) != 0 ||
+            qel_check_runtime_option_integers(&me->qel, vr, nvr, value) != 0) {
             return fmi2Error;
         }
         note_input_change(me, vr, nvr, value, NULL);
@@ -674,6 +690,9 @@ fmi2Status fmi2_set_integer(fmi2Component c, const fmi2ValueReference vr[], size
 fmi2Status fmi2_set_boolean(fmi2Component c, const fmi2ValueReference vr[], size_t nvr,
                             const fmi2Boolean value[]) {
     return on_component(c, [&](fmi2_me_t* me) {
+        if (qel_check_settable(&me->qel, vr, nvr, QEL_BOOLEAN) != 0) {
+            return fmi2Error;
+        }
         qel_boolean* bytes = (qel_boolean*)calloc(nvr > 0 ? nvr : 1, sizeof(qel_boolean));
         if (bytes == NULL) {
             return fmi2Error;

@@ -38,6 +38,17 @@ typedef struct fmi2_me_co_simulation_t {
                               const void* discrete_values, const fmi2Real* real_values);
 } fmi2_me_co_simulation_t;
 
+/* The arguments of the importer's last fmi2SetupExperiment, applied again
+ * when initialization begins. */
+typedef struct fmi2_experiment_t {
+    int set_up;
+    fmi2Boolean tolerance_defined;
+    double tolerance;
+    double start_time;
+    fmi2Boolean stop_time_defined;
+    double stop_time;
+} fmi2_experiment_t;
+
 typedef struct fmi2_me_t {
     qel_t qel; /* first: the component is also the runtime instance */
     fmi2_mode_t fmu_mode;
@@ -51,6 +62,7 @@ typedef struct fmi2_me_t {
     int has_entered_continuous_mode;
     char* fmu_resource_location;
     const fmi2_me_co_simulation_t* co_simulation;
+    fmi2_experiment_t experiment;
 } fmi2_me_t;
 
 /* Exported operations (see fmi2_exports.cpp). */

@@ -29,6 +29,10 @@ struct type_texts {
     const char* evaluated;
     const char* dependent;
     const char* output;
+    const char* local;
+    const char* calculated;
+    const char* parameter_after_initialization;
+    const char* after_initialization;
     const char* name;
 };
 
@@ -40,6 +44,13 @@ const type_texts real_texts = {
     "Cannot set Real evaluated parameter <variable: #r%d#>",
     "Cannot set Real dependent parameter <variable: #r%d#>",
     "Cannot set Real output <variable: #r%d#>: outputs are computed by the model",
+    "Cannot set Real local variable <variable: #r%d#>: it is computed by the model",
+    "Cannot set Real calculated parameter <variable: #r%d#>: it is computed from other "
+    "parameters",
+    "Cannot set Real parameter <variable: #r%d#> after initialization: its dependent "
+    "parameters are not evaluated again; set it before fmi2EnterInitializationMode",
+    "Cannot set Real variable <variable: #r%d#> after initialization: only inputs can be set "
+    "then",
     "Real"};
 
 const type_texts integer_texts = {
@@ -50,6 +61,13 @@ const type_texts integer_texts = {
     "Cannot set Integer evaluated parameter <variable: #i%d#>",
     "Cannot set Integer dependent parameter <variable: #i%d#>",
     "Cannot set Integer output <variable: #i%d#>: outputs are computed by the model",
+    "Cannot set Integer local variable <variable: #i%d#>: it is computed by the model",
+    "Cannot set Integer calculated parameter <variable: #i%d#>: it is computed from other "
+    "parameters",
+    "Cannot set Integer parameter <variable: #i%d#> after initialization: its dependent "
+    "parameters are not evaluated again; set it before fmi2EnterInitializationMode",
+    "Cannot set Integer variable <variable: #i%d#> after initialization: only inputs can be set "
+    "then",
     "Integer"};
 
 const type_texts boolean_texts = {
@@ -60,6 +78,13 @@ const type_texts boolean_texts = {
     "Cannot set Boolean evaluated parameter <variable: #b%d#>",
     "Cannot set Boolean dependent parameter <variable: #b%d#>",
     "Cannot set Boolean output <variable: #b%d#>: outputs are computed by the model",
+    "Cannot set Boolean local variable <variable: #b%d#>: it is computed by the model",
+    "Cannot set Boolean calculated parameter <variable: #b%d#>: it is computed from other "
+    "parameters",
+    "Cannot set Boolean parameter <variable: #b%d#> after initialization: its dependent "
+    "parameters are not evaluated again; set it before fmi2EnterInitializationMode",
+    "Cannot set Boolean variable <variable: #b%d#> after initialization: only inputs can be set "
+    "then",
     "Boolean"};
 
 const type_texts string_texts = {
@@ -70,6 +95,13 @@ const type_texts string_texts = {
     "Cannot set String evaluated parameter <variable: #r%d#>",
     "Cannot set String dependent parameter <variable: #r%d#>",
     "Cannot set String output <variable: #r%d#>: outputs are computed by the model",
+    "Cannot set String local variable <variable: #r%d#>: it is computed by the model",
+    "Cannot set String calculated parameter <variable: #r%d#>: it is computed from other "
+    "parameters",
+    "Cannot set String parameter <variable: #r%d#> after initialization: its dependent "
+    "parameters are not evaluated again; set it before fmi2EnterInitializationMode",
+    "Cannot set String variable <variable: #r%d#> after initialization: only inputs can be set "
+    "then",
     "String"};
 
 /* Write-protected ranges of one type, in the order they are checked. */
@@ -108,21 +140,78 @@ protected_ranges vector_ranges(qel_t* q, qel_type_t type) {
     }
 }
 
-/* Outputs are computed by the model; an importer sets inputs, parameters
- * and start values, never an output. The model's table of published
- * variables says which are outputs; a reference is refused whatever its
- * negation bit. */
-int refuse_outputs(qel_t* qel, const qel_value_reference vr[], size_t nvr, const char* fmt) {
+/* The row of the model's table of published variables for a reference,
+ * whatever its negation bit, or null for a variable the model does not
+ * publish. */
+const qel_model_variable_t* published(qel_value_reference vr) {
+    const int index = qel_get_index_from_value_ref(vr);
+    const int type = qel_get_type_from_value_ref(vr);
+    for (int k = 0; k < model_variables_length; ++k) {
+        const qel_model_variable_t& v = model_variables[k];
+        if (qel_get_type_from_value_ref(v.vr) == type && qel_get_index_from_value_ref(v.vr) == index) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+bool in_range(int index, int begin, int end) { return begin <= index && index < end; }
+
+/* Inputs by the layout of the variable vector. */
+bool is_input(qel_t* q, int index, qel_type_t type) {
+    switch (type) {
+        case QEL_REAL: return in_range(index, q->offs_real_u, q->offs_real_w);
+        case QEL_INTEGER: return in_range(index, q->offs_integer_u, q->offs_boolean_d);
+        case QEL_BOOLEAN: return in_range(index, q->offs_boolean_u, q->offs_sw);
+        case QEL_STRING: return false;
+    }
+    return false;
+}
+
+/* Parameters by the layout: every parameter category of the type (the
+ * protected ones are refused before this is asked). */
+bool is_parameter(qel_t* q, int index, qel_type_t type) {
+    switch (type) {
+        case QEL_REAL: return in_range(index, q->offs_real_pi, q->offs_integer_ci);
+        case QEL_INTEGER: return in_range(index, q->offs_integer_pi, q->offs_boolean_ci);
+        case QEL_BOOLEAN: return in_range(index, q->offs_boolean_pi, q->offs_real_dx);
+        case QEL_STRING: {
+            const qel_z_strings_t& s = q->z_t.strings;
+            return (size_t)index >= s.offs.pi && (size_t)index < s.offs.w;
+        }
+    }
+    return false;
+}
+
+/* What the importer may set and when, as FMI 2.0 allows it for the
+ * variables the model description publishes: outputs, locals (states
+ * among them: the unit calculates their start) and calculated parameters
+ * never; parameters, published or not, until the unit computes its
+ * initial state on entering initialization mode, since the dependent
+ * parameters are not evaluated again after that; from then on only inputs
+ * and tunable parameters. A reference is judged whatever its negation
+ * bit. */
+int refuse_by_causality(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_type_t type,
+                        const type_texts& texts) {
     for (size_t i = 0; i < nvr; ++i) {
         const int index = qel_get_index_from_value_ref(vr[i]);
-        const int type = qel_get_type_from_value_ref(vr[i]);
-        for (int k = 0; k < model_variables_length; ++k) {
-            const qel_model_variable_t& v = model_variables[k];
-            if (v.causality == QEL_CAUSALITY_OUTPUT && qel_get_type_from_value_ref(v.vr) == type &&
-                qel_get_index_from_value_ref(v.vr) == index) {
-                qel_log_node(qel->log, logError, "CannotSetVariable", fmt, (int)vr[i]);
-                return -1;
-            }
+        const qel_model_variable_t* row = published(vr[i]);
+        const char* refusal = nullptr;
+        if (row != nullptr && row->causality == QEL_CAUSALITY_OUTPUT) {
+            refusal = texts.output;
+        } else if (row != nullptr && row->causality == QEL_CAUSALITY_LOCAL) {
+            refusal = texts.local;
+        } else if (row != nullptr && row->causality == QEL_CAUSALITY_CALCULATED_PARAMETER) {
+            refusal = texts.calculated;
+        } else if (qel->is_initialized && !is_input(qel, index, type) &&
+                   !(row != nullptr && row->causality == QEL_CAUSALITY_PARAMETER &&
+                     row->variability == QEL_VARIABILITY_TUNABLE)) {
+            refusal = is_parameter(qel, index, type) ? texts.parameter_after_initialization
+                                                     : texts.after_initialization;
+        }
+        if (refusal != nullptr) {
+            qel_log_node(qel->log, logError, "CannotSetVariable", refusal, (int)vr[i]);
+            return -1;
         }
     }
     return 0;
@@ -141,19 +230,38 @@ int check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_t
                      texts.name);
         return -1;
     }
+    /* A reference that does not fit the call is refused as such, before
+     * the rules of what it would name. */
+    for (size_t i = 0; type == QEL_STRING && i < nvr; ++i) {
+        if (qel_get_type_from_value_ref(vr[i]) != QEL_STRING) {
+            qel_log_node(qel->log, logError, "SetValueFailed",
+                         "Error setting string, value reference points to non-string.");
+            return -1;
+        }
+    }
+    if (qel_check_value_references(qel, vr, nvr, type) != 0) {
+        return -1;
+    }
     const protected_ranges r = vector_ranges(qel, type);
     if (qel_cannot_set(qel, vr, nvr, r.constant[0], r.constant[1], texts.constant) ||
         qel_cannot_set(qel, vr, nvr, r.structural[0], r.structural[1], texts.structural) ||
         qel_cannot_set(qel, vr, nvr, r.final_[0], r.final_[1], texts.final_) ||
         qel_cannot_set(qel, vr, nvr, r.evaluated[0], r.evaluated[1], texts.evaluated) ||
         qel_cannot_set(qel, vr, nvr, r.dependent[0], r.dependent[1], texts.dependent) ||
-        refuse_outputs(qel, vr, nvr, texts.output) != 0) {
+        refuse_by_causality(qel, vr, nvr, type, texts) != 0) {
         return -1;
     }
     return 0;
 }
 
-bool in_range(int index, int begin, int end) { return begin <= index && index < end; }
+const type_texts& texts_of(qel_type_t type) {
+    switch (type) {
+        case QEL_INTEGER: return integer_texts;
+        case QEL_BOOLEAN: return boolean_texts;
+        case QEL_STRING: return string_texts;
+        default: return real_texts;
+    }
+}
 
 /* Whether a vector index belongs to one of the categories of its type:
  * constants and parameters of the type, and its time-varying variables. */
@@ -185,6 +293,10 @@ int to_int(double v) {
 
 }  // namespace
 
+int qel_check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_type_t type) {
+    return check_settable(qel, vr, nvr, type, texts_of(type));
+}
+
 int qel_check_value_references(qel_t* qel, const qel_value_reference vr[], size_t nvr,
                                qel_type_t type) {
     static const char* const type_names[] = {"Real", "Integer", "Boolean", "String"};
@@ -193,8 +305,11 @@ int qel_check_value_references(qel_t* qel, const qel_value_reference vr[], size_
         if (qel_get_type_from_value_ref(vr[i]) != (int)type ||
             !index_in_categories(qel, index, type)) {
             qel_log_node(qel->log, logError, "InvalidValueReference",
-                         "The value reference <vr:%u> does not refer to a <type:%s> variable of "
-                         "the model",
+                         type == QEL_INTEGER
+                             ? "The value reference <vr:%u> does not refer to an <type:%s> "
+                               "variable of the model"
+                             : "The value reference <vr:%u> does not refer to a <type:%s> "
+                               "variable of the model",
                          (int)vr[i], type_names[type]);
             return -1;
         }
@@ -302,9 +417,7 @@ static int check_finite_inputs(qel_t* qel, const qel_value_reference vr[], size_
 
 int qel_set_real(qel_t* qel, const qel_value_reference vr[], size_t nvr, const double value[]) {
     if (check_settable(qel, vr, nvr, QEL_REAL, real_texts) != 0 ||
-        values_missing(qel, nvr, value, "Real") ||
-        qel_check_value_references(qel, vr, nvr, QEL_REAL) != 0 ||
-        check_finite_inputs(qel, vr, nvr, value) != 0) {
+        values_missing(qel, nvr, value, "Real") || check_finite_inputs(qel, vr, nvr, value) != 0) {
         return -1;
     }
     double* copy = qel_get_real_work_array(qel->real_work, (int)nvr);
@@ -320,8 +433,7 @@ int qel_set_real(qel_t* qel, const qel_value_reference vr[], size_t nvr, const d
 
 int qel_set_integer(qel_t* qel, const qel_value_reference vr[], size_t nvr, const int value[]) {
     if (check_settable(qel, vr, nvr, QEL_INTEGER, integer_texts) != 0 ||
-        values_missing(qel, nvr, value, "Integer") ||
-        qel_check_value_references(qel, vr, nvr, QEL_INTEGER) != 0) {
+        values_missing(qel, nvr, value, "Integer")) {
         return -1;
     }
     int* copy = qel_get_int_work_array(qel->int_work, (int)nvr);
@@ -338,8 +450,7 @@ int qel_set_integer(qel_t* qel, const qel_value_reference vr[], size_t nvr, cons
 int qel_set_boolean(qel_t* qel, const qel_value_reference vr[], size_t nvr,
                     const qel_boolean value[]) {
     if (check_settable(qel, vr, nvr, QEL_BOOLEAN, boolean_texts) != 0 ||
-        values_missing(qel, nvr, value, "Boolean") ||
-        qel_check_value_references(qel, vr, nvr, QEL_BOOLEAN) != 0) {
+        values_missing(qel, nvr, value, "Boolean")) {
         return -1;
     }
     return qel_set_boolean_impl(qel, vr, nvr, value);

@@ -49,6 +49,11 @@ void qel_set_recompute(qel_t* qel, int index, int offset, int* needRecomputeVars
                        int* needParameterUpdate);
 int qel_set_update(qel_t* qel, int needParameterUpdate, int needRecomputeVars);
 
+/* 0 when the importer may set every reference now (the refusals of the
+ * setters, before any value is looked at); otherwise logs why the first
+ * refused one may not be set and returns -1. */
+int qel_check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_type_t type);
+
 /* 0 when every reference has the call's type and an index inside one of
  * that type's categories; otherwise logs the first bad one and returns -1. */
 int qel_check_value_references(qel_t* qel, const qel_value_reference vr[], size_t nvr,

@@ -216,6 +216,16 @@ bool within(const option_range& r, double v) {
     return false;
 }
 
+/* The type of an option's variable, as the model's option table gives it. */
+int option_type(const option_row& row) {
+    for (int i = 0; i < fmi_runtime_options_map_length; ++i) {
+        if (strcmp(fmi_runtime_options_map_names[i], row.name) == 0) {
+            return qel_get_type_from_value_ref((qel_value_reference)fmi_runtime_options_map_vrefs[i]);
+        }
+    }
+    return -1;
+}
+
 /* The variable-vector index of each option of the table (0 when the model
  * has none); the model's option table is fixed, so they are found once. */
 const int* option_indices() {
@@ -228,11 +238,17 @@ const int* option_indices() {
     return indices.index;
 }
 
-/* The option at a variable-vector index, or null. */
-const option_row* option_at(int index) {
+/* The option a value reference names, or null. A reference of another
+ * type to an option's index names no option: the setter refuses it as a
+ * reference that does not fit its call. */
+const option_row* option_at(qel_value_reference vr) {
+    const int index = qel_get_index_from_value_ref(vr);
     const int* indices = option_indices();
     for (size_t k = 0; k < kOptions; ++k) {
-        if (index != 0 && indices[k] == index) return &option_rows[k];
+        if (index != 0 && indices[k] == index) {
+            return option_type(option_rows[k]) == qel_get_type_from_value_ref(vr) ? &option_rows[k]
+                                                                                   : nullptr;
+        }
     }
     return nullptr;
 }
@@ -265,7 +281,7 @@ int qel_check_runtime_options(qel_t* qel, const double* z) {
 int qel_check_runtime_option_reals(qel_t* qel, const qel_value_reference vr[], size_t nvr,
                                    const double value[]) {
     for (size_t i = 0; vr != NULL && value != NULL && i < nvr; ++i) {
-        const option_row* row = option_at(qel_get_index_from_value_ref(vr[i]));
+        const option_row* row = option_at(vr[i]);
         if (row == nullptr) continue;
         const double v = effective(*row, qel_value_ref_is_negated(vr[i]) ? -value[i] : value[i]);
         if (!within(row->range, v)) return refuse(qel->log, *row, v);
@@ -276,7 +292,7 @@ int qel_check_runtime_option_reals(qel_t* qel, const qel_value_reference vr[], s
 int qel_check_runtime_option_integers(qel_t* qel, const qel_value_reference vr[], size_t nvr,
                                       const int value[]) {
     for (size_t i = 0; vr != NULL && value != NULL && i < nvr; ++i) {
-        const option_row* row = option_at(qel_get_index_from_value_ref(vr[i]));
+        const option_row* row = option_at(vr[i]);
         if (row == nullptr) continue;
         /* INT_MIN has no negation; it stays as it is, as the setter keeps it. */
         const int stored =

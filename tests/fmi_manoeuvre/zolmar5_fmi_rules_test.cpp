@@ -1,0 +1,165 @@
+/* The vehicle unit as an importer that follows FMI 2.0's calling rules
+ * meets it: runtime options set after the experiment's set-up take effect,
+ * and after initialization only inputs are set. Short runs through the
+ * exported functions. */
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Zolmar5_model.h"
+#include "importer.h"
+#include "zolmar5_entries.h"
+
+namespace {
+
+using namespace zolmar5_entries;
+using qel_test::Importer;
+using qel_test::UnitFunctions;
+
+/* Runtime options and parameters, by their value references. */
+const fmi2ValueReference kRelativeTolerance = 5971;      /* _cs_rel_tol */
+const fmi2ValueReference kSolver = 0x10000000u + 21601;  /* _cs_solver */
+const fmi2ValueReference kStepSize = 5972;               /* _cs_step_size */
+const fmi2ValueReference kAmplitude = 181;               /* desiredVelocity.amplitude */
+const fmi2ValueReference kRoadAmplitude = 5906;          /* the road's waviness, not published */
+
+class Car {
+public:
+    Car() : importer(QEL_UNIT_ZOLMAR5), f(importer.fmi()) {
+        c = importer.instantiate(Zolmar5_guid, std::string("file://") + QEL_ZOLMAR5_RESOURCES, "car");
+    }
+    ~Car() {
+        if (c != nullptr) f.FreeInstance(c);
+    }
+    Car(const Car&) = delete;
+    Car& operator=(const Car&) = delete;
+
+    fmi2Status set_real(fmi2ValueReference vr, double v) { return f.SetReal(c, &vr, 1, &v); }
+    fmi2Status set_integer(fmi2ValueReference vr, int v) { return f.SetInteger(c, &vr, 1, &v); }
+    double real(fmi2ValueReference vr) {
+        double v = -1e300;
+        EXPECT_EQ(f.GetReal(c, &vr, 1, &v), fmi2OK);
+        return v;
+    }
+    fmi2Status set_up() { return f.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2True, 25.0); }
+    fmi2Status initialize() {
+        fmi2Status s = f.EnterInitializationMode(c);
+        return s == fmi2OK ? f.ExitInitializationMode(c) : s;
+    }
+    /* The states and the wheel loads after steps of 0.02 s to 0.1 s. */
+    std::vector<double> run() {
+        std::vector<double> values;
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(f.DoStep(c, 0.02 * i, 0.02, fmi2True), fmi2OK) << importer.log();
+        }
+        for (int k = 0; k < kStates; ++k) values.push_back(real(kFirstState + k));
+        for (fmi2ValueReference w : kWheelLoads) values.push_back(real(w));
+        return values;
+    }
+
+    Importer importer;
+    const UnitFunctions& f;
+    fmi2Component c = nullptr;
+};
+
+struct OptionCase {
+    const char* name;
+    std::function<fmi2Status(Car&)> set;
+};
+
+const OptionCase kOptions[] = {
+    {"_cs_rel_tol 1e-4", [](Car& car) { return car.set_real(kRelativeTolerance, 1e-4); }},
+    {"_cs_solver RK2", [](Car& car) { return car.set_integer(kSolver, 2); }},
+    {"_cs_step_size 1 ms of RK2",
+     [](Car& car) {
+         const fmi2Status s = car.set_integer(kSolver, 2);
+         return s != fmi2OK ? s : car.set_real(kStepSize, 1e-3);
+     }},
+};
+
+/* An importer that applies start values after fmi2SetupExperiment gets
+ * the same run as one that applies them before; both differ from the
+ * defaults'. */
+TEST(Zolmar5RuntimeOptions, SetAfterTheSetUpChangeTheRunAsWhenSetBefore) {
+    std::vector<double> by_default;
+    {
+        Car car;
+        ASSERT_EQ(car.set_up(), fmi2OK);
+        ASSERT_EQ(car.initialize(), fmi2OK) << car.importer.log();
+        by_default = car.run();
+    }
+    for (const OptionCase& option : kOptions) {
+        SCOPED_TRACE(option.name);
+        std::vector<double> runs[2];
+        for (int after = 0; after < 2; ++after) {
+            Car car;
+            if (!after) {
+                ASSERT_EQ(option.set(car), fmi2OK) << car.importer.log();
+            }
+            ASSERT_EQ(car.set_up(), fmi2OK);
+            if (after) {
+                ASSERT_EQ(option.set(car), fmi2OK) << car.importer.log();
+            }
+            ASSERT_EQ(car.initialize(), fmi2OK) << car.importer.log();
+            runs[after] = car.run();
+        }
+        EXPECT_NE(runs[0], by_default);
+        EXPECT_EQ(runs[1], runs[0]);
+    }
+}
+
+/* Before initialization every parameter is set, published or not; after
+ * it a parameter is refused (its dependent parameters would not follow),
+ * as is a local at any time, while inputs are set. Each refusal names the
+ * variable and says why, and the value stays. */
+TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
+    Car car;
+    ASSERT_EQ(car.set_real(kAmplitude, 14.0), fmi2OK) << car.importer.log();
+    ASSERT_EQ(car.set_real(kRoadAmplitude, 0.0), fmi2OK) << car.importer.log();
+    EXPECT_EQ(car.set_real(kWheelSpinRates[0], 1.0), fmi2Error);
+    EXPECT_TRUE(car.importer.logged("Cannot set Real local variable <value name=\"variable\">\"#r21996#\""))
+        << car.importer.log();
+    ASSERT_EQ(car.set_up(), fmi2OK);
+    ASSERT_EQ(car.initialize(), fmi2OK) << car.importer.log();
+
+    const struct {
+        const char* what;
+        fmi2ValueReference vr;
+        double value;
+        const char* refusal; /* null: set */
+    } cases[] = {
+        {"fixed parameter", kAmplitude, 20.0,
+         "Cannot set Real parameter <value name=\"variable\">\"#r181#\"</value> after initialization"},
+        {"parameter not published", kRoadAmplitude, 0.01,
+         "Cannot set Real parameter <value name=\"variable\">\"#r5906#\"</value> after initialization"},
+        {"runtime option", kRelativeTolerance, 1e-4,
+         "Cannot set Real parameter <value name=\"variable\">\"#r5971#\"</value> after initialization"},
+        {"local", kWheelSpinRates[0], 1.0,
+         "Cannot set Real local variable <value name=\"variable\">\"#r21996#\"</value>: it is "
+         "computed by the model"},
+        {"output", kSteeringCommand, 0.1,
+         "Cannot set Real output <value name=\"variable\">\"#r22359#\"</value>"},
+        {"input", kSteeringInput, 0.01, nullptr},
+        {"motor torque input", kMotorTorqueInputs[2], 5.0, nullptr},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        car.importer.clear_messages();
+        const double before = car.real(k.vr);
+        const fmi2Status s = car.set_real(k.vr, k.value);
+        if (k.refusal == nullptr) {
+            EXPECT_EQ(s, fmi2OK) << car.importer.log();
+            EXPECT_EQ(car.real(k.vr), k.value);
+            continue;
+        }
+        EXPECT_EQ(s, fmi2Error);
+        EXPECT_TRUE(car.importer.logged(k.refusal)) << car.importer.log();
+        EXPECT_EQ(car.real(k.vr), before);
+    }
+    EXPECT_EQ(car.real(kAmplitude), 14.0);
+    EXPECT_EQ(car.real(kRoadAmplitude), 0.0);
+}
+
+}  // namespace

@@ -107,8 +107,23 @@ driver_loop=(--connect 'steeringWheelAngle=driverCommands.steering')
 for k in 1 2 3 4; do
   driver_loop+=(--connect "motorTorque[$k]=75*driverCommands.accelerator-0.75*driverCommands.brake*sign(vehicle.chassis.wheel_$k.hubSpinRate,1)")
 done
-if ! run_importer Zolmar5 "$build/fmu/Zolmar5.fmu" --stop-time "$stop_time" --step "$step" \
-     "${driver_loop[@]}" "${outputs[@]}" --progress; then
+vehicle_run=("$build/fmu/Zolmar5.fmu" --stop-time "$stop_time" --step "$step"
+             "${driver_loop[@]}" "${outputs[@]}" --progress)
+# The whole command, quoted for the shell, so that it can be run by hand:
+# words with characters the shell would read go in single quotes.
+shell_words() {
+  local word out=""
+  for word in "$@"; do
+    if [[ $word =~ ^[A-Za-z0-9_./=:,+-]+$ ]]; then
+      out+="$word "
+    else
+      out+="'${word//\'/\'\\\'\'}' "
+    fi
+  done
+  echo "${out% }"
+}
+echo "The vehicle's run, to repeat it by hand: $(shell_words "$importer" "${vehicle_run[@]}" --csv "$results/Zolmar5.csv")"
+if ! run_importer Zolmar5 "${vehicle_run[@]}"; then
   if [ -f "$scratch/Zolmar5.csv" ]; then
     report_failure Zolmar5 "the vehicle model did not run to its stop time (it reached t = $(reached Zolmar5) s)"
   else

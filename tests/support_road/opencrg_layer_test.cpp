@@ -2,10 +2,12 @@
  * evaluation of heights and positions, options, modifiers and failures. */
 #include <math.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -236,26 +238,14 @@ TEST_F(CrgLayer, OwnRoadMatchesItsClosedForm) {
     }
 }
 
-/* Writes the test road again with its data in a binary kernel format. */
-std::string binaryCopy(bool doublePrecision) {
-    std::string text = road_test::readFile(dataFile("road/sloped_banked_plane.crg"));
-    std::string header = text.substr(0, text.find("$$$$"));
-    header.replace(header.find("#:LDFI"), 6, doublePrecision ? "#:KDBI" : "#:KRBI");
-    std::string out = header + "$$$$$$$$10$$$$$$$$20$$$$$$$$30$$$$$$$$40$$$$$$$$50$$$$$$$$60$$$$$$$$70$$$$$$$$80\n";
-    std::vector<double> values;
-    const double vs[4] = {-3.0, -1.0, 0.0, 2.0};
-    for (int i = 0; i < 11; ++i) {
-        double u = 5.0 + 2.0 * i;
-        values.push_back(i == 0 ? NAN : 0.05);
-        values.push_back(0.02);
-        for (double v : vs) {
-            values.push_back(0.01 * v + 0.003 * (u - 5.0));
-        }
-    }
+/* Values in a binary kernel format: big-endian doubles (KDBI) or floats
+ * (KRBI), the last 80-byte record padded with NaN. */
+std::string kernelRecords(std::vector<double> values, bool doublePrecision) {
     const size_t size = doublePrecision ? 8 : 4;
     while ((values.size() * size) % 80 != 0) {
         values.push_back(NAN);
     }
+    std::string out;
     for (double value : values) {
         unsigned char bytes[8];
         if (doublePrecision) {
@@ -271,6 +261,46 @@ std::string binaryCopy(bool doublePrecision) {
         out.append(reinterpret_cast<char*>(bytes), size);
     }
     return out;
+}
+
+const char* kSeparator =
+    "$$$$$$$$10$$$$$$$$20$$$$$$$$30$$$$$$$$40$$$$$$$$50$$$$$$$$60$$$$$$$$70$$$$$$$$80\n";
+
+/* Writes the test road again with its data in a binary kernel format. */
+std::string binaryCopy(bool doublePrecision) {
+    std::string text = road_test::readFile(dataFile("road/sloped_banked_plane.crg"));
+    std::string header = text.substr(0, text.find("$$$$"));
+    header.replace(header.find("#:LDFI"), 6, doublePrecision ? "#:KDBI" : "#:KRBI");
+    std::vector<double> values;
+    const double vs[4] = {-3.0, -1.0, 0.0, 2.0};
+    for (int i = 0; i < 11; ++i) {
+        double u = 5.0 + 2.0 * i;
+        values.push_back(i == 0 ? NAN : 0.05);
+        values.push_back(0.02);
+        for (double v : vs) {
+            values.push_back(0.01 * v + 0.003 * (u - 5.0));
+        }
+    }
+    return header + kSeparator + kernelRecords(values, doublePrecision);
+}
+
+/* An LRFI file (one record per row) again with its data as KDBI: the
+ * same numbers, a field beginning with '*' as NaN. */
+std::string kdbiCopyOfLrfi(const std::string& text) {
+    size_t separator = text.find("$$$$");
+    std::string header = text.substr(0, separator);
+    header.replace(header.find("#:LRFI"), 6, "#:KDBI");
+    std::vector<double> values;
+    std::istringstream rows(text.substr(text.find('\n', separator) + 1));
+    std::string row;
+    while (std::getline(rows, row)) {
+        for (size_t k = 0; k + 10 <= row.size(); k += 10) {
+            std::string field = row.substr(k, 10);
+            const bool number = field.find('*') == std::string::npos;
+            values.push_back(number ? strtod(field.c_str(), nullptr) : NAN);
+        }
+    }
+    return header + kSeparator + kernelRecords(values, true);
 }
 
 TEST_F(CrgLayer, BinaryKernelFormatsReadLikeText) {
@@ -292,6 +322,46 @@ TEST_F(CrgLayer, BinaryKernelFormatsReadLikeText) {
         ASSERT_EQ(crgDataSetGetURange(id, &lo, &hi), 1);
         EXPECT_DOUBLE_EQ(hi, 25.0) << "padding read as a cross section";
     }
+}
+
+TEST_F(CrgLayer, MinimalHeaderReadsLikeTheCommentedSample) {
+    /* The curved sample with only REFERENCE_LINE_INCREMENT in its road
+     * parameters: its long sections lie where their data definitions say
+     * ("long section at v = -1.500"), in text and in a binary kernel. Each
+     * point of the road, and a little beyond its ends and edges, lies at
+     * the same place in the world and has the same height there. */
+    int original = open(dataFile("opencrg/handmade_curved.crg"));
+    const std::string minimal = dataFile("opencrg/handmade_curved_minimal_header.crg");
+    const struct {
+        const char* format;
+        std::string path;
+    } twins[] = {
+        {"LRFI", minimal},
+        {"KDBI", writeTempFile("minimal.crg", kdbiCopyOfLrfi(road_test::readFile(minimal)))},
+    };
+    for (const auto& twin : twins) {
+        int id;
+        int cp = open(twin.path, &id);
+        double lo, hi;
+        ASSERT_EQ(crgDataSetGetVRange(id, &lo, &hi), 1);
+        EXPECT_EQ(lo, -1.5) << twin.format;
+        EXPECT_EQ(hi, 1.5) << twin.format;
+        for (int i = 0; i <= 92; ++i) {
+            const double u = -0.5 + 0.25 * i;
+            for (int j = 0; j <= 28; ++j) {
+                const double v = -1.75 + 0.125 * j;
+                double x, y, xTwin, yTwin, z, zTwin;
+                ASSERT_EQ(crgEvaluv2xy(original, u, v, &x, &y), 1);
+                ASSERT_EQ(crgEvaluv2xy(cp, u, v, &xTwin, &yTwin), 1);
+                ASSERT_NEAR(xTwin, x, 1e-12) << twin.format << " u=" << u << " v=" << v;
+                ASSERT_NEAR(yTwin, y, 1e-12) << twin.format << " u=" << u << " v=" << v;
+                ASSERT_EQ(crgEvalxy2z(original, x, y, &z), 1);
+                ASSERT_EQ(crgEvalxy2z(cp, x, y, &zTwin), 1);
+                ASSERT_NEAR(zTwin, z, 1e-12) << twin.format << " x=" << x << " y=" << y;
+            }
+        }
+    }
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front().second;
 }
 
 TEST_F(CrgLayer, LoaderRefusesBrokenFiles) {

@@ -364,6 +364,82 @@ TEST_F(CrgLayer, MinimalHeaderReadsLikeTheCommentedSample) {
     EXPECT_TRUE(g_messages.empty()) << g_messages.front().second;
 }
 
+TEST_F(CrgLayer, LongSectionsLieWhereTheirDefinitionsSayAndTheHeaderMustAgree) {
+    /* Three long sections of elevations 1, 2 and 3, kept where the file
+     * puts them. Their definitions may state where they lie, and the
+     * header may too (borders, increment): a file whose two sources
+     * disagree, or that gives neither, is refused with the message shown. */
+    auto atV = [](double a, double b, double c) {
+        char text[160];
+        snprintf(text, sizeof text,
+                 "D:long section at v = %.4f,m\nD:long section at v = %.4f,m\n"
+                 "D:long section at v = %.4f,m\n",
+                 a, b, c);
+        return std::string(text);
+    };
+    const std::string unnamed = "D:long section 1,m\nD:long section 2,m\nD:long section 3,m\n";
+    const std::string stated = atV(-1.0, 0.5, 1.0); /* spaced 1.5 and 0.5 */
+    struct Case {
+        const char* name;
+        const char* header;
+        std::string channels;
+        std::vector<double> v; /* where the sections lie, or empty */
+        const char* message;   /* of a refusal */
+    } cases[] = {
+        {"stated, no header values", "", stated, {-1.0, 0.5, 1.0}, nullptr},
+        {"stated, borders as well", "LONG_SECTION_V_RIGHT = -1.0\nLONG_SECTION_V_LEFT = 1.0\n",
+         stated, {-1.0, 0.5, 1.0}, nullptr},
+        {"stated, borders agree to the millimetre",
+         "LONG_SECTION_V_RIGHT = -1.0009\nLONG_SECTION_V_LEFT = 1.0009\n", stated,
+         {-1.0, 0.5, 1.0}, nullptr},
+        {"stated evenly, increment as well", "LONG_SECTION_V_INCREMENT = 1.0\n",
+         atV(-1.0, 0.0, 1.0), {-1.0, 0.0, 1.0}, nullptr},
+        {"stated, right border elsewhere", "LONG_SECTION_V_RIGHT = -1.5\n", stated, {},
+         "LONG_SECTION_V_RIGHT = -1.5, but the first long section"},
+        {"stated, left border elsewhere", "LONG_SECTION_V_LEFT = 1.002\n", stated, {},
+         "LONG_SECTION_V_LEFT = 1.002, but the last long section"},
+        {"stated unevenly, increment given", "LONG_SECTION_V_INCREMENT = 0.5\n", stated, {},
+         "LONG_SECTION_V_INCREMENT = 0.5, but long section 2"},
+        {"stated twice at one v", "", atV(-1.0, 0.5, 0.5), {}, "not ordered from right to left"},
+        {"stated for some only", "",
+         "D:long section at v = -1.0,m\nD:long section 2,m\nD:long section at v = 1.0,m\n", {},
+         "with and without stated v"},
+        {"unnamed, no header values", "", unnamed, {}, "state no v"},
+        {"unnamed, one border only", "LONG_SECTION_V_RIGHT = -1.0\n", unnamed, {}, "state no v"},
+        {"unnamed, borders and increment",
+         "LONG_SECTION_V_RIGHT = -1.0\nLONG_SECTION_V_LEFT = 1.0\nLONG_SECTION_V_INCREMENT = 1.0\n",
+         unnamed, {-1.0, 0.0, 1.0}, nullptr},
+        {"unnamed, increment that does not fit the borders",
+         "LONG_SECTION_V_RIGHT = -1.0\nLONG_SECTION_V_LEFT = 1.0\nLONG_SECTION_V_INCREMENT = 0.5\n",
+         unnamed, {}, "do not fit the 3 long sections"},
+    };
+    for (const Case& c : cases) {
+        g_messages.clear();
+        std::string content =
+            std::string("$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n") + c.header +
+            "$\n$ROAD_CRG_MODS\n$\n$KD_DEFINITION\n#:LRFI\n" + c.channels + "$\n$$$$\n" +
+            "    1.0000    2.0000    3.0000\n    1.0000    2.0000    3.0000\n";
+        std::string path = writeTempFile("sections.crg", content);
+        if (c.v.empty()) {
+            EXPECT_LT(crgLoaderReadFile(path.c_str()), 0) << c.name;
+            EXPECT_TRUE(messageContains(c.message))
+                << c.name << ": " << (g_messages.empty() ? "" : g_messages[0].second);
+            continue;
+        }
+        int id;
+        int cp = open(path, &id);
+        double lo, hi;
+        ASSERT_EQ(crgDataSetGetVRange(id, &lo, &hi), 1) << c.name;
+        EXPECT_EQ(lo, c.v[0]) << c.name;
+        EXPECT_EQ(hi, c.v[2]) << c.name;
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(z(cp, 0.5, c.v[j]), j + 1.0, kTol) << c.name << " section " << j + 1;
+        }
+        EXPECT_NEAR(z(cp, 0.5, 0.5 * (c.v[0] + c.v[1])), 1.5, kTol) << c.name;
+        EXPECT_TRUE(g_messages.empty()) << c.name << ": " << g_messages.front().second;
+    }
+}
+
 TEST_F(CrgLayer, LoaderRefusesBrokenFiles) {
     const std::string rows3 = flatRows(3);
     struct Case {
@@ -396,10 +472,6 @@ TEST_F(CrgLayer, LoaderRefusesBrokenFiles) {
          "$ROAD_CRG\nLONG_SECTION_V_INCREMENT = 1.0\n$KD_DEFINITION\n#:LRFI\n"
          "D:long section 1,m\nD:long section 2,m\n$$$$\n" + rows3,
          "no positive u increment"},
-        {"no way to place the sections",
-         "$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n$KD_DEFINITION\n#:LRFI\n"
-         "D:long section 1,m\nD:long section 2,m\n$$$$\n" + rows3,
-         "no LONG_SECTION_V_INCREMENT"},
         {"key without value", smallRoad("REFERENCE_LINE_START_X\n", rows3), "expected KEY = value"},
         {"phi not a number in a used row",
          "$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\nLONG_SECTION_V_INCREMENT = 1.0\n"

@@ -14,7 +14,12 @@
  *
  * The data definition names the data format ("#:LRFI") and the channels,
  * one per data column in order ("D:name,unit"); "U:reference line u,m,
- * start,increment" may give the u axis. Each data row is one cross section.
+ * start,increment" may give the u axis. A long section named with its
+ * position ("D:long section at v = -1.500,m") lies there, so $ROAD_CRG may
+ * hold no lateral positions at all (a minimal one holds only
+ * REFERENCE_LINE_INCREMENT); long sections named without one ("D:long
+ * section 1,m") are placed by its LONG_SECTION_V_RIGHT, _LEFT and
+ * _INCREMENT. Each data row is one cross section.
  * Text formats hold fixed-width fields (10 characters, 8 per record for
  * LRFI; 20 characters, 4 per record for LDFI), every row starting a new
  * record; a field beginning with "*" is not a number. Binary kernel formats
@@ -542,8 +547,85 @@ bool checkChannel(const double* c, int firstRow, int nu, const char* name, const
     return true;
 }
 
-/* Places the long sections across the road. Returns false with a message
- * when their positions cannot be found or do not ascend. */
+/* Lateral positions of the header and of the channel definitions agree
+ * when they differ by at most this: channel names state them to the
+ * millimetre ("long section at v = -1.500"). */
+constexpr double kVAgreement = 1e-3;
+
+/* Where the header places the long sections when no channel states their
+ * v: evenly between LONG_SECTION_V_RIGHT and LONG_SECTION_V_LEFT (whose
+ * span must then hold LONG_SECTION_V_INCREMENT nv - 1 times, when given
+ * too), or by the increment from the one border given, or from v = 0 with
+ * the increment alone. */
+bool placeByHeader(const Header& h, int nv, CrgDataSet* ds, const Reader& r) {
+    double right, inc;
+    if (h.vRight.set && h.vLeft.set) {
+        right = h.vRight.value;
+        inc = (h.vLeft.value - h.vRight.value) / (nv - 1);
+        if (h.vInc.set && !(fabs(right + (nv - 1) * h.vInc.value - h.vLeft.value) <= kVAgreement)) {
+            crgMsg(dCrgMsgLevelFatal,
+                   "crgLoaderReadFile: LONG_SECTION_V_RIGHT = %g, LONG_SECTION_V_LEFT = %g and "
+                   "LONG_SECTION_V_INCREMENT = %g do not fit the %d long sections of file <%s>\n",
+                   h.vRight.value, h.vLeft.value, h.vInc.value, nv, r.fileName);
+            return false;
+        }
+    } else if (h.vInc.set) {
+        inc = h.vInc.value;
+        /* With the increment alone the sections start on the reference
+         * line and go left. */
+        right = h.vRight.set ? h.vRight.value
+              : h.vLeft.set  ? h.vLeft.value - (nv - 1) * inc
+                             : 0.0;
+    } else {
+        crgMsg(dCrgMsgLevelFatal,
+               "crgLoaderReadFile: the long sections of file <%s> state no v (\"long section at "
+               "v = ...\") and its header gives neither LONG_SECTION_V_INCREMENT nor both "
+               "LONG_SECTION_V_RIGHT and LONG_SECTION_V_LEFT to place them\n",
+               r.fileName);
+        return false;
+    }
+    for (int j = 0; j < nv; ++j) {
+        ds->v[j] = right + j * inc;
+    }
+    return true;
+}
+
+/* Road parameters given beside the positions the channels state must
+ * describe the same sections: the borders the first and last, the
+ * increment equal spacing from the first. */
+bool headerAgreesWithStatedV(const Header& h, const CrgDataSet* ds, const Reader& r) {
+    const OptionalValue* borders[2] = {&h.vRight, &h.vLeft};
+    const char* names[2] = {"RIGHT", "LEFT"};
+    const int sections[2] = {0, ds->nv - 1};
+    for (int k = 0; k < 2; ++k) {
+        const double v = ds->v[sections[k]];
+        if (borders[k]->set && !(fabs(borders[k]->value - v) <= kVAgreement)) {
+            crgMsg(dCrgMsgLevelFatal,
+                   "crgLoaderReadFile: LONG_SECTION_V_%s = %g, but the %s long section of file "
+                   "<%s> is at v = %g\n",
+                   names[k], borders[k]->value, k == 0 ? "first" : "last", r.fileName, v);
+            return false;
+        }
+    }
+    if (h.vInc.set) {
+        for (int j = 1; j < ds->nv; ++j) {
+            if (!(fabs(ds->v[0] + j * h.vInc.value - ds->v[j]) <= kVAgreement)) {
+                crgMsg(dCrgMsgLevelFatal,
+                       "crgLoaderReadFile: LONG_SECTION_V_INCREMENT = %g, but long section %d "
+                       "of file <%s> is at v = %g, not %g from the first at v = %g\n",
+                       h.vInc.value, j + 1, r.fileName, ds->v[j], j * h.vInc.value, ds->v[0]);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/* Places the long sections across the road: at the v their channels state
+ * ("long section at v = -1.500"), or else where the header's
+ * LONG_SECTION_V_* values put them. Returns false with a message when
+ * their positions cannot be found, do not ascend, or the header and the
+ * channels disagree on them. */
 bool placeSections(const Header& h, CrgDataSet* ds, const Reader& r) {
     int nv = 0;
     bool atV = false, sequential = false;
@@ -562,28 +644,8 @@ bool placeSections(const Header& h, CrgDataSet* ds, const Reader& r) {
                r.fileName);
         return false;
     }
-    if (sequential) {
-        double right, inc;
-        if (h.vRight.set && h.vLeft.set) {
-            right = h.vRight.value;
-            inc = (h.vLeft.value - h.vRight.value) / (nv - 1);
-        } else if (h.vInc.set) {
-            inc = h.vInc.value;
-            /* With the increment alone the sections start on the reference
-             * line and go left. */
-            right = h.vRight.set ? h.vRight.value
-                  : h.vLeft.set  ? h.vLeft.value - (nv - 1) * inc
-                                 : 0.0;
-        } else {
-            crgMsg(dCrgMsgLevelFatal,
-                   "crgLoaderReadFile: no LONG_SECTION_V_INCREMENT or v range to place the long "
-                   "sections of file <%s>\n",
-                   r.fileName);
-            return false;
-        }
-        for (int j = 0; j < nv; ++j) {
-            ds->v[j] = right + j * inc;
-        }
+    if (sequential && !placeByHeader(h, nv, ds, r)) {
+        return false;
     }
     for (int j = 0; j < nv; ++j) {
         if (!isfinite(ds->v[j])) {
@@ -607,7 +669,7 @@ bool placeSections(const Header& h, CrgDataSet* ds, const Reader& r) {
             ds->vInc = step;
         }
     }
-    return true;
+    return !atV || headerAgreesWithStatedV(h, ds, r);
 }
 
 /* Missing elevations at the edges of a cross section take the value of the

@@ -2,10 +2,12 @@
  * evaluation of heights and positions, options, modifiers and failures. */
 #include <math.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -236,26 +238,14 @@ TEST_F(CrgLayer, OwnRoadMatchesItsClosedForm) {
     }
 }
 
-/* Writes the test road again with its data in a binary kernel format. */
-std::string binaryCopy(bool doublePrecision) {
-    std::string text = road_test::readFile(dataFile("road/sloped_banked_plane.crg"));
-    std::string header = text.substr(0, text.find("$$$$"));
-    header.replace(header.find("#:LDFI"), 6, doublePrecision ? "#:KDBI" : "#:KRBI");
-    std::string out = header + "$$$$$$$$10$$$$$$$$20$$$$$$$$30$$$$$$$$40$$$$$$$$50$$$$$$$$60$$$$$$$$70$$$$$$$$80\n";
-    std::vector<double> values;
-    const double vs[4] = {-3.0, -1.0, 0.0, 2.0};
-    for (int i = 0; i < 11; ++i) {
-        double u = 5.0 + 2.0 * i;
-        values.push_back(i == 0 ? NAN : 0.05);
-        values.push_back(0.02);
-        for (double v : vs) {
-            values.push_back(0.01 * v + 0.003 * (u - 5.0));
-        }
-    }
+/* Values in a binary kernel format: big-endian doubles (KDBI) or floats
+ * (KRBI), the last 80-byte record padded with NaN. */
+std::string kernelRecords(std::vector<double> values, bool doublePrecision) {
     const size_t size = doublePrecision ? 8 : 4;
     while ((values.size() * size) % 80 != 0) {
         values.push_back(NAN);
     }
+    std::string out;
     for (double value : values) {
         unsigned char bytes[8];
         if (doublePrecision) {
@@ -271,6 +261,46 @@ std::string binaryCopy(bool doublePrecision) {
         out.append(reinterpret_cast<char*>(bytes), size);
     }
     return out;
+}
+
+const char* kSeparator =
+    "$$$$$$$$10$$$$$$$$20$$$$$$$$30$$$$$$$$40$$$$$$$$50$$$$$$$$60$$$$$$$$70$$$$$$$$80\n";
+
+/* Writes the test road again with its data in a binary kernel format. */
+std::string binaryCopy(bool doublePrecision) {
+    std::string text = road_test::readFile(dataFile("road/sloped_banked_plane.crg"));
+    std::string header = text.substr(0, text.find("$$$$"));
+    header.replace(header.find("#:LDFI"), 6, doublePrecision ? "#:KDBI" : "#:KRBI");
+    std::vector<double> values;
+    const double vs[4] = {-3.0, -1.0, 0.0, 2.0};
+    for (int i = 0; i < 11; ++i) {
+        double u = 5.0 + 2.0 * i;
+        values.push_back(i == 0 ? NAN : 0.05);
+        values.push_back(0.02);
+        for (double v : vs) {
+            values.push_back(0.01 * v + 0.003 * (u - 5.0));
+        }
+    }
+    return header + kSeparator + kernelRecords(values, doublePrecision);
+}
+
+/* An LRFI file (one record per row) again with its data as KDBI: the
+ * same numbers, a field beginning with '*' as NaN. */
+std::string kdbiCopyOfLrfi(const std::string& text) {
+    size_t separator = text.find("$$$$");
+    std::string header = text.substr(0, separator);
+    header.replace(header.find("#:LRFI"), 6, "#:KDBI");
+    std::vector<double> values;
+    std::istringstream rows(text.substr(text.find('\n', separator) + 1));
+    std::string row;
+    while (std::getline(rows, row)) {
+        for (size_t k = 0; k + 10 <= row.size(); k += 10) {
+            std::string field = row.substr(k, 10);
+            const bool number = field.find('*') == std::string::npos;
+            values.push_back(number ? strtod(field.c_str(), nullptr) : NAN);
+        }
+    }
+    return header + kSeparator + kernelRecords(values, true);
 }
 
 TEST_F(CrgLayer, BinaryKernelFormatsReadLikeText) {
@@ -291,6 +321,122 @@ TEST_F(CrgLayer, BinaryKernelFormatsReadLikeText) {
         double lo, hi;
         ASSERT_EQ(crgDataSetGetURange(id, &lo, &hi), 1);
         EXPECT_DOUBLE_EQ(hi, 25.0) << "padding read as a cross section";
+    }
+}
+
+TEST_F(CrgLayer, MinimalHeaderReadsLikeTheCommentedSample) {
+    /* The curved sample with only REFERENCE_LINE_INCREMENT in its road
+     * parameters: its long sections lie where their data definitions say
+     * ("long section at v = -1.500"), in text and in a binary kernel. Each
+     * point of the road, and a little beyond its ends and edges, lies at
+     * the same place in the world and has the same height there. */
+    int original = open(dataFile("opencrg/handmade_curved.crg"));
+    const std::string minimal = dataFile("opencrg/handmade_curved_minimal_header.crg");
+    const struct {
+        const char* format;
+        std::string path;
+    } twins[] = {
+        {"LRFI", minimal},
+        {"KDBI", writeTempFile("minimal.crg", kdbiCopyOfLrfi(road_test::readFile(minimal)))},
+    };
+    for (const auto& twin : twins) {
+        int id;
+        int cp = open(twin.path, &id);
+        double lo, hi;
+        ASSERT_EQ(crgDataSetGetVRange(id, &lo, &hi), 1);
+        EXPECT_EQ(lo, -1.5) << twin.format;
+        EXPECT_EQ(hi, 1.5) << twin.format;
+        for (int i = 0; i <= 92; ++i) {
+            const double u = -0.5 + 0.25 * i;
+            for (int j = 0; j <= 28; ++j) {
+                const double v = -1.75 + 0.125 * j;
+                double x, y, xTwin, yTwin, z, zTwin;
+                ASSERT_EQ(crgEvaluv2xy(original, u, v, &x, &y), 1);
+                ASSERT_EQ(crgEvaluv2xy(cp, u, v, &xTwin, &yTwin), 1);
+                ASSERT_NEAR(xTwin, x, 1e-12) << twin.format << " u=" << u << " v=" << v;
+                ASSERT_NEAR(yTwin, y, 1e-12) << twin.format << " u=" << u << " v=" << v;
+                ASSERT_EQ(crgEvalxy2z(original, x, y, &z), 1);
+                ASSERT_EQ(crgEvalxy2z(cp, x, y, &zTwin), 1);
+                ASSERT_NEAR(zTwin, z, 1e-12) << twin.format << " x=" << x << " y=" << y;
+            }
+        }
+    }
+    EXPECT_TRUE(g_messages.empty()) << g_messages.front().second;
+}
+
+TEST_F(CrgLayer, LongSectionsLieWhereTheirDefinitionsSayAndTheHeaderMustAgree) {
+    /* Three long sections of elevations 1, 2 and 3, kept where the file
+     * puts them. Their definitions may state where they lie, and the
+     * header may too (borders, increment): a file whose two sources
+     * disagree, or that gives neither, is refused with the message shown. */
+    auto atV = [](double a, double b, double c) {
+        char text[160];
+        snprintf(text, sizeof text,
+                 "D:long section at v = %.4f,m\nD:long section at v = %.4f,m\n"
+                 "D:long section at v = %.4f,m\n",
+                 a, b, c);
+        return std::string(text);
+    };
+    const std::string unnamed = "D:long section 1,m\nD:long section 2,m\nD:long section 3,m\n";
+    const std::string stated = atV(-1.0, 0.5, 1.0); /* spaced 1.5 and 0.5 */
+    struct Case {
+        const char* name;
+        const char* header;
+        std::string channels;
+        std::vector<double> v; /* where the sections lie, or empty */
+        const char* message;   /* of a refusal */
+    } cases[] = {
+        {"stated, no header values", "", stated, {-1.0, 0.5, 1.0}, nullptr},
+        {"stated, borders as well", "LONG_SECTION_V_RIGHT = -1.0\nLONG_SECTION_V_LEFT = 1.0\n",
+         stated, {-1.0, 0.5, 1.0}, nullptr},
+        {"stated, borders agree to the millimetre",
+         "LONG_SECTION_V_RIGHT = -1.0009\nLONG_SECTION_V_LEFT = 1.0009\n", stated,
+         {-1.0, 0.5, 1.0}, nullptr},
+        {"stated evenly, increment as well", "LONG_SECTION_V_INCREMENT = 1.0\n",
+         atV(-1.0, 0.0, 1.0), {-1.0, 0.0, 1.0}, nullptr},
+        {"stated, right border elsewhere", "LONG_SECTION_V_RIGHT = -1.5\n", stated, {},
+         "LONG_SECTION_V_RIGHT = -1.5, but the first long section"},
+        {"stated, left border elsewhere", "LONG_SECTION_V_LEFT = 1.002\n", stated, {},
+         "LONG_SECTION_V_LEFT = 1.002, but the last long section"},
+        {"stated unevenly, increment given", "LONG_SECTION_V_INCREMENT = 0.5\n", stated, {},
+         "LONG_SECTION_V_INCREMENT = 0.5, but long section 2"},
+        {"stated twice at one v", "", atV(-1.0, 0.5, 0.5), {}, "not ordered from right to left"},
+        {"stated for some only", "",
+         "D:long section at v = -1.0,m\nD:long section 2,m\nD:long section at v = 1.0,m\n", {},
+         "with and without stated v"},
+        {"unnamed, no header values", "", unnamed, {}, "state no v"},
+        {"unnamed, one border only", "LONG_SECTION_V_RIGHT = -1.0\n", unnamed, {}, "state no v"},
+        {"unnamed, borders and increment",
+         "LONG_SECTION_V_RIGHT = -1.0\nLONG_SECTION_V_LEFT = 1.0\nLONG_SECTION_V_INCREMENT = 1.0\n",
+         unnamed, {-1.0, 0.0, 1.0}, nullptr},
+        {"unnamed, increment that does not fit the borders",
+         "LONG_SECTION_V_RIGHT = -1.0\nLONG_SECTION_V_LEFT = 1.0\nLONG_SECTION_V_INCREMENT = 0.5\n",
+         unnamed, {}, "do not fit the 3 long sections"},
+    };
+    for (const Case& c : cases) {
+        g_messages.clear();
+        std::string content =
+            std::string("$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n") + c.header +
+            "$\n$ROAD_CRG_MODS\n$\n$KD_DEFINITION\n#:LRFI\n" + c.channels + "$\n$$$$\n" +
+            "    1.0000    2.0000    3.0000\n    1.0000    2.0000    3.0000\n";
+        std::string path = writeTempFile("sections.crg", content);
+        if (c.v.empty()) {
+            EXPECT_LT(crgLoaderReadFile(path.c_str()), 0) << c.name;
+            EXPECT_TRUE(messageContains(c.message))
+                << c.name << ": " << (g_messages.empty() ? "" : g_messages[0].second);
+            continue;
+        }
+        int id;
+        int cp = open(path, &id);
+        double lo, hi;
+        ASSERT_EQ(crgDataSetGetVRange(id, &lo, &hi), 1) << c.name;
+        EXPECT_EQ(lo, c.v[0]) << c.name;
+        EXPECT_EQ(hi, c.v[2]) << c.name;
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(z(cp, 0.5, c.v[j]), j + 1.0, kTol) << c.name << " section " << j + 1;
+        }
+        EXPECT_NEAR(z(cp, 0.5, 0.5 * (c.v[0] + c.v[1])), 1.5, kTol) << c.name;
+        EXPECT_TRUE(g_messages.empty()) << c.name << ": " << g_messages.front().second;
     }
 }
 
@@ -326,10 +472,6 @@ TEST_F(CrgLayer, LoaderRefusesBrokenFiles) {
          "$ROAD_CRG\nLONG_SECTION_V_INCREMENT = 1.0\n$KD_DEFINITION\n#:LRFI\n"
          "D:long section 1,m\nD:long section 2,m\n$$$$\n" + rows3,
          "no positive u increment"},
-        {"no way to place the sections",
-         "$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\n$KD_DEFINITION\n#:LRFI\n"
-         "D:long section 1,m\nD:long section 2,m\n$$$$\n" + rows3,
-         "no LONG_SECTION_V_INCREMENT"},
         {"key without value", smallRoad("REFERENCE_LINE_START_X\n", rows3), "expected KEY = value"},
         {"phi not a number in a used row",
          "$ROAD_CRG\nREFERENCE_LINE_INCREMENT = 1.0\nLONG_SECTION_V_INCREMENT = 1.0\n"

@@ -171,3 +171,9 @@ const int model_variables_length = (int)(sizeof model_variables / sizeof model_v
 /* The manoeuvre from start to end, at the communication step the driver's
  * loop is closed with and the integrator's default tolerance. */
 const qel_default_experiment_t model_default_experiment = {0.0, 25.0, 1e-6, 0.02};
+
+/* Said at the head of the model description. */
+const char* const model_summary =
+    "Full vehicle with an electric motor at each wheel on an OpenCRG road, doing an acceleration "
+    "and braking manoeuvre; the importer closes the loop from the driver model's commands to the "
+    "steering and motor-torque inputs";

@@ -168,4 +168,24 @@ TEST(Fmi2Rules, EveryPackagedDescriptionFollowsThem) {
     }
 }
 
+/* Beyond FMI 2.0's rules: every packaged description says in one line
+ * what its unit is. */
+TEST(Fmi2Rules, EveryPackagedDescriptionSaysWhatItsUnitIs) {
+    for (const std::string& path : packaged_descriptions()) {
+        SCOPED_TRACE(path);
+        std::ifstream in(path);
+        ASSERT_TRUE(in.good());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const fmi2_rules::Element root = fmi2_rules::parse(text.str(), error);
+        ASSERT_EQ(error, "");
+        const fmi2_rules::Element* md = root.child("fmiModelDescription");
+        ASSERT_NE(md, nullptr);
+        const std::string summary = md->at("description");
+        EXPECT_NE(summary, "") << "the root has no description";
+        EXPECT_EQ(summary.find('\n'), std::string::npos) << "more than one line: " << summary;
+    }
+}
+
 }  // namespace

@@ -10,10 +10,17 @@
  * Names: the model's own where it has one. The model gives its real inputs
  * no name; they are named here for what they command. The driver's three
  * commands are entries of its output record, named here for what they
- * are; the body's position states are named like its orientation states,
- * r[k] beside phi1..phi3, and the wheels' spin rates, which a brake acts
- * against, for what they are. Other states without a name of their own
- * are listed as _state[k], k counting the states from 1 in layout order.
+ * are. States that the model names only through their neighbours are
+ * named beside them: the body's position and velocity r[k] and v[k], and
+ * the rates phi_d1..phi_d3, beside its orientation phi1..phi3; a revolute
+ * joint's coordinate phi (its angle less a constant offset) and rate w,
+ * as the model names a hub's rate rev.w; the rack's travel s and rate v
+ * in the rack and pinion; a heat capacity's temperature T; a cell's
+ * open-circuit voltage OCV beside its factor k_OCV. The wheels' spin
+ * rates, which a brake acts against, and the energies lost in the battery
+ * pack and in each motor are named for what they are; the three metrics
+ * of the manoeuvre, which belong to no named component of the model, at
+ * the top level, as the inputs are.
  *
  * Units: SI, as the quantity's Modelica type gives it ("1" for a ratio);
  * none for the signals of the driver's and the dashboard's blocks (filter,
@@ -85,59 +92,59 @@ const qel_model_variable_t model_variables[] = {
     {REAL(21977), "vehicle.dashboard.velocityFilter.x1[1]", LOCAL, CONTINUOUS, "dashboard speed filter, first state", NO_UNIT, NOT_AN_OUTPUT},
     {REAL(21978), "vehicle.dashboard.velocityFilter.x2[1]", LOCAL, CONTINUOUS, "dashboard speed filter, second state", NO_UNIT, NOT_AN_OUTPUT},
     {REAL(21979), "driverCommands.longitudinalTracker.integrator.y", LOCAL, CONTINUOUS, "integrator of the longitudinal tracker", NO_UNIT, NOT_AN_OUTPUT},
-    {REAL(21980), "_state[4]", LOCAL, CONTINUOUS, "driver metric: integral of the weighted motor power", NO_UNIT, NOT_AN_OUTPUT},
-    {REAL(21981), "_state[5]", LOCAL, CONTINUOUS, "driver metric: integral of the squared speed error", NO_UNIT, NOT_AN_OUTPUT},
-    {REAL(21982), "_state[6]", LOCAL, CONTINUOUS, "driver metric: third integral of the driver's metrics", NO_UNIT, NOT_AN_OUTPUT},
-    {REAL(21983), "_state[7]", LOCAL, CONTINUOUS, "front-left linkage: lower inner joint angle coordinate", "rad", NOT_AN_OUTPUT},
-    {REAL(21984), "_state[8]", LOCAL, CONTINUOUS, "front-left linkage: lower inner joint angular rate", "rad/s", NOT_AN_OUTPUT},
-    {REAL(21985), "_state[9]", LOCAL, CONTINUOUS, "front-right linkage: lower inner joint angle coordinate", "rad", NOT_AN_OUTPUT},
-    {REAL(21986), "_state[10]", LOCAL, CONTINUOUS, "front-right linkage: lower inner joint angular rate", "rad/s", NOT_AN_OUTPUT},
-    {REAL(21987), "_state[11]", LOCAL, CONTINUOUS, "steering rack travel", "m", NOT_AN_OUTPUT},
-    {REAL(21988), "_state[12]", LOCAL, CONTINUOUS, "steering rack rate", "m/s", NOT_AN_OUTPUT},
-    {REAL(21989), "_state[13]", LOCAL, CONTINUOUS, "rear-left linkage: lower inner joint angle coordinate", "rad", NOT_AN_OUTPUT},
-    {REAL(21990), "_state[14]", LOCAL, CONTINUOUS, "rear-left linkage: lower inner joint angular rate", "rad/s", NOT_AN_OUTPUT},
-    {REAL(21991), "_state[15]", LOCAL, CONTINUOUS, "rear-right linkage: lower inner joint angle coordinate", "rad", NOT_AN_OUTPUT},
-    {REAL(21992), "_state[16]", LOCAL, CONTINUOUS, "rear-right linkage: lower inner joint angular rate", "rad/s", NOT_AN_OUTPUT},
+    {REAL(21980), "energyMetric", LOCAL, CONTINUOUS, "manoeuvre metric: time integral of the metered electrical power (four weighted channels, each the bus voltage times motor 1's current) times a gain", NO_UNIT, NOT_AN_OUTPUT},
+    {REAL(21981), "speedErrorMetric", LOCAL, CONTINUOUS, "manoeuvre metric: time integral of the squared speed error (desired velocity less the dashboard speed) times a gain", NO_UNIT, NOT_AN_OUTPUT},
+    {REAL(21982), "lateralDeviationMetric", LOCAL, CONTINUOUS, "manoeuvre metric: time integral of the squared lateral deviation of the car's reference point from the road's reference path times a gain", NO_UNIT, NOT_AN_OUTPUT},
+    {REAL(21983), "vehicle.chassis.frontSuspension.leftLinkage.lowerInnerJoints.motion.phi", LOCAL, CONTINUOUS, "front-left linkage: lower inner joint angle coordinate (the joint's angle less its constant offset)", "rad", NOT_AN_OUTPUT},
+    {REAL(21984), "vehicle.chassis.frontSuspension.leftLinkage.lowerInnerJoints.motion.w", LOCAL, CONTINUOUS, "front-left linkage: lower inner joint angular rate", "rad/s", NOT_AN_OUTPUT},
+    {REAL(21985), "vehicle.chassis.frontSuspension.rightLinkage.lowerInnerJoints.motion.phi", LOCAL, CONTINUOUS, "front-right linkage: lower inner joint angle coordinate (the joint's angle less its constant offset)", "rad", NOT_AN_OUTPUT},
+    {REAL(21986), "vehicle.chassis.frontSuspension.rightLinkage.lowerInnerJoints.motion.w", LOCAL, CONTINUOUS, "front-right linkage: lower inner joint angular rate", "rad/s", NOT_AN_OUTPUT},
+    {REAL(21987), "vehicle.chassis.frontSuspension.steering.rackPinion.s", LOCAL, CONTINUOUS, "steering rack travel along its axis from its offset position (times the gear ratio: the pinion's turn)", "m", NOT_AN_OUTPUT},
+    {REAL(21988), "vehicle.chassis.frontSuspension.steering.rackPinion.v", LOCAL, CONTINUOUS, "steering rack rate: the speed of the rack travel", "m/s", NOT_AN_OUTPUT},
+    {REAL(21989), "vehicle.chassis.rearSuspension.leftLinkage.lowerInnerJoints.motion.phi", LOCAL, CONTINUOUS, "rear-left linkage: lower inner joint angle coordinate (the joint's angle less its constant offset)", "rad", NOT_AN_OUTPUT},
+    {REAL(21990), "vehicle.chassis.rearSuspension.leftLinkage.lowerInnerJoints.motion.w", LOCAL, CONTINUOUS, "rear-left linkage: lower inner joint angular rate", "rad/s", NOT_AN_OUTPUT},
+    {REAL(21991), "vehicle.chassis.rearSuspension.rightLinkage.lowerInnerJoints.motion.phi", LOCAL, CONTINUOUS, "rear-right linkage: lower inner joint angle coordinate (the joint's angle less its constant offset)", "rad", NOT_AN_OUTPUT},
+    {REAL(21992), "vehicle.chassis.rearSuspension.rightLinkage.lowerInnerJoints.motion.w", LOCAL, CONTINUOUS, "rear-right linkage: lower inner joint angular rate", "rad/s", NOT_AN_OUTPUT},
     {REAL(21993), "vehicle.chassis.wheel_1.forces.patchForces.u", LOCAL, CONTINUOUS, "front-left tyre: longitudinal contact-patch deflection", "m", NOT_AN_OUTPUT},
     {REAL(21994), "vehicle.chassis.wheel_1.forces.patchForces.v", LOCAL, CONTINUOUS, "front-left tyre: lateral contact-patch deflection", "m", NOT_AN_OUTPUT},
-    {REAL(21995), "_state[19]", LOCAL, CONTINUOUS, "front-left wheel: hub rotation angle coordinate", "rad", NOT_AN_OUTPUT},
+    {REAL(21995), "vehicle.chassis.wheel_1.hub.rev.phi", LOCAL, CONTINUOUS, "front-left wheel: hub rotation angle coordinate (hub.rev.angle less its constant offset; grows as the wheel rolls forward)", "rad", NOT_AN_OUTPUT},
     {REAL(21996), "vehicle.chassis.wheel_1.hubSpinRate", LOCAL, CONTINUOUS, "front-left wheel: hub spin rate (positive rolling forward)", "rad/s", NOT_AN_OUTPUT},
     {REAL(21997), "vehicle.chassis.wheel_2.forces.patchForces.u", LOCAL, CONTINUOUS, "front-right tyre: longitudinal contact-patch deflection", "m", NOT_AN_OUTPUT},
     {REAL(21998), "vehicle.chassis.wheel_2.forces.patchForces.v", LOCAL, CONTINUOUS, "front-right tyre: lateral contact-patch deflection", "m", NOT_AN_OUTPUT},
-    {REAL(21999), "_state[23]", LOCAL, CONTINUOUS, "front-right wheel: hub rotation angle coordinate", "rad", NOT_AN_OUTPUT},
+    {REAL(21999), "vehicle.chassis.wheel_2.hub.rev.phi", LOCAL, CONTINUOUS, "front-right wheel: hub rotation angle coordinate (hub.rev.angle less its constant offset; grows as the wheel rolls forward)", "rad", NOT_AN_OUTPUT},
     {REAL(22000), "vehicle.chassis.wheel_2.hubSpinRate", LOCAL, CONTINUOUS, "front-right wheel: hub spin rate (positive rolling forward)", "rad/s", NOT_AN_OUTPUT},
     {REAL(22001), "vehicle.chassis.wheel_3.forces.patchForces.u", LOCAL, CONTINUOUS, "rear-left tyre: longitudinal contact-patch deflection", "m", NOT_AN_OUTPUT},
     {REAL(22002), "vehicle.chassis.wheel_3.forces.patchForces.v", LOCAL, CONTINUOUS, "rear-left tyre: lateral contact-patch deflection", "m", NOT_AN_OUTPUT},
-    {REAL(22003), "_state[27]", LOCAL, CONTINUOUS, "rear-left wheel: hub rotation angle coordinate", "rad", NOT_AN_OUTPUT},
+    {REAL(22003), "vehicle.chassis.wheel_3.hub.rev.phi", LOCAL, CONTINUOUS, "rear-left wheel: hub rotation angle coordinate (hub.rev.angle less its constant offset; grows as the wheel rolls forward)", "rad", NOT_AN_OUTPUT},
     {REAL(22004), "vehicle.chassis.wheel_3.hubSpinRate", LOCAL, CONTINUOUS, "rear-left wheel: hub spin rate (positive rolling forward)", "rad/s", NOT_AN_OUTPUT},
     {REAL(22005), "vehicle.chassis.wheel_4.forces.patchForces.u", LOCAL, CONTINUOUS, "rear-right tyre: longitudinal contact-patch deflection", "m", NOT_AN_OUTPUT},
     {REAL(22006), "vehicle.chassis.wheel_4.forces.patchForces.v", LOCAL, CONTINUOUS, "rear-right tyre: lateral contact-patch deflection", "m", NOT_AN_OUTPUT},
-    {REAL(22007), "_state[31]", LOCAL, CONTINUOUS, "rear-right wheel: hub rotation angle coordinate", "rad", NOT_AN_OUTPUT},
+    {REAL(22007), "vehicle.chassis.wheel_4.hub.rev.phi", LOCAL, CONTINUOUS, "rear-right wheel: hub rotation angle coordinate (hub.rev.angle less its constant offset; grows as the wheel rolls forward)", "rad", NOT_AN_OUTPUT},
     {REAL(22008), "vehicle.chassis.wheel_4.hubSpinRate", LOCAL, CONTINUOUS, "rear-right wheel: hub spin rate (positive rolling forward)", "rad/s", NOT_AN_OUTPUT},
     /* The body's position is what the manoeuvre is judged by, so it is an
      * output as well as a state: each depends on itself alone. */
     {REAL(22009), "vehicle.chassis.motion.freeMotion.r[1]", OUTPUT, CONTINUOUS, "position of the car's body in the world, x: along the road", "m", OF_STATES},
     {REAL(22010), "vehicle.chassis.motion.freeMotion.r[2]", OUTPUT, CONTINUOUS, "position of the car's body in the world, y: across the road (0 on its reference line)", "m", OF_STATES},
     {REAL(22011), "vehicle.chassis.motion.freeMotion.r[3]", OUTPUT, CONTINUOUS, "position of the car's body in the world, z: height", "m", OF_STATES},
-    {REAL(22012), "_state[36]", LOCAL, CONTINUOUS, "body velocity, world x", "m/s", NOT_AN_OUTPUT},
-    {REAL(22013), "_state[37]", LOCAL, CONTINUOUS, "body velocity, world y", "m/s", NOT_AN_OUTPUT},
-    {REAL(22014), "_state[38]", LOCAL, CONTINUOUS, "body velocity, world z", "m/s", NOT_AN_OUTPUT},
-    {REAL(22015), "vehicle.chassis.motion.freeMotion.phi1", LOCAL, CONTINUOUS, "body orientation, Cardan angle 1", "rad", NOT_AN_OUTPUT},
-    {REAL(22016), "vehicle.chassis.motion.freeMotion.phi2", LOCAL, CONTINUOUS, "body orientation, Cardan angle 2", "rad", NOT_AN_OUTPUT},
-    {REAL(22017), "vehicle.chassis.motion.freeMotion.phi3", LOCAL, CONTINUOUS, "body orientation, Cardan angle 3", "rad", NOT_AN_OUTPUT},
-    {REAL(22018), "_state[42]", LOCAL, CONTINUOUS, "rate of the body's Cardan angle 1", "rad/s", NOT_AN_OUTPUT},
-    {REAL(22019), "_state[43]", LOCAL, CONTINUOUS, "rate of the body's Cardan angle 2", "rad/s", NOT_AN_OUTPUT},
-    {REAL(22020), "_state[44]", LOCAL, CONTINUOUS, "rate of the body's Cardan angle 3", "rad/s", NOT_AN_OUTPUT},
+    {REAL(22012), "vehicle.chassis.motion.freeMotion.v[1]", LOCAL, CONTINUOUS, "velocity of the car's body in the world, x: along the road", "m/s", NOT_AN_OUTPUT},
+    {REAL(22013), "vehicle.chassis.motion.freeMotion.v[2]", LOCAL, CONTINUOUS, "velocity of the car's body in the world, y: across the road", "m/s", NOT_AN_OUTPUT},
+    {REAL(22014), "vehicle.chassis.motion.freeMotion.v[3]", LOCAL, CONTINUOUS, "velocity of the car's body in the world, z: vertical", "m/s", NOT_AN_OUTPUT},
+    {REAL(22015), "vehicle.chassis.motion.freeMotion.phi1", LOCAL, CONTINUOUS, "body orientation, Cardan angle 1, heading: the first turn, about the world's vertical z axis", "rad", NOT_AN_OUTPUT},
+    {REAL(22016), "vehicle.chassis.motion.freeMotion.phi2", LOCAL, CONTINUOUS, "body orientation, Cardan angle 2, roll: the second turn, about the body's x axis", "rad", NOT_AN_OUTPUT},
+    {REAL(22017), "vehicle.chassis.motion.freeMotion.phi3", LOCAL, CONTINUOUS, "body orientation, Cardan angle 3, pitch: the third turn, about the body's y axis", "rad", NOT_AN_OUTPUT},
+    {REAL(22018), "vehicle.chassis.motion.freeMotion.phi_d1", LOCAL, CONTINUOUS, "rate of the body's heading phi1: the yaw rate while the body is level", "rad/s", NOT_AN_OUTPUT},
+    {REAL(22019), "vehicle.chassis.motion.freeMotion.phi_d2", LOCAL, CONTINUOUS, "rate of the body's roll angle phi2", "rad/s", NOT_AN_OUTPUT},
+    {REAL(22020), "vehicle.chassis.motion.freeMotion.phi_d3", LOCAL, CONTINUOUS, "rate of the body's pitch angle phi3", "rad/s", NOT_AN_OUTPUT},
     {REAL(22021), "vehicle.powertrain.batteryPack.core.capacity.Q", LOCAL, CONTINUOUS, "charge held by the battery pack", "C", NOT_AN_OUTPUT},
-    {REAL(22022), "_state[46]", LOCAL, CONTINUOUS, "battery cell open-circuit voltage", "V", NOT_AN_OUTPUT},
-    {REAL(22023), "_state[47]", LOCAL, CONTINUOUS, "heat dissipated in the battery pack's internal resistance", "J", NOT_AN_OUTPUT},
+    {REAL(22022), "vehicle.powertrain.batteryPack.core.voltage.OCV", LOCAL, CONTINUOUS, "open-circuit voltage of a battery cell, held at its calculated start value (its derivative is zero); the pack's start voltage is voltage.ngs times it times voltage.k_OCV", "V", NOT_AN_OUTPUT},
+    {REAL(22023), "vehicle.powertrain.batteryPack.energyLoss", LOCAL, CONTINUOUS, "energy dissipated in the battery pack's internal resistance since the start", "J", NOT_AN_OUTPUT},
     {REAL(22024), "vehicle.powertrain.initVoltage.v", LOCAL, CONTINUOUS, "DC bus voltage", "V", NOT_AN_OUTPUT},
-    {REAL(22025), "_state[49]", LOCAL, CONTINUOUS, "motor 1: temperature of the converter's thermal mass", "K", NOT_AN_OUTPUT},
-    {REAL(22026), "_state[50]", LOCAL, CONTINUOUS, "motor 1: temperature of the machine's thermal mass", "K", NOT_AN_OUTPUT},
-    {REAL(22027), "_state[51]", LOCAL, CONTINUOUS, "motor 1: energy lost as heat", "J", NOT_AN_OUTPUT},
-    {REAL(22028), "_state[52]", LOCAL, CONTINUOUS, "motor 2: energy lost as heat", "J", NOT_AN_OUTPUT},
-    {REAL(22029), "_state[53]", LOCAL, CONTINUOUS, "motor 3: energy lost as heat", "J", NOT_AN_OUTPUT},
-    {REAL(22030), "_state[54]", LOCAL, CONTINUOUS, "motor 4: energy lost as heat", "J", NOT_AN_OUTPUT},
+    {REAL(22025), "vehicle.powertrain.motor1.thermal.converterMass.T", LOCAL, CONTINUOUS, "motor 1: temperature of the converter's thermal mass", "K", NOT_AN_OUTPUT},
+    {REAL(22026), "vehicle.powertrain.motor1.thermal.machineMass.T", LOCAL, CONTINUOUS, "motor 1: temperature of the machine's thermal mass", "K", NOT_AN_OUTPUT},
+    {REAL(22027), "vehicle.powertrain.motor1.energyLoss", LOCAL, CONTINUOUS, "motor 1: energy lost as heat since the start", "J", NOT_AN_OUTPUT},
+    {REAL(22028), "vehicle.powertrain.motor2.energyLoss", LOCAL, CONTINUOUS, "motor 2: energy lost as heat since the start", "J", NOT_AN_OUTPUT},
+    {REAL(22029), "vehicle.powertrain.motor3.energyLoss", LOCAL, CONTINUOUS, "motor 3: energy lost as heat since the start", "J", NOT_AN_OUTPUT},
+    {REAL(22030), "vehicle.powertrain.motor4.energyLoss", LOCAL, CONTINUOUS, "motor 4: energy lost as heat since the start", "J", NOT_AN_OUTPUT},
     {REAL(22031), "driverCommands.longitudinalTracker.pdFilterLP.x[1]", LOCAL, CONTINUOUS, "state of the tracker's speed filter", NO_UNIT, NOT_AN_OUTPUT},
     {REAL(22032), "driverCommands.longitudinalTracker.lpFilter.x[1]", LOCAL, CONTINUOUS, "state of the tracker's reference filter", NO_UNIT, NOT_AN_OUTPUT},
 
@@ -171,3 +178,9 @@ const int model_variables_length = (int)(sizeof model_variables / sizeof model_v
 /* The manoeuvre from start to end, at the communication step the driver's
  * loop is closed with and the integrator's default tolerance. */
 const qel_default_experiment_t model_default_experiment = {0.0, 25.0, 1e-6, 0.02};
+
+/* Said at the head of the model description. */
+const char* const model_summary =
+    "Full vehicle with an electric motor at each wheel on an OpenCRG road, doing an acceleration "
+    "and braking manoeuvre; the importer closes the loop from the driver model's commands to the "
+    "steering and motor-torque inputs";

@@ -40,9 +40,17 @@ function(qel_package_fmu unit)
   set(stage ${CMAKE_BINARY_DIR}/fmu/${unit})
   set(fmu ${CMAKE_BINARY_DIR}/fmu/${unit}.fmu)
   set(copy_resources "")
+  set(resource_files "")
   if(P_RESOURCES)
     set(copy_resources COMMAND ${CMAKE_COMMAND} -E copy_directory ${P_RESOURCES} ${stage}/resources)
     file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${P_RESOURCES}/*)
+    # The listing changes, and with it this file, when a resource is added
+    # or taken away, so that the archive never keeps a file the folder no
+    # longer holds.
+    list(JOIN resource_files "\n" listing)
+    set(listing_file ${CMAKE_CURRENT_BINARY_DIR}/${unit}_resources.txt)
+    file(CONFIGURE OUTPUT ${listing_file} CONTENT "${listing}\n" @ONLY)
+    list(APPEND resource_files ${listing_file})
   endif()
   add_custom_command(OUTPUT ${fmu}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage} ${fmu}

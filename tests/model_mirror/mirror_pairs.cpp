@@ -47,7 +47,9 @@ struct SideWords {
 };
 const SideWords kSideWords[] = {
     {"wheel_1", "wheel_2"},         {"wheel_3", "wheel_4"},
+    {"leftLinkage", "rightLinkage"},
     {"front-left", "front-right"},  {"rear-left", "rear-right"},
+    {"motor1.", "motor2."},         {"motor3.", "motor4."},
     {"motor 1:", "motor 2:"},       {"motor 3:", "motor 4:"},
 };
 
@@ -107,12 +109,9 @@ const qel_model_variable_t* twin_of(const qel_model_variable_t& v, bool* missing
     if (!left) {
         return nullptr;
     }
-    /* A state the model gives no name of its own is told by its
-     * description alone. */
-    const bool own_name = strncmp(v.name, "_state[", 7) != 0;
     for (int i = 0; i < model_variables_length; ++i) {
         const qel_model_variable_t& u = model_variables[i];
-        if (&u != &v && (!own_name || same_text(u.name, name)) && same_text(u.description, description)) {
+        if (&u != &v && same_text(u.name, name) && same_text(u.description, description)) {
             return &u;
         }
     }

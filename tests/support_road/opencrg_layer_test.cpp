@@ -1037,8 +1037,7 @@ TEST_F(CrgLayer, UnitRoadLiesWhereTheModelExpectsIt) {
 
 TEST_F(CrgLayer, UnitRoadIsWhatItsGeneratorWrites) {
     const std::string out = road_test::freshFolder() + "/flat_250.crg";
-    const std::string command =
-        "cd '" ZOLMAR5_RESOURCES_DIR "' && sh make_flat_road.sh '" + out + "'";
+    const std::string command = "sh '" ZOLMAR5_ROAD_SCRIPT "' '" + out + "'";
     ASSERT_EQ(system(command.c_str()), 0) << command;
     EXPECT_EQ(road_test::readFile(out), road_test::readFile(kUnitRoad));
 }

@@ -6,6 +6,7 @@
  * parameters, with the start values the model itself evaluates. */
 #include <gtest/gtest.h>
 
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -17,6 +18,7 @@
 
 #include "Zolmar5_start_values.h"
 #include "fmi2_rules.h"
+#include "importer.h"
 
 namespace {
 
@@ -224,12 +226,12 @@ TEST(DescribeModel, VehicleGivesUnitsAndNamesTheChoices) {
         {"vehicle.powertrain.batteryPack.core.capacity.SoC", "1"},
         {"vehicle.chassis.motion.freeMotion.r[1]", "m"},
         {"der(vehicle.chassis.motion.freeMotion.r[1])", "m/s"},
-        {"der(_state[36])", "m/s2"},
+        {"der(vehicle.chassis.motion.freeMotion.v[1])", "m/s2"},
         {"der(vehicle.chassis.wheel_1.hubSpinRate)", "rad/s2"},
         {"der(vehicle.powertrain.batteryPack.core.capacity.Q)", "A"},
-        {"der(_state[51])", "W"},
+        {"der(vehicle.powertrain.motor1.energyLoss)", "W"},
         {"vehicle.powertrain.initVoltage.v", "V"},
-        {"_state[49]", "K"},
+        {"vehicle.powertrain.motor1.thermal.converterMass.T", "K"},
         {"desiredVelocity.rising", "s"},
         {"_cs_step_size", "s"},
         {"vehicle.chassis.body.massProperties.body.m", "kg"},
@@ -279,6 +281,66 @@ TEST(DescribeModel, VehicleReportsTheManoeuvresQuantitiesAsOutputs) {
         EXPECT_EQ(v->at("causality"), "output");
         EXPECT_EQ(v->at("variability"), "continuous");
     }
+}
+
+/* A state named as the rate of another is that state's derivative: the
+ * body's velocity v[k] beside its position r[k], the rates phi_dk beside
+ * its Cardan angles, a joint's rate w beside its coordinate phi, the rack's
+ * rate v beside its travel s, a wheel's spin rate beside its hub angle.
+ * Read from the running unit by the names of the description, with the car
+ * accelerating and turning, so that none of the rates is zero. */
+TEST(DescribeModel, VehicleRatesAreTheDerivativesOfTheStatesNamedBesideThem) {
+    const Description d = load(ZOLMAR5_DESCRIBE);
+    const std::string body = "vehicle.chassis.motion.freeMotion.";
+    std::vector<std::pair<std::string, std::string>> pairs; /* state, its rate */
+    for (const char* k : {"1", "2", "3"}) {
+        pairs.push_back({body + "r[" + k + "]", body + "v[" + k + "]"});
+        pairs.push_back({body + "phi" + k, body + "phi_d" + k});
+    }
+    for (const char* axle : {"front", "rear"}) {
+        for (const char* side : {"left", "right"}) {
+            const std::string joint = std::string("vehicle.chassis.") + axle + "Suspension." + side +
+                                      "Linkage.lowerInnerJoints.motion.";
+            pairs.push_back({joint + "phi", joint + "w"});
+        }
+    }
+    pairs.push_back({"vehicle.chassis.frontSuspension.steering.rackPinion.s",
+                     "vehicle.chassis.frontSuspension.steering.rackPinion.v"});
+    for (const char* wheel : {"wheel_1", "wheel_2", "wheel_3", "wheel_4"}) {
+        const std::string w = std::string("vehicle.chassis.") + wheel;
+        pairs.push_back({w + ".hub.rev.phi", w + ".hubSpinRate"});
+    }
+    auto vr_of = [&](const std::string& name) {
+        const Element* v = variable(d, name);
+        EXPECT_NE(v, nullptr) << name;
+        return v != nullptr ? (fmi2ValueReference)atoll(v->at("valueReference").c_str()) : 0u;
+    };
+
+    qel_test::Importer importer(ZOLMAR5_UNIT);
+    const qel_test::UnitFunctions& fmi = importer.fmi();
+    fmi2Component c = importer.instantiate(d.md->at("guid"), "file://" ZOLMAR5_RESOURCES);
+    ASSERT_NE(c, nullptr) << importer.log();
+    ASSERT_EQ(fmi.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2False, 0.0), fmi2OK);
+    ASSERT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << importer.log();
+    ASSERT_EQ(fmi.ExitInitializationMode(c), fmi2OK) << importer.log();
+    /* Full torque on every wheel, the steering wheel turning on. */
+    const fmi2ValueReference inputs[5] = {vr_of("steeringWheelAngle"), vr_of("motorTorque[1]"),
+                                          vr_of("motorTorque[2]"), vr_of("motorTorque[3]"),
+                                          vr_of("motorTorque[4]")};
+    for (int i = 0; i < 50; ++i) {
+        const double commands[5] = {0.5 * i * 0.02, 40.0, 40.0, 40.0, 40.0};
+        ASSERT_EQ(fmi.SetReal(c, inputs, 5, commands), fmi2OK);
+        ASSERT_EQ(fmi.DoStep(c, i * 0.02, 0.02, fmi2True), fmi2OK) << importer.log();
+    }
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.first);
+        const fmi2ValueReference vrs[2] = {vr_of("der(" + p.first + ")"), vr_of(p.second)};
+        double values[2] = {0.0, 0.0};
+        ASSERT_EQ(fmi.GetReal(c, vrs, 2, values), fmi2OK);
+        EXPECT_GT(fabs(values[1]), 1e-6) << p.second << " is at rest";
+        EXPECT_EQ(values[0], values[1]) << p.second;
+    }
+    fmi.FreeInstance(c);
 }
 
 TEST(DescribeModel, VehicleParametersStartFromTheModelsData) {

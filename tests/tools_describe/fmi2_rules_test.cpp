@@ -168,4 +168,37 @@ TEST(Fmi2Rules, EveryPackagedDescriptionFollowsThem) {
     }
 }
 
+/* Beyond FMI 2.0's rules: every packaged description says in one line
+ * what its unit is, and names every state by what it is, not by a
+ * placeholder of its place in the layout. */
+TEST(Fmi2Rules, EveryPackagedDescriptionSaysWhatItsUnitIsAndNamesEveryState) {
+    for (const std::string& path : packaged_descriptions()) {
+        SCOPED_TRACE(path);
+        std::ifstream in(path);
+        ASSERT_TRUE(in.good());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        const fmi2_rules::Element root = fmi2_rules::parse(text.str(), error);
+        ASSERT_EQ(error, "");
+        const fmi2_rules::Element* md = root.child("fmiModelDescription");
+        ASSERT_NE(md, nullptr);
+        const std::string summary = md->at("description");
+        EXPECT_NE(summary, "") << "the root has no description";
+        EXPECT_EQ(summary.find('\n'), std::string::npos) << "more than one line: " << summary;
+        const fmi2_rules::Element* list = md->child("ModelVariables");
+        ASSERT_NE(list, nullptr);
+        for (const fmi2_rules::Element& v : list->children) {
+            const fmi2_rules::Element* real = v.child("Real");
+            const std::string of = real != nullptr ? real->at("derivative") : "";
+            if (of.empty()) continue;
+            const size_t state = strtoul(of.c_str(), nullptr, 10);
+            ASSERT_GE(state, 1u);
+            ASSERT_LE(state, list->children.size());
+            const std::string name = list->children[state - 1].at("name");
+            EXPECT_NE(name.compare(0, 7, "_state["), 0) << name << " is a placeholder";
+        }
+    }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 /* A packaged unit runs from its own archive: unpacked into a fresh
  * directory, its library loads with everything it needs beyond the C and
  * C++ runtime taken from beside it (not from the build tree, not from the
- * machine's own packages), and it initializes and steps.
+ * machine's own packages), and it initializes and steps. Its resources
+ * folder holds what the unit reads and nothing else.
  *
  * This program links no library of the unit's own, so that whatever the
  * unit brings in is loaded for it alone. */
@@ -12,10 +13,12 @@
 #include <limits.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "importer.h"
 
@@ -64,6 +67,16 @@ std::string guid_of(const std::string& description) {
     return at == std::string::npos ? "" : all.substr(at + 6, all.find('"', at + 6) - at - 6);
 }
 
+/* The archive unpacked into a fresh directory; its real path, or empty
+ * when that failed. */
+std::string unpacked(const char* fmu) {
+    char made[] = "/tmp/qel_archive_run_XXXXXX";
+    char real[PATH_MAX];
+    if (mkdtemp(made) == nullptr || realpath(made, real) == nullptr) return "";
+    const std::string unzip = "unzip -q '" + std::string(fmu) + "' -d '" + real + "'";
+    return system(unzip.c_str()) == 0 ? std::string(real) : std::string();
+}
+
 struct PackagedUnit {
     const char* fmu;
     const char* identifier;
@@ -77,13 +90,8 @@ class ArchiveRun : public ::testing::TestWithParam<PackagedUnit> {};
 
 TEST_P(ArchiveRun, LoadsEverythingBeyondTheRuntimeFromBesideItselfAndSteps) {
     const PackagedUnit& unit = GetParam();
-    char made[] = "/tmp/qel_archive_run_XXXXXX";
-    ASSERT_NE(mkdtemp(made), nullptr);
-    char real[PATH_MAX];
-    ASSERT_NE(realpath(made, real), nullptr);
-    const std::string dir = real;
-    const std::string unzip = "unzip -q '" + std::string(unit.fmu) + "' -d '" + dir + "'";
-    ASSERT_EQ(system(unzip.c_str()), 0) << unzip;
+    const std::string dir = unpacked(unit.fmu);
+    ASSERT_NE(dir, "") << "cannot unpack " << unit.fmu;
     const std::string bin = dir + "/binaries/linux64";
     const std::set<std::string> shipped = files_in(bin);
 
@@ -117,6 +125,51 @@ TEST_P(ArchiveRun, LoadsEverythingBeyondTheRuntimeFromBesideItselfAndSteps) {
     }
     const std::string cleanup = "rm -rf '" + dir + "'";
     EXPECT_EQ(system(cleanup.c_str()), 0);
+}
+
+/* Every file of the resources folder is one the unit reads: taken away,
+ * the unit cannot initialize or step, and says which file it missed. A
+ * file whose absence the unit does not notice (a script, a note, a
+ * leftover) does not belong in the archive. */
+TEST_P(ArchiveRun, ResourcesHoldOnlyWhatTheUnitReads) {
+    namespace fs = std::filesystem;
+    const PackagedUnit& unit = GetParam();
+    const std::string dir = unpacked(unit.fmu);
+    ASSERT_NE(dir, "") << "cannot unpack " << unit.fmu;
+    const fs::path resources = fs::path(dir) / "resources";
+    ASSERT_TRUE(fs::is_directory(resources)) << "the archive has no resources folder";
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(resources)) {
+        if (!e.is_directory()) files.push_back(e.path());
+    }
+    const fs::path aside = fs::path(dir) / "aside";
+    for (const fs::path& file : files) {
+        const std::string relative = fs::relative(file, resources).string();
+        SCOPED_TRACE(relative);
+        fs::rename(file, aside);
+        bool ran = false;
+        std::string log;
+        {
+            qel_test::Importer importer(dir + "/binaries/linux64/" + unit.identifier + ".so");
+            const qel_test::UnitFunctions& fmi = importer.fmi();
+            fmi2Component c = importer.instantiate(guid_of(dir + "/modelDescription.xml"),
+                                                   "file://" + resources.string());
+            if (c != nullptr) {
+                ran = fmi.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2False, 0.0) == fmi2OK &&
+                      fmi.EnterInitializationMode(c) == fmi2OK &&
+                      fmi.ExitInitializationMode(c) == fmi2OK;
+                for (int i = 0; ran && i < unit.steps; ++i) {
+                    ran = fmi.DoStep(c, i * unit.step, unit.step, fmi2True) == fmi2OK;
+                }
+                fmi.FreeInstance(c);
+            }
+            log = importer.log();
+        }
+        fs::rename(aside, file);
+        EXPECT_FALSE(ran) << "the unit runs without it: it is not a file the unit reads";
+        EXPECT_NE(log.find(relative), std::string::npos) << "the unit's log does not name it:\n" << log;
+    }
+    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,13 @@
 /* Writes the FMI 2.0 model description of the model it is linked with to
- * standard output: the instantiation token, the co-simulation capabilities,
- * the units and enumeration types the variables use, the log categories,
- * the default experiment, the runtime options and the variables the model
- * publishes by name (inputs, outputs, states with their derivatives, named
- * variables and parameters), with the start values of the model's own
- * start-value evaluation, and the model structure: every output with what
- * it depends on, every derivative, and every unknown of initialization.
- * Everything comes from the model's tables, so that the description never
- * disagrees with the code. */
+ * standard output: what the model is, the instantiation token, the
+ * co-simulation capabilities, the units and enumeration types the
+ * variables use, the log categories, the default experiment, the runtime
+ * options and the variables the model publishes by name (inputs, outputs,
+ * states with their derivatives, named variables and parameters), with the
+ * start values of the model's own start-value evaluation, and the model
+ * structure: every output with what it depends on, every derivative, and
+ * every unknown of initialization. Everything comes from the model's
+ * tables, so that the description never disagrees with the code. */
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -180,9 +180,14 @@ bool is_state(const qel_t* qel, qel_value_reference vr) {
 /* A table the model hands over must not contradict its own layout: a row
  * outside the vector, a name given twice, a state's derivative placed
  * where the unit would not find it or a unit the description cannot define
- * would give the importer a description that lies. */
+ * would give the importer a description that lies. Nor may the model leave
+ * out what it is. */
 bool check_table(const qel_t* qel) {
     bool ok = true;
+    if (model_summary == nullptr || model_summary[0] == '\0') {
+        fprintf(stderr, "describe_model: the model gives no summary of what it is\n");
+        ok = false;
+    }
     for (int i = 0; i < model_variables_length; ++i) {
         const qel_model_variable_t& v = model_variables[i];
         const int index = qel_get_index_from_value_ref(v.vr);
@@ -318,9 +323,9 @@ int main() {
 
     const char* id = qel_get_model_identifier();
     printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    printf("<fmiModelDescription fmiVersion=\"2.0\" modelName=\"%s\" guid=\"%s\" "
+    printf("<fmiModelDescription fmiVersion=\"2.0\" modelName=\"%s\" guid=\"%s\" description=\"%s\" "
            "numberOfEventIndicators=\"%d\" variableNamingConvention=\"structured\">\n",
-           id, qel->guid, qel->n_relations);
+           id, qel->guid, escaped(model_summary).c_str(), qel->n_relations);
     printf("  <CoSimulation modelIdentifier=\"%s\" canHandleVariableCommunicationStepSize=\"true\" "
            "canInterpolateInputs=\"true\" maxOutputDerivativeOrder=\"0\" "
            "canGetAndSetFMUstate=\"true\" canSerializeFMUstate=\"true\" "

@@ -171,3 +171,7 @@ const int model_variables_length = (int)(sizeof model_variables / sizeof model_v
 
 /* The decay from 0 to 1 s, past its rate change at 0.3 s. */
 const qel_default_experiment_t model_default_experiment = {0.0, 1.0, 1e-6, 0.01};
+
+const char* const model_summary =
+    "Test model of the runtime: a state x decaying at rate k, which changes to k_after at a time "
+    "event, with an inflow input u and the output y = 2 x";

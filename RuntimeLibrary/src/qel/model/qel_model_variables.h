@@ -2,7 +2,7 @@
  * variable with its value reference, its name, how the model uses it
  * (causality and variability, in the sense of an FMI 2.0 model
  * description), a short description, its unit and what it depends on.
- * The model supplies the table and its default experiment; the
+ * The model supplies the table, its summary and default experiment; the
  * model-description writer reads them together with the runtime options,
  * so that the description never disagrees with the code. The runtime reads
  * the table for one thing: it refuses to set an output.
@@ -64,5 +64,8 @@ typedef struct {
 } qel_default_experiment_t;
 
 extern const qel_default_experiment_t model_default_experiment;
+
+/* What the model is, in one line: the description's root carries it. */
+extern const char* const model_summary;
 
 #endif

@@ -1,17 +1,20 @@
 #!/bin/sh
-# Writes the model's road, 0/flat_250.crg (or the file named as the first
-# argument): a flat, straight road 250 m long and 8 m wide in the OpenCRG
-# text format (LRFI), one cross section per metre and a long section every
-# 2 m. Every block is closed by a line "$", so that any OpenCRG reader finds
-# the whole header. The modifier block places the road deliberately: its
-# reference line starts at x = y = z = 0 heading along the x axis, and the
-# road spans v (and y) from -4 m on the right to 4 m on the left. Without
-# that block a reader would apply the default modifiers, which put the
-# start of the right edge, not of the reference line, at the origin.
-# Run from this folder; the output is committed beside it.
+# Writes the model's road, resources/0/flat_250.crg beside this script
+# (or the file named as the first argument): a flat, straight road 250 m
+# long and 8 m wide in the OpenCRG text format (LRFI), one cross section
+# per metre and a long section every 2 m. Every block is closed by a line
+# "$", so that any OpenCRG reader finds the whole header. The modifier
+# block places the road deliberately: its reference line starts at
+# x = y = z = 0 heading along the x axis, and the road spans v (and y) from
+# -4 m on the right to 4 m on the left. Without that block a reader would
+# apply the default modifiers, which put the start of the right edge, not
+# of the reference line, at the origin.
+# The road file is committed. The script stays outside the resources
+# folder, which the unit's archive carries whole: it holds what the unit
+# reads and nothing else.
 set -eu
 export LC_ALL=C
-out=${1:-0/flat_250.crg}
+out=${1:-$(dirname "$0")/resources/0/flat_250.crg}
 {
   cat <<'HEADER'
 $CT

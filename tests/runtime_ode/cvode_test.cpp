@@ -107,32 +107,46 @@ TEST(Cvode, ReleaseWritesTheStatistics) {
     EXPECT_TRUE(ode.log.contains("<value name=\"nsteps\">"));
 }
 
-/* y' = 50 y over 10 s grows by e^500 and needs thousands of internal
- * steps: one call may take 500 of them and ends with an error, where an
- * endless run of steps too small for their interval would hang. */
-TEST(Cvode, CallThatNeedsMoreStepsThanTheLimitEndsWithAnError) {
-    TestOde ode(1, 0);
-    ode.k = -50.0;
-    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
-    EXPECT_EQ(qel_ode_solver_solve(s, 10.0), QEL_ODE_ERROR);
-    EXPECT_EQ(ode.completed_steps, QEL_ODE_MAX_INTERNAL_STEPS);
-    EXPECT_LT(ode.problem->time, 10.0);
-    EXPECT_TRUE(ode.log.contains("The integrator took <value name=\"steps\">500</value> steps in "
-                                 "this communication step"))
-        << ode.log.text();
+/* y' = 50 y over 10 s grows by e^500: one call takes the thousands of
+ * internal steps it needs and reaches its end, as calls of 0.1 s do. */
+TEST(Cvode, OneCallTakesAsManyStepsAsItNeeds) {
+    double reached[2] = {0, 0};
+    int steps[2] = {0, 0};
+    const int calls[2] = {1, 100};
+    for (int c = 0; c < 2; ++c) {
+        TestOde ode(1, 0);
+        ode.k = -50.0;
+        qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+        for (int i = 1; i <= calls[c]; ++i) {
+            ASSERT_EQ(qel_ode_solver_solve(s, 10.0 * i / calls[c]), QEL_ODE_OK) << ode.log.text();
+        }
+        EXPECT_EQ(ode.problem->time, 10.0);
+        reached[c] = ode.problem->states[0];
+        steps[c] = ode.completed_steps;
+    }
+    EXPECT_GT(steps[0], 4000);
+    EXPECT_NEAR(reached[0] / exp(500.0), 1.0, 1e-2);
+    EXPECT_NEAR(reached[1] / exp(500.0), 1.0, 1e-2);
 }
 
-TEST(Cvode, StepLimitCountsTheStepsOfOneCall) {
-    /* The same growth in calls of 0.1 s: no call comes near the limit. */
+/* y' = y^2 from y(0) = 1 is 1 / (1 - t): it has no solution beyond t = 1.
+ * Close to it the steps fall below the rounding of the time, and never
+ * grow back; the call ends with an error soon after, instead of stepping
+ * on in place. */
+TEST(Cvode, StepsThatCollapseBelowTheRoundingOfTheTimeEndTheCall) {
     TestOde ode(1, 0);
-    ode.k = -50.0;
     qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
-    for (int i = 1; i <= 100; ++i) {
-        ASSERT_EQ(qel_ode_solver_solve(s, 0.1 * i), QEL_ODE_OK) << i;
-    }
-    EXPECT_GT(ode.completed_steps, 2 * QEL_ODE_MAX_INTERNAL_STEPS);
-    EXPECT_EQ(ode.problem->time, 10.0);
-    EXPECT_NEAR(ode.problem->states[0] / exp(500.0), 1.0, 1e-2);
+    ode.problem->ode_callbacks.rhs_func = [](double, double* y, double* dy, qel_ode_sizes_t, void*) {
+        dy[0] = y[0] * y[0];
+        return 0;
+    };
+    EXPECT_EQ(qel_ode_solver_solve(s, 2.0), QEL_ODE_ERROR);
+    EXPECT_GT(ode.problem->time, 0.999);
+    EXPECT_LT(ode.problem->time, 1.0);
+    EXPECT_LT(ode.completed_steps, 2000);
+    EXPECT_TRUE(ode.log.contains("The integration makes no progress: <value name=\"steps\">10</value> "
+                                 "steps in a row were shorter than the rounding of the time"))
+        << ode.log.text();
 }
 
 /* ---- Saved state -------------------------------------------------------------- */

@@ -190,6 +190,42 @@ TEST(SolverLoop, ExperimentalModeKeepsTheIntegratorRunningOnInputChanges) {
     qel_free_ode_solver(s);
 }
 
+/* A model that announces its time event again once it has been handled
+ * never passes it: the events leave the time where it was, and the call
+ * ends with an error after 100 of them instead of handling them for ever. */
+TEST(SolverLoop, EventsThatLeaveTheTimeWhereItWasEndTheCall) {
+    for (qel_ode_method_t method : {QEL_ODE_EULER, QEL_ODE_CVODE}) {
+        SCOPED_TRACE(method);
+        TestOde ode(1, 0);
+        ode.next_time_event = 0.5;
+        ode.time_event_repeats = true;
+        qel_ode_solver_t* s = ode.solver(method, 0.1);
+        ode.start();
+        EXPECT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_ERROR);
+        EXPECT_EQ(ode.problem->time, 0.5);
+        EXPECT_EQ(ode.update_times.size(), 100u);
+        EXPECT_TRUE(ode.log.contains("The integration makes no progress: <value name=\"events\">100"
+                                     "</value> events in a row at"))
+            << ode.log.text();
+    }
+}
+
+/* Events one after the other that move the time on are no such case: a
+ * thousand of them within one call all run. */
+TEST(SolverLoop, EventsThatMoveTheTimeOnRunWithoutLimit) {
+    for (qel_ode_method_t method : {QEL_ODE_EULER, QEL_ODE_CVODE}) {
+        SCOPED_TRACE(method);
+        TestOde ode(1, 0);
+        ode.time_event_period = 1e-3;
+        qel_ode_solver_t* s = ode.solver(method, 0.1);
+        ode.start();
+        EXPECT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_OK) << ode.log.text();
+        EXPECT_EQ(ode.problem->time, 1.0);
+        EXPECT_GE(ode.update_times.size(), 999u);
+        EXPECT_NEAR(ode.problem->states[0], exp(-1.0), 1e-3);
+    }
+}
+
 TEST(SolverLoop, ChangedNominalsAreRefused) {
     TestOde ode(1, 0);
     ode.nominals_change = true;

@@ -43,10 +43,15 @@ qel_ode_status_t event_update(qel_ode_problem_t* problem) {
     problem->event_info.nominals_updated = ode->nominals_change;
     problem->event_info.exists_time_event = ode->next_time_event >= 0;
     problem->event_info.next_time_event = ode->next_time_event >= 0 ? ode->next_time_event : 1e20;
-    /* A time event is handled once. */
-    if (ode->next_time_event >= 0 && problem->time >= ode->next_time_event) {
+    /* A time event is handled once, unless it repeats. */
+    if (ode->next_time_event >= 0 && problem->time >= ode->next_time_event &&
+        !ode->time_event_repeats) {
         problem->event_info.exists_time_event = 0;
         problem->event_info.next_time_event = 1e20;
+    }
+    if (ode->time_event_period > 0) {
+        problem->event_info.exists_time_event = 1;
+        problem->event_info.next_time_event = problem->time + ode->time_event_period;
     }
     return QEL_ODE_OK;
 }

@@ -1,7 +1,7 @@
 /* A small ODE problem for tests of the solver loop and the integrators:
  * y' = -k y for every state, an optional event indicator t - t_root (or
  * y[0] - y_root), and hooks that count calls and can ask for step events,
- * termination or changed nominals. */
+ * termination, time events or changed nominals. */
 #ifndef TEST_ODE_H
 #define TEST_ODE_H
 
@@ -47,6 +47,12 @@ struct TestOde {
      * event to next_time_event (none when negative). */
     bool nominals_change = false;
     double next_time_event = -1;
+    /* The event update announces next_time_event again once it has been
+     * handled, as a model that never passes its time event would. */
+    bool time_event_repeats = false;
+    /* The event update announces a time event this long after the current
+     * time (none when not positive), one after the other. */
+    double time_event_period = -1;
 
     int rhs_calls = 0;
     int root_calls = 0;

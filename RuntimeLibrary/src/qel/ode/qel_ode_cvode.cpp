@@ -111,6 +111,48 @@ qel_ode_status_t solve_failed(qel_log_t* log, const char* message, int flag) {
     return QEL_ODE_ERROR;
 }
 
+/* Steps in a row without progress before a call gives up. Steps that have
+ * fallen below the rounding of the time do not grow back: the time stalls
+ * for good. The count spares only a lone short step, such as one cut by
+ * failed error tests at a restart (CVODE starts each restart with a step
+ * of at least 100 roundings). */
+constexpr int kStepsWithoutProgress = 10;
+
+/* Counts the step just taken from `from` towards `tend` in `in_a_row` when
+ * it made no progress: it left the time where it was, or its size lies
+ * below the rounding of the time. A step that ends the call is progress
+ * whatever its size. Logs why and answers true once the count reaches its
+ * limit. Steps of any size above the rounding run on. */
+bool no_progress(qel_ode_solver_t* solver, double from, double tend, int* in_a_row) {
+    qel_ode_problem_t* problem = solver->ode_problem;
+    const double t = problem->time;
+    realtype h = 0;
+    CVodeGetLastStep(record_of(solver)->cvode_mem, &h);
+    const double rounding = qel_ode_time_rounding(t, tend);
+    const bool stalled = !(t > from);
+    if (t == tend || (!stalled && fabs((double)h) >= rounding)) {
+        *in_a_row = 0;
+        return false;
+    }
+    if (++*in_a_row < kStepsWithoutProgress) {
+        return false;
+    }
+    if (stalled) {
+        qel_log_node(problem->log, logError, "NoProgress",
+                     "The integration makes no progress: the time stalled at <t: %g> for <steps: %d> "
+                     "steps in a row, the last of <h: %g>, internal step <step: %d> of the "
+                     "communication step to <tend: %g>.",
+                     t, *in_a_row, (double)h, solver->internal_steps, tend);
+    } else {
+        qel_log_node(problem->log, logError, "NoProgress",
+                     "The integration makes no progress: <steps: %d> steps in a row were shorter "
+                     "than the rounding of the time <rounding: %g>, the last of <h: %g> at <t: %g>, "
+                     "internal step <step: %d> of the communication step to <tend: %g>.",
+                     *in_a_row, rounding, (double)h, t, solver->internal_steps, tend);
+    }
+    return true;
+}
+
 void log_step(qel_ode_cvode_t* cvode, qel_log_t* log, double t) {
     qel_log_node_t node = qel_log_enter_fmt(log, logInfo, "CVode", "CVode completed a step at <time:%f>", t);
     int last_order = 0;
@@ -246,21 +288,10 @@ qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int 
     if (flag < 0) {
         return solve_failed(log, "Failed to specify the stop time. Returned with <error_flag: %d>", flag);
     }
+    int steps_without_progress = 0;
     for (;;) {
-        /* A communication step that cannot reach its end (time stalled at a
-         * step size below its rounding, steps too small for the interval,
-         * events without end) ends here rather than running for ever. */
-        if (solver->internal_steps >= QEL_ODE_MAX_INTERNAL_STEPS) {
-            realtype h = 0;
-            CVodeGetLastStep(cvode->cvode_mem, &h);
-            qel_log_node(log, logError, "TooManySteps",
-                         "The integrator took <steps: %d> steps in this communication step "
-                         "without reaching <tend: %g>; it stopped at <t: %g> after a step of "
-                         "<h: %g>.",
-                         solver->internal_steps, tend, problem->time, (double)h);
-            return QEL_ODE_ERROR;
-        }
-        realtype reached = problem->time;
+        const double from = problem->time;
+        realtype reached = from;
         flag = CVode(cvode->cvode_mem, tend, cvode->y_work, &reached, CV_ONE_STEP);
         if (flag < 0) {
             return solve_failed(log, "Failed to calculate the next step. Returned with <error_flag: %d>",
@@ -277,6 +308,9 @@ qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int 
         }
         if (problem->qel_callbacks->log_options.log_level > 3) {
             log_step(cvode, log, reached);
+        }
+        if (no_progress(solver, from, tend, &steps_without_progress)) {
+            return QEL_ODE_ERROR;
         }
         const int r = problem->ode_callbacks.complete_step_func(&step_event, &terminate,
                                                                 problem->problem_data);

@@ -5,7 +5,19 @@
 #ifndef QEL_ODE_INTEGRATORS_H
 #define QEL_ODE_INTEGRATORS_H
 
+#include <float.h>
+#include <math.h>
+
 #include "qel_ode_problem.h"
+
+/* The rounding of the time on the way from t to tend: one unit of
+ * roundoff of the larger magnitude. A step shorter than that leaves the
+ * time where it was, or moves it by a unit or two in its last place
+ * whatever the step's size: the integration makes no progress. CVODE
+ * starts after a restart with a step of at least 100 times it. */
+inline double qel_ode_time_rounding(double t, double tend) {
+    return DBL_EPSILON * fmax(fabs(t), fabs(tend));
+}
 
 /* CVODE: variable-order BDF with Newton iteration on a dense Jacobian and
  * root finding on the event indicators. */

@@ -89,12 +89,6 @@ typedef struct qel_ode_solver_options_t {
 
 typedef char qel_byte_t;
 
-/* Internal steps an integrator may take within one call of the solver
- * loop (one communication step): CVODE's own default limit on the steps
- * towards one output point. CVODE applies it only within one of its calls;
- * the loop asks CVODE for one step per call, and applies it itself. */
-#define QEL_ODE_MAX_INTERNAL_STEPS 500
-
 typedef qel_ode_status_t (*qel_ode_solve_func_t)(qel_ode_solver_t* solver, double final_time,
                                                  int initialize);
 typedef void (*qel_ode_delete_func_t)(qel_ode_solver_t* solver);
@@ -125,7 +119,8 @@ struct qel_ode_solver_t {
     double* states_derivative;
     double* work_1;
     double* work_2;
-    /* Internal steps taken since the loop began its current call. */
+    /* Internal steps taken since the loop began its current call (for the
+     * messages of a step that makes no progress). */
     int internal_steps;
 };
 

@@ -14,6 +14,12 @@ namespace {
  * the magnitude of the time, so that negative times have the same band. */
 constexpr double kTimeTolerance = 2.220446049250313e-14;
 
+/* Events in a row that leave the time where it was before the loop gives
+ * up: each is handled by an event update with its own iteration limit, so
+ * that a model announcing event after event at the same time (a time event
+ * it never passes, an indicator that keeps flipping) has no end of them. */
+constexpr int kMaxEventsWithoutProgress = 100;
+
 struct integrator_kind {
     qel_ode_method_t method;
     int (*create)(void** out, qel_ode_solver_t* solver);
@@ -190,12 +196,14 @@ qel_ode_status_t qel_ode_solver_solve(qel_ode_solver_t* solver, double final_tim
         }
     }
 
+    int events_without_progress = 0;
     while (s == QEL_ODE_EVENT ||
            (s == QEL_ODE_OK && final_time > problem->time + kTimeTolerance * fabs(final_time))) {
         const qel_ode_event_info_t* info = &problem->event_info;
         const double tend = info->exists_time_event && info->next_time_event < final_time
                                 ? info->next_time_event
                                 : final_time;
+        const double from = problem->time;
         s = solver->solve(solver, tend, solver->initialize_solver);
         solver->initialize_solver = 0;
         if (s == QEL_ODE_OK || s == QEL_ODE_EVENT) {
@@ -206,6 +214,16 @@ qel_ode_status_t qel_ode_solver_solve(qel_ode_solver_t* solver, double final_tim
             }
         }
         if (s == QEL_ODE_EVENT || (s == QEL_ODE_OK && tend != final_time)) {
+            if (problem->time - from > qel_ode_time_rounding(problem->time, final_time)) {
+                events_without_progress = 0;
+            } else if (++events_without_progress >= kMaxEventsWithoutProgress) {
+                qel_log_node(log, logError, "NoProgress",
+                             "The integration makes no progress: <events: %d> events in a row "
+                             "at <t: %g> without the time advancing, on the way to "
+                             "<final_time: %g>.",
+                             events_without_progress, problem->time, final_time);
+                return QEL_ODE_ERROR;
+            }
             const int result = event_update(solver, &s);
             solver->initialize_solver = 1;
             if (result != 0) {

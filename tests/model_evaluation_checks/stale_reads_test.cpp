@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "qel_event.h"
 #include "qel_model_evaluation.h"
 #include "start_states.h"
 #include "zolmar5_model.h"
@@ -53,8 +52,7 @@ struct Evaluation {
  * them. */
 void evaluate(Zolmar5Model& model, const StartState& state, Evaluation* out) {
     qel_t* qel = model.qel();
-    zolmar5_test::apply(model, state);
-    ASSERT_EQ(qel_initialize(qel), 0) << model.text();
+    ASSERT_TRUE(zolmar5_test::initialize(model, state));
     std::vector<double> indicators(qel->n_relations);
     SolveSpans spans;
     {

@@ -17,7 +17,14 @@
  *
  * Where the two copies group a sum or product differently, or the
  * initialization solves an equation for another of its variables, the
- * bits may differ; those entries are listed below with the reason. */
+ * bits may differ; those entries are listed below with the reason.
+ *
+ * The rows of a running car (see start_states.h) hand the initialization
+ * the states of the car in the middle of its manoeuvre, so that its
+ * velocity-level statements are compared where the body turns and the
+ * linkages, rack, wheels and tyres move relative to it: at the car's own
+ * start every relative velocity is zero, and a wrong sign in a velocity
+ * term would pass unseen. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -29,7 +36,6 @@
 #include <sstream>
 #include <vector>
 
-#include "qel_event.h"
 #include "qel_model_evaluation.h"
 #include "start_states.h"
 #include "zolmar5_model.h"
@@ -129,6 +135,79 @@ const std::vector<differing_grouping> kDifferingGroupings = {
      "rear-right tyre torque on the hub's spin axis: the simulation sums "
      "g1 tW_x + g2 tW_y + g3 t_n + p2 F1 - p1 F2 left to right, the initialization "
      "(t_n g3 + g2 tW_y) + ((p2 F1 + (-p1) F2) + tW_x g1)"},
+    /* The rest show only in a running car. At its start the body does not
+     * turn, the linkages, rack and tyres stand still relative to it and the
+     * tyres carry no horizontal force, so the lever terms w x r, the
+     * relative rates and the horizontal forces below are zero and both
+     * groupings give the same bits. Each family lists every entry seen to
+     * differ in some state of a running car (these rows, and their states
+     * scaled and shifted at random), not only in the rows here. */
+    {{32636, 32638, 32640, 32642, 32644, 32646, 32701, 32702, 32703, 32704, 32705, 32706},
+     "front-left linkage, point velocities V + M^T c (c = w x r) along the lower arm and along "
+     "the body to the upper inner joints: the simulation forms component k as "
+     "(V_k + M[1,k] c1) + (M[2,k] c2 + M[3,k] c3), the initialization as "
+     "V_k + ((M[1,k] c1 + M[2,k] c2) + M[3,k] c3)"},
+    {{32797, 32890, 32896, 33213, 33215, 33216, 33228, 33230, 33231, 33242, 33244, 33245, 33256,
+      33258, 33260},
+     "front-left linkage, point velocities along the upper arm and the steering side (support "
+     "mount, the rack's sliding step with its rate in place of c2, steer mount, the rack end's "
+     "step back): the simulation forms (c3 M[3,k] + M[2,k] c2) + (V_k + c1 M[1,k]), backwards "
+     "(V_k - c1 M[1,k]) - (c3 M[3,k] + M[2,k] c2); the initialization "
+     "V_k +- ((M[1,k] c1 + M[2,k] c2) + M[3,k] c3)"},
+    {{32941, 32945, 32949},
+     "front-right carrier chain, point velocity after the upright's second lever: the simulation "
+     "sums V_k + M[1,k] c1 + M[2,k] c2 + M[3,k] c3 left to right, the initialization "
+     "(c3 M[3,k] + M[2,k] c2) + (V_k + c1 M[1,k])"},
+    {{27395, 27397},
+     "rear-right lower arm's angular velocity, Q w + w_rel: the simulation forms component k as "
+     "(w3 Q[k,3] + w_rel_k) + (Q[k,1] w1 + w2 Q[k,2]), the initialization as "
+     "((Q[k,1] w1 + Q[k,2] w2) + Q[k,3] w3) + w_rel_k"},
+    {{33698, 33700, 33706, 33708, 33714, 33716, 33769, 33770, 33771, 33772, 33773, 33774, 34091,
+      34092, 34093, 34097, 34098, 34099},
+     "rear-right linkage, point velocities along the damper's two chains and the upper inner "
+     "joints' loop: the simulation forms (c3 M[3,k] + M[2,k] c2) + (V_k + c1 M[1,k]), the "
+     "initialization V_k + ((M[1,k] c1 + M[2,k] c2) + M[3,k] c3)"},
+    {{33428, 33482, 33502, 33562, 33563, 33564, 34025, 34026, 34027, 34042, 34043, 34044, 34045,
+      34046, 34047},
+     "rear-left upper inner joints' loop and the rear stabilizer's right loop, point velocities: "
+     "the simulation forms V_k + ((M[1,k] c1 + M[2,k] c2) + M[3,k] c3), the initialization "
+     "(c3 M[3,k] + M[2,k] c2) + (V_k + c1 M[1,k])"},
+    {{29523, 29524, 29525},
+     "front-left tyre, contact-point velocity h + N rho' + w x r: the simulation forms component 1 "
+     "as (N1 rho' + r2 (-w3)) + (h1 + r3 w2), the initialization as (h1 + N1 rho') + "
+     "(r3 w2 - r2 w3)"},
+    {{30235, 30236, 30237},
+     "front-right tyre, contact-point velocity: the simulation forms component 1 as "
+     "N1 rho' + (h1 + (w2 r3 - w3 r2)), the initialization as (N1 rho' + r2 (-w3)) + "
+     "(h1 + r3 w2)"},
+    {{30947, 30948, 30949},
+     "rear-left tyre, contact-point velocity: the simulation forms (h_k + (w x d)_k) + N_k rho', "
+     "the initialization (N_k rho' + (w x d)_k) + h_k"},
+    {{30347, 30348},
+     "front-right tyre, contact force along the hub's axes g: the simulation sums "
+     "fz g3 + g1 fx + fy g2 left to right, the initialization fz g3 + (fx g1 + fy g2)"},
+    {{31059},
+     "rear-left tyre, contact force along a hub axis g: the simulation sums "
+     "(g1 fx + g2 fy) + g3 fz, the initialization (fz g3 + fx g1) + fy g2"},
+    {{33454, 33455, 33456, 33647},
+     "rear-left king pin, rate of e3_a = d x e2_a in both of its forms: the simulation sums "
+     "(d' x e2_a)_k + (d x e2_a')_k, each cross product on its own (the second form: the two "
+     "negative products, then the two positive ones); the initialization "
+     "((d'_i e2_j + d_i e2'_j) - d'_j e2_i) - d_j e2'_i (the second form: d' x e2_a, then "
+     "+ d_i e2'_j, then - d_j e2'_i)"},
+    {{34035},
+     "rear stabilizer's right revolute, rate of its coefficient C: the simulation forms "
+     "(-2 e.r_b) (e.r_a)' + 2 ((r1' r1 + r2' r2) + r3' r3), the initialization "
+     "((-2 e.r_b) (e.r_a)' + 2 r3' r3) + (2 r1' r1 + 2 r2' r2), each doubling as a sum"},
+    {{33558, 33627, 33628, 33767, 33768, 33974, 33976, 33977, 34038, 34040, 34041},
+     "rear revolutes closed by a length (rear-left king pin, both rear upper inner joints, both "
+     "sides of the rear stabilizer), rates of the discriminant K = A^2 + B^2 - C^2 and of ksin "
+     "and kcos, s being +-A or +-B by the branch: the initialization sums K' as "
+     "(-C' C) + (S' - C C') and ksin' as ((s' Q + Q' s) - C' B) - B' C or "
+     "(s' Q + Q' s) + (C' (-B) + (-B') C); the simulation sums K' as S' - (2 C) C' or "
+     "S' - (2 C') C and ksin' as -(B' C + B C') - sigma (A' Q + A Q'), as "
+     "(s' Q + Q' s) + ((-C') B - B' C) or as (sigma (A' Q + Q' A) - C' B) - B' C; kcos' "
+     "likewise"},
 };
 
 bool same(double a, double b) {
@@ -221,15 +300,8 @@ class ModelTwins : public ::testing::TestWithParam<StartState> {};
 TEST_P(ModelTwins, SimulationRepeatsTheInitializationsValues) {
     Zolmar5Model model{3};
     qel_t* qel = model.qel();
-    zolmar5_test::apply(model, GetParam());
     std::set<int> init_writes;
-    {
-        zolmar5_trace::Recording recording;
-        ASSERT_EQ(qel_initialize(qel), 0) << model.text();
-        for (const Event& e : recording.events()) {
-            if (e.kind == Kind::Write) init_writes.insert(e.index);
-        }
-    }
+    ASSERT_TRUE(zolmar5_test::initialize(model, GetParam(), &init_writes));
     const std::vector<double> init(model.z(), model.z() + qel->n_z);
 
     WriteCounter counter;

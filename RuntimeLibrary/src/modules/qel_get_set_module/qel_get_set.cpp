@@ -217,6 +217,18 @@ int refuse_by_causality(qel_t* qel, const qel_value_reference vr[], size_t nvr, 
     return 0;
 }
 
+/* The string setter's own refusal of a reference of another type. */
+int refuse_non_strings(qel_t* qel, const qel_value_reference vr[], size_t nvr) {
+    for (size_t i = 0; i < nvr; ++i) {
+        if (qel_get_type_from_value_ref(vr[i]) != QEL_STRING) {
+            qel_log_node(qel->log, logError, "SetValueFailed",
+                         "Error setting string, value reference points to non-string.");
+            return -1;
+        }
+    }
+    return 0;
+}
+
 /* The refusals every setter runs before it writes anything. */
 int check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_type_t type,
                    const type_texts& texts) {
@@ -232,14 +244,8 @@ int check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_t
     }
     /* A reference that does not fit the call is refused as such, before
      * the rules of what it would name. */
-    for (size_t i = 0; type == QEL_STRING && i < nvr; ++i) {
-        if (qel_get_type_from_value_ref(vr[i]) != QEL_STRING) {
-            qel_log_node(qel->log, logError, "SetValueFailed",
-                         "Error setting string, value reference points to non-string.");
-            return -1;
-        }
-    }
-    if (qel_check_value_references(qel, vr, nvr, type) != 0) {
+    if ((type == QEL_STRING && refuse_non_strings(qel, vr, nvr) != 0) ||
+        qel_check_value_references(qel, vr, nvr, type) != 0) {
         return -1;
     }
     const protected_ranges r = vector_ranges(qel, type);
@@ -458,14 +464,8 @@ int qel_set_boolean(qel_t* qel, const qel_value_reference vr[], size_t nvr,
 
 int qel_set_string_impl(qel_t* qel, const qel_value_reference vr[], size_t nvr,
                         const char* value[]) {
-    for (size_t i = 0; i < nvr; ++i) {
-        if (qel_get_type_from_value_ref(vr[i]) != QEL_STRING) {
-            qel_log_node(qel->log, logError, "SetValueFailed",
-                         "Error setting string, value reference points to non-string.");
-            return -1;
-        }
-    }
-    if (qel_check_value_references(qel, vr, nvr, QEL_STRING) != 0) {
+    if (refuse_non_strings(qel, vr, nvr) != 0 ||
+        qel_check_value_references(qel, vr, nvr, QEL_STRING) != 0) {
         return -1;
     }
     for (size_t i = 0; i < nvr; ++i) {

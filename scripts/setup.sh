@@ -13,6 +13,7 @@ packages=(
   valgrind
   gnuplot-nox
   libxml2-utils
+  python3
 )
 
 missing=()

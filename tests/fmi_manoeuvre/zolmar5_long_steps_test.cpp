@@ -1,11 +1,15 @@
 /* The vehicle's whole manoeuvre, 0 to 25 s, with the driver's loop closed
- * only every 0.2, 0.5 or 1 s. A communication step runs to its end however
- * many internal integrator steps it needs: some 600 in a step of 0.2 s and
- * some 4,000 in a step of 1 s. With the commands held that long the loop
- * itself is another one (at 1 s the car overshoots the desired speed and
- * leaves the road), so only the run is judged: it reaches 25 s through
- * every point of its grid, with every recorded value a number. Each step
- * size is a test of its own, so that they run in parallel. */
+ * only every 0.2, 0.5 or 1 s, or once, at the start of a single step of
+ * 25 s. A communication step may take as many internal integrator steps as
+ * its length over 2e-5 s (at least 2,000): the longest steps take up to
+ * 614 in a step of 0.2 s (of 10,000 allowed), 2,192 in one of 0.5 s (of
+ * 25,000) and 3,988 in one of 1 s (of 50,000); the step of 25 s, whose
+ * commands are those of the start, where the car stands, some 500 (of
+ * 1,250,000). With the commands held that long the loop itself is another
+ * one (at 1 s the car overshoots the desired speed and leaves the road),
+ * so only the run is judged: it reaches 25 s through every point of its
+ * grid, with every recorded value a number. Each step size is a test of
+ * its own, so that they run in parallel. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -58,7 +62,7 @@ TEST_P(Zolmar5LongSteps, ManoeuvreRunsToItsEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CommunicationSteps, Zolmar5LongSteps, ::testing::Values(0.2, 0.5, 1.0),
+INSTANTIATE_TEST_SUITE_P(CommunicationSteps, Zolmar5LongSteps, ::testing::Values(0.2, 0.5, 1.0, 25.0),
                          [](const ::testing::TestParamInfo<double>& info) {
                              std::string name = std::to_string(info.param);
                              name = name.substr(0, name.find_last_not_of('0') + 1);

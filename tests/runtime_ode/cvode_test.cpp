@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <stdlib.h>
 #include <string.h>
+
+#include <string>
 
 #include "qel_ode_cvode.h"
 #include "qel_ode_solver_state.h"
@@ -127,6 +130,54 @@ TEST(Cvode, OneCallTakesAsManyStepsAsItNeeds) {
     EXPECT_GT(steps[0], 4000);
     EXPECT_NEAR(reached[0] / exp(500.0), 1.0, 1e-2);
     EXPECT_NEAR(reached[1] / exp(500.0), 1.0, 1e-2);
+}
+
+/* The number a message gave as <value name="NAME">. */
+double logged_value(const TestOde& ode, const char* name) {
+    const std::string text = ode.log.text();
+    const std::string key = std::string("<value name=\"") + name + "\">";
+    const size_t at = text.find(key);
+    return at == std::string::npos ? NAN : strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+/* x'' = -w^2 x with w = 1e5 (a period of 63 us): at the tolerance the
+ * steps stay near a microsecond, so that a call of 0.1 s, whose budget is
+ * 5,000 internal steps (0.1 s over a mean step of 2e-5 s), would need some
+ * 100,000. It ends at its budget with an error that says how far it came
+ * and at what mean step size; a call just as long on a slow oscillation
+ * (w = 100) takes the steps it needs. */
+TEST(Cvode, ACallEndsWhenItsStepsWouldOutrunTheBudgetOfItsLength) {
+    for (const double w : {1e5, 1e2}) {
+        TestOde ode(2, 0);
+        ode.k = w;
+        ode.problem->states[0] = 1.0;
+        ode.problem->ode_callbacks.rhs_func = [](double, double* y, double* dy, qel_ode_sizes_t,
+                                                 void* data) {
+            const double w = ((TestOde*)data)->k;
+            dy[0] = y[1];
+            dy[1] = -w * w * y[0];
+            return 0;
+        };
+        qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+        const qel_ode_status_t status = qel_ode_solver_solve(s, 0.1);
+        if (w == 1e2) {
+            EXPECT_EQ(status, QEL_ODE_OK) << ode.log.text();
+            EXPECT_EQ(ode.problem->time, 0.1);
+            EXPECT_NEAR(ode.problem->states[0], cos(w * 0.1), 1e-2);
+            continue;
+        }
+        EXPECT_EQ(status, QEL_ODE_ERROR);
+        EXPECT_EQ(s->internal_steps, 5000);
+        const double t = ode.problem->time;
+        EXPECT_GT(t, 0.0);
+        EXPECT_LT(t, 0.1 / 10);
+        EXPECT_TRUE(ode.log.contains("The communication step takes too many internal steps: after "
+                                     "<value name=\"steps\">5000</value> steps"))
+            << ode.log.text();
+        EXPECT_EQ(logged_value(ode, "t"), t);
+        EXPECT_EQ(logged_value(ode, "final_time"), 0.1);
+        EXPECT_DOUBLE_EQ(logged_value(ode, "mean_h"), t / 5000);
+    }
 }
 
 /* y' = y^2 from y(0) = 1 is 1 / (1 - t): it has no solution beyond t = 1.

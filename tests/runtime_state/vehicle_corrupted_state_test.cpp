@@ -3,9 +3,7 @@
  * that are not numbers, huge values in each part of the integrator's data,
  * and cut streams. Each case ends within seconds, either refused with a
  * message or with a status; no step reports success on values that are not
- * finite; and the unit goes on from a good state as before. Parameter
- * values that make the integrator's steps collapse end with an error, in a
- * bounded time, because the integration makes no progress. */
+ * finite; and the unit goes on from a good state as before. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -19,6 +17,7 @@
 
 #include "Zolmar5_model.h"
 #include "importer.h"
+#include "vehicle_state_layout.h"
 #include "zolmar5_entries.h"
 
 namespace qel_test {
@@ -41,18 +40,6 @@ double seconds() {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec + 1e-9 * ts.tv_nsec;
-}
-
-template <typename T>
-T field(const std::vector<char>& bytes, size_t at) {
-    T value;
-    memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
-
-template <typename T>
-void set_field(std::vector<char>& bytes, size_t at, T value) {
-    memcpy(bytes.data() + at, &value, sizeof value);
 }
 
 /* The car as the manoeuvre runs it: the driver's loop closed before every
@@ -120,33 +107,7 @@ public:
     fmi2Component c = nullptr;
 };
 
-/* Where the parts of the car's serialized state lie. */
-struct Layout {
-    explicit Layout(const std::vector<char>& b) {
-        const int n_z = field<int32_t>(b, 4);
-        const int n_v = field<int32_t>(b, 8);
-        z = 12;
-        z_last = z + 8 * (size_t)n_z;
-        size_t at = z_last + 8 * (size_t)n_z + 8 * (size_t)n_v + 144;
-        const uint64_t strings = field<uint64_t>(b, at);
-        at += 8;
-        for (uint64_t i = 0; i < strings; ++i) at += 8 + field<uint64_t>(b, at);
-        scalars = at;
-        at += 88;
-        const int blocks = field<int32_t>(b, at);
-        at += 4;
-        first_block = at;
-        for (int i = 0; i < blocks; ++i) at += 16 + 68 * (size_t)field<int32_t>(b, at + 8);
-        problem = at;
-        solver = problem + 8 * kStates + 28;
-        q = field<int32_t>(b, solver);
-        working_states = solver + 4 + 8 * kStates * (size_t)(q + 1);
-        fields = working_states + 8 * kStates;
-    }
-    size_t variable(int index) const { return z + 8 * (size_t)index; }
-    size_t z, z_last, scalars, first_block, problem, solver, working_states, fields;
-    int q;
-};
+using Layout = VehicleStateLayout;
 
 struct Corruption {
     const char* what;
@@ -155,8 +116,6 @@ struct Corruption {
      * its two steps must end within seconds on finite values or with an
      * error. */
     const char* refused;
-    /* The communication step of those two steps. */
-    double step = kStep;
 };
 
 void put(std::vector<char>& b, size_t at, double v) { set_field<double>(b, at, v); }
@@ -226,11 +185,11 @@ const Corruption kCorruptions[] = {
      [](std::vector<char>& b, const Layout& l) { put(b, l.first_block + 16 + 8 * 22, 1e300); }, nullptr},
     /* 203 zero bytes over saved variables 18560 to 18585 (parameters).
      * The car then moves so fast that the integrator progresses in steps
-     * of about 1.5e-7 s, some 145,000 of them (two minutes) for a step of
-     * 0.02 s: it runs steps of 0.2 ms here. */
+     * of about 1.5e-7 s: the step ends when it has taken as many internal
+     * steps as its length allows, instead of after some 145,000 (two
+     * minutes). */
     {"zeros over parameters",
-     [](std::vector<char>& b, const Layout& l) { memset(b.data() + l.variable(18560), 0, 203); }, nullptr,
-     kStep / 100},
+     [](std::vector<char>& b, const Layout& l) { memset(b.data() + l.variable(18560), 0, 203); }, nullptr},
 };
 
 class VehicleCorruptedState : public ::testing::Test {
@@ -291,7 +250,7 @@ TEST_F(VehicleCorruptedState, EachCorruptionEndsWithinSecondsAndNeverInSuccessOn
             EXPECT_TRUE(importer->logged(c.refused)) << c.what << "\n" << importer->log();
         } else if (read == fmi2OK) {
             ASSERT_EQ(car->f.SetFMUstate(car->c, state), fmi2OK) << c.what << "\n" << importer->log();
-            const fmi2Status stepped = car->run(kStart, kStart + 2 * c.step, c.step);
+            const fmi2Status stepped = car->run(kStart, kStart + 2 * kStep);
             if (stepped == fmi2OK) {
                 for (double v : car->values()) ASSERT_TRUE(isfinite(v)) << c.what;
             } else {
@@ -316,40 +275,6 @@ TEST_F(VehicleCorruptedState, CutStreamsAreRefused) {
         EXPECT_EQ(state, nullptr) << length;
     }
     expect_unit_goes_on("after the cut streams");
-}
-
-/* Parameter values whose steps collapse below the rounding of the time,
- * where the time stalls: the step ends with an error that says so, within
- * a bounded time. A body inertia of -1e300 leads the first step into some
- * 4,000 internal steps of about 1e-12 s near t = 2.3e-6 s before they
- * collapse (about a minute); a lever arm of -1 collapses them in the fifth
- * step, near t = 0.09 s, within a second. */
-struct Route {
-    const char* what;
-    fmi2ValueReference parameter;
-    double value;
-    double until;  /* run this far with the loop closed */
-    double within; /* seconds */
-};
-
-TEST(VehicleEndlessSteps, ParametersThatStallTheIntegratorEndTheStepWithAnError) {
-    const Route routes[] = {
-        {"body inertia I_11", 453, -1e300, kStep, 180.0 * kSlowdown},
-        {"rear left lever arm", 3298, -1.0, 0.2, kWithinSeconds},
-    };
-    Importer importer(QEL_UNIT_ZOLMAR5);
-    for (const Route& r : routes) {
-        Car car(importer);
-        importer.clear_messages();
-        ASSERT_EQ(car.f.SetReal(car.c, &r.parameter, 1, &r.value), fmi2OK) << r.what;
-        const double started = seconds();
-        fmi2Status s = car.initialize();
-        if (s == fmi2OK) s = car.run(0.0, r.until);
-        EXPECT_EQ(s, fmi2Error) << r.what;
-        EXPECT_LT(seconds() - started, r.within) << r.what;
-        EXPECT_TRUE(importer.logged("The integration makes no progress: "))
-            << r.what << "\n" << importer.log();
-    }
 }
 
 }  // namespace

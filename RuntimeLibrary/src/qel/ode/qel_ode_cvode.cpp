@@ -153,6 +153,27 @@ bool no_progress(qel_ode_solver_t* solver, double from, double tend, int* in_a_r
     return true;
 }
 
+/* Whether the step just taken, which did not end the call at `tend`,
+ * used up the call's budget of internal steps; logs how far the call came
+ * and at what mean step size. */
+bool over_budget(qel_ode_solver_t* solver, double tend) {
+    qel_ode_problem_t* problem = solver->ode_problem;
+    const double t = problem->time;
+    if (t == tend || solver->internal_steps < solver->max_internal_steps) {
+        return false;
+    }
+    qel_log_node(problem->log, logError, "TooManySteps",
+                 "The communication step takes too many internal steps: after <steps: %d> "
+                 "steps from <start: %g> the integration has reached <t: %g> on the way to "
+                 "<final_time: %g>, a mean step size of <mean_h: %g>. A step of this length may take "
+                 "at most <max_steps: %d> internal steps: its length over <smallest_mean_h: %g>, "
+                 "and no fewer than <fewest_steps: %d>.",
+                 solver->internal_steps, solver->call_start, t, solver->call_end,
+                 (t - solver->call_start) / solver->internal_steps, solver->max_internal_steps,
+                 qel_ode_smallest_mean_step, qel_ode_fewest_step_budget);
+    return true;
+}
+
 void log_step(qel_ode_cvode_t* cvode, qel_log_t* log, double t) {
     qel_log_node_t node = qel_log_enter_fmt(log, logInfo, "CVode", "CVode completed a step at <time:%f>", t);
     int last_order = 0;
@@ -309,7 +330,7 @@ qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int 
         if (problem->qel_callbacks->log_options.log_level > 3) {
             log_step(cvode, log, reached);
         }
-        if (no_progress(solver, from, tend, &steps_without_progress)) {
+        if (no_progress(solver, from, tend, &steps_without_progress) || over_budget(solver, tend)) {
             return QEL_ODE_ERROR;
         }
         const int r = problem->ode_callbacks.complete_step_func(&step_event, &terminate,

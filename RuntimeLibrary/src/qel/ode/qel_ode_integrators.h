@@ -6,6 +6,7 @@
 #define QEL_ODE_INTEGRATORS_H
 
 #include <float.h>
+#include <limits.h>
 #include <math.h>
 
 #include "qel_ode_problem.h"
@@ -17,6 +18,25 @@
  * starts after a restart with a step of at least 100 times it. */
 inline double qel_ode_time_rounding(double t, double tend) {
     return DBL_EPSILON * fmax(fabs(t), fabs(tend));
+}
+
+/* The most internal steps a call of the solver loop may take on its way
+ * from `from` to `final_time`: enough for a mean step of
+ * `qel_ode_smallest_mean_step` over the whole way, and never fewer than
+ * `qel_ode_fewest_step_budget`. The vehicle model's manoeuvre takes at
+ * most a tenth of it in any communication step from 0.02 s to 25 s long;
+ * a call that reaches it steps far more finely than any ordinary run (a
+ * mistyped parameter, a damaged saved state) and could take hours to end.
+ * The fixed-step integrators take the number of steps their step size
+ * gives, and need no budget. */
+inline constexpr int qel_ode_fewest_step_budget = 2000;
+inline constexpr double qel_ode_smallest_mean_step = 2e-5;
+inline int qel_ode_step_budget(double from, double final_time) {
+    const double steps = (final_time - from) / qel_ode_smallest_mean_step;
+    if (!(steps < (double)INT_MAX)) {
+        return INT_MAX;
+    }
+    return steps > qel_ode_fewest_step_budget ? (int)steps : qel_ode_fewest_step_budget;
 }
 
 /* CVODE: variable-order BDF with Newton iteration on a dense Jacobian and

@@ -119,9 +119,12 @@ struct qel_ode_solver_t {
     double* states_derivative;
     double* work_1;
     double* work_2;
-    /* Internal steps taken since the loop began its current call (for the
-     * messages of a step that makes no progress). */
+    /* Internal steps taken since the loop began its current call, the
+     * times it runs from and to, and the most steps it may take. */
     int internal_steps;
+    double call_start;
+    double call_end;
+    int max_internal_steps;
 };
 
 /* ODE problem. */

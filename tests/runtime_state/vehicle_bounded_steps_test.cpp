@@ -1,0 +1,161 @@
+/* Values an importer's user may mistype, and a damaged saved state, that
+ * drive the vehicle's integrator into steps far finer than any ordinary
+ * run takes. Run as the README's manoeuvre runs them, each case ends
+ * within a minute with an error that says why: the steps collapse in
+ * place (no progress), or a communication step would take more internal
+ * steps than its length allows. Without those ends some of them ran for
+ * hours: a start height of 0 steps at about 5e-11 s, a tyre stiffness of
+ * 2500 instead of 250000 or a wheel mass given in grams needed minutes for
+ * every step of 0.02 s, and so did a saved state in which a wheel spins at
+ * 1e10 rad/s. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <time.h>
+
+#include <string>
+#include <vector>
+
+#include "Zolmar5_model.h"
+#include "cosim_harness.h"
+#include "vehicle_state_layout.h"
+#include "zolmar5_driver_loop.h"
+#include "zolmar5_entries.h"
+
+namespace qel_test {
+namespace {
+
+using namespace zolmar5_entries;
+
+/* A sanitizer build runs about eight times slower. */
+#if defined(__SANITIZE_ADDRESS__)
+const double kSlowdown = 8.0;
+#else
+const double kSlowdown = 1.0;
+#endif
+const double kWithinSeconds = 60.0 * kSlowdown;
+
+const char* const kTooManySteps = "The communication step takes too many internal steps: ";
+const char* const kNoProgress = "The integration makes no progress: ";
+
+double seconds() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + 1e-9 * ts.tv_nsec;
+}
+
+struct Hostile {
+    const char* name;
+    /* A parameter set before initialization (none when 0). */
+    fmi2ValueReference parameter;
+    double value;
+    /* Whether the driver's loop is closed before every step. */
+    bool loop_closed;
+    /* The run goes from 0 towards this time in steps of 0.02 s. */
+    double until;
+    /* Where the state is saved, damaged and restored (none when 0): the
+     * working state of the integrator at `damaged_state` (a state's
+     * index) then holds 1e10, and one step follows. */
+    double saved_at;
+    int damaged_state;
+    /* How the run ends. */
+    const char* message;
+};
+
+void PrintTo(const Hostile& h, std::ostream* out) { *out << h.name; }
+
+const Hostile kHostile[] = {
+    /* vehicle.chassis start height above the road, 0.30216 m. */
+    {"StartHeightZero", 5893, 0.0, true, 0.1, 0, 0, kTooManySteps},
+    /* vehicle.chassis.wheel_1.forces.CZ, 250000 N/m. */
+    {"TyreStiffness2500", 4509, 2500.0, true, 1.0, 0, 0, kTooManySteps},
+    /* The mass of wheel 1, 20 kg, given in grams. */
+    {"WheelMassInGrams", 4702, 20000.0, true, 1.0, 0, 0, kTooManySteps},
+    /* vehicle.chassis.body.massProperties.body.I_11, without the loop. */
+    {"BodyInertiaNegative", 453, -530.0, false, 2.0, 0, 0, kTooManySteps},
+    {"BodyInertiaHugeNegative", 453, -1e300, true, 0.02, 0, 0, kTooManySteps},
+    /* A lever arm of the rear left suspension: the steps collapse below
+     * the rounding of the time in the fifth step. */
+    {"LeverArmNegative", 3298, -1.0, true, 0.2, 0, 0, kNoProgress},
+    /* vehicle.chassis.wheel_1.hubSpinRate at 1e10 rad/s, 7 s into the
+     * manoeuvre. */
+    {"SavedWheelSpinHuge", 0, 0.0, true, 7.02, 7.0, 19, kTooManySteps},
+};
+
+UnitSpec vehicle(const Hostile& h) {
+    UnitSpec u;
+    u.name = "Zolmar5";
+    u.library = QEL_UNIT_ZOLMAR5;
+    u.token = Zolmar5_guid;
+    u.resources = std::string("file://") + QEL_ZOLMAR5_RESOURCES;
+    u.stop = 25.0;
+    u.step = 0.02;
+    if (h.loop_closed) u.coupling = driver_coupling();
+    if (h.parameter != 0) {
+        const fmi2ValueReference vr = h.parameter;
+        const double value = h.value;
+        u.prepare = [vr, value](const UnitFunctions& f, fmi2Component c) {
+            return f.SetReal(c, &vr, 1, &value);
+        };
+    }
+    return u;
+}
+
+/* Saves the state, puts 1e10 into one working state of the integrator in
+ * its serialized form, and restores that. */
+void restore_damaged(CosimRun& run, const Hostile& h) {
+    const UnitFunctions& f = run.importer().fmi();
+    fmi2Component c = run.component();
+    fmi2FMUstate state = nullptr;
+    ASSERT_TRUE(run.save_state(&state)) << run.failure();
+    size_t size = 0;
+    ASSERT_EQ(f.SerializedFMUstateSize(c, state, &size), fmi2OK);
+    std::vector<char> bytes(size);
+    ASSERT_EQ(f.SerializeFMUstate(c, state, bytes.data(), size), fmi2OK);
+    run.free_state(&state);
+    const VehicleStateLayout layout(bytes);
+    set_field<double>(bytes, layout.working_states + 8 * (size_t)h.damaged_state, 1e10);
+    ASSERT_EQ(f.DeSerializeFMUstate(c, bytes.data(), bytes.size(), &state), fmi2OK)
+        << run.importer().log();
+    ASSERT_TRUE(run.restore_state(state, h.saved_at)) << run.failure();
+    run.free_state(&state);
+}
+
+class VehicleBoundedSteps : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(VehicleBoundedSteps, EndsWithinAMinuteWithAnErrorThatSaysWhy) {
+    const Hostile& h = GetParam();
+    const UnitSpec spec = vehicle(h);
+    CosimRun run(spec);
+    const double started = seconds();
+    ASSERT_TRUE(run.initialize()) << run.failure();
+    std::string how_it_ended;
+    if (h.saved_at > 0) {
+        ASSERT_TRUE(run.run_to(h.saved_at, nullptr)) << run.failure();
+        restore_damaged(run, h);
+        if (HasFatalFailure()) return;
+        /* The step after the restore takes the state's own inputs. */
+        const fmi2Status s =
+            run.importer().fmi().DoStep(run.component(), h.saved_at, h.until - h.saved_at, fmi2True);
+        how_it_ended = s == fmi2Error ? "fmi2DoStep returned Error" : "another status";
+    } else {
+        EXPECT_FALSE(run.run_to(h.until, nullptr)) << "reached t = " << h.until;
+        how_it_ended = run.failure();
+    }
+    EXPECT_LT(seconds() - started, kWithinSeconds) << "the run ended at t = " << run.time();
+    EXPECT_NE(how_it_ended.find("fmi2DoStep returned Error"), std::string::npos) << how_it_ended;
+    EXPECT_TRUE(run.importer().logged(h.message)) << log_excerpt(run.importer());
+    if (h.message == kTooManySteps) {
+        /* How far it came, and at what mean step size. */
+        EXPECT_TRUE(run.importer().logged("<value name=\"mean_h\">")) << log_excerpt(run.importer());
+        EXPECT_TRUE(run.importer().logged("<value name=\"t\">")) << log_excerpt(run.importer());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VehicleBoundedSteps, ::testing::ValuesIn(kHostile),
+                         [](const ::testing::TestParamInfo<Hostile>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace qel_test

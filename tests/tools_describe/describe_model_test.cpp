@@ -253,6 +253,13 @@ TEST(DescribeModel, VehicleGivesUnitsAndNamesTheChoices) {
     ASSERT_EQ(categories->children.size(), 6u);
     EXPECT_EQ(categories->children[2].at("name"), "logLevel3") << "the names the unit accepts";
     EXPECT_NE(categories->children[2].at("description").find("warnings"), std::string::npos);
+    for (const Element& category : categories->children) {
+        EXPECT_NE(category.at("description").find("holds only until the unit's next integrator step"),
+                  std::string::npos)
+            << category.at("name") << ": a category's level gives way to the runtime option's";
+        EXPECT_NE(category.at("description").find("_log_level (default 3)"), std::string::npos)
+            << category.at("name") << ": the vehicle's start value of the option";
+    }
 }
 
 TEST(DescribeModel, VehicleReportsTheManoeuvresQuantitiesAsOutputs) {

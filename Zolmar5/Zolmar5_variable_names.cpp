@@ -1,26 +1,28 @@
 /* The variables of Zolmar5 that the unit publishes by name: its real
  * inputs, what the manoeuvre reports (the driver's commands among it), the
- * 56 states and the parameters that set up the manoeuvre, the driver and
- * the car's body, each with the value reference it has in the variable
- * vector, how the model uses it, its unit and, for outputs, what it
- * depends on. The model description (and with it the importer's CSV
- * columns) is written from this table; the runtime options are listed by
- * their own table.
+ * tyres' lateral forces, the 56 states and the parameters that set up the
+ * manoeuvre, the driver, the car's body and the road's waviness, each with
+ * the value reference it has in the variable vector, how the model uses
+ * it, its unit and, for outputs, what it depends on. The model
+ * description (and with it the importer's CSV columns) is written from
+ * this table; the runtime options are listed by their own table.
  *
  * Names: the model's own where it has one. The model gives its real inputs
  * no name; they are named here for what they command. The driver's three
- * commands are entries of its output record, named here for what they
- * are. States that the model names only through their neighbours are
- * named beside them: the body's position and velocity r[k] and v[k], and
- * the rates phi_d1..phi_d3, beside its orientation phi1..phi3; a revolute
- * joint's coordinate phi (its angle less a constant offset) and rate w,
- * as the model names a hub's rate rev.w; the rack's travel s and rate v
- * in the rack and pinion; a heat capacity's temperature T; a cell's
- * open-circuit voltage OCV beside its factor k_OCV. The wheels' spin
- * rates, which a brake acts against, and the energies lost in the battery
- * pack and in each motor are named for what they are; the three metrics
- * of the manoeuvre, which belong to no named component of the model, at
- * the top level, as the inputs are.
+ * commands are entries of its output record, named here for what they are.
+ * The tyres' lateral forces carry the names of the sensor package's wheel
+ * outputs, which the model's tyre equations use for them. States that the
+ * model names only through their neighbours are named beside them: the
+ * body's position and velocity r[k] and v[k], and the rates
+ * phi_d1..phi_d3, beside its orientation phi1..phi3; a revolute joint's
+ * coordinate phi (its angle less a constant offset) and rate w, as the
+ * model names a hub's rate rev.w; the rack's travel s and rate v in the
+ * rack and pinion; a heat capacity's temperature T; a cell's open-circuit
+ * voltage OCV beside its factor k_OCV. The wheels' spin rates, which a
+ * brake acts against, and the energies lost in the battery pack and in
+ * each motor are named for what they are; the three metrics of the
+ * manoeuvre, which belong to no named component of the model, at the top
+ * level, as the inputs are.
  *
  * Units: SI, as the quantity's Modelica type gives it ("1" for a ratio);
  * none for the signals of the driver's and the dashboard's blocks (filter,
@@ -88,6 +90,15 @@ const qel_model_variable_t model_variables[] = {
     {REAL(22117), "driverCommands.driverOutputs.vV_y_percepts", LOCAL, CONTINUOUS, "perceived velocity along the body's y axis", "m/s", NOT_AN_OUTPUT},
     {REAL(22346), "desiredVelocityPreview.y", LOCAL, CONTINUOUS, "desired velocity of the driver's preview", "m/s", NOT_AN_OUTPUT},
 
+    /* The tyres' lateral forces, as the sensor package carries them: each
+     * the force on its wheel along the contact frame's y axis, which points
+     * to the car's left on both sides, so that mirrored forces have
+     * opposite signs. */
+    {REAL(22496), "sensorPackage.wheelOutputs[1].f_y", LOCAL, CONTINUOUS, "lateral force of the front-left tyre on its wheel, along the contact frame's y axis (positive to the car's left)", "N", NOT_AN_OUTPUT},
+    {REAL(22500), "sensorPackage.wheelOutputs[2].f_y", LOCAL, CONTINUOUS, "lateral force of the front-right tyre on its wheel, along the contact frame's y axis (positive to the car's left)", "N", NOT_AN_OUTPUT},
+    {REAL(22504), "sensorPackage.wheelOutputs[3].f_y", LOCAL, CONTINUOUS, "lateral force of the rear-left tyre on its wheel, along the contact frame's y axis (positive to the car's left)", "N", NOT_AN_OUTPUT},
+    {REAL(22508), "sensorPackage.wheelOutputs[4].f_y", LOCAL, CONTINUOUS, "lateral force of the rear-right tyre on its wheel, along the contact frame's y axis (positive to the car's left)", "N", NOT_AN_OUTPUT},
+
     /* The 56 states in layout order. */
     {REAL(21977), "vehicle.dashboard.velocityFilter.x1[1]", LOCAL, CONTINUOUS, "dashboard speed filter, first state", NO_UNIT, NOT_AN_OUTPUT},
     {REAL(21978), "vehicle.dashboard.velocityFilter.x2[1]", LOCAL, CONTINUOUS, "dashboard speed filter, second state", NO_UNIT, NOT_AN_OUTPUT},
@@ -148,8 +159,9 @@ const qel_model_variable_t model_variables[] = {
     {REAL(22031), "driverCommands.longitudinalTracker.pdFilterLP.x[1]", LOCAL, CONTINUOUS, "state of the tracker's speed filter", NO_UNIT, NOT_AN_OUTPUT},
     {REAL(22032), "driverCommands.longitudinalTracker.lpFilter.x[1]", LOCAL, CONTINUOUS, "state of the tracker's reference filter", NO_UNIT, NOT_AN_OUTPUT},
 
-    /* Parameters that set up the manoeuvre, the driver and the car's body;
-     * the importer may change them before initialization. */
+    /* Parameters that set up the manoeuvre, the driver, the car's body and
+     * the road's waviness; the importer may change them before
+     * initialization. */
     {REAL(181), "desiredVelocity.amplitude", PARAMETER, FIXED, "top of the desired-velocity trapezoid", "m/s", NOT_AN_OUTPUT},
     {REAL(182), "desiredVelocity.rising", PARAMETER, FIXED, "rise time of the desired velocity", "s", NOT_AN_OUTPUT},
     {REAL(183), "desiredVelocity.width", PARAMETER, FIXED, "time the desired velocity holds its top", "s", NOT_AN_OUTPUT},
@@ -171,6 +183,7 @@ const qel_model_variable_t model_variables[] = {
     {REAL(456), "vehicle.chassis.body.massProperties.body.I_21", PARAMETER, FIXED, "product of inertia of the car's body, y-x", "kg.m2", NOT_AN_OUTPUT},
     {REAL(457), "vehicle.chassis.body.massProperties.body.I_31", PARAMETER, FIXED, "product of inertia of the car's body, z-x", "kg.m2", NOT_AN_OUTPUT},
     {REAL(458), "vehicle.chassis.body.massProperties.body.I_32", PARAMETER, FIXED, "product of inertia of the car's body, z-y", "kg.m2", NOT_AN_OUTPUT},
+    {REAL(5906), "ground.height_amplitude", PARAMETER, FIXED, "amplitude of the road's waviness: the height it adds to the road surface is this times a sine along the road (wavelength 2.7 m) times a sine across it (wavelength 1.5 m); 0 makes the road flat", "m", NOT_AN_OUTPUT},
 };
 
 const int model_variables_length = (int)(sizeof model_variables / sizeof model_variables[0]);

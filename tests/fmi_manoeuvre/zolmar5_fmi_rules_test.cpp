@@ -23,7 +23,8 @@ const fmi2ValueReference kRelativeTolerance = 5971;      /* _cs_rel_tol */
 const fmi2ValueReference kSolver = 0x10000000u + 21601;  /* _cs_solver */
 const fmi2ValueReference kStepSize = 5972;               /* _cs_step_size */
 const fmi2ValueReference kAmplitude = 181;               /* desiredVelocity.amplitude */
-const fmi2ValueReference kRoadAmplitude = 5906;          /* the road's waviness, not published */
+const fmi2ValueReference kRoadAmplitude = 5906;          /* ground.height_amplitude */
+const fmi2ValueReference kRoadWavelength = 5907;         /* the waviness's wavelength, not published */
 
 class Car {
 public:
@@ -118,6 +119,7 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
     Car car;
     ASSERT_EQ(car.set_real(kAmplitude, 14.0), fmi2OK) << car.importer.log();
     ASSERT_EQ(car.set_real(kRoadAmplitude, 0.0), fmi2OK) << car.importer.log();
+    ASSERT_EQ(car.set_real(kRoadWavelength, 3.0), fmi2OK) << car.importer.log();
     EXPECT_EQ(car.set_real(kWheelSpinRates[0], 1.0), fmi2Error);
     EXPECT_TRUE(car.importer.logged("Cannot set Real local variable <value name=\"variable\">\"#r21996#\""))
         << car.importer.log();
@@ -132,8 +134,10 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
     } cases[] = {
         {"fixed parameter", kAmplitude, 20.0,
          "Cannot set Real parameter <value name=\"variable\">\"#r181#\"</value> after initialization"},
-        {"parameter not published", kRoadAmplitude, 0.01,
+        {"parameter of the road", kRoadAmplitude, 0.01,
          "Cannot set Real parameter <value name=\"variable\">\"#r5906#\"</value> after initialization"},
+        {"parameter not published", kRoadWavelength, 2.7,
+         "Cannot set Real parameter <value name=\"variable\">\"#r5907#\"</value> after initialization"},
         {"runtime option", kRelativeTolerance, 1e-4,
          "Cannot set Real parameter <value name=\"variable\">\"#r5971#\"</value> after initialization"},
         {"local", kWheelSpinRates[0], 1.0,
@@ -160,6 +164,7 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
     }
     EXPECT_EQ(car.real(kAmplitude), 14.0);
     EXPECT_EQ(car.real(kRoadAmplitude), 0.0);
+    EXPECT_EQ(car.real(kRoadWavelength), 3.0);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ struct SideWords {
 };
 const SideWords kSideWords[] = {
     {"wheel_1", "wheel_2"},         {"wheel_3", "wheel_4"},
+    {"wheelOutputs[1]", "wheelOutputs[2]"}, {"wheelOutputs[3]", "wheelOutputs[4]"},
     {"leftLinkage", "rightLinkage"},
     {"front-left", "front-right"},  {"rear-left", "rear-right"},
     {"motor1.", "motor2."},         {"motor3.", "motor4."},
@@ -63,6 +64,7 @@ const NamedSense kNegatedNames[] = {
     {"summary_alpha", "a slip angle about the vertical axis, in the car's sense"},
     {"lower inner joint angle", "the right joint turns about the mirror image of the left axis"},
     {"lower inner joint angular rate", "the rate of that angle"},
+    {"lateral force", "a force along the contact frame's y axis, which points to the left on both sides"},
 };
 
 bool contains(const char* text, const char* word) {

@@ -265,11 +265,12 @@ TEST(Zolmar5MirrorPairs, EveryNamedLeftQuantityHasARightTwin) {
     std::ostringstream out;
     for (const std::string& name : unmatched) out << "  " << name << "\n";
     EXPECT_TRUE(unmatched.empty()) << "left-hand variables without a right twin:\n" << out.str();
-    /* Front and rear: the wheel loads, longitudinal slips and slip angles
-     * (6); the lower inner joints' angles and rates, the tyres' patch
-     * deflections, the hubs' angles and spin rates and motor 1's and 3's
-     * loss energies, each a state with its derivative (2 x 14). */
-    EXPECT_EQ(named_pairs().size(), 34u);
+    /* Front and rear: the wheel loads, longitudinal slips, slip angles and
+     * lateral tyre forces (8); the lower inner joints' angles and rates,
+     * the tyres' patch deflections, the hubs' angles and spin rates and
+     * motor 1's and 3's loss energies, each a state with its derivative
+     * (2 x 14). */
+    EXPECT_EQ(named_pairs().size(), 36u);
 }
 
 }  // namespace

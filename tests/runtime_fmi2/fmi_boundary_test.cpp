@@ -228,6 +228,46 @@ TEST_F(FmiBoundary, DebugLoggingTakesTheHighestLevelAndRefusesUnknownCategories)
     fmi.FreeInstance(c);
 }
 
+/* The level a category asks for holds until the runtime sets it again
+ * from its option _log_level (3: errors and warnings): on entering
+ * initialization and after every integrator step. Asked for before
+ * initialization, logLevel6 shows nothing of it; after it, the first step
+ * logs its details and the next one nothing. */
+TEST_F(FmiBoundary, DebugLoggingHoldsUntilTheLogLevelOptionAppliesAgain) {
+    const fmi2String detail[] = {"logLevel6"};
+    const auto information = [&]() {
+        size_t n = 0;
+        for (const qel_test::Message& m : unit.messages()) n += m.status == fmi2OK;
+        unit.clear_messages();
+        return n;
+    };
+    for (const bool before_initialization : {true, false}) {
+        SCOPED_TRACE(before_initialization ? "before initialization" : "after initialization");
+        fmi2Component c = unit.instantiate(kToken, kResources);
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(fmi.SetupExperiment(c, 0, 0, 0, 1, 1), fmi2OK);
+        if (before_initialization) {
+            ASSERT_EQ(fmi.SetDebugLogging(c, 1, 1, detail), fmi2OK);
+        }
+        unit.clear_messages();
+        ASSERT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << unit.log();
+        ASSERT_EQ(fmi.ExitInitializationMode(c), fmi2OK) << unit.log();
+        EXPECT_EQ(information(), 0u);
+        if (!before_initialization) {
+            ASSERT_EQ(fmi.SetDebugLogging(c, 1, 1, detail), fmi2OK);
+        }
+        ASSERT_EQ(fmi.DoStep(c, 0.0, 0.01, fmi2True), fmi2OK) << unit.log();
+        if (before_initialization) {
+            EXPECT_EQ(information(), 0u);
+        } else {
+            EXPECT_GT(information(), 0u);
+        }
+        ASSERT_EQ(fmi.DoStep(c, 0.01, 0.01, fmi2True), fmi2OK) << unit.log();
+        EXPECT_EQ(information(), 0u);
+        fmi.FreeInstance(c);
+    }
+}
+
 TEST_F(FmiBoundary, LoggingOffSilencesEvenErrors) {
     fmi2Component c = unit.instantiate(kToken, kResources, "quiet", fmi2CoSimulation, false);
     ASSERT_NE(c, nullptr);

@@ -3,7 +3,8 @@
  * (causality and variability that go together, a start value exactly where
  * the importer needs one, a model structure that lists every output and
  * every derivative), and true to the model: its inputs, states, outputs and
- * parameters, with the start values the model itself evaluates. */
+ * parameters, with the start values the model itself evaluates, under
+ * names by which the command-line importer reads and sets them. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -252,6 +253,13 @@ TEST(DescribeModel, VehicleGivesUnitsAndNamesTheChoices) {
     ASSERT_EQ(categories->children.size(), 6u);
     EXPECT_EQ(categories->children[2].at("name"), "logLevel3") << "the names the unit accepts";
     EXPECT_NE(categories->children[2].at("description").find("warnings"), std::string::npos);
+    for (const Element& category : categories->children) {
+        EXPECT_NE(category.at("description").find("holds only until the unit's next integrator step"),
+                  std::string::npos)
+            << category.at("name") << ": a category's level gives way to the runtime option's";
+        EXPECT_NE(category.at("description").find("_log_level (default 3)"), std::string::npos)
+            << category.at("name") << ": the vehicle's start value of the option";
+    }
 }
 
 TEST(DescribeModel, VehicleReportsTheManoeuvresQuantitiesAsOutputs) {
@@ -341,6 +349,106 @@ TEST(DescribeModel, VehicleRatesAreTheDerivativesOfTheStatesNamedBesideThem) {
         EXPECT_EQ(values[0], values[1]) << p.second;
     }
     fmi.FreeInstance(c);
+}
+
+/* The tyres' lateral forces and the road's waviness, by which the car's
+ * rest at the end of the manoeuvre is explained, under the model's names
+ * and at the value references of the variable vector. */
+struct Published {
+    const char* name;
+    const char* vr;
+    const char* causality;
+    const char* variability;
+    const char* unit;
+    const char* start; /* null: none, the unit calculates it */
+};
+const Published kLateralForcesAndRoad[] = {
+    {"sensorPackage.wheelOutputs[1].f_y", "22496", "local", "continuous", "N", nullptr},
+    {"sensorPackage.wheelOutputs[2].f_y", "22500", "local", "continuous", "N", nullptr},
+    {"sensorPackage.wheelOutputs[3].f_y", "22504", "local", "continuous", "N", nullptr},
+    {"sensorPackage.wheelOutputs[4].f_y", "22508", "local", "continuous", "N", nullptr},
+    {"ground.height_amplitude", "5906", "parameter", "fixed", "m", "0.01"},
+};
+
+TEST(DescribeModel, VehiclePublishesTheTyresLateralForcesAndTheRoadsWaviness) {
+    const Description d = load(ZOLMAR5_DESCRIBE);
+    const char* const wheels[] = {"front-left", "front-right", "rear-left", "rear-right"};
+    for (size_t i = 0; i < sizeof kLateralForcesAndRoad / sizeof kLateralForcesAndRoad[0]; ++i) {
+        const Published& p = kLateralForcesAndRoad[i];
+        SCOPED_TRACE(p.name);
+        const Element* v = variable(d, p.name);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->at("valueReference"), p.vr);
+        EXPECT_EQ(v->at("causality"), p.causality);
+        EXPECT_EQ(v->at("variability"), p.variability);
+        EXPECT_EQ(type_of(*v).name, "Real");
+        EXPECT_EQ(type_of(*v).at("unit"), p.unit);
+        if (p.start != nullptr) {
+            EXPECT_EQ(type_of(*v).at("start"), p.start);
+        } else {
+            EXPECT_EQ(type_of(*v).get("start"), nullptr);
+        }
+        if (i < 4) {
+            EXPECT_NE(v->at("description").find(std::string("lateral force of the ") + wheels[i] + " tyre"),
+                      std::string::npos)
+                << v->at("description");
+        }
+    }
+}
+
+/* The importer, which finds a variable by the description's name, reads
+ * by name what it reads by value reference, and sets the road's amplitude
+ * by name before initialization as by its value reference: the road made
+ * flat changes the tyres' forces from the first steps on. */
+std::string run_importer(const std::vector<std::string>& args) {
+    std::string command = QEL_IMPORT " " ZOLMAR5_FMU " --stop-time 0.1 --step 0.02";
+    for (const std::string& a : args) command += " '" + a + "'";
+    return run_describe((command + " 2>/dev/null").c_str());
+}
+
+std::vector<std::vector<std::string>> csv_rows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        rows.emplace_back();
+        std::stringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) rows.back().push_back(cell);
+    }
+    return rows;
+}
+
+TEST(DescribeModel, VehicleTyresLateralForcesAndRoadsWavinessGoByNameThroughTheImporter) {
+    const size_t n = sizeof kLateralForcesAndRoad / sizeof kLateralForcesAndRoad[0];
+    std::vector<std::string> outputs;
+    for (const Published& p : kLateralForcesAndRoad) outputs.insert(outputs.end(), {"--output", p.name});
+    for (const Published& p : kLateralForcesAndRoad) outputs.insert(outputs.end(), {"--output", p.vr});
+    auto run = [&](std::vector<std::string> settings) {
+        settings.insert(settings.end(), outputs.begin(), outputs.end());
+        return csv_rows(run_importer(settings));
+    };
+    const auto by_name = run({"--set", "ground.height_amplitude=0"});
+    const auto by_vr = run({"--set", "5906=0"});
+    const auto wavy = run({});
+    ASSERT_EQ(by_name.size(), 7u) << "a header and the rows of 0 to 0.1 s";
+    ASSERT_EQ(wavy.size(), by_name.size());
+    EXPECT_EQ(by_name, by_vr) << "set by name as by value reference";
+    for (size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(kLateralForcesAndRoad[k].name);
+        ASSERT_EQ(by_name[0].size(), 1 + 2 * n);
+        EXPECT_EQ(by_name[0][1 + k], kLateralForcesAndRoad[k].name);
+        EXPECT_EQ(by_name[0][1 + n + k], kLateralForcesAndRoad[k].name) << "the value reference's name";
+        for (size_t r = 1; r < by_name.size(); ++r) {
+            EXPECT_EQ(by_name[r][1 + k], by_name[r][1 + n + k]) << "row " << r;
+            EXPECT_EQ(wavy[r][1 + k], wavy[r][1 + n + k]) << "row " << r;
+        }
+    }
+    for (size_t r = 1; r < by_name.size(); ++r) {
+        EXPECT_EQ(strtod(by_name[r][n].c_str(), nullptr), 0.0) << "row " << r;
+        EXPECT_EQ(strtod(wavy[r][n].c_str(), nullptr), 0.01) << "row " << r;
+    }
+    for (size_t k = 0; k + 1 < n; ++k) {
+        EXPECT_NE(by_name.back()[1 + k], wavy.back()[1 + k]) << kLateralForcesAndRoad[k].name;
+    }
 }
 
 TEST(DescribeModel, VehicleParametersStartFromTheModelsData) {

@@ -250,6 +250,25 @@ const char* const kLogCategories[6] = {
     "everything of logLevel5 and the most detail: switches, discrete values, directional derivatives",
 };
 
+/* What each category's description adds: the runtime sets the log level
+ * again from its option _log_level in fmi2SetupExperiment,
+ * fmi2EnterInitializationMode and fmi2SetFMUstate and after every
+ * integrator step, so that the level a category asks for holds only until
+ * then. Empty for a model without the option. */
+std::string log_category_lasts(const double* z) {
+    for (int i = 0; i < fmi_runtime_options_map_length; ++i) {
+        if (strcmp(fmi_runtime_options_map_names[i], "_log_level") == 0) {
+            const qel_value_reference vr = (qel_value_reference)fmi_runtime_options_map_vrefs[i];
+            const int index = qel_get_index_from_value_ref(vr);
+            return "; it holds only until the unit's next integrator step (or fmi2SetupExperiment, "
+                   "fmi2EnterInitializationMode, fmi2SetFMUstate), when the level of the runtime option "
+                   "_log_level (default " +
+                   std::to_string((int)z[index]) + ") applies again: choose the detail with _log_level";
+        }
+    }
+    return "";
+}
+
 /* The shortest text that reads back as the same double. */
 std::string shortest(double value) {
     char text[40];
@@ -363,9 +382,10 @@ int main() {
     fputs(any ? "  </TypeDefinitions>\n" : "", stdout);
 
     printf("  <LogCategories>\n");
+    const std::string lasts = log_category_lasts(*qel->z);
     for (int level = 1; level <= 6; ++level) {
-        printf("    <Category name=\"logLevel%d\" description=\"log level %d: %s\"/>\n", level, level,
-               kLogCategories[level - 1]);
+        printf("    <Category name=\"logLevel%d\" description=\"log level %d: %s%s\"/>\n", level, level,
+               kLogCategories[level - 1], lasts.c_str());
     }
     printf("  </LogCategories>\n");
     const qel_default_experiment_t& x = model_default_experiment;

@@ -112,14 +112,16 @@ TEST(Zolmar5RuntimeOptions, SetAfterTheSetUpChangeTheRunAsWhenSetBefore) {
 
 /* Before initialization every parameter is set, published or not; after
  * it a parameter is refused (its dependent parameters would not follow),
- * as is a local at any time, while inputs are set. Each refusal names the
- * variable and says why, and the value stays. */
+ * as is a local at any time, while inputs are set. Each refusal says why
+ * and names the variable by FMI's placeholder, and by its name where the
+ * model description lists it; the value stays. */
 TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
     Car car;
     ASSERT_EQ(car.set_real(kAmplitude, 14.0), fmi2OK) << car.importer.log();
     ASSERT_EQ(car.set_real(kRoadAmplitude, 0.0), fmi2OK) << car.importer.log();
     EXPECT_EQ(car.set_real(kWheelSpinRates[0], 1.0), fmi2Error);
-    EXPECT_TRUE(car.importer.logged("Cannot set Real local variable <value name=\"variable\">\"#r21996#\""))
+    EXPECT_TRUE(car.importer.logged("Cannot set Real local variable vehicle.chassis.wheel_1.hubSpinRate "
+                                    "(<value name=\"variable\">\"#r21996#\"</value>)"))
         << car.importer.log();
     ASSERT_EQ(car.set_up(), fmi2OK);
     ASSERT_EQ(car.initialize(), fmi2OK) << car.importer.log();
@@ -131,16 +133,19 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
         const char* refusal; /* null: set */
     } cases[] = {
         {"fixed parameter", kAmplitude, 20.0,
-         "Cannot set Real parameter <value name=\"variable\">\"#r181#\"</value> after initialization"},
+         "Cannot set Real parameter desiredVelocity.amplitude (<value name=\"variable\">\"#r181#\"</value>) "
+         "after initialization"},
         {"parameter not published", kRoadAmplitude, 0.01,
          "Cannot set Real parameter <value name=\"variable\">\"#r5906#\"</value> after initialization"},
         {"runtime option", kRelativeTolerance, 1e-4,
-         "Cannot set Real parameter <value name=\"variable\">\"#r5971#\"</value> after initialization"},
+         "Cannot set Real parameter _cs_rel_tol (<value name=\"variable\">\"#r5971#\"</value>) after "
+         "initialization"},
         {"local", kWheelSpinRates[0], 1.0,
-         "Cannot set Real local variable <value name=\"variable\">\"#r21996#\"</value>: it is "
-         "computed by the model"},
+         "Cannot set Real local variable vehicle.chassis.wheel_1.hubSpinRate (<value "
+         "name=\"variable\">\"#r21996#\"</value>): it is computed by the model"},
         {"output", kSteeringCommand, 0.1,
-         "Cannot set Real output <value name=\"variable\">\"#r22359#\"</value>"},
+         "Cannot set Real output driverCommands.steering (<value name=\"variable\">\"#r22359#\"</value>): "
+         "outputs are computed by the model"},
         {"input", kSteeringInput, 0.01, nullptr},
         {"motor torque input", kMotorTorqueInputs[2], 5.0, nullptr},
     };

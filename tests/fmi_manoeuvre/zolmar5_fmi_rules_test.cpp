@@ -24,6 +24,12 @@ const fmi2ValueReference kSolver = 0x10000000u + 21601;  /* _cs_solver */
 const fmi2ValueReference kStepSize = 5972;               /* _cs_step_size */
 const fmi2ValueReference kAmplitude = 181;               /* desiredVelocity.amplitude */
 const fmi2ValueReference kRoadAmplitude = 5906;          /* the road's waviness, not published */
+/* der(vehicle.chassis.wheel_1.hubSpinRate): the derivatives lie just
+ * before the states, in their order. */
+const fmi2ValueReference kWheelSpinAcceleration = kWheelSpinRates[0] - kStates;
+const char kWheelSpinAccelerationRefusal[] =
+    "Cannot set Real state derivative der(vehicle.chassis.wheel_1.hubSpinRate) (<value "
+    "name=\"variable\">\"#r21940#\"</value>): it is computed by the model";
 
 class Car {
 public:
@@ -112,7 +118,8 @@ TEST(Zolmar5RuntimeOptions, SetAfterTheSetUpChangeTheRunAsWhenSetBefore) {
 
 /* Before initialization every parameter is set, published or not; after
  * it a parameter is refused (its dependent parameters would not follow),
- * as is a local at any time, while inputs are set. Each refusal says why
+ * as is a local (a state's derivative among them) at any time, while
+ * inputs are set. Each refusal says why
  * and names the variable by FMI's placeholder, and by its name where the
  * model description lists it; the value stays. */
 TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
@@ -123,6 +130,11 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
     EXPECT_TRUE(car.importer.logged("Cannot set Real local variable vehicle.chassis.wheel_1.hubSpinRate "
                                     "(<value name=\"variable\">\"#r21996#\"</value>)"))
         << car.importer.log();
+    /* Every derivative of a state is a local of the description. */
+    for (int k = 0; k < kStates; ++k) {
+        EXPECT_EQ(car.set_real(kFirstState - kStates + k, 1.0), fmi2Error) << k;
+    }
+    EXPECT_TRUE(car.importer.logged(kWheelSpinAccelerationRefusal)) << car.importer.log();
     ASSERT_EQ(car.set_up(), fmi2OK);
     ASSERT_EQ(car.initialize(), fmi2OK) << car.importer.log();
 
@@ -143,6 +155,7 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
         {"local", kWheelSpinRates[0], 1.0,
          "Cannot set Real local variable vehicle.chassis.wheel_1.hubSpinRate (<value "
          "name=\"variable\">\"#r21996#\"</value>): it is computed by the model"},
+        {"derivative", kWheelSpinAcceleration, 1.0, kWheelSpinAccelerationRefusal},
         {"output", kSteeringCommand, 0.1,
          "Cannot set Real output driverCommands.steering (<value name=\"variable\">\"#r22359#\"</value>): "
          "outputs are computed by the model"},

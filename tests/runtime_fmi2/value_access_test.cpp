@@ -246,8 +246,8 @@ TEST_F(ValueAccess, RefusesRealInputsThatAreNotFiniteAndStoresNothing) {
 }
 
 /* What an importer may set, and when, by FMI 2.0's rules: parameters
- * (published or not) until initialization, inputs always, locals,
- * outputs and calculated values never. Each refusal says why and leaves
+ * (published or not) until initialization, inputs always, locals (the
+ * states' derivatives among them), outputs and calculated values never. Each refusal says why and leaves
  * every value of the call unwritten. It names the variable by FMI's
  * placeholder #<type><value reference>#, and where the model description
  * lists the reference, by its name before it: an importer that does not
@@ -268,6 +268,7 @@ const char kParameterAfter[] = "parameter %s after initialization";
 const char kLocal[] = "local variable %s: it is computed";
 const char kOutput[] = "output %s: outputs are computed";
 const char kOtherAfter[] = "variable %s after initialization: only inputs";
+const char kDerivative[] = "state derivative %s: it is computed by the model";
 
 const Setting kSettings[] = {
     {"published parameter", BB_E, 'r', "e", {nullptr, kParameterAfter, kParameterAfter}},
@@ -282,7 +283,11 @@ const Setting kSettings[] = {
     {"input", BB_WIND, 'r', "wind", {nullptr, nullptr, nullptr}},
     {"state", BB_H, 'r', "h", {kLocal, kLocal, kLocal}},
     {"output", BB_ENERGY, 'r', "energy", {kOutput, kOutput, kOutput}},
-    {"derivative", BB_DER_V, 'r', "der(v)", {nullptr, kOtherAfter, kOtherAfter}},
+    {"derivative", BB_DER_V, 'r', "der(v)", {kDerivative, kDerivative, kDerivative}},
+    {"derivative's negated alias", BB_DER_H | kNegated, 'r', nullptr,
+     {kDerivative, kDerivative, kDerivative}},
+    {"discrete, not published", boolean_ref(BB_IN_CONTACT), 'b', nullptr,
+     {nullptr, kOtherAfter, kOtherAfter}},
 };
 
 std::string message(const char* fmt, const Setting& s) {

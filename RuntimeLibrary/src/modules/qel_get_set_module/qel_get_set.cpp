@@ -38,6 +38,7 @@ struct type_texts {
     refusal_text dependent;
     refusal_text output;
     refusal_text local;
+    refusal_text derivative;
     refusal_text calculated;
     refusal_text parameter_after_initialization;
     refusal_text after_initialization;
@@ -53,6 +54,7 @@ struct type_texts {
      {"Cannot set " T " dependent parameter ", ""},                                            \
      {"Cannot set " T " output ", ": outputs are computed by the model"},                      \
      {"Cannot set " T " local variable ", ": it is computed by the model"},                    \
+     {"Cannot set " T " state derivative ", ": it is computed by the model"},                  \
      {"Cannot set " T " calculated parameter ", ": it is computed from other parameters"},     \
      {"Cannot set " T " parameter ",                                                           \
       " after initialization: its dependent parameters are not evaluated again; set it "       \
@@ -232,12 +234,13 @@ bool is_parameter(qel_t* q, int index, qel_type_t type) {
 
 /* What the importer may set and when, as FMI 2.0 allows it for the
  * variables the model description publishes: outputs, locals (states
- * among them: the unit calculates their start) and calculated parameters
- * never; parameters, published or not, until the unit computes its
- * initial state on entering initialization mode, since the dependent
- * parameters are not evaluated again after that; from then on only inputs
- * and tunable parameters. A reference is judged whatever its negation
- * bit. */
+ * among them: the unit calculates their start; and the derivatives of
+ * the states, the description's locals der(<state>)) and calculated
+ * parameters never; parameters, published or not, until the unit
+ * computes its initial state on entering initialization mode, since the
+ * dependent parameters are not evaluated again after that; from then on
+ * only inputs and tunable parameters. A reference is judged whatever its
+ * negation bit. */
 int refuse_by_causality(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_type_t type,
                         const type_texts& texts) {
     for (size_t i = 0; i < nvr; ++i) {
@@ -250,6 +253,8 @@ int refuse_by_causality(qel_t* qel, const qel_value_reference vr[], size_t nvr, 
             refusal = &texts.local;
         } else if (row != nullptr && row->causality == QEL_CAUSALITY_CALCULATED_PARAMETER) {
             refusal = &texts.calculated;
+        } else if (state_of_derivative(qel, vr[i]) != nullptr) {
+            refusal = &texts.derivative;
         } else if (qel->is_initialized && !is_input(qel, index, type) &&
                    !(row != nullptr && row->causality == QEL_CAUSALITY_PARAMETER &&
                      row->variability == QEL_VARIABILITY_TUNABLE)) {

@@ -1,9 +1,13 @@
 /* The vehicle unit as an importer that follows FMI 2.0's calling rules
  * meets it: runtime options set after the experiment's set-up take effect,
- * and after initialization only inputs are set. Short runs through the
- * exported functions. */
+ * and after initialization only inputs are set; a road file that cannot be
+ * read is named by the error. Short runs through the exported functions. */
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@ namespace {
 
 using namespace zolmar5_entries;
 using qel_test::Importer;
+using qel_test::Message;
 using qel_test::UnitFunctions;
 
 /* Runtime options and parameters, by their value references. */
@@ -178,6 +183,46 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
     }
     EXPECT_EQ(car.real(kAmplitude), 14.0);
     EXPECT_EQ(car.real(kRoadAmplitude), 0.0);
+}
+
+/* A road file that cannot be read, missing from the resources or holding
+ * no road, fails initialization with an error that names the file and
+ * says that reading it failed. (The road's own message is a warning: the
+ * runtime recovers from many errors of the model's functions.) */
+TEST(Zolmar5Road, AFileThatCannotBeReadIsNamedByTheError) {
+    namespace fs = std::filesystem;
+    char folder[] = "/tmp/zolmar5_resources_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string resources = folder;
+    const std::string road = resources + "/0/flat_250.crg";
+    const struct {
+        const char* what;
+        const char* content; /* null: no file */
+    } cases[] = {{"missing", nullptr}, {"no road", "no road in here\n"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        fs::remove_all(resources + "/0");
+        if (k.content != nullptr) {
+            fs::create_directories(resources + "/0");
+            std::ofstream(road) << k.content;
+        }
+        Importer importer(QEL_UNIT_ZOLMAR5);
+        const UnitFunctions& f = importer.fmi();
+        fmi2Component c = importer.instantiate(Zolmar5_guid, "file://" + resources, "car");
+        ASSERT_NE(c, nullptr) << importer.log();
+        ASSERT_EQ(f.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2True, 25.0), fmi2OK);
+        EXPECT_EQ(f.EnterInitializationMode(c), fmi2Error);
+        const std::string expected =
+            "Error evaluating dependent parameters and start values: tqxOpenCRG :: Error reading "
+            "CRG file: " + road + "!";
+        bool named = false;
+        for (const Message& m : importer.messages()) {
+            named = named || (m.status == fmi2Error && m.text.find(expected) != std::string::npos);
+        }
+        EXPECT_TRUE(named) << importer.log();
+        f.FreeInstance(c);
+    }
+    fs::remove_all(resources);
 }
 
 }  // namespace

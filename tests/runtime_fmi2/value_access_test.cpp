@@ -74,7 +74,15 @@ TEST_F(ValueAccess, FailedParameterEvaluationIsReportedOnRead) {
     double out = 0;
     EXPECT_EQ(fmi.GetReal(c, &v, 1, &out), fmi2Error);
     EXPECT_TRUE(unit.logged("AssertionError"));
-    EXPECT_TRUE(unit.logged("DependentParametersEvaluationFailed"));
+    /* The error, not only the assertion's warning, says why. */
+    bool said = false;
+    for (const qel_test::Message& m : unit.messages()) {
+        said = said || (m.status == fmi2Error &&
+                        m.text == "<DependentParametersEvaluationFailed category=\"error\">Error "
+                                  "evaluating dependent parameters and start values: Start height h0 "
+                                  "must not be negative</DependentParametersEvaluationFailed>");
+    }
+    EXPECT_TRUE(said) << unit.log();
 }
 
 TEST_F(ValueAccess, NegatedAliasesStoreAndReadTheNegatedValue) {

@@ -255,11 +255,12 @@ TEST_F(ValueAccess, RefusesRealInputsThatAreNotFiniteAndStoresNothing) {
 
 /* What an importer may set, and when, by FMI 2.0's rules: parameters
  * (published or not) until initialization, inputs always, locals (the
- * states' derivatives among them), outputs and calculated values never. Each refusal says why and leaves
- * every value of the call unwritten. It names the variable by FMI's
- * placeholder #<type><value reference>#, and where the model description
- * lists the reference, by its name before it: an importer that does not
- * replace the placeholder still shows the name. */
+ * states' derivatives among them), outputs and calculated values never.
+ * Each refusal says why and leaves every value of the call unwritten. It
+ * names the variable by FMI's placeholder #<type><value reference>#, and
+ * where the model description lists the reference, by its name before it:
+ * an importer that does not replace the placeholder still shows the
+ * name. */
 enum Phase { kInstantiated, kInitializing, kInitialized };
 
 struct Setting {

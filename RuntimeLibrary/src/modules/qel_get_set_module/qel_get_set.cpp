@@ -131,7 +131,8 @@ const qel_model_variable_t* state_of_derivative(qel_t* q, qel_value_reference vr
         !in_range(index, q->offs_real_dx, q->offs_real_dx + q->n_real_x)) {
         return nullptr;
     }
-    return published(qel_get_value_ref_from_index(q->offs_real_x + (index - q->offs_real_dx), QEL_REAL));
+    const int state = q->offs_real_x + (index - q->offs_real_dx);
+    return published(qel_get_value_ref_from_index(state, QEL_REAL));
 }
 
 /* The name the model description gives exactly this reference: a row of

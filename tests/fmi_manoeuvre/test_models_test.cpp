@@ -1,10 +1,13 @@
 /* The checks that hold for every unit, on the small hand-written test
  * models: two instances in two threads, a state saved mid-run and
  * restored, and a reset followed by a second run. Each model's run crosses
- * its events after the point where the state is saved. */
+ * its events after the point where the state is saved. And the refusal to
+ * set a state's derivative. */
 #include <gtest/gtest.h>
 
 #include <math.h>
+
+#include <string>
 
 #include "bouncing_ball_layout.h"
 #include "cosim_harness.h"
@@ -180,6 +183,44 @@ TEST(CosimHarness, FailureNamesTheCallAndCarriesTheLog) {
 
 std::string unit_name(const ::testing::TestParamInfo<size_t>& info) {
     return units()[info.param].name;
+}
+
+/* The derivatives of the test units' states are locals der(<state>) of
+ * their descriptions: set at no time, with the reason and the name. */
+TEST(TestUnitDerivatives, AreRefusedInEveryPhaseWithTheirNames) {
+    const struct {
+        const char* library;
+        const char* token;
+        fmi2ValueReference derivative;
+        const char* name;
+    } cases[] = {
+        {QEL_UNIT_DECAY, "d3ca70000000000000000000000000d1", DC_DER_X, "der(x)"},
+        {QEL_UNIT_OSCILLATOR, "05c111a7000000000000000000000001", OS_DER_X1, "der(x1)"},
+        {QEL_UNIT_OSCILLATOR, "05c111a7000000000000000000000001", OS_DER_X2, "der(x2)"},
+        {QEL_UNIT_BOUNCING_BALL, "0123456789abcdef0123456789abcdef", BB_DER_H, "der(h)"},
+    };
+    for (const auto& k : cases) {
+        Importer importer(k.library);
+        const UnitFunctions& f = importer.fmi();
+        fmi2Component c = importer.instantiate(k.token, kTestResources);
+        ASSERT_NE(c, nullptr) << importer.log();
+        const std::string refusal = std::string("Cannot set Real state derivative ") + k.name +
+                                    " (<value name=\"variable\">\"#r" + std::to_string(k.derivative) +
+                                    "#\"</value>): it is computed by the model";
+        for (int phase = 0; phase < 3; ++phase) {
+            SCOPED_TRACE(std::string(k.name) + " in phase " + std::to_string(phase));
+            if (phase == 1) {
+                ASSERT_EQ(f.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2True, 1.0), fmi2OK);
+                ASSERT_EQ(f.EnterInitializationMode(c), fmi2OK) << importer.log();
+            } else if (phase == 2) {
+                ASSERT_EQ(f.ExitInitializationMode(c), fmi2OK) << importer.log();
+            }
+            importer.clear_messages();
+            EXPECT_EQ(set_real(f, c, k.derivative, 7.0), fmi2Error);
+            EXPECT_TRUE(importer.logged(refusal)) << importer.log();
+        }
+        f.FreeInstance(c);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TestModels, EveryUnit, ::testing::Range<size_t>(0, 5), unit_name);

@@ -1,9 +1,13 @@
 /* The vehicle unit as an importer that follows FMI 2.0's calling rules
  * meets it: runtime options set after the experiment's set-up take effect,
- * and after initialization only inputs are set. Short runs through the
- * exported functions. */
+ * and after initialization only inputs are set; a road file that cannot be
+ * read is named by the error. Short runs through the exported functions. */
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@ namespace {
 
 using namespace zolmar5_entries;
 using qel_test::Importer;
+using qel_test::Message;
 using qel_test::UnitFunctions;
 
 /* Runtime options and parameters, by their value references. */
@@ -25,6 +30,12 @@ const fmi2ValueReference kStepSize = 5972;               /* _cs_step_size */
 const fmi2ValueReference kAmplitude = 181;               /* desiredVelocity.amplitude */
 const fmi2ValueReference kRoadAmplitude = 5906;          /* ground.height_amplitude */
 const fmi2ValueReference kRoadWavelength = 5907;         /* the waviness's wavelength, not published */
+/* der(vehicle.chassis.wheel_1.hubSpinRate): the derivatives lie just
+ * before the states, in their order. */
+const fmi2ValueReference kWheelSpinAcceleration = kWheelSpinRates[0] - kStates;
+const char kWheelSpinAccelerationRefusal[] =
+    "Cannot set Real state derivative der(vehicle.chassis.wheel_1.hubSpinRate) (<value "
+    "name=\"variable\">\"#r21940#\"</value>): it is computed by the model";
 
 class Car {
 public:
@@ -113,16 +124,24 @@ TEST(Zolmar5RuntimeOptions, SetAfterTheSetUpChangeTheRunAsWhenSetBefore) {
 
 /* Before initialization every parameter is set, published or not; after
  * it a parameter is refused (its dependent parameters would not follow),
- * as is a local at any time, while inputs are set. Each refusal names the
- * variable and says why, and the value stays. */
+ * as is a local (a state's derivative among them) at any time, while
+ * inputs are set. Each refusal says why
+ * and names the variable by FMI's placeholder, and by its name where the
+ * model description lists it; the value stays. */
 TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
     Car car;
     ASSERT_EQ(car.set_real(kAmplitude, 14.0), fmi2OK) << car.importer.log();
     ASSERT_EQ(car.set_real(kRoadAmplitude, 0.0), fmi2OK) << car.importer.log();
     ASSERT_EQ(car.set_real(kRoadWavelength, 3.0), fmi2OK) << car.importer.log();
     EXPECT_EQ(car.set_real(kWheelSpinRates[0], 1.0), fmi2Error);
-    EXPECT_TRUE(car.importer.logged("Cannot set Real local variable <value name=\"variable\">\"#r21996#\""))
+    EXPECT_TRUE(car.importer.logged("Cannot set Real local variable vehicle.chassis.wheel_1.hubSpinRate "
+                                    "(<value name=\"variable\">\"#r21996#\"</value>)"))
         << car.importer.log();
+    /* Every derivative of a state is a local of the description. */
+    for (int k = 0; k < kStates; ++k) {
+        EXPECT_EQ(car.set_real(kFirstState - kStates + k, 1.0), fmi2Error) << k;
+    }
+    EXPECT_TRUE(car.importer.logged(kWheelSpinAccelerationRefusal)) << car.importer.log();
     ASSERT_EQ(car.set_up(), fmi2OK);
     ASSERT_EQ(car.initialize(), fmi2OK) << car.importer.log();
 
@@ -133,18 +152,23 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
         const char* refusal; /* null: set */
     } cases[] = {
         {"fixed parameter", kAmplitude, 20.0,
-         "Cannot set Real parameter <value name=\"variable\">\"#r181#\"</value> after initialization"},
+         "Cannot set Real parameter desiredVelocity.amplitude (<value name=\"variable\">\"#r181#\"</value>) "
+         "after initialization"},
         {"parameter of the road", kRoadAmplitude, 0.01,
-         "Cannot set Real parameter <value name=\"variable\">\"#r5906#\"</value> after initialization"},
+         "Cannot set Real parameter ground.height_amplitude (<value name=\"variable\">\"#r5906#\"</value>) "
+         "after initialization"},
         {"parameter not published", kRoadWavelength, 2.7,
          "Cannot set Real parameter <value name=\"variable\">\"#r5907#\"</value> after initialization"},
         {"runtime option", kRelativeTolerance, 1e-4,
-         "Cannot set Real parameter <value name=\"variable\">\"#r5971#\"</value> after initialization"},
+         "Cannot set Real parameter _cs_rel_tol (<value name=\"variable\">\"#r5971#\"</value>) after "
+         "initialization"},
         {"local", kWheelSpinRates[0], 1.0,
-         "Cannot set Real local variable <value name=\"variable\">\"#r21996#\"</value>: it is "
-         "computed by the model"},
+         "Cannot set Real local variable vehicle.chassis.wheel_1.hubSpinRate (<value "
+         "name=\"variable\">\"#r21996#\"</value>): it is computed by the model"},
+        {"derivative", kWheelSpinAcceleration, 1.0, kWheelSpinAccelerationRefusal},
         {"output", kSteeringCommand, 0.1,
-         "Cannot set Real output <value name=\"variable\">\"#r22359#\"</value>"},
+         "Cannot set Real output driverCommands.steering (<value name=\"variable\">\"#r22359#\"</value>): "
+         "outputs are computed by the model"},
         {"input", kSteeringInput, 0.01, nullptr},
         {"motor torque input", kMotorTorqueInputs[2], 5.0, nullptr},
     };
@@ -165,6 +189,46 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
     EXPECT_EQ(car.real(kAmplitude), 14.0);
     EXPECT_EQ(car.real(kRoadAmplitude), 0.0);
     EXPECT_EQ(car.real(kRoadWavelength), 3.0);
+}
+
+/* A road file that cannot be read, missing from the resources or holding
+ * no road, fails initialization with an error that names the file and
+ * says that reading it failed. (The road's own message is a warning: the
+ * runtime recovers from many errors of the model's functions.) */
+TEST(Zolmar5Road, AFileThatCannotBeReadIsNamedByTheError) {
+    namespace fs = std::filesystem;
+    char folder[] = "/tmp/zolmar5_resources_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string resources = folder;
+    const std::string road = resources + "/0/flat_250.crg";
+    const struct {
+        const char* what;
+        const char* content; /* null: no file */
+    } cases[] = {{"missing", nullptr}, {"no road", "no road in here\n"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        fs::remove_all(resources + "/0");
+        if (k.content != nullptr) {
+            fs::create_directories(resources + "/0");
+            std::ofstream(road) << k.content;
+        }
+        Importer importer(QEL_UNIT_ZOLMAR5);
+        const UnitFunctions& f = importer.fmi();
+        fmi2Component c = importer.instantiate(Zolmar5_guid, "file://" + resources, "car");
+        ASSERT_NE(c, nullptr) << importer.log();
+        ASSERT_EQ(f.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2True, 25.0), fmi2OK);
+        EXPECT_EQ(f.EnterInitializationMode(c), fmi2Error);
+        const std::string expected =
+            "Error evaluating dependent parameters and start values: tqxOpenCRG :: Error reading "
+            "CRG file: " + road + "!";
+        bool named = false;
+        for (const Message& m : importer.messages()) {
+            named = named || (m.status == fmi2Error && m.text.find(expected) != std::string::npos);
+        }
+        EXPECT_TRUE(named) << importer.log();
+        f.FreeInstance(c);
+    }
+    fs::remove_all(resources);
 }
 
 }  // namespace

@@ -220,11 +220,29 @@ TEST_F(FmiBoundary, DebugLoggingTakesTheHighestLevelAndRefusesUnknownCategories)
 
     /* Level 0: only errors pass the unit's filter. */
     EXPECT_EQ(fmi.SetDebugLogging(c, 1, 0, nullptr), fmi2OK);
-    unit.clear_messages();
-    const fmi2String bad[] = {"logLevel3", "logLevel7"};
-    EXPECT_EQ(fmi.SetDebugLogging(c, 1, 2, bad), fmi2Error);
-    EXPECT_TRUE(unit.logged("The log category"));
-    EXPECT_TRUE(unit.logged("logLevel7"));
+    /* The refusal names the category the importer gave, in the log's
+     * form of a value (quoted and escaped where it is no plain word, '#'
+     * doubled for the logger), and the categories the unit knows. */
+    const struct {
+        fmi2String category;
+        const char* shown;
+    } bad[] = {
+        {"logLevel7", "logLevel7"},
+        {"logAll", "logAll"},
+        {"log <all> #1", "\"log &lt;all&gt; ##1\""},
+        {"", "\"\""},
+    };
+    for (const auto& k : bad) {
+        unit.clear_messages();
+        const fmi2String categories[] = {"logLevel3", k.category};
+        EXPECT_EQ(fmi.SetDebugLogging(c, 1, 2, categories), fmi2Error) << k.category;
+        ASSERT_EQ(unit.messages().size(), 1u) << unit.log();
+        EXPECT_EQ(unit.messages()[0].status, fmi2Error);
+        EXPECT_EQ(unit.messages()[0].text,
+                  std::string("<Error category=\"error\">The log category <value name=\"category\">") +
+                      k.shown +
+                      "</value> is not allowed: the unit knows logLevel1 to logLevel6</Error>");
+    }
     fmi.FreeInstance(c);
 }
 

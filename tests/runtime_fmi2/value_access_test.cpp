@@ -74,7 +74,15 @@ TEST_F(ValueAccess, FailedParameterEvaluationIsReportedOnRead) {
     double out = 0;
     EXPECT_EQ(fmi.GetReal(c, &v, 1, &out), fmi2Error);
     EXPECT_TRUE(unit.logged("AssertionError"));
-    EXPECT_TRUE(unit.logged("DependentParametersEvaluationFailed"));
+    /* The error, not only the assertion's warning, says why. */
+    bool said = false;
+    for (const qel_test::Message& m : unit.messages()) {
+        said = said || (m.status == fmi2Error &&
+                        m.text == "<DependentParametersEvaluationFailed category=\"error\">Error "
+                                  "evaluating dependent parameters and start values: Start height h0 "
+                                  "must not be negative</DependentParametersEvaluationFailed>");
+    }
+    EXPECT_TRUE(said) << unit.log();
 }
 
 TEST_F(ValueAccess, NegatedAliasesStoreAndReadTheNegatedValue) {
@@ -226,7 +234,9 @@ TEST_F(ValueAccess, RefusesRealInputsThatAreNotFiniteAndStoresNothing) {
         double values[] = {0.1, v};
         EXPECT_EQ(fmi.SetReal(c, refs, 2, values), fmi2Error) << v;
         EXPECT_TRUE(unit.logged("InvalidInputValue")) << v;
-        EXPECT_TRUE(unit.logged("#r" + std::to_string(BB_WIND) + "#")) << v;
+        EXPECT_TRUE(unit.logged("Real input wind (<value name=\"variable\">\"#r" +
+                                std::to_string(BB_WIND) + "#\"</value>) must be a finite number"))
+            << unit.log();
         EXPECT_EQ(real(BB_WIND), 3.0) << v;
         EXPECT_EQ(real(BB_E), 0.8) << v;
     }
@@ -244,40 +254,59 @@ TEST_F(ValueAccess, RefusesRealInputsThatAreNotFiniteAndStoresNothing) {
 }
 
 /* What an importer may set, and when, by FMI 2.0's rules: parameters
- * (published or not) until initialization, inputs always, locals,
- * outputs and calculated values never. Each refusal names the variable,
- * says why and leaves every value of the call unwritten. */
+ * (published or not) until initialization, inputs always, locals (the
+ * states' derivatives among them), outputs and calculated values never.
+ * Each refusal says why and leaves every value of the call unwritten. It
+ * names the variable by FMI's placeholder #<type><value reference>#, and
+ * where the model description lists the reference, by its name before it:
+ * an importer that does not replace the placeholder still shows the
+ * name. */
 enum Phase { kInstantiated, kInitializing, kInitialized };
 
 struct Setting {
     const char* what;
     fmi2ValueReference vr;
     char type; /* r, i, b or s */
-    /* The refusal's message in each phase; null: accepted. */
+    const char* name; /* in the description; null: not listed */
+    /* The refusal's message in each phase, the variable at %s; null:
+     * accepted. */
     const char* refusal[3];
 };
 
-const char kParameterAfter[] = "parameter <value name=\"variable\">\"#%c%u#\"</value> after initialization";
-const char kLocal[] = "local variable <value name=\"variable\">\"#%c%u#\"</value>: it is computed";
-const char kOutput[] = "output <value name=\"variable\">\"#%c%u#\"</value>: outputs are computed";
-const char kOtherAfter[] = "variable <value name=\"variable\">\"#%c%u#\"</value> after initialization: only inputs";
+const char kParameterAfter[] = "parameter %s after initialization";
+const char kLocal[] = "local variable %s: it is computed";
+const char kOutput[] = "output %s: outputs are computed";
+const char kOtherAfter[] = "variable %s after initialization: only inputs";
+const char kDerivative[] = "state derivative %s: it is computed by the model";
 
 const Setting kSettings[] = {
-    {"published parameter", BB_E, 'r', {nullptr, kParameterAfter, kParameterAfter}},
-    {"its negated alias", BB_E | kNegated, 'r', {nullptr, kParameterAfter, kParameterAfter}},
-    {"runtime option", BB_CS_STEP_SIZE, 'r', {nullptr, kParameterAfter, kParameterAfter}},
-    {"integer runtime option", integer_ref(BB_LOG_LEVEL), 'i', {nullptr, kParameterAfter, kParameterAfter}},
-    {"boolean runtime option", boolean_ref(BB_LOG_TO_FILE), 'b', {nullptr, kParameterAfter, kParameterAfter}},
-    {"string parameter", string_ref(1), 's', {nullptr, kParameterAfter, kParameterAfter}},
-    {"input", BB_WIND, 'r', {nullptr, nullptr, nullptr}},
-    {"state", BB_H, 'r', {kLocal, kLocal, kLocal}},
-    {"output", BB_ENERGY, 'r', {kOutput, kOutput, kOutput}},
-    {"derivative, not published", BB_DER_V, 'r', {nullptr, kOtherAfter, kOtherAfter}},
+    {"published parameter", BB_E, 'r', "e", {nullptr, kParameterAfter, kParameterAfter}},
+    {"its negated alias", BB_E | kNegated, 'r', nullptr, {nullptr, kParameterAfter, kParameterAfter}},
+    {"runtime option", BB_CS_STEP_SIZE, 'r', "_cs_step_size", {nullptr, kParameterAfter, kParameterAfter}},
+    {"integer runtime option", integer_ref(BB_LOG_LEVEL), 'i', "_log_level",
+     {nullptr, kParameterAfter, kParameterAfter}},
+    {"boolean runtime option", boolean_ref(BB_LOG_TO_FILE), 'b', "_runtime_log_to_file",
+     {nullptr, kParameterAfter, kParameterAfter}},
+    {"string parameter, not published", string_ref(1), 's', nullptr,
+     {nullptr, kParameterAfter, kParameterAfter}},
+    {"input", BB_WIND, 'r', "wind", {nullptr, nullptr, nullptr}},
+    {"state", BB_H, 'r', "h", {kLocal, kLocal, kLocal}},
+    {"output", BB_ENERGY, 'r', "energy", {kOutput, kOutput, kOutput}},
+    {"derivative", BB_DER_V, 'r', "der(v)", {kDerivative, kDerivative, kDerivative}},
+    {"derivative's negated alias", BB_DER_H | kNegated, 'r', nullptr,
+     {kDerivative, kDerivative, kDerivative}},
+    {"discrete, not published", boolean_ref(BB_IN_CONTACT), 'b', nullptr,
+     {nullptr, kOtherAfter, kOtherAfter}},
 };
 
-std::string message(const char* fmt, char type, fmi2ValueReference vr) {
-    char text[200];
-    snprintf(text, sizeof text, fmt, type == 's' ? 'r' : type, vr);
+std::string message(const char* fmt, const Setting& s) {
+    char placeholder[80];
+    snprintf(placeholder, sizeof placeholder, "<value name=\"variable\">\"#%c%u#\"</value>", s.type,
+             s.vr);
+    const std::string variable =
+        s.name != nullptr ? std::string(s.name) + " (" + placeholder + ")" : std::string(placeholder);
+    char text[300];
+    snprintf(text, sizeof text, fmt, variable.c_str());
     return text;
 }
 
@@ -322,7 +351,7 @@ TEST_F(ValueAccess, SetsWhatFmiAllowsInEachPhaseAndRefusesTheRestWithTheReason) 
             }
             EXPECT_EQ(status, fmi2Error);
             EXPECT_TRUE(importer.logged("CannotSetVariable")) << importer.log();
-            EXPECT_TRUE(importer.logged(message(refusal, s.type, s.vr))) << importer.log();
+            EXPECT_TRUE(importer.logged(message(refusal, s))) << importer.log();
             if (s.type == 'r') {
                 double wind = -1.0;
                 f.GetReal(u, vrs, 1, &wind);

@@ -62,7 +62,7 @@ void ModelicaFormatWarning(const char* format, ...) {
 
 void ModelicaError(const char* string) {
     log_text("ModelicaError", string);
-    qel_throw();
+    qel_throw_error(string);
     qel_global_log(1, "Error", "<msg:%s>", "Could not throw an exception from ModelicaError");
 }
 

@@ -116,7 +116,9 @@ int qel_new(qel_t** qel, qel_callbacks_t* callbacks) {
     if (result != 0) {
         return result;
     }
-    qel_model_init(*qel, nothing, derivatives, event_indicators, initialize, eval_independent,
+    /* No directional derivatives: the unit refuses the request, as its
+     * description says (providesDirectionalDerivative="false"). */
+    qel_model_init(*qel, NULL, derivatives, event_indicators, initialize, eval_independent,
                    eval_dependent, next_time_event, nothing);
     qel_init_delay_if(*qel, 0, 0, nothing, nothing);
     return 0;

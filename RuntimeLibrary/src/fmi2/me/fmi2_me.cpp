@@ -242,10 +242,11 @@ fmi2Status fmi2_set_debug_logging(fmi2Component c, fmi2Boolean loggingOn, size_t
                 }
                 continue;
             }
-            /* The category is carried as an attribute: in the log's format
-             * language the quoted conversion is plain text. */
+            /* Conversions are attributes in the log's format language: the
+             * category is one, and the text around it says what is known. */
             qel_log_node(me->qel.log, logError, "Error",
-                         "The log category '%s' is not allowed <category:%s>",
+                         "The log category <category:%s> is not allowed: the unit knows "
+                         "logLevel1 to logLevel6",
                          name != NULL ? name : "");
             return fmi2Error;
         }

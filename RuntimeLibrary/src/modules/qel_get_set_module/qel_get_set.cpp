@@ -7,6 +7,7 @@
 
 #include "qel_model_evaluation.h"
 #include "qel_model_variables.h"
+#include "qel_options.h"
 
 int qel_get_set_module_init(qel_t* qel) {
     qel->modules.mod_get_set = (qel_get_set_module_t*)calloc(1, sizeof(qel_get_set_module_t));
@@ -20,89 +21,53 @@ void qel_get_set_module_destroy(qel_t* qel) {
 
 namespace {
 
+/* A refusal of one variable: the words before it and those after it.
+ * Between them the message names the variable (see log_refusal). */
+struct refusal_text {
+    const char* before;
+    const char* after;
+};
+
 /* The messages of one variable type. */
 struct type_texts {
     const char* terminated;
-    const char* constant;
-    const char* structural;
-    const char* final_;
-    const char* evaluated;
-    const char* dependent;
-    const char* output;
-    const char* local;
-    const char* calculated;
-    const char* parameter_after_initialization;
-    const char* after_initialization;
+    refusal_text constant;
+    refusal_text structural;
+    refusal_text final_;
+    refusal_text evaluated;
+    refusal_text dependent;
+    refusal_text output;
+    refusal_text local;
+    refusal_text derivative;
+    refusal_text calculated;
+    refusal_text parameter_after_initialization;
+    refusal_text after_initialization;
     const char* name;
 };
 
-const type_texts real_texts = {
-    "Cannot set Real variables when the model is terminated",
-    "Cannot set Real constant <variable: #r%d#>",
-    "Cannot set Real structural parameter <variable: #r%d#>",
-    "Cannot set Real final parameter <variable: #r%d#>",
-    "Cannot set Real evaluated parameter <variable: #r%d#>",
-    "Cannot set Real dependent parameter <variable: #r%d#>",
-    "Cannot set Real output <variable: #r%d#>: outputs are computed by the model",
-    "Cannot set Real local variable <variable: #r%d#>: it is computed by the model",
-    "Cannot set Real calculated parameter <variable: #r%d#>: it is computed from other "
-    "parameters",
-    "Cannot set Real parameter <variable: #r%d#> after initialization: its dependent "
-    "parameters are not evaluated again; set it before fmi2EnterInitializationMode",
-    "Cannot set Real variable <variable: #r%d#> after initialization: only inputs can be set "
-    "then",
-    "Real"};
+#define QEL_TYPE_TEXTS(T)                                                                      \
+    {"Cannot set " T " variables when the model is terminated",                               \
+     {"Cannot set " T " constant ", ""},                                                       \
+     {"Cannot set " T " structural parameter ", ""},                                           \
+     {"Cannot set " T " final parameter ", ""},                                                \
+     {"Cannot set " T " evaluated parameter ", ""},                                            \
+     {"Cannot set " T " dependent parameter ", ""},                                            \
+     {"Cannot set " T " output ", ": outputs are computed by the model"},                      \
+     {"Cannot set " T " local variable ", ": it is computed by the model"},                    \
+     {"Cannot set " T " state derivative ", ": it is computed by the model"},                  \
+     {"Cannot set " T " calculated parameter ", ": it is computed from other parameters"},     \
+     {"Cannot set " T " parameter ",                                                           \
+      " after initialization: its dependent parameters are not evaluated again; set it "       \
+      "before fmi2EnterInitializationMode"},                                                   \
+     {"Cannot set " T " variable ", " after initialization: only inputs can be set then"},     \
+     T}
 
-const type_texts integer_texts = {
-    "Cannot set Integer variables when the model is terminated",
-    "Cannot set Integer constant <variable: #i%d#>",
-    "Cannot set Integer structural parameter <variable: #i%d#>",
-    "Cannot set Integer final parameter <variable: #i%d#>",
-    "Cannot set Integer evaluated parameter <variable: #i%d#>",
-    "Cannot set Integer dependent parameter <variable: #i%d#>",
-    "Cannot set Integer output <variable: #i%d#>: outputs are computed by the model",
-    "Cannot set Integer local variable <variable: #i%d#>: it is computed by the model",
-    "Cannot set Integer calculated parameter <variable: #i%d#>: it is computed from other "
-    "parameters",
-    "Cannot set Integer parameter <variable: #i%d#> after initialization: its dependent "
-    "parameters are not evaluated again; set it before fmi2EnterInitializationMode",
-    "Cannot set Integer variable <variable: #i%d#> after initialization: only inputs can be set "
-    "then",
-    "Integer"};
+const type_texts real_texts = QEL_TYPE_TEXTS("Real");
+const type_texts integer_texts = QEL_TYPE_TEXTS("Integer");
+const type_texts boolean_texts = QEL_TYPE_TEXTS("Boolean");
+const type_texts string_texts = QEL_TYPE_TEXTS("String");
 
-const type_texts boolean_texts = {
-    "Cannot set Boolean variables when the model is terminated",
-    "Cannot set Boolean constant <variable: #b%d#>",
-    "Cannot set Boolean structural parameter <variable: #b%d#>",
-    "Cannot set Boolean final parameter <variable: #b%d#>",
-    "Cannot set Boolean evaluated parameter <variable: #b%d#>",
-    "Cannot set Boolean dependent parameter <variable: #b%d#>",
-    "Cannot set Boolean output <variable: #b%d#>: outputs are computed by the model",
-    "Cannot set Boolean local variable <variable: #b%d#>: it is computed by the model",
-    "Cannot set Boolean calculated parameter <variable: #b%d#>: it is computed from other "
-    "parameters",
-    "Cannot set Boolean parameter <variable: #b%d#> after initialization: its dependent "
-    "parameters are not evaluated again; set it before fmi2EnterInitializationMode",
-    "Cannot set Boolean variable <variable: #b%d#> after initialization: only inputs can be set "
-    "then",
-    "Boolean"};
-
-const type_texts string_texts = {
-    "Cannot set String variables when the model is terminated",
-    "Cannot set String constant <variable: #r%d#>",
-    "Cannot set String structural parameter <variable: #r%d#>",
-    "Cannot set String final parameter <variable: #r%d#>",
-    "Cannot set String evaluated parameter <variable: #r%d#>",
-    "Cannot set String dependent parameter <variable: #r%d#>",
-    "Cannot set String output <variable: #r%d#>: outputs are computed by the model",
-    "Cannot set String local variable <variable: #r%d#>: it is computed by the model",
-    "Cannot set String calculated parameter <variable: #r%d#>: it is computed from other "
-    "parameters",
-    "Cannot set String parameter <variable: #r%d#> after initialization: its dependent "
-    "parameters are not evaluated again; set it before fmi2EnterInitializationMode",
-    "Cannot set String variable <variable: #r%d#> after initialization: only inputs can be set "
-    "then",
-    "String"};
+#undef QEL_TYPE_TEXTS
 
 /* Write-protected ranges of one type, in the order they are checked. */
 struct protected_ranges {
@@ -157,6 +122,91 @@ const qel_model_variable_t* published(qel_value_reference vr) {
 
 bool in_range(int index, int begin, int end) { return begin <= index && index < end; }
 
+/* The row of the model's table for the state whose derivative a real
+ * reference names, whatever its negation bit, or null: the derivative of a
+ * state at offs_real_x + k lies at offs_real_dx + k. */
+const qel_model_variable_t* state_of_derivative(qel_t* q, qel_value_reference vr) {
+    const int index = qel_get_index_from_value_ref(vr);
+    if (qel_get_type_from_value_ref(vr) != QEL_REAL ||
+        !in_range(index, q->offs_real_dx, q->offs_real_dx + q->n_real_x)) {
+        return nullptr;
+    }
+    const int state = q->offs_real_x + (index - q->offs_real_dx);
+    return published(qel_get_value_ref_from_index(state, QEL_REAL));
+}
+
+/* The name the model description gives exactly this reference: a row of
+ * the model's table, a runtime option, or der(<state>) for the derivative
+ * of a state of the table (see tools/describe_model). */
+struct description_name {
+    const char* name; /* null: the description does not list the reference */
+    bool derivative;  /* the name is der(<name>) */
+};
+
+description_name name_in_description(qel_t* q, qel_value_reference vr) {
+    for (int k = 0; k < model_variables_length; ++k) {
+        if (model_variables[k].vr == vr) {
+            return {model_variables[k].name, false};
+        }
+    }
+    for (int k = 0; k < fmi_runtime_options_map_length; ++k) {
+        if ((qel_value_reference)fmi_runtime_options_map_vrefs[k] == vr) {
+            return {fmi_runtime_options_map_names[k], false};
+        }
+    }
+    const qel_model_variable_t* state = state_of_derivative(q, vr);
+    if (state != nullptr && !qel_value_ref_is_negated(vr)) {
+        return {state->name, true};
+    }
+    return {nullptr, false};
+}
+
+/* Opens an error node of `node_type` that begins with the words `before`
+ * and the refused variable: its name where the model description lists
+ * it, and FMI's placeholder #<type><value reference>#, which an importer
+ * that reads the description replaces by the name (beside the name, for
+ * the importers that do not). The caller writes the rest and leaves the
+ * node. The name goes out as plain text, escaped like any text of the
+ * log. */
+qel_log_node_t open_refusal(qel_t* qel, const char* node_type, const char* before,
+                            qel_type_t type, qel_value_reference vr) {
+    static const char* const placeholders[] = {"<variable: #r%d#>", "<variable: #i%d#>",
+                                               "<variable: #b%d#>", "<variable: #s%d#>"};
+    qel_log_t* log = qel->log;
+    const qel_log_node_t node = qel_log_enter_(log, logError, node_type);
+    qel_log_comment_(log, logError, before);
+    const description_name listed = name_in_description(qel, vr);
+    if (listed.name != nullptr) {
+        if (listed.derivative) qel_log_comment_(log, logError, "der(");
+        qel_log_comment_(log, logError, listed.name);
+        qel_log_comment_(log, logError, listed.derivative ? ") (" : " (");
+    }
+    qel_log_fmt_(log, node, logError, placeholders[type], (int)vr);
+    if (listed.name != nullptr) {
+        qel_log_comment_(log, logError, ")");
+    }
+    return node;
+}
+
+void log_refusal(qel_t* qel, const refusal_text& text, qel_type_t type, qel_value_reference vr) {
+    const qel_log_node_t node = open_refusal(qel, "CannotSetVariable", text.before, type, vr);
+    qel_log_comment_(qel->log, logError, text.after);
+    qel_log_leave(qel->log, node);
+}
+
+/* Refuses the first reference whose index lies in [start, end). */
+int refuse_in_range(qel_t* qel, const qel_value_reference vr[], size_t nvr, size_t start,
+                    size_t end, qel_type_t type, const refusal_text& text) {
+    for (size_t i = 0; i < nvr; ++i) {
+        const size_t index = (size_t)qel_get_index_from_value_ref(vr[i]);
+        if (start <= index && index < end) {
+            log_refusal(qel, text, type, vr[i]);
+            return -1;
+        }
+    }
+    return 0;
+}
+
 /* Inputs by the layout of the variable vector. */
 bool is_input(qel_t* q, int index, qel_type_t type) {
     switch (type) {
@@ -185,32 +235,35 @@ bool is_parameter(qel_t* q, int index, qel_type_t type) {
 
 /* What the importer may set and when, as FMI 2.0 allows it for the
  * variables the model description publishes: outputs, locals (states
- * among them: the unit calculates their start) and calculated parameters
- * never; parameters, published or not, until the unit computes its
- * initial state on entering initialization mode, since the dependent
- * parameters are not evaluated again after that; from then on only inputs
- * and tunable parameters. A reference is judged whatever its negation
- * bit. */
+ * among them: the unit calculates their start; and the derivatives of
+ * the states, the description's locals der(<state>)) and calculated
+ * parameters never; parameters, published or not, until the unit
+ * computes its initial state on entering initialization mode, since the
+ * dependent parameters are not evaluated again after that; from then on
+ * only inputs and tunable parameters. A reference is judged whatever its
+ * negation bit. */
 int refuse_by_causality(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_type_t type,
                         const type_texts& texts) {
     for (size_t i = 0; i < nvr; ++i) {
         const int index = qel_get_index_from_value_ref(vr[i]);
         const qel_model_variable_t* row = published(vr[i]);
-        const char* refusal = nullptr;
+        const refusal_text* refusal = nullptr;
         if (row != nullptr && row->causality == QEL_CAUSALITY_OUTPUT) {
-            refusal = texts.output;
+            refusal = &texts.output;
         } else if (row != nullptr && row->causality == QEL_CAUSALITY_LOCAL) {
-            refusal = texts.local;
+            refusal = &texts.local;
         } else if (row != nullptr && row->causality == QEL_CAUSALITY_CALCULATED_PARAMETER) {
-            refusal = texts.calculated;
+            refusal = &texts.calculated;
+        } else if (state_of_derivative(qel, vr[i]) != nullptr) {
+            refusal = &texts.derivative;
         } else if (qel->is_initialized && !is_input(qel, index, type) &&
                    !(row != nullptr && row->causality == QEL_CAUSALITY_PARAMETER &&
                      row->variability == QEL_VARIABILITY_TUNABLE)) {
-            refusal = is_parameter(qel, index, type) ? texts.parameter_after_initialization
-                                                     : texts.after_initialization;
+            refusal = is_parameter(qel, index, type) ? &texts.parameter_after_initialization
+                                                     : &texts.after_initialization;
         }
         if (refusal != nullptr) {
-            qel_log_node(qel->log, logError, "CannotSetVariable", refusal, (int)vr[i]);
+            log_refusal(qel, *refusal, type, vr[i]);
             return -1;
         }
     }
@@ -249,11 +302,11 @@ int check_settable(qel_t* qel, const qel_value_reference vr[], size_t nvr, qel_t
         return -1;
     }
     const protected_ranges r = vector_ranges(qel, type);
-    if (qel_cannot_set(qel, vr, nvr, r.constant[0], r.constant[1], texts.constant) ||
-        qel_cannot_set(qel, vr, nvr, r.structural[0], r.structural[1], texts.structural) ||
-        qel_cannot_set(qel, vr, nvr, r.final_[0], r.final_[1], texts.final_) ||
-        qel_cannot_set(qel, vr, nvr, r.evaluated[0], r.evaluated[1], texts.evaluated) ||
-        qel_cannot_set(qel, vr, nvr, r.dependent[0], r.dependent[1], texts.dependent) ||
+    if (refuse_in_range(qel, vr, nvr, r.constant[0], r.constant[1], type, texts.constant) ||
+        refuse_in_range(qel, vr, nvr, r.structural[0], r.structural[1], type, texts.structural) ||
+        refuse_in_range(qel, vr, nvr, r.final_[0], r.final_[1], type, texts.final_) ||
+        refuse_in_range(qel, vr, nvr, r.evaluated[0], r.evaluated[1], type, texts.evaluated) ||
+        refuse_in_range(qel, vr, nvr, r.dependent[0], r.dependent[1], type, texts.dependent) ||
         refuse_by_causality(qel, vr, nvr, type, texts) != 0) {
         return -1;
     }
@@ -317,18 +370,6 @@ int qel_check_value_references(qel_t* qel, const qel_value_reference vr[], size_
                              : "The value reference <vr:%u> does not refer to a <type:%s> "
                                "variable of the model",
                          (int)vr[i], type_names[type]);
-            return -1;
-        }
-    }
-    return 0;
-}
-
-int qel_cannot_set(qel_t* qel, const qel_value_reference vr[], size_t nvr, size_t start,
-                   size_t end, const char* fmt) {
-    for (size_t i = 0; i < nvr; ++i) {
-        const size_t index = (size_t)qel_get_index_from_value_ref(vr[i]);
-        if (start <= index && index < end) {
-            qel_log_node(qel->log, logError, "CannotSetVariable", fmt, (int)vr[i]);
             return -1;
         }
     }
@@ -411,10 +452,13 @@ static int check_finite_inputs(qel_t* qel, const qel_value_reference vr[], size_
     for (size_t i = 0; i < nvr; ++i) {
         const int index = qel_get_index_from_value_ref(vr[i]);
         if (in_range(index, qel->offs_real_u, qel->offs_real_w) && !isfinite(value[i])) {
-            qel_log_node(qel->log, logError, "InvalidInputValue",
-                         "Real input <variable: #r%d#> must be a finite number; <value:%g> is "
-                         "refused and nothing of the call is stored",
-                         (int)vr[i], value[i]);
+            const qel_log_node_t node =
+                open_refusal(qel, "InvalidInputValue", "Real input ", QEL_REAL, vr[i]);
+            qel_log_fmt_(qel->log, node, logError,
+                         " must be a finite number; <value:%g> is refused and nothing of the call "
+                         "is stored",
+                         value[i]);
+            qel_log_leave(qel->log, node);
             return -1;
         }
     }
@@ -470,8 +514,10 @@ int qel_set_string_impl(qel_t* qel, const qel_value_reference vr[], size_t nvr,
     }
     for (size_t i = 0; i < nvr; ++i) {
         if (value[i] == NULL) {
-            qel_log_node(qel->log, logError, "SetValueFailed",
-                         "Error setting string <variable: #s%d#>: the value is null", (int)vr[i]);
+            const qel_log_node_t node =
+                open_refusal(qel, "SetValueFailed", "Error setting string ", QEL_STRING, vr[i]);
+            qel_log_comment_(qel->log, logError, ": the value is null");
+            qel_log_leave(qel->log, node);
             return -1;
         }
     }

@@ -79,6 +79,8 @@ typedef struct {
 /* Try levels an instance can hold open at once; one more slot receives the
  * resume point of a level that could not be opened. */
 #define QEL_MAX_TRY_DEPTH 10
+/* Characters kept of the text of an error thrown to a try point. */
+#define QEL_THROWN_ERROR_SIZE 512
 
 struct qel_t {
     qel_callbacks_t qel_callbacks; /* first: a qel_t* is also a qel_callbacks_t* */
@@ -174,6 +176,11 @@ struct qel_t {
     int try_block_level[QEL_MAX_TRY_DEPTH + 1];
     char* try_pool_position[QEL_MAX_TRY_DEPTH + 1];
     size_t try_pool_trailing[QEL_MAX_TRY_DEPTH + 1];
+    /* The text of the latest error thrown with one (a failed assertion, a
+     * ModelicaError), for a caller that reports the failure: the thrower
+     * logs it only as a warning, since many throws are recovered from.
+     * Empty: none since the caller cleared it. */
+    char thrown_error[QEL_THROWN_ERROR_SIZE];
 
     int model_terminate;
     int user_terminate;

@@ -94,6 +94,16 @@ void qel_throw(void) {
     }
 }
 
+void qel_throw_error(const char* msg) {
+    if (qel_current_is_set()) {
+        char* kept = qel_get_current()->thrown_error;
+        snprintf(kept, QEL_THROWN_ERROR_SIZE, "%s", msg != NULL ? msg : "");
+        size_t n = strlen(kept);
+        while (n > 0 && (kept[n - 1] == '\n' || kept[n - 1] == '\r')) kept[--n] = '\0';
+    }
+    qel_throw();
+}
+
 int qel_generic_func(qel_t* qel, qel_generic_func_t func) {
     volatile int result = -1;
     QEL_TRY_CALL(qel, result, result = func(qel));
@@ -129,7 +139,7 @@ void qel_assert_failed(const char* msg, int level) {
         qel_global_log(1, "AssertionWarning", "<msg:%s>", msg);
     } else if (level == QEL_ASSERT_ERROR) {
         qel_global_log(1, "AssertionError", "<msg:%s>", msg);
-        qel_throw();
+        qel_throw_error(msg);
         qel_global_log(1, "Error", "<msg:%s>", "Could not throw an exception from Assert call");
     }
 }

@@ -51,6 +51,9 @@ void qel_resume_try(qel_t* qel, int depth);
 /* Resumes at the innermost open try point of the current instance; returns
  * only when there is none. */
 void qel_throw(void);
+/* Keeps `msg` (without its trailing line breaks) as the current
+ * instance's thrown error, then throws as qel_throw does. */
+void qel_throw_error(const char* msg);
 
 int qel_generic_func(qel_t* qel, qel_generic_func_t func);
 

@@ -82,14 +82,37 @@ int qel_sample_delay_blocks(qel_t* qel) { return qel_generic_func(qel, qel->samp
 
 /* ---- Parameters --------------------------------------------------------- */
 
+namespace {
+
+/* Evaluates parameters and start values; a failure is logged at the error
+ * level with its cause, the text of the error the model threw (a file
+ * that cannot be read, a failed assertion), which the model itself could
+ * log only as a warning. */
+int evaluate_parameters(qel_t* qel, qel_generic_func_t eval_function, const char* error_item,
+                        const char* error_message) {
+    qel->thrown_error[0] = '\0';
+    const int result = qel_generic_func(qel, eval_function);
+    if (result != 0) {
+        qel_log_node_t node = qel_log_enter_(qel->log, logError, error_item);
+        qel_log_comment_(qel->log, logError, error_message);
+        if (qel->thrown_error[0] != '\0') {
+            qel_log_comment_(qel->log, logError, ": ");
+            qel_log_comment_(qel->log, logError, qel->thrown_error);
+        }
+        qel_log_leave(qel->log, node);
+    }
+    return result;
+}
+
+}  // namespace
+
 int qel_init_eval_independent(qel_t* qel) {
     if (qel->recompute_init_independent != 1 || qel->is_initialized) {
         return 0;
     }
-    int result = qel_generic_func(qel, qel->model->init_eval_independent);
+    int result = evaluate_parameters(qel, qel->model->init_eval_independent, "SetStartValuesFailed",
+                                     "Error evaluating independent parameters and start values");
     if (result != 0) {
-        qel_log_node(qel->log, logError, "SetStartValuesFailed",
-                     "Error evaluating independent parameters and start values");
         return result;
     }
     qel->recompute_init_independent = 0;
@@ -108,9 +131,8 @@ int qel_init_eval_generic(qel_t* qel, int (*prerequisite)(qel_t*), int* dirty_fl
     if (*dirty_flag != 1 || qel->is_initialized) {
         return 0;
     }
-    int result = qel_generic_func(qel, eval_function);
+    int result = evaluate_parameters(qel, eval_function, error_item, error_message);
     if (result != 0) {
-        qel_log_node(qel->log, logError, error_item, error_message);
         return result;
     }
     *dirty_flag = 0;

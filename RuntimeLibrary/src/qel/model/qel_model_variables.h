@@ -5,9 +5,10 @@
  * The model supplies the table, its summary and default experiment; the
  * model-description writer reads them together with the runtime options,
  * so that the description never disagrees with the code. The runtime reads
- * the table for one thing: what an importer may set, and when (never an
+ * the table for two things: what an importer may set, and when (never an
  * output, a local or a calculated parameter; a parameter only before
- * initialization unless it is tunable).
+ * initialization unless it is tunable), and the names by which its
+ * refusals of a set call the variables.
  *
  * A state's derivative is not a row of its own: the description names it
  * der(<state name>) and finds it by the layout (the derivative of the

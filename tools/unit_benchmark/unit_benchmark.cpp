@@ -369,7 +369,7 @@ int main(int argc, char** argv) {
         const double resident_per = (double)(resident_bytes() - resident_before) / kInstances;
         for (fmi2Component c : instances) fmi2FreeInstance(c);
         printf("memory per instance:       %.2f MB heap, %.2f MB resident (%d initialized instances)\n",
-               heap_per / 1048576.0, resident_per / 1048576.0, kInstances);
+               heap_per / 1e6, resident_per / 1e6, kInstances);
     }
 
     /* The manoeuvre: the steps from the initialized state. */

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ball_instance.h"
@@ -131,6 +132,23 @@ TEST(ValueAccessEvaluation, EarlierTimeRestoresTheInternalVariables) {
         EXPECT_EQ(b.ball.z(BB_TIME), c.time);
         EXPECT_EQ(qel->recomputeVariables, 1);
     }
+}
+
+/* The range check a setter can build its refusals from: the first
+ * reference in the range is refused with the given text and the reference
+ * as passed, type and negation bits included; a call without one passes. */
+TEST(ValueAccessEvaluation, RangeCheckRefusesTheFirstReferenceInTheRange) {
+    BallInstance ball;
+    const qel_value_reference negated = (qel_value_reference)BB_E | (1u << 27);
+    const qel_value_reference refs[3] = {BB_ENERGY, negated, BB_WIND};
+    const size_t e = BB_E;
+    EXPECT_EQ(qel_cannot_set(ball.qel, refs, 3, e, e + 1, "Refused <variable: #r%d#>"), -1);
+    EXPECT_TRUE(ball.logged("Refused <value name=\"variable\">\"#r" + std::to_string(negated) + "#\""))
+        << ball.log;
+    EXPECT_EQ(ball.count("Refused"), 1);
+    EXPECT_EQ(qel_cannot_set(ball.qel, refs, 3, e, e, "Refused <variable: #r%d#>"), 0);
+    EXPECT_EQ(qel_cannot_set(ball.qel, refs, 0, 0, 1000, "Refused <variable: #r%d#>"), 0);
+    EXPECT_EQ(ball.count("Refused"), 1);
 }
 
 }  // namespace

@@ -376,6 +376,18 @@ int qel_check_value_references(qel_t* qel, const qel_value_reference vr[], size_
     return 0;
 }
 
+int qel_cannot_set(qel_t* qel, const qel_value_reference vr[], size_t nvr, size_t start,
+                   size_t end, const char* fmt) {
+    for (size_t i = 0; i < nvr; ++i) {
+        const size_t index = (size_t)qel_get_index_from_value_ref(vr[i]);
+        if (start <= index && index < end) {
+            qel_log_node(qel->log, logError, "CannotSetVariable", fmt, (int)vr[i]);
+            return -1;
+        }
+    }
+    return 0;
+}
+
 void qel_set_recompute(qel_t* qel, int index, int offset, int* needRecomputeVars,
                        int* needParameterUpdate) {
     (void)qel;

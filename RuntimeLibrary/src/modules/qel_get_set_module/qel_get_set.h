@@ -43,6 +43,12 @@ int qel_get_update(qel_t* qel, const qel_value_reference vr[], size_t nvr, size_
 int qel_set_time_impl(qel_t* qel, double time);
 int qel_set_continuous_states_impl(qel_t* qel, const double x[], size_t nx);
 
+/* Refuses the first of `vr` whose index lies in [start, end): logs `fmt`
+ * with that reference as passed (an error node "CannotSetVariable") and
+ * answers -1; 0 when none does. The setters name the variable as well
+ * and use their own check. */
+int qel_cannot_set(qel_t* qel, const qel_value_reference vr[], size_t nvr, size_t start,
+                   size_t end, const char* fmt);
 void qel_set_recompute(qel_t* qel, int index, int offset, int* needRecomputeVars,
                        int* needParameterUpdate);
 int qel_set_update(qel_t* qel, int needParameterUpdate, int needRecomputeVars);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "oscillator_layout.h"
+#include "serialized_fields.h"
 
 namespace qel_test {
 
@@ -50,18 +51,6 @@ struct StateLayout {
     /* Everything up to the solver part. */
     size_t without_solver() const { return solver(); }
 };
-
-template <typename T>
-T field(const std::vector<char>& bytes, size_t offset) {
-    T value;
-    memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-
-template <typename T>
-void set_field(std::vector<char>& bytes, size_t offset, T value) {
-    memcpy(bytes.data() + offset, &value, sizeof value);
-}
 
 }  // namespace qel_test
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
-#include <time.h>
 
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "Zolmar5_model.h"
 #include "cosim_harness.h"
 #include "vehicle_state_layout.h"
+#include "wall_clock.h"
 #include "zolmar5_driver_loop.h"
 #include "zolmar5_entries.h"
 
@@ -27,22 +27,10 @@ namespace {
 
 using namespace zolmar5_entries;
 
-/* A sanitizer build runs about eight times slower. */
-#if defined(__SANITIZE_ADDRESS__)
-const double kSlowdown = 8.0;
-#else
-const double kSlowdown = 1.0;
-#endif
 const double kWithinSeconds = 60.0 * kSlowdown;
 
 const char* const kTooManySteps = "The communication step takes too many internal steps: ";
 const char* const kNoProgress = "The integration makes no progress: ";
-
-double seconds() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + 1e-9 * ts.tv_nsec;
-}
 
 struct Hostile {
     const char* name;

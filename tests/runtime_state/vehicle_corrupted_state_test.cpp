@@ -9,7 +9,6 @@
 #include <math.h>
 #include <stdint.h>
 #include <string.h>
-#include <time.h>
 
 #include <functional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "Zolmar5_model.h"
 #include "importer.h"
 #include "vehicle_state_layout.h"
+#include "wall_clock.h"
 #include "zolmar5_entries.h"
 
 namespace qel_test {
@@ -27,20 +27,9 @@ using namespace zolmar5_entries;
 
 const double kStart = 0.98;   /* the good state: integrator mid-run, no pending event */
 const double kStep = 0.02;    /* the manoeuvre's communication step */
-/* A case's time limit; a sanitizer build runs about eight times slower. */
-#if defined(__SANITIZE_ADDRESS__)
-const double kSlowdown = 8.0;
-#else
-const double kSlowdown = 1.0;
-#endif
+/* A case's time limit. */
 const double kWithinSeconds = 30.0 * kSlowdown;
 const int kStates = zolmar5_entries::kStates;
-
-double seconds() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + 1e-9 * ts.tv_nsec;
-}
 
 /* The car as the manoeuvre runs it: the driver's loop closed before every
  * step (steering and the four motor torques from the driver's commands). */

@@ -4,25 +4,12 @@
 #define QEL_TEST_VEHICLE_STATE_LAYOUT_H
 
 #include <stdint.h>
-#include <string.h>
-
 #include <vector>
 
+#include "serialized_fields.h"
 #include "zolmar5_entries.h"
 
 namespace qel_test {
-
-template <typename T>
-T field(const std::vector<char>& bytes, size_t at) {
-    T value;
-    memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
-
-template <typename T>
-void set_field(std::vector<char>& bytes, size_t at, T value) {
-    memcpy(bytes.data() + at, &value, sizeof value);
-}
 
 struct VehicleStateLayout {
     explicit VehicleStateLayout(const std::vector<char>& b) {

@@ -140,44 +140,116 @@ double logged_value(const TestOde& ode, const char* name) {
     return at == std::string::npos ? NAN : strtod(text.c_str() + at + key.size(), nullptr);
 }
 
-/* x'' = -w^2 x with w = 1e5 (a period of 63 us): at the tolerance the
- * steps stay near a microsecond, so that a call of 0.1 s, whose budget is
- * 5,000 internal steps (0.1 s over a mean step of 2e-5 s), would need some
- * 100,000. It ends at its budget with an error that says how far it came
- * and at what mean step size; a call just as long on a slow oscillation
- * (w = 100) takes the steps it needs. */
-TEST(Cvode, ACallEndsWhenItsStepsWouldOutrunTheBudgetOfItsLength) {
-    for (const double w : {1e5, 1e2}) {
-        TestOde ode(2, 0);
-        ode.k = w;
+/* x'' = -w^2 x, with w = 1e5 (a period of 63 us) from `fast_from` on and
+ * w = 100 before: at the tolerance the fast oscillation takes steps near a
+ * microsecond, far below the mean step of 2e-5 s a window of 2,000 steps
+ * must reach. The states are named x and v. */
+struct Oscillator {
+    explicit Oscillator(double fast_from) : ode(2, 0) {
+        ode.t_root = fast_from;
         ode.problem->states[0] = 1.0;
-        ode.problem->ode_callbacks.rhs_func = [](double, double* y, double* dy, qel_ode_sizes_t,
+        ode.problem->states[1] = 0.0;
+        ode.problem->ode_callbacks.rhs_func = [](double t, double* y, double* dy, qel_ode_sizes_t,
                                                  void* data) {
-            const double w = ((TestOde*)data)->k;
+            const double w = t >= ((TestOde*)data)->t_root ? 1e5 : 1e2;
             dy[0] = y[1];
             dy[1] = -w * w * y[0];
             return 0;
         };
+        ode.problem->ode_callbacks.state_name_func = [](size_t index, void*) {
+            return index == 0 ? "x" : "v";
+        };
+    }
+    TestOde ode;
+};
+
+/* The window's check ends a crawling call after 2,000 steps whatever the
+ * call's length, and says how far it came, at what pace, why it may have
+ * happened and which states hold the steps down. */
+TEST(Cvode, ACrawlEndsTheCallAfterOneWindowWhateverItsLength) {
+    for (const double length : {0.02, 0.1, 25.0, 1e6}) {
+        SCOPED_TRACE(length);
+        Oscillator osc(0.0);
+        TestOde& ode = osc.ode;
         qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
-        const qel_ode_status_t status = qel_ode_solver_solve(s, 0.1);
-        if (w == 1e2) {
-            EXPECT_EQ(status, QEL_ODE_OK) << ode.log.text();
-            EXPECT_EQ(ode.problem->time, 0.1);
-            EXPECT_NEAR(ode.problem->states[0], cos(w * 0.1), 1e-2);
-            continue;
-        }
-        EXPECT_EQ(status, QEL_ODE_ERROR);
-        EXPECT_EQ(s->internal_steps, 5000);
+        EXPECT_EQ(qel_ode_solver_solve(s, length), QEL_ODE_ERROR);
+        EXPECT_EQ(s->internal_steps, 2000);
         const double t = ode.problem->time;
         EXPECT_GT(t, 0.0);
-        EXPECT_LT(t, 0.1 / 10);
+        EXPECT_LT(t, 0.04);
         EXPECT_TRUE(ode.log.contains("The communication step takes too many internal steps: after "
-                                     "<value name=\"steps\">5000</value> steps"))
+                                     "<value name=\"steps\">2000</value> steps"))
             << ode.log.text();
+        EXPECT_TRUE(ode.log.contains("A parameter or start value may be mistyped, or a restored "
+                                     "state damaged."));
         EXPECT_EQ(logged_value(ode, "t"), t);
-        EXPECT_EQ(logged_value(ode, "final_time"), 0.1);
-        EXPECT_DOUBLE_EQ(logged_value(ode, "mean_h"), t / 5000);
+        EXPECT_EQ(logged_value(ode, "final_time"), length);
+        EXPECT_EQ(logged_value(ode, "covered"), t);
+        EXPECT_DOUBLE_EQ(logged_value(ode, "mean_h"), t / 2000);
+        EXPECT_DOUBLE_EQ(logged_value(ode, "least_advance"), 0.04);
+        /* Both states oscillate fast; each is named. */
+        EXPECT_TRUE(ode.log.contains("<value name=\"state\">x</value>")) << ode.log.text();
+        EXPECT_TRUE(ode.log.contains("<value name=\"state\">v</value>"));
     }
+}
+
+/* The slow oscillation alone takes the steps it needs, in long calls as
+ * in short ones. */
+TEST(Cvode, StepsAtAnOrdinaryPaceRunOnInCallsOfAnyLength) {
+    for (const int calls : {1, 50}) {
+        Oscillator osc(1e10);
+        TestOde& ode = osc.ode;
+        qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+        for (int i = 1; i <= calls; ++i) {
+            ASSERT_EQ(qel_ode_solver_solve(s, 5.0 * i / calls), QEL_ODE_OK) << ode.log.text();
+        }
+        EXPECT_EQ(ode.problem->time, 5.0);
+        EXPECT_GT(ode.completed_steps, 2000);
+        EXPECT_NEAR(ode.problem->states[0], cos(500.0), 1e-2);
+    }
+}
+
+/* A crawl that begins late in a long call ends it within two windows of
+ * its start, not after a budget that grows with the call's length. The
+ * oscillation turns fast at a time event, where the integrator restarts. */
+TEST(Cvode, ACrawlThatBeginsLateEndsWithinTwoWindowsOfItsStart) {
+    Oscillator osc(0.5);
+    TestOde& ode = osc.ode;
+    ode.next_time_event = 0.5;
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ode.start();
+    EXPECT_EQ(qel_ode_solver_solve(s, 1e4), QEL_ODE_ERROR);
+    int before = 0;
+    while (before < (int)ode.step_times.size() && ode.step_times[before] <= 0.5) ++before;
+    EXPECT_GT(before, 0);
+    EXPECT_GT(s->internal_steps - before, 2000);
+    EXPECT_LE(s->internal_steps - before, 4000);
+    EXPECT_EQ(s->internal_steps % 2000, 0);
+    EXPECT_GT(ode.problem->time, 0.5);
+    EXPECT_LT(ode.problem->time, 0.5 + 0.04);
+    EXPECT_TRUE(ode.log.contains("The communication step takes too many internal steps"))
+        << ode.log.text();
+}
+
+/* Time events every 1e-5 s restart the integrator after a few steps each:
+ * the windows run on across the restarts, so that the call ends after
+ * 2,000 steps in all (counting afresh at each restart, it would step
+ * through the whole second, some 100,000 events), and the step that ends
+ * a restart is counted as any other. */
+TEST(Cvode, WindowsRunOnAcrossTheRestartsAtEvents) {
+    TestOde ode(1, 0);
+    ode.time_event_period = 1e-5;
+    qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
+    ode.start();
+    EXPECT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_ERROR);
+    EXPECT_EQ(s->internal_steps, 2000);
+    EXPECT_GT(ode.update_times.size(), 100u);
+    EXPECT_LT(ode.problem->time, 0.04);
+    EXPECT_TRUE(ode.log.contains("The communication step takes too many internal steps: after "
+                                 "<value name=\"steps\">2000</value> steps"))
+        << ode.log.text();
+    /* A model that gives no names has its states named by index. */
+    EXPECT_TRUE(ode.log.contains("the state of index <value name=\"index\">0</value>"));
 }
 
 /* y' = y^2 from y(0) = 1 is 1 / (1 - t): it has no solution beyond t = 1.

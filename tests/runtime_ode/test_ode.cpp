@@ -59,7 +59,7 @@ qel_ode_status_t event_update(qel_ode_problem_t* problem) {
 }  // namespace
 
 TestOde::TestOde(size_t states, size_t indicators, int log_level) : log(log_level) {
-    qel_ode_callbacks_t callbacks = {rhs, root, complete_step, event_update};
+    qel_ode_callbacks_t callbacks = {rhs, root, complete_step, event_update, nullptr};
     qel_ode_sizes_t sizes = {states, indicators};
     problem = qel_new_ode_problem(&log.qel()->qel_callbacks, this, callbacks, sizes, log.log());
     for (size_t i = 0; i < states; ++i) {

@@ -2,12 +2,13 @@
  * drive the vehicle's integrator into steps far finer than any ordinary
  * run takes. Run as the README's manoeuvre runs them, each case ends
  * within a minute with an error that says why: the steps collapse in
- * place (no progress), or a communication step would take more internal
- * steps than its length allows. Without those ends some of them ran for
- * hours: a start height of 0 steps at about 5e-11 s, a tyre stiffness of
- * 2500 instead of 250000 or a wheel mass given in grams needed minutes for
- * every step of 0.02 s, and so did a saved state in which a wheel spins at
- * 1e10 rad/s. */
+ * place (no progress), or they crawl, 2,000 internal steps covering less
+ * than 0.04 s, and the message names the states that hold them down. The
+ * end comes as soon in one communication step of 25 s, or of 1 s, as in
+ * steps of 0.02 s. Without it some of them ran for hours: a start height
+ * of 0 steps at about 5e-11 s, a tyre stiffness of 2500 instead of 250000
+ * or a wheel mass given in grams needed minutes for every step of 0.02 s,
+ * and so did a saved state in which a wheel spins at 1e10 rad/s. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -39,8 +40,10 @@ struct Hostile {
     double value;
     /* Whether the driver's loop is closed before every step. */
     bool loop_closed;
-    /* The run goes from 0 towards this time in steps of 0.02 s. */
+    /* The run goes from 0 towards this time in communication steps of
+     * this length. */
     double until;
+    double step;
     /* Where the state is saved, damaged and restored (none when 0): the
      * working state of the integrator at `damaged_state` (a state's
      * index) then holds 1e10, and one step follows. */
@@ -53,21 +56,24 @@ struct Hostile {
 void PrintTo(const Hostile& h, std::ostream* out) { *out << h.name; }
 
 const Hostile kHostile[] = {
-    /* vehicle.chassis start height above the road, 0.30216 m. */
-    {"StartHeightZero", 5893, 0.0, true, 0.1, 0, 0, kTooManySteps},
-    /* vehicle.chassis.wheel_1.forces.CZ, 250000 N/m. */
-    {"TyreStiffness2500", 4509, 2500.0, true, 1.0, 0, 0, kTooManySteps},
+    /* vehicle.chassis start height above the road, 0.30216 m; also in one
+     * step over the whole manoeuvre. */
+    {"StartHeightZero", 5893, 0.0, true, 0.1, 0.02, 0, 0, kTooManySteps},
+    {"StartHeightZeroInOneStepOf25s", 5893, 0.0, true, 25.0, 25.0, 0, 0, kTooManySteps},
+    /* vehicle.chassis.wheel_1.forces.CZ, 250000 N/m; also in steps of 1 s. */
+    {"TyreStiffness2500", 4509, 2500.0, true, 1.0, 0.02, 0, 0, kTooManySteps},
+    {"TyreStiffness2500InStepsOf1s", 4509, 2500.0, true, 25.0, 1.0, 0, 0, kTooManySteps},
     /* The mass of wheel 1, 20 kg, given in grams. */
-    {"WheelMassInGrams", 4702, 20000.0, true, 1.0, 0, 0, kTooManySteps},
+    {"WheelMassInGrams", 4702, 20000.0, true, 1.0, 0.02, 0, 0, kTooManySteps},
     /* vehicle.chassis.body.massProperties.body.I_11, without the loop. */
-    {"BodyInertiaNegative", 453, -530.0, false, 2.0, 0, 0, kTooManySteps},
-    {"BodyInertiaHugeNegative", 453, -1e300, true, 0.02, 0, 0, kTooManySteps},
+    {"BodyInertiaNegative", 453, -530.0, false, 2.0, 0.02, 0, 0, kTooManySteps},
+    {"BodyInertiaHugeNegative", 453, -1e300, true, 0.02, 0.02, 0, 0, kTooManySteps},
     /* A lever arm of the rear left suspension: the steps collapse below
      * the rounding of the time in the fifth step. */
-    {"LeverArmNegative", 3298, -1.0, true, 0.2, 0, 0, kNoProgress},
+    {"LeverArmNegative", 3298, -1.0, true, 0.2, 0.02, 0, 0, kNoProgress},
     /* vehicle.chassis.wheel_1.hubSpinRate at 1e10 rad/s, 7 s into the
      * manoeuvre. */
-    {"SavedWheelSpinHuge", 0, 0.0, true, 7.02, 7.0, 19, kTooManySteps},
+    {"SavedWheelSpinHuge", 0, 0.0, true, 7.02, 0.02, 7.0, 19, kTooManySteps},
 };
 
 UnitSpec vehicle(const Hostile& h) {
@@ -77,7 +83,7 @@ UnitSpec vehicle(const Hostile& h) {
     u.token = Zolmar5_guid;
     u.resources = std::string("file://") + QEL_ZOLMAR5_RESOURCES;
     u.stop = 25.0;
-    u.step = 0.02;
+    u.step = h.step;
     if (h.loop_closed) u.coupling = driver_coupling();
     if (h.parameter != 0) {
         const fmi2ValueReference vr = h.parameter;
@@ -134,9 +140,12 @@ TEST_P(VehicleBoundedSteps, EndsWithinAMinuteWithAnErrorThatSaysWhy) {
     EXPECT_NE(how_it_ended.find("fmi2DoStep returned Error"), std::string::npos) << how_it_ended;
     EXPECT_TRUE(run.importer().logged(h.message)) << log_excerpt(run.importer());
     if (h.message == kTooManySteps) {
-        /* How far it came, and at what mean step size. */
+        /* How far it came, at what mean step size, what may be wrong, and
+         * which states (by their names) hold the steps down. */
         EXPECT_TRUE(run.importer().logged("<value name=\"mean_h\">")) << log_excerpt(run.importer());
         EXPECT_TRUE(run.importer().logged("<value name=\"t\">")) << log_excerpt(run.importer());
+        EXPECT_TRUE(run.importer().logged("A parameter or start value may be mistyped"));
+        EXPECT_TRUE(run.importer().logged("<value name=\"state\">\"vehicle.")) << log_excerpt(run.importer());
     }
 }
 

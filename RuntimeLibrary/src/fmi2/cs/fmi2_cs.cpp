@@ -109,6 +109,7 @@ fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
     callbacks.root_func = fmi2_cs_root_fcn;
     callbacks.complete_step_func = fmi2_cs_completed_integrator_step;
     callbacks.event_update_func = fmi2_cs_event_update;
+    callbacks.state_name_func = fmi2_cs_state_name;
     cs->cs_data = qel_new_cs_data(c, (size_t)qel->n_real_u);
     qel_ode_sizes_t sizes = {(size_t)qel->n_real_x, (size_t)qel->n_relations};
     if (cs->cs_data != NULL) {

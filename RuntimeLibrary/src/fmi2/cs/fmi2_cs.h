@@ -85,6 +85,8 @@ int fmi2_cs_rhs_fcn(double t, double* y, double* rhs, qel_ode_sizes_t sizes, voi
 int fmi2_cs_root_fcn(double t, double* y, double* root, qel_ode_sizes_t sizes, void* problem_data);
 int fmi2_cs_completed_integrator_step(char* step_event, char* terminate, void* problem_data);
 qel_ode_status_t fmi2_cs_event_update(qel_ode_problem_t* problem);
+/* The name the model publishes for the state at `index`, or null. */
+const char* fmi2_cs_state_name(size_t index, void* problem_data);
 /* Writes the real inputs extrapolated from their derivatives to `time`. */
 fmi2Status fmi2_cs_set_real_inputs(qel_cs_data_t* cs_data, double time);
 

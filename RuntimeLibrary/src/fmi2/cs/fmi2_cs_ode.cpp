@@ -6,6 +6,8 @@
 
 #include <math.h>
 
+#include "qel_model_variables.h"
+
 namespace {
 
 fmi2Component component_of(void* problem_data) {
@@ -72,6 +74,20 @@ int fmi2_cs_completed_integrator_step(char* step_event, char* terminate, void* p
     *step_event = (char)enter_event_mode;
     *terminate = (char)terminate_simulation;
     return status != fmi2OK ? -1 : 0;
+}
+
+const char* fmi2_cs_state_name(size_t index, void* problem_data) {
+    const qel_t* qel = &((fmi2_me_t*)component_of(problem_data))->qel;
+    if (index >= (size_t)qel->n_real_x) {
+        return NULL;
+    }
+    const qel_value_reference state = qel_get_value_ref_from_index(qel->offs_real_x + (int)index, QEL_REAL);
+    for (int k = 0; k < model_variables_length; ++k) {
+        if (model_variables[k].vr == state) {
+            return model_variables[k].name;
+        }
+    }
+    return NULL;
 }
 
 qel_ode_status_t fmi2_cs_event_update(qel_ode_problem_t* problem) {

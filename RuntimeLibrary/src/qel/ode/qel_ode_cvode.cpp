@@ -5,6 +5,7 @@
  * that every accepted step passes through the completed-step hook. */
 #include "qel_ode_cvode.h"
 
+#include <limits.h>
 #include <math.h>
 #include <stdlib.h>
 
@@ -153,24 +154,104 @@ bool no_progress(qel_ode_solver_t* solver, double from, double tend, int* in_a_r
     return true;
 }
 
-/* Whether the step just taken, which did not end the call at `tend`,
- * used up the call's budget of internal steps; logs how far the call came
- * and at what mean step size. */
-bool over_budget(qel_ode_solver_t* solver, double tend) {
+/* How many states the message of a crawl names. */
+constexpr int kLimitingStates = 3;
+
+/* Names, into the open log line, the states whose weighted local error
+ * estimates of the last step are the largest: they hold the step size
+ * down. Names the states by the model's names where it has them. */
+void log_limiting_states(qel_ode_solver_t* solver, qel_log_node_t node) {
+    qel_ode_problem_t* problem = solver->ode_problem;
+    qel_ode_cvode_t* cvode = record_of(solver);
+    qel_log_t* log = problem->log;
+    const size_t nx = problem->sizes.states;
+    N_Vector errors = nx > 0 ? N_VClone(cvode->y_work) : NULL;
+    N_Vector weights = nx > 0 ? N_VClone(cvode->y_work) : NULL;
+    if (errors != NULL && weights != NULL &&
+        CVodeGetEstLocalErrors(cvode->cvode_mem, errors) == CV_SUCCESS &&
+        CVodeGetErrWeights(cvode->cvode_mem, weights) == CV_SUCCESS) {
+        const double* e = N_VGetArrayPointer(errors);
+        const double* w = N_VGetArrayPointer(weights);
+        /* The largest, in descending order; estimates of zero (or not a
+         * number) limit nothing. */
+        size_t top[kLimitingStates];
+        double largest[kLimitingStates];
+        int n = 0;
+        for (size_t i = 0; i < nx; ++i) {
+            const double weighted = fabs(e[i] * w[i]);
+            if (!(weighted > 0) || (n == kLimitingStates && !(weighted > largest[n - 1]))) {
+                continue;
+            }
+            int k = n < kLimitingStates ? n++ : n - 1;
+            for (; k > 0 && weighted > largest[k - 1]; --k) {
+                top[k] = top[k - 1];
+                largest[k] = largest[k - 1];
+            }
+            top[k] = i;
+            largest[k] = weighted;
+        }
+        const qel_state_name_func_t name_of = problem->ode_callbacks.state_name_func;
+        for (int k = 0; k < n; ++k) {
+            const char* name = name_of != NULL ? name_of(top[k], problem->problem_data) : NULL;
+            qel_log_comment_(log, logError,
+                             k == 0 ? " The step size is held down most by the states with the "
+                                      "largest weighted local error estimates: "
+                                    : ", ");
+            if (name != NULL) {
+                qel_log_fmt_(log, node, logError,
+                             "<state: %s> (index <index: %d>, <weighted_error: %g>)", name,
+                             (int)top[k], largest[k]);
+            } else {
+                qel_log_fmt_(log, node, logError,
+                             "the state of index <index: %d> (<weighted_error: %g>)", (int)top[k],
+                             largest[k]);
+            }
+        }
+        if (n > 0) {
+            qel_log_comment_(log, logError, ".");
+        }
+    }
+    if (errors != NULL) {
+        N_VDestroy(errors);
+    }
+    if (weights != NULL) {
+        N_VDestroy(weights);
+    }
+}
+
+/* Counts the step just taken into the crawl check's window. When the
+ * window is full and the step did not end the call, the window's steps
+ * must have covered its least advance: answers true (after logging how
+ * far the call came, at what pace, and which states held it back) when
+ * they did not, and opens the next window when they did. */
+bool crawling(qel_ode_solver_t* solver) {
     qel_ode_problem_t* problem = solver->ode_problem;
     const double t = problem->time;
-    if (t == tend || solver->internal_steps < solver->max_internal_steps) {
+    if (++solver->window_steps < qel_ode_crawl_window || t == solver->call_end) {
         return false;
     }
-    qel_log_node(problem->log, logError, "TooManySteps",
-                 "The communication step takes too many internal steps: after <steps: %d> "
-                 "steps from <start: %g> the integration has reached <t: %g> on the way to "
-                 "<final_time: %g>, a mean step size of <mean_h: %g>. A step of this length may take "
-                 "at most <max_steps: %d> internal steps: its length over <smallest_mean_h: %g>, "
-                 "and no fewer than <fewest_steps: %d>.",
+    const double covered = t - solver->window_start;
+    if (covered >= qel_ode_crawl_window_advance) {
+        solver->window_start = t;
+        solver->window_steps = 0;
+        return false;
+    }
+    qel_log_t* log = problem->log;
+    const qel_log_node_t node = qel_log_enter_(log, logError, "TooManySteps");
+    qel_log_fmt_(log, node, logError,
+                 "The communication step takes too many internal steps: after <steps: %d> steps "
+                 "from <start: %g> the integration has reached <t: %g> on the way to "
+                 "<final_time: %g>. Its last <window_steps: %d> steps covered <covered: %g> from "
+                 "<window_start: %g>, a mean step size of <mean_h: %g>, where any run of that "
+                 "many steps must cover at least <least_advance: %g> (a mean step size of "
+                 "<smallest_mean_h: %g>). A parameter or start value may be mistyped, or a "
+                 "restored state damaged.",
                  solver->internal_steps, solver->call_start, t, solver->call_end,
-                 (t - solver->call_start) / solver->internal_steps, solver->max_internal_steps,
-                 qel_ode_smallest_mean_step, qel_ode_fewest_step_budget);
+                 solver->window_steps, covered, solver->window_start,
+                 covered / solver->window_steps, qel_ode_crawl_window_advance,
+                 qel_ode_smallest_mean_step);
+    log_limiting_states(solver, node);
+    qel_log_leave(log, node);
     return true;
 }
 
@@ -318,7 +399,9 @@ qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int 
             return solve_failed(log, "Failed to calculate the next step. Returned with <error_flag: %d>",
                                 flag);
         }
-        ++solver->internal_steps;
+        if (solver->internal_steps < INT_MAX) {
+            ++solver->internal_steps;
+        }
         if (cvode->first_step_set) {
             CVodeSetInitStep(cvode->cvode_mem, 0.0);
             cvode->first_step_set = 0;
@@ -330,7 +413,7 @@ qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int 
         if (problem->qel_callbacks->log_options.log_level > 3) {
             log_step(cvode, log, reached);
         }
-        if (no_progress(solver, from, tend, &steps_without_progress) || over_budget(solver, tend)) {
+        if (no_progress(solver, from, tend, &steps_without_progress) || crawling(solver)) {
             return QEL_ODE_ERROR;
         }
         const int r = problem->ode_callbacks.complete_step_func(&step_event, &terminate,

@@ -6,7 +6,6 @@
 #define QEL_ODE_INTEGRATORS_H
 
 #include <float.h>
-#include <limits.h>
 #include <math.h>
 
 #include "qel_ode_problem.h"
@@ -20,24 +19,20 @@ inline double qel_ode_time_rounding(double t, double tend) {
     return DBL_EPSILON * fmax(fabs(t), fabs(tend));
 }
 
-/* The most internal steps a call of the solver loop may take on its way
- * from `from` to `final_time`: enough for a mean step of
- * `qel_ode_smallest_mean_step` over the whole way, and never fewer than
- * `qel_ode_fewest_step_budget`. The vehicle model's manoeuvre takes at
- * most a tenth of it in any communication step from 0.02 s to 25 s long;
- * a call that reaches it steps far more finely than any ordinary run (a
- * mistyped parameter, a damaged saved state) and could take hours to end.
+/* A crawl of the integrator: `qel_ode_crawl_window` internal steps in a
+ * row that cover less than `qel_ode_crawl_window` times
+ * `qel_ode_smallest_mean_step` of simulated time, which ends the call of
+ * the solver loop with an error. The windows are counted from the call's
+ * start across the integrator's restarts at events, so that a call ends
+ * within two windows of the crawl's start whatever its length, and a call
+ * shorter than a window's least advance ends after one window. The
+ * vehicle model's manoeuvre never steps that finely; a run that does (a
+ * mistyped parameter, a damaged saved state) could take hours to end.
  * The fixed-step integrators take the number of steps their step size
- * gives, and need no budget. */
-inline constexpr int qel_ode_fewest_step_budget = 2000;
+ * gives, and are not checked. */
+inline constexpr int qel_ode_crawl_window = 2000;
 inline constexpr double qel_ode_smallest_mean_step = 2e-5;
-inline int qel_ode_step_budget(double from, double final_time) {
-    const double steps = (final_time - from) / qel_ode_smallest_mean_step;
-    if (!(steps < (double)INT_MAX)) {
-        return INT_MAX;
-    }
-    return steps > qel_ode_fewest_step_budget ? (int)steps : qel_ode_fewest_step_budget;
-}
+inline constexpr double qel_ode_crawl_window_advance = qel_ode_crawl_window * qel_ode_smallest_mean_step;
 
 /* CVODE: variable-order BDF with Newton iteration on a dense Jacobian and
  * root finding on the event indicators. */

@@ -29,6 +29,7 @@ qel_ode_callbacks_t qel_ode_problem_default_callbacks(void) {
     callbacks.root_func = default_root_fcn;
     callbacks.complete_step_func = default_completed_integrator_step;
     callbacks.event_update_func = default_event_update;
+    callbacks.state_name_func = NULL;
     return callbacks;
 }
 

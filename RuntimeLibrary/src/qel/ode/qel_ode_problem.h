@@ -40,12 +40,16 @@ typedef int (*qel_root_func_t)(double t, double* y, double* root, qel_ode_sizes_
                                void* problem_data);
 typedef int (*qel_complete_step_func_t)(char* step_event, char* terminate, void* problem_data);
 typedef qel_ode_status_t (*qel_event_update_func_t)(qel_ode_problem_t* problem);
+/* The name of the state at `index`, or null when the model has none for it. */
+typedef const char* (*qel_state_name_func_t)(size_t index, void* problem_data);
 
 typedef struct qel_ode_callbacks_t {
     qel_rhs_func_t rhs_func;
     qel_root_func_t root_func;
     qel_complete_step_func_t complete_step_func;
     qel_event_update_func_t event_update_func;
+    /* Optional (null): names the states in the integrator's diagnostics. */
+    qel_state_name_func_t state_name_func;
 } qel_ode_callbacks_t;
 
 typedef struct qel_ode_event_info_t {
@@ -119,12 +123,15 @@ struct qel_ode_solver_t {
     double* states_derivative;
     double* work_1;
     double* work_2;
-    /* Internal steps taken since the loop began its current call, the
-     * times it runs from and to, and the most steps it may take. */
+    /* Internal steps taken since the loop began its current call (up to
+     * INT_MAX), across the integrator's restarts, and the times it runs
+     * from and to; the current window of the crawl check: the time it
+     * began at and the steps taken in it. */
     int internal_steps;
     double call_start;
     double call_end;
-    int max_internal_steps;
+    double window_start;
+    int window_steps;
 };
 
 /* ODE problem. */

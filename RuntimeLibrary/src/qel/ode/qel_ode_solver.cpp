@@ -2,7 +2,6 @@
  * operations, and the loop that integrates the problem to a communication
  * point while it handles time events, state events, step events, events
  * caused between calls by changed inputs, and termination. */
-#include <limits.h>
 #include <math.h>
 #include <stdlib.h>
 
@@ -110,8 +109,11 @@ qel_ode_solver_t* qel_new_ode_solver(qel_ode_problem_t* problem, qel_ode_solver_
     solver->step_size = options.euler_options.step_size;
     solver->rel_tol = options.cvode_options.rel_tol;
     solver->experimental_mode = options.experimental_mode;
-    /* No budget until the loop's first call sets one. */
-    solver->max_internal_steps = INT_MAX;
+    /* The crawl check's first window, until the loop's first call opens
+     * its own. */
+    solver->call_start = problem->time;
+    solver->call_end = problem->time;
+    solver->window_start = problem->time;
 
     const integrator_kind* kind = kind_of(options.method);
     if (kind == NULL) {
@@ -173,7 +175,8 @@ qel_ode_status_t qel_ode_solver_solve(qel_ode_solver_t* solver, double final_tim
     solver->internal_steps = 0;
     solver->call_start = problem->time;
     solver->call_end = final_time;
-    solver->max_internal_steps = qel_ode_step_budget(problem->time, final_time);
+    solver->window_start = problem->time;
+    solver->window_steps = 0;
 
     /* Opening: a pending event update, or one caused by indicators that
      * changed sign since the end of the previous call. */

@@ -1,15 +1,14 @@
 /* The vehicle's whole manoeuvre, 0 to 25 s, with the driver's loop closed
- * only every 0.2, 0.5 or 1 s, or once, at the start of a single step of
- * 25 s. A communication step may take as many internal integrator steps as
- * its length over 2e-5 s (at least 2,000): the longest steps take up to
- * 614 in a step of 0.2 s (of 10,000 allowed), 2,192 in one of 0.5 s (of
- * 25,000) and 3,988 in one of 1 s (of 50,000); the step of 25 s, whose
- * commands are those of the start, where the car stands, some 500 (of
- * 1,250,000). With the commands held that long the loop itself is another
- * one (at 1 s the car overshoots the desired speed and leaves the road),
- * so only the run is judged: it reaches 25 s through every point of its
- * grid, with every recorded value a number. Each step size is a test of
- * its own, so that they run in parallel. */
+ * only every 0.2, 0.5, 1 or 2.5 s, or once, at the start of a single step
+ * of 25 s; each also with the integrator's relative tolerance _cs_rel_tol
+ * at 1e-8 instead of 1e-6. The integrator's internal steps must never
+ * crawl: every 2,000 of them within a communication step must cover at
+ * least 0.04 s, a mean step of 2e-5 s, which no ordinary run comes near.
+ * With the commands held that long the loop itself is another one (at
+ * 1 s the car overshoots the desired speed and leaves the road), so only
+ * the run is judged: it reaches 25 s through every point of its grid, with
+ * every recorded value a number. Each case is a test of its own, so that
+ * they run in parallel. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -28,7 +27,15 @@ using namespace zolmar5_entries;
 
 const double kStopTime = 25.0;
 
-UnitSpec with_step(double step) {
+/* _cs_rel_tol */
+const fmi2ValueReference kRelativeTolerance = 5971;
+
+struct LongSteps {
+    double step;
+    double rel_tol;
+};
+
+UnitSpec with_steps(const LongSteps& c) {
     UnitSpec u;
     u.name = "Zolmar5";
     u.library = QEL_UNIT_ZOLMAR5;
@@ -40,15 +47,19 @@ UnitSpec with_step(double step) {
         u.recorded.push_back(kFirstState + (fmi2ValueReference)i);
     }
     u.stop = kStopTime;
-    u.step = step;
+    u.step = c.step;
     u.coupling = driver_coupling();
+    const double rel_tol = c.rel_tol;
+    u.prepare = [rel_tol](const UnitFunctions& f, fmi2Component comp) {
+        return f.SetReal(comp, &kRelativeTolerance, 1, &rel_tol);
+    };
     return u;
 }
 
-class Zolmar5LongSteps : public ::testing::TestWithParam<double> {};
+class Zolmar5LongSteps : public ::testing::TestWithParam<LongSteps> {};
 
 TEST_P(Zolmar5LongSteps, ManoeuvreRunsToItsEnd) {
-    const UnitSpec spec = with_step(GetParam());
+    const UnitSpec spec = with_steps(GetParam());
     const RunResult run = run_whole(spec);
     ASSERT_TRUE(run.ok) << run.failure;
     const Trajectory& t = run.trajectory;
@@ -62,16 +73,24 @@ TEST_P(Zolmar5LongSteps, ManoeuvreRunsToItsEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CommunicationSteps, Zolmar5LongSteps, ::testing::Values(0.2, 0.5, 1.0, 25.0),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                             std::string name = std::to_string(info.param);
-                             name = name.substr(0, name.find_last_not_of('0') + 1);
-                             if (name.back() == '.') name.pop_back();
-                             for (char& ch : name) {
-                                 if (ch == '.') ch = '_';
-                             }
-                             return name + "s";
-                         });
+/* Named by the step, with "_tol1e_8" for the finer tolerance: 2_5s_tol1e_8. */
+std::string case_name(const ::testing::TestParamInfo<LongSteps>& info) {
+    std::string name = std::to_string(info.param.step);
+    name = name.substr(0, name.find_last_not_of('0') + 1);
+    if (name.back() == '.') name.pop_back();
+    for (char& ch : name) {
+        if (ch == '.') ch = '_';
+    }
+    return name + "s" + (info.param.rel_tol == 1e-6 ? "" : "_tol1e_8");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommunicationSteps, Zolmar5LongSteps,
+                         ::testing::Values(LongSteps{0.2, 1e-6}, LongSteps{0.5, 1e-6},
+                                           LongSteps{1.0, 1e-6}, LongSteps{2.5, 1e-6},
+                                           LongSteps{25.0, 1e-6}, LongSteps{0.2, 1e-8},
+                                           LongSteps{0.5, 1e-8}, LongSteps{1.0, 1e-8},
+                                           LongSteps{2.5, 1e-8}, LongSteps{25.0, 1e-8}),
+                         case_name);
 
 }  // namespace
 }  // namespace qel_test

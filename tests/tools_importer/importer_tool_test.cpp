@@ -223,16 +223,42 @@ TEST(ImporterTool, RefusesBadArguments) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {QEL_DECAY_FMU, "--step", "0"},
           {QEL_DECAY_FMU, "--stop-time", "ten"}, {QEL_DECAY_FMU, "--frobnicate", "1"},
-          {QEL_DECAY_FMU, "--tolerance", "-1"}, {QEL_DECAY_FMU, "--tolerance", "0"}}) {
+          {QEL_DECAY_FMU, "--tolerance", "small"}}) {
         Outcome r = run(args);
         EXPECT_EQ(r.exit_code, 2) << r.err;
         EXPECT_FALSE(r.csv_created) << r.err;
     }
-    EXPECT_NE(run({QEL_DECAY_FMU, "--tolerance", "-1"}).err.find("the tolerance must be positive"),
-              std::string::npos);
     Outcome r = run({QEL_DECAY_FMU, "--output", "no_such_variable"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("unknown variable no_such_variable"), std::string::npos);
+}
+
+/* The tolerance is the unit's to judge, as for any importer: one it refuses
+ * fails the set-up with the unit's own message, and nothing is run. */
+TEST(ImporterTool, ToleranceTheUnitRefusesFailsTheSetUp) {
+    const struct {
+        const char* given;
+        const char* shown;
+    } kCases[] = {{"1e300", " 1.0000000000000001E+300"},
+                  {"-1", " -1.0000000000000000E+00"},
+                  {"nan", " NAN"},
+                  {"0", " 0.0000000000000000E+00"}};
+    for (const auto& c : kCases) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--tolerance", c.given});
+        EXPECT_EQ(r.exit_code, 1) << c.given;
+        EXPECT_NE(r.err.find("Cannot set up an experiment with the tolerance "
+                             "<value name=\"tolerance\">"),
+                  std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string(c.shown) +
+                             "</value>: a defined tolerance must be a finite number between 0 "
+                             "and 1, exclusive."),
+                  std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_NE(r.err.find("qel_import: setting up the experiment failed"), std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << c.given;
+    }
 }
 
 /* A value reference the unit does not have is found out when the unit is

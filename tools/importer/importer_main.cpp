@@ -45,10 +45,11 @@ const char kUsage[] =
     "                       else 0.01)\n"
     "  --start-time T       start of the simulation (default: the default experiment's,\n"
     "                       else 0)\n"
-    "  --tolerance TOL      relative tolerance handed to the experiment set-up, positive\n"
-    "                       (default: the default experiment's, else none); a unit\n"
-    "                       may use it for events and equation blocks only, as this\n"
-    "                       project's units do (their integrator's is _cs_rel_tol)\n"
+    "  --tolerance TOL      relative tolerance handed to the experiment set-up (default:\n"
+    "                       the default experiment's, else none), which the unit\n"
+    "                       judges: this project's units refuse one that is not\n"
+    "                       between 0 and 1, exclusive, and use it for events and\n"
+    "                       equation blocks only (their integrator's is _cs_rel_tol)\n"
     "  --output NAME|VR     a variable to write, by name or value reference (repeatable);\n"
     "                       without it, every output of the model description\n"
     "  --all-outputs        every output of the model description, and after them the\n"
@@ -181,8 +182,16 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
         double number = 0;
-        if (arg == "--stop-time" || arg == "--start-time" || arg == "--step" ||
-            arg == "--tolerance") {
+        /* The tolerance is the unit's to judge, as its set-up does for any
+         * importer: any number, infinite or not a number too, goes to it. */
+        if (arg == "--tolerance") {
+            char* end = nullptr;
+            number = strtod(v, &end);
+            if (end == v || *end != '\0') {
+                error = "option " + arg + " needs a number, got " + v;
+                return false;
+            }
+        } else if (arg == "--stop-time" || arg == "--start-time" || arg == "--step") {
             if (!parse_number(v, number)) {
                 error = "option " + arg + " needs a number, got " + v;
                 return false;
@@ -225,10 +234,6 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     }
     if (!(o.step > 0) || !(o.stop_time >= o.start_time)) {
         error = "the step must be positive and the stop time not before the start time";
-        return false;
-    }
-    if (o.tolerance_defined && !(o.tolerance > 0)) {
-        error = "the tolerance must be positive";
         return false;
     }
     return true;

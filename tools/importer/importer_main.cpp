@@ -10,6 +10,7 @@
  * variable has been read from it. The unit's log goes through the FMI
  * logger to standard error, and so does the progress of the run. */
 #include <dlfcn.h>
+#include <errno.h>
 #include <limits.h>
 #include <math.h>
 #include <stdarg.h>
@@ -725,6 +726,17 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("cannot write " + o.csv);
         }
     }
+    /* Every row reaches the file as it is written: a run stopped from
+     * outside keeps the rows computed before, and a file that cannot take
+     * them fails the run rather than losing them. */
+    auto row = [&](const std::string& time) {
+        if (!write_row(out, f, c, time, outputs, values)) {
+            stop("reading the outputs failed");
+        } else if (fflush(out) != 0) {
+            stop("cannot write " + (o.csv.empty() ? std::string("standard output") : o.csv) +
+                 ": " + strerror(errno));
+        }
+    };
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
     if (result == 0) {
         fprintf(out, "time");
@@ -732,9 +744,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             fprintf(out, ",%s", csv_cell(target.label).c_str());
         }
         fputc('\n', out);
-        if (!write_row(out, f, c, format.grid_point(t), outputs, values)) {
-            stop("reading the outputs failed");
-        }
+        row(format.grid_point(t));
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
     /* Communication points are computed from the start, not accumulated;
@@ -749,9 +759,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             clear_progress_line();
             fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n",
                     shortest(reached).c_str());
-            if (!write_row(out, f, c, shortest(reached), outputs, values)) {
-                stop("reading the outputs failed");
-            }
+            row(shortest(reached));
             break;
         }
         if (!ok(s)) {
@@ -763,9 +771,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("setting the connected inputs at t = " + shortest(t) + " failed");
             break;
         }
-        if (!write_row(out, f, c, format.grid_point(t), outputs, values)) {
-            stop("reading the outputs failed");
-        }
+        row(format.grid_point(t));
         progress.report(t);
     }
     progress.finish();

@@ -325,6 +325,54 @@ TEST_F(FmiBoundary, SetupExperimentRefusesNonFiniteTimes) {
     fmi.FreeInstance(c);
 }
 
+/* A defined tolerance must be a number between 0 and 1, exclusive; an
+ * undefined one is not looked at. A refused set-up changes nothing: the
+ * unit keeps the start time of the set-up before it, initializes and steps
+ * past the stop time it was refused with. */
+TEST_F(FmiBoundary, SetupExperimentRefusesAToleranceOutsideZeroToOne) {
+    const struct {
+        fmi2Boolean defined;
+        double tolerance;
+        const char* shown; /* as the refusal writes it; null when accepted */
+    } cases[] = {{1, NAN, " NAN"},
+                 {1, INFINITY, " INF"},
+                 {1, 1e300, " 1.0000000000000001E+300"},
+                 {1, 1.0, " 1.0000000000000000E+00"},
+                 {1, 0.0, " 0.0000000000000000E+00"},
+                 {1, -1.0, " -1.0000000000000000E+00"},
+                 {1, 1e-6, nullptr},
+                 {1, 0.5, nullptr},
+                 {0, NAN, nullptr}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << "defined " << t.defined << ", tolerance " << t.tolerance);
+        fmi2Component c = unit.instantiate(kToken, kResources);
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(fmi.SetupExperiment(c, 1, 1e-4, 0.0, 1, 10.0), fmi2OK);
+        unit.clear_messages();
+        const fmi2Status s = fmi.SetupExperiment(c, t.defined, t.tolerance, 1.0, 1, 1.5);
+        double time = -1;
+        ASSERT_EQ(fmi.GetRealStatus(c, fmi2LastSuccessfulTime, &time), fmi2OK);
+        if (t.shown == nullptr) {
+            EXPECT_EQ(s, fmi2OK) << unit.log();
+            EXPECT_EQ(time, 1.0);
+        } else {
+            EXPECT_EQ(s, fmi2Error);
+            EXPECT_TRUE(unit.logged("Cannot set up an experiment with the tolerance "
+                                    "<value name=\"tolerance\">"))
+                << unit.log();
+            EXPECT_TRUE(unit.logged(std::string(t.shown) +
+                                    "</value>: a defined tolerance must be a finite number "
+                                    "between 0 and 1, exclusive."))
+                << unit.log();
+            EXPECT_EQ(time, 0.0);
+            ASSERT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << unit.log();
+            ASSERT_EQ(fmi.ExitInitializationMode(c), fmi2OK) << unit.log();
+            EXPECT_EQ(fmi.DoStep(c, 0.0, 2.0, fmi2True), fmi2OK) << unit.log();
+        }
+        fmi.FreeInstance(c);
+    }
+}
+
 TEST_F(FmiBoundary, ResetRestoresStartValuesAndKeepsTheName) {
     fmi2Component c = unit.instantiate(kToken, kResources, "kept");
     ASSERT_NE(c, nullptr);

@@ -77,6 +77,24 @@ TEST_F(DoStep, StepThatEndsWithinRoundingOfTheStopTimeIsTaken) {
     EXPECT_TRUE(logged("Cannot take a step past the <value name=\"stop_time\">"));
 }
 
+/* At 1e15 the doubles lie 0.125 apart: a step of 0.02 would leave the time
+ * where it is while reporting success, and is refused. A step of zero stays
+ * allowed. */
+TEST_F(DoStep, RefusesAStepTooShortToMoveTheTime) {
+    const double t = 1e15;
+    /* The model asks to stop at t_terminate: not before this run. */
+    ASSERT_EQ(decay.set_real(DC_T_TERMINATE, 1e16), fmi2OK);
+    ASSERT_EQ(decay.initialize(t, 2e15), fmi2OK) << log();
+    EXPECT_EQ(decay.fmi.DoStep(decay.c, t, 0.02, fmi2True), fmi2Error);
+    EXPECT_TRUE(logged("Cannot take a step of <value name=\"h\">")) << log();
+    EXPECT_TRUE(logged(" 2.0000000000000000E-02</value> from <value name=\"t\">")) << log();
+    EXPECT_TRUE(logged(" 1.0000000000000000E+15</value>: the step is too short to move the time "
+                       "at that point."))
+        << log();
+    EXPECT_EQ(decay.last_successful_time(), t);
+    EXPECT_EQ(decay.fmi.DoStep(decay.c, t, 0.0, fmi2True), fmi2OK) << log();
+}
+
 /* Negative times are legal: a run from -1 reaches its stop time -0.5 and
  * continues from there, with every integrator. */
 TEST(NegativeTimes, StepsEndWhereTheyShould) {

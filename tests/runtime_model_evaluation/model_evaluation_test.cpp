@@ -221,4 +221,73 @@ TEST(Parameters, FailedEvaluationIsNamedAndStaysDirty) {
     EXPECT_EQ(ball.qel->recompute_init_dependent, 1);
 }
 
+/* ---- The cause of a failed evaluation ------------------------------------------ */
+
+/* An equation block as the solvers run it: its residual under a try point
+ * of its own, tried once more after a throw when the block retries. The
+ * residual fails its assertion on the first try only. */
+int residual_tries = 0;
+
+int residual_failing_first(qel_t*) {
+    if (++residual_tries == 1) {
+        qel_assert_failed("h must be positive", QEL_ASSERT_ERROR);
+    }
+    return 0;
+}
+
+int solve_block(qel_t* qel, bool retries) {
+    residual_tries = 0;
+    int result = qel_generic_func(qel, residual_failing_first);
+    if (result != 0 && retries) {
+        result = qel_generic_func(qel, residual_failing_first);
+    }
+    return result;
+}
+
+int assertion_ends_it(qel_t*) {
+    qel_assert_failed("h must be positive", QEL_ASSERT_ERROR);
+    return 0;
+}
+
+int block_gives_up(qel_t* qel) { return solve_block(qel, false); }
+
+int block_recovers_then_internal_error(qel_t* qel) {
+    solve_block(qel, true);
+    qel_internal_error(qel, "bad state");
+    return 0;
+}
+
+int block_recovers_then_error_code(qel_t* qel) {
+    solve_block(qel, true);
+    return -1;
+}
+
+/* The error names the text of a throw as its cause while that throw is
+ * what failed the evaluation; not once the block that caught it tried
+ * again and succeeded, and a later failure of another kind ended it. */
+TEST(Parameters, FailedEvaluationNamesTheThrownErrorOnlyWhenItIsTheCause) {
+    const struct {
+        const char* name;
+        qel_generic_func_t evaluation;
+        const char* error;
+    } kCases[] = {
+        {"an assertion ends it", assertion_ends_it,
+         "start values: h must be positive</DependentParametersEvaluationFailed>"},
+        {"a block gives up after an assertion", block_gives_up,
+         "start values: h must be positive</DependentParametersEvaluationFailed>"},
+        {"a recovered block, then an internal error", block_recovers_then_internal_error,
+         "start values</DependentParametersEvaluationFailed>"},
+        {"a recovered block, then an error code", block_recovers_then_error_code,
+         "start values</DependentParametersEvaluationFailed>"},
+    };
+    for (const auto& c : kCases) {
+        BallInstance ball;
+        ball.qel->recompute_init_independent = 0;
+        ball.qel->model->init_eval_dependent = c.evaluation;
+        EXPECT_NE(qel_init_eval_dependent(ball.qel), 0) << c.name;
+        EXPECT_TRUE(ball.logged(c.error)) << c.name << "\n" << ball.log;
+        EXPECT_EQ(ball.qel->current_try_depth, 0) << c.name;
+    }
+}
+
 }  // namespace

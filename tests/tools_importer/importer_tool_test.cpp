@@ -1,10 +1,12 @@
 /* The command-line importer as a program: it runs an FMU archive or a unit
- * library, writes the chosen outputs as CSV, reports failures with a
- * non-zero exit (leaving no CSV when the run could not start), shows its
- * progress when asked, and refuses archives whose entries leave their tree. */
+ * library, writes the chosen outputs as CSV row by row (a killed run keeps
+ * its rows), reports failures with a non-zero exit (leaving no CSV when the
+ * run could not start), shows its progress when asked, and refuses archives
+ * whose entries leave their tree. */
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -24,15 +26,10 @@ struct Outcome {
     bool csv_created;
 };
 
-/* Runs the importer with `args`, writing its CSV into a temporary file. */
-Outcome run(std::vector<std::string> args) {
-    char dir[] = "/tmp/qel_import_test_XXXXXX";
-    EXPECT_NE(mkdtemp(dir), nullptr);
-    const std::string csv = std::string(dir) + "/out.csv";
-    const std::string err = std::string(dir) + "/err.txt";
+/* Starts the importer with `args` in a child process, its standard error
+ * going to `err`. */
+pid_t start(std::vector<std::string> args, const std::string& err) {
     args.insert(args.begin(), QEL_IMPORT);
-    args.push_back("--csv");
-    args.push_back(csv);
     const pid_t pid = fork();
     if (pid == 0) {
         freopen(err.c_str(), "w", stderr);
@@ -42,13 +39,29 @@ Outcome run(std::vector<std::string> args) {
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/* Runs the importer with `args`, writing its CSV into a temporary file. */
+Outcome run(std::vector<std::string> args) {
+    char dir[] = "/tmp/qel_import_test_XXXXXX";
+    EXPECT_NE(mkdtemp(dir), nullptr);
+    const std::string csv = std::string(dir) + "/out.csv";
+    const std::string err = std::string(dir) + "/err.txt";
+    args.push_back("--csv");
+    args.push_back(csv);
+    const pid_t pid = start(args, err);
     int status = 0;
     waitpid(pid, &status, 0);
     Outcome r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", {}, access(csv.c_str(), F_OK) == 0};
-    std::ifstream e(err);
-    std::stringstream text;
-    text << e.rdbuf();
-    r.err = text.str();
+    r.err = contents(err);
     std::ifstream c(csv);
     for (std::string line; std::getline(c, line);) r.rows.push_back(line);
     unlink(csv.c_str());
@@ -223,16 +236,42 @@ TEST(ImporterTool, RefusesBadArguments) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {QEL_DECAY_FMU, "--step", "0"},
           {QEL_DECAY_FMU, "--stop-time", "ten"}, {QEL_DECAY_FMU, "--frobnicate", "1"},
-          {QEL_DECAY_FMU, "--tolerance", "-1"}, {QEL_DECAY_FMU, "--tolerance", "0"}}) {
+          {QEL_DECAY_FMU, "--tolerance", "small"}}) {
         Outcome r = run(args);
         EXPECT_EQ(r.exit_code, 2) << r.err;
         EXPECT_FALSE(r.csv_created) << r.err;
     }
-    EXPECT_NE(run({QEL_DECAY_FMU, "--tolerance", "-1"}).err.find("the tolerance must be positive"),
-              std::string::npos);
     Outcome r = run({QEL_DECAY_FMU, "--output", "no_such_variable"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("unknown variable no_such_variable"), std::string::npos);
+}
+
+/* The tolerance is the unit's to judge, as for any importer: one it refuses
+ * fails the set-up with the unit's own message, and nothing is run. */
+TEST(ImporterTool, ToleranceTheUnitRefusesFailsTheSetUp) {
+    const struct {
+        const char* given;
+        const char* shown;
+    } kCases[] = {{"1e300", " 1.0000000000000001E+300"},
+                  {"-1", " -1.0000000000000000E+00"},
+                  {"nan", " NAN"},
+                  {"0", " 0.0000000000000000E+00"}};
+    for (const auto& c : kCases) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--tolerance", c.given});
+        EXPECT_EQ(r.exit_code, 1) << c.given;
+        EXPECT_NE(r.err.find("Cannot set up an experiment with the tolerance "
+                             "<value name=\"tolerance\">"),
+                  std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string(c.shown) +
+                             "</value>: a defined tolerance must be a finite number between 0 "
+                             "and 1, exclusive."),
+                  std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_NE(r.err.find("qel_import: setting up the experiment failed"), std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << c.given;
+    }
 }
 
 /* A value reference the unit does not have is found out when the unit is
@@ -328,6 +367,63 @@ TEST(ImporterTool, ShowsItsProgressWhenAsked) {
     EXPECT_EQ(lines[9], "qel_import: t = 1.00 s of 1.00 s (100 %)");
     Outcome quiet = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.01"});
     EXPECT_EQ(quiet.err.find("qel_import: t = "), std::string::npos);
+}
+
+/* Every row reaches the CSV as it is written. Here the first step takes
+ * 10^9 Euler steps, far longer than the test waits: the header and the row
+ * of the start are in the file while it runs, and stay there when the run
+ * is killed. (The unit library, not the archive: a killed run leaves its
+ * unpacked archive behind.) */
+TEST(ImporterTool, KilledRunKeepsTheRowsWrittenBeforeIt) {
+    char dir[] = "/tmp/qel_import_kill_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string csv = std::string(dir) + "/out.csv";
+    const std::string err = std::string(dir) + "/err.txt";
+    /* Explicit Euler (_cs_solver, 0x10000008, 1) with steps (_cs_step_size,
+     * 6) of a microsecond. */
+    const pid_t pid = start({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                             "--stop-time", "1e4", "--step", "1000", "--set", "0x10000008=1",
+                             "--set", "6=1e-6", "--output", "14", "--csv", csv},
+                            err);
+    ASSERT_GT(pid, 0);
+    const std::string expected = "time,14\n0,1\n";
+    /* At most a minute, for a loaded machine; the rows come within one
+     * start of the unit. */
+    std::string written;
+    for (int waited_ms = 0; written != expected && waited_ms < 60000; waited_ms += 10) {
+        usleep(10000);
+        written = contents(csv);
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed\n" << contents(err);
+    EXPECT_EQ(contents(csv), expected) << contents(err);
+    unlink(csv.c_str());
+    unlink(err.c_str());
+    rmdir(dir);
+}
+
+/* A file that cannot take the rows fails the run, naming it, rather than
+ * reporting success with the rows lost. */
+TEST(ImporterTool, CsvThatCannotBeWrittenFailsTheRun) {
+    if (access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    char dir[] = "/tmp/qel_import_full_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string err = std::string(dir) + "/err.txt";
+    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", "/dev/full"}, err);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string text = contents(err);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << text;
+    EXPECT_NE(text.find("qel_import: cannot write /dev/full: No space left on device"),
+              std::string::npos)
+        << text;
+    unlink(err.c_str());
+    rmdir(dir);
 }
 
 /* ---- An archive with an entry outside its tree ------------------------------ */

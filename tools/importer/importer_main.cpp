@@ -10,6 +10,7 @@
  * variable has been read from it. The unit's log goes through the FMI
  * logger to standard error, and so does the progress of the run. */
 #include <dlfcn.h>
+#include <errno.h>
 #include <limits.h>
 #include <math.h>
 #include <stdarg.h>
@@ -45,10 +46,11 @@ const char kUsage[] =
     "                       else 0.01)\n"
     "  --start-time T       start of the simulation (default: the default experiment's,\n"
     "                       else 0)\n"
-    "  --tolerance TOL      relative tolerance handed to the experiment set-up, positive\n"
-    "                       (default: the default experiment's, else none); a unit\n"
-    "                       may use it for events and equation blocks only, as this\n"
-    "                       project's units do (their integrator's is _cs_rel_tol)\n"
+    "  --tolerance TOL      relative tolerance handed to the experiment set-up (default:\n"
+    "                       the default experiment's, else none), which the unit\n"
+    "                       judges: this project's units refuse one that is not\n"
+    "                       between 0 and 1, exclusive, and use it for events and\n"
+    "                       equation blocks only (their integrator's is _cs_rel_tol)\n"
     "  --output NAME|VR     a variable to write, by name or value reference (repeatable);\n"
     "                       without it, every output of the model description\n"
     "  --all-outputs        every output of the model description, and after them the\n"
@@ -181,8 +183,16 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
         double number = 0;
-        if (arg == "--stop-time" || arg == "--start-time" || arg == "--step" ||
-            arg == "--tolerance") {
+        /* The tolerance is the unit's to judge, as its set-up does for any
+         * importer: any number, infinite or not a number too, goes to it. */
+        if (arg == "--tolerance") {
+            char* end = nullptr;
+            number = strtod(v, &end);
+            if (end == v || *end != '\0') {
+                error = "option " + arg + " needs a number, got " + v;
+                return false;
+            }
+        } else if (arg == "--stop-time" || arg == "--start-time" || arg == "--step") {
             if (!parse_number(v, number)) {
                 error = "option " + arg + " needs a number, got " + v;
                 return false;
@@ -225,10 +235,6 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     }
     if (!(o.step > 0) || !(o.stop_time >= o.start_time)) {
         error = "the step must be positive and the stop time not before the start time";
-        return false;
-    }
-    if (o.tolerance_defined && !(o.tolerance > 0)) {
-        error = "the tolerance must be positive";
         return false;
     }
     return true;
@@ -720,6 +726,17 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("cannot write " + o.csv);
         }
     }
+    /* Every row reaches the file as it is written: a run stopped from
+     * outside keeps the rows computed before, and a file that cannot take
+     * them fails the run rather than losing them. */
+    auto row = [&](const std::string& time) {
+        if (!write_row(out, f, c, time, outputs, values)) {
+            stop("reading the outputs failed");
+        } else if (fflush(out) != 0) {
+            stop("cannot write " + (o.csv.empty() ? std::string("standard output") : o.csv) +
+                 ": " + strerror(errno));
+        }
+    };
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
     if (result == 0) {
         fprintf(out, "time");
@@ -727,9 +744,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             fprintf(out, ",%s", csv_cell(target.label).c_str());
         }
         fputc('\n', out);
-        if (!write_row(out, f, c, format.grid_point(t), outputs, values)) {
-            stop("reading the outputs failed");
-        }
+        row(format.grid_point(t));
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
     /* Communication points are computed from the start, not accumulated;
@@ -744,9 +759,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             clear_progress_line();
             fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n",
                     shortest(reached).c_str());
-            if (!write_row(out, f, c, shortest(reached), outputs, values)) {
-                stop("reading the outputs failed");
-            }
+            row(shortest(reached));
             break;
         }
         if (!ok(s)) {
@@ -758,9 +771,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("setting the connected inputs at t = " + shortest(t) + " failed");
             break;
         }
-        if (!write_row(out, f, c, format.grid_point(t), outputs, values)) {
-            stop("reading the outputs failed");
-        }
+        row(format.grid_point(t));
         progress.report(t);
     }
     progress.finish();

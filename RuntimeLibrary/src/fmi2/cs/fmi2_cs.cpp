@@ -219,6 +219,17 @@ fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
         return fmi2Error;
     }
     const double final_time = currentCommunicationPoint + h;
+    /* Far from zero a short step rounds away (at 1e15 the doubles lie 0.125
+     * apart): taken, it would report success with the time standing still,
+     * and an importer adding the step to its own time would never reach its
+     * end. A step of zero is an importer's own choice and stays allowed. */
+    if (h > 0 && final_time == currentCommunicationPoint) {
+        qel_log_node(log, logError, "DoStep",
+                     "Cannot take a step of <h: %g> from <t: %g>: the step is too short to move "
+                     "the time at that point.",
+                     h, currentCommunicationPoint);
+        return fmi2Error;
+    }
     if (final_time - kTimeTolerance * fabs(final_time) > cs->fmi2_me.stopTime) {
         qel_log_node(log, logError, "DoStep",
                      "Cannot take a step past the <stop_time: %g>. Asked <final_time: %g>.",

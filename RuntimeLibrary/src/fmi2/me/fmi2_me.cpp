@@ -471,6 +471,18 @@ fmi2Status fmi2_setup_experiment(fmi2Component c, fmi2Boolean toleranceDefined,
                          startTime, stopTimeDefined ? stopTime : me->stopTime);
             return fmi2Error;
         }
+        /* The tolerance scales those of events and equation blocks: with
+         * one that is not a number, not positive or not below 1 they mean
+         * nothing, and a run goes on with warnings and wrong results or
+         * fails later for a reason that does not name the tolerance. An
+         * undefined tolerance is not used, whatever its value. */
+        if (toleranceDefined && !(isfinite(tolerance) && tolerance > 0 && tolerance < 1)) {
+            qel_log_node(me->qel.log, logError, "Error",
+                         "Cannot set up an experiment with the tolerance <tolerance: %g>: a "
+                         "defined tolerance must be a finite number between 0 and 1, exclusive.",
+                         tolerance);
+            return fmi2Error;
+        }
         qel_setup_experiment(&me->qel, toleranceDefined, tolerance, startTime, stopTimeDefined,
                              stopTime);
         me->experiment = {1, toleranceDefined, tolerance, startTime, stopTimeDefined, stopTime};

@@ -179,8 +179,11 @@ struct qel_t {
     /* The text of the latest error thrown with one (a failed assertion, a
      * ModelicaError), for a caller that reports the failure: the thrower
      * logs it only as a warning, since many throws are recovered from.
-     * Empty: none since the caller cleared it. */
+     * Empty: none since the caller cleared it, a throw without text since,
+     * or the failure was recovered from (see qel_try.h). */
     char thrown_error[QEL_THROWN_ERROR_SIZE];
+    /* The index of the try point that caught that throw (-1: none did). */
+    int thrown_error_try;
 
     int model_terminate;
     int user_terminate;

@@ -87,21 +87,33 @@ void qel_finalize_try(qel_t* qel, int depth) {
     }
 }
 
-void qel_throw(void) {
-    qel_t* qel = qel_get_current();
+static void resume_at_innermost_try(qel_t* qel) {
     if (qel != NULL && qel->current_try_depth > 0) {
         longjmp(qel->try_location[qel->current_try_depth - 1], 1);
     }
 }
 
-void qel_throw_error(const char* msg) {
-    if (qel_current_is_set()) {
-        char* kept = qel_get_current()->thrown_error;
-        snprintf(kept, QEL_THROWN_ERROR_SIZE, "%s", msg != NULL ? msg : "");
-        size_t n = strlen(kept);
-        while (n > 0 && (kept[n - 1] == '\n' || kept[n - 1] == '\r')) kept[--n] = '\0';
+void qel_throw(void) {
+    qel_t* qel = qel_get_current();
+    if (qel != NULL) {
+        qel->thrown_error[0] = '\0';
+        qel->thrown_error_try = -1;
     }
-    qel_throw();
+    resume_at_innermost_try(qel);
+}
+
+void qel_throw_error(const char* msg) {
+    if (!qel_current_is_set()) {
+        qel_throw();
+        return;
+    }
+    qel_t* qel = qel_get_current();
+    char* kept = qel->thrown_error;
+    snprintf(kept, QEL_THROWN_ERROR_SIZE, "%s", msg != NULL ? msg : "");
+    size_t n = strlen(kept);
+    while (n > 0 && (kept[n - 1] == '\n' || kept[n - 1] == '\r')) kept[--n] = '\0';
+    qel->thrown_error_try = qel->current_try_depth - 1;
+    resume_at_innermost_try(qel);
 }
 
 int qel_generic_func(qel_t* qel, qel_generic_func_t func) {

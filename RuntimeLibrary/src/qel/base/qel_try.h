@@ -33,6 +33,19 @@ void qel_finalize_try(qel_t* qel, int depth);
  * since the frames left by the throw released neither. */
 void qel_resume_try(qel_t* qel, int depth);
 
+/* After the body of the try point at `depth` ended without a throw. A
+ * throw with text that a try point at this same index caught was recovered
+ * from (an equation block's solver tried again and the residual succeeded):
+ * its text is no cause of a later failure. A shallower try point ending
+ * says nothing of it: the block below may have given up and returned an
+ * error code, whose cause the text still is. */
+static inline void qel_try_completed(qel_t* qel, int depth) {
+    if (qel->thrown_error[0] != '\0' && qel->thrown_error_try == depth) {
+        qel->thrown_error[0] = '\0';
+        qel->thrown_error_try = -1;
+    }
+}
+
 /* Runs `body` (a statement) under a try point of qel. `result` (a volatile
  * int lvalue) receives -1 when a throw ended the body; the body sets it
  * itself on the direct path. */
@@ -41,6 +54,7 @@ void qel_resume_try(qel_t* qel, int depth);
         int qel_try_depth_ = qel_prepare_try(qel);           \
         if (setjmp((qel)->try_location[qel_try_depth_]) == 0) { \
             body;                                            \
+            qel_try_completed((qel), qel_try_depth_);        \
         } else {                                             \
             qel_resume_try((qel), qel_try_depth_);           \
             (result) = -1;                                   \
@@ -49,10 +63,12 @@ void qel_resume_try(qel_t* qel, int depth);
     } while (0)
 
 /* Resumes at the innermost open try point of the current instance; returns
- * only when there is none. */
+ * only when there is none. A throw without text is a failure of its own
+ * (nothing rethrows a caught one): it clears the instance's thrown error. */
 void qel_throw(void);
 /* Keeps `msg` (without its trailing line breaks) as the current
- * instance's thrown error, then throws as qel_throw does. */
+ * instance's thrown error, with the index of the try point it resumes at,
+ * then resumes there. */
 void qel_throw_error(const char* msg);
 
 int qel_generic_func(qel_t* qel, qel_generic_func_t func);

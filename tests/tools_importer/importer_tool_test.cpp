@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -424,6 +425,95 @@ TEST(ImporterTool, CsvThatCannotBeWrittenFailsTheRun) {
         << text;
     unlink(err.c_str());
     rmdir(dir);
+}
+
+/* Runs the importer with `args` and answers its exit code, its standard
+ * error in `err_text`. */
+int run_plain(const std::vector<std::string>& args, std::string& err_text) {
+    char dir[] = "/tmp/qel_import_plain_XXXXXX";
+    EXPECT_NE(mkdtemp(dir), nullptr);
+    const std::string err = std::string(dir) + "/err.txt";
+    const pid_t pid = start(args, err);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    err_text = contents(err);
+    unlink(err.c_str());
+    rmdir(dir);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/* A CSV path that cannot be written is refused with the system's reason
+ * before the unit is loaded (the unit logs nothing), not after the run has
+ * been set up; a file the run could not start leaves no trace, and one
+ * that was there stays as it was. */
+TEST(ImporterTool, CsvThatCannotBeOpenedIsRefusedBeforeTheUnitIsLoaded) {
+    char dir[] = "/tmp/qel_import_open_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string d = dir;
+    const std::string locked = d + "/locked";
+    ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
+    struct Case {
+        std::string csv;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{d + "/missing/out.csv", "No such file or directory"},
+                               {d, "Is a directory"}};
+    /* The superuser writes where the mode forbids it. */
+    if (geteuid() != 0) cases.push_back({locked + "/out.csv", "Permission denied"});
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(run_plain({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", c.csv}, err), 1) << c.csv;
+        EXPECT_NE(err.find("qel_import: cannot write " + c.csv + ": " + c.reason), std::string::npos)
+            << c.csv << "\n" << err;
+        EXPECT_EQ(err.find("QELRuntime"), std::string::npos) << "the unit was loaded\n" << err;
+    }
+    /* Found out only once the unit runs: an existing file is left as it
+     * was, a new one is removed. */
+    const std::string kept = d + "/kept.csv";
+    std::ofstream(kept) << "earlier rows\n";
+    const std::string fresh = d + "/fresh.csv";
+    for (const std::string& csv : {kept, fresh}) {
+        std::string err;
+        EXPECT_EQ(run_plain({QEL_DECAY_FMU, "--stop-time", "0.1", "--output", "99999", "--csv", csv},
+                            err),
+                  1)
+            << err;
+        EXPECT_NE(err.find("qel_import: cannot read 99999 from the unit"), std::string::npos) << err;
+    }
+    EXPECT_EQ(contents(kept), "earlier rows\n");
+    EXPECT_NE(access(fresh.c_str(), F_OK), 0);
+    unlink(kept.c_str());
+    rmdir(locked.c_str());
+    rmdir(dir);
+}
+
+/* Far from 0 the times are spaced wider than a short step: a step that
+ * cannot move the start time is refused before the unit is loaded, and a
+ * later communication point that would repeat the time ends the run with
+ * an error instead of a step of length 0 and a repeated row. */
+TEST(ImporterTool, RefusesCommunicationPointsThatCannotMoveTheTime) {
+    Outcome at_start = run({QEL_DECAY_FMU, "--start-time", "1e15", "--stop-time", "1000000000000001",
+                            "--step", "0.02"});
+    EXPECT_EQ(at_start.exit_code, 1) << at_start.err;
+    EXPECT_NE(at_start.err.find("qel_import: a step of 0.02 from the start time 1e+15 does not "
+                                "move the time"),
+              std::string::npos)
+        << at_start.err;
+    EXPECT_EQ(at_start.err.find("QELRuntime"), std::string::npos) << at_start.err;
+    EXPECT_FALSE(at_start.csv_created);
+
+    /* The spacing at 1e15 is 0.125: 0.1 and 0.2 later the time moves, 0.3
+     * later it would stand at the time of 0.2 (t_terminate, 4, kept
+     * beyond the run). */
+    Outcome later = run({QEL_DECAY_FMU, "--start-time", "1e15", "--stop-time", "1000000000000001",
+                         "--step", "0.1", "--set", "4=1e20", "--output", "x"});
+    EXPECT_EQ(later.exit_code, 1) << later.err;
+    EXPECT_NE(later.err.find("qel_import: the communication point after t = 1000000000000000.2 "
+                             "does not move the time with a step of 0.1"),
+              std::string::npos)
+        << later.err;
+    ASSERT_EQ(later.rows.size(), 4u) << later.err;
+    EXPECT_EQ(later.rows[3].substr(0, later.rows[3].find(',')), "1000000000000000.2");
 }
 
 /* ---- An archive with an entry outside its tree ------------------------------ */

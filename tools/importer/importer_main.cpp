@@ -6,11 +6,15 @@
  * stop time (setting the connected inputs from the unit's own variables
  * before every step) and writes the chosen variables (by default the
  * unit's outputs) as CSV, each column headed by the variable's name. The
- * CSV is created only once the unit is initialized and every chosen
- * variable has been read from it. The unit's log goes through the FMI
- * logger to standard error, and so does the progress of the run. */
+ * CSV file is opened before the unit is loaded, so that one that cannot be
+ * written is refused at once with the system's reason, but it is emptied
+ * and written only once the unit is initialized and every chosen variable
+ * has been read from it; a run that fails before leaves no file it
+ * created. The unit's log goes through the FMI logger to standard error,
+ * and so does the progress of the run. */
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <math.h>
 #include <stdarg.h>
@@ -629,9 +633,71 @@ std::string csv_cell(const std::string& text) {
     return out + "\"";
 }
 
+/* The file the rows go to: standard output, or a file opened (created
+ * when missing) before the unit is loaded, so that a path that cannot be
+ * written fails the run at once with the system's reason. Nothing in it
+ * changes until `start` empties it for the header; a file this importer
+ * created is removed again when the run ends before that. */
+class CsvFile {
+public:
+    explicit CsvFile(const std::string& path) : path_(path) {}
+    CsvFile(const CsvFile&) = delete;
+    CsvFile& operator=(const CsvFile&) = delete;
+    ~CsvFile() {
+        if (out_ != nullptr) {
+            if (out_ != stdout) fclose(out_);
+        } else if (fd_ >= 0) {
+            close(fd_);
+            if (created_) unlink(path_.c_str());
+        }
+    }
+
+    const std::string& name() const {
+        static const std::string kStandardOutput = "standard output";
+        return path_.empty() ? kStandardOutput : path_;
+    }
+
+    /* Opens the file for writing; false with the reason in `error`. */
+    bool open(std::string& error) {
+        if (path_.empty()) return true;
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        created_ = fd_ >= 0;
+        if (fd_ < 0 && errno == EEXIST) {
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        }
+        if (fd_ < 0) {
+            error = "cannot write " + path_ + ": " + strerror(errno);
+            return false;
+        }
+        return true;
+    }
+
+    /* The stream for the rows, the file emptied first when it is a
+     * regular one; nullptr with the reason in `error`. */
+    FILE* start(std::string& error) {
+        if (path_.empty()) return out_ = stdout;
+        struct stat st;
+        if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd_, 0) != 0) {
+            error = "cannot write " + path_ + ": " + strerror(errno);
+            return nullptr;
+        }
+        out_ = fdopen(fd_, "w");
+        if (out_ == nullptr) {
+            error = "cannot write " + path_ + ": " + strerror(errno);
+        }
+        return out_;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool created_ = false;
+    FILE* out_ = nullptr;
+};
+
 /* The simulation proper, once the unit is loaded. */
 int simulate(const Options& o, const Functions& f, const ModelDescription& md,
-             const std::string& resources_uri) {
+             const std::string& resources_uri, CsvFile& csv) {
     std::string error;
     std::vector<Target> outputs;
     if (o.outputs.empty() || o.all_outputs) {
@@ -720,11 +786,8 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         }
     }
     FILE* out = nullptr;
-    if (result == 0) {
-        out = o.csv.empty() ? stdout : fopen(o.csv.c_str(), "w");
-        if (out == nullptr) {
-            stop("cannot write " + o.csv);
-        }
+    if (result == 0 && (out = csv.start(error)) == nullptr) {
+        stop(error);
     }
     /* Every row reaches the file as it is written: a run stopped from
      * outside keeps the rows computed before, and a file that cannot take
@@ -733,8 +796,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         if (!write_row(out, f, c, time, outputs, values)) {
             stop("reading the outputs failed");
         } else if (fflush(out) != 0) {
-            stop("cannot write " + (o.csv.empty() ? std::string("standard output") : o.csv) +
-                 ": " + strerror(errno));
+            stop("cannot write " + csv.name() + ": " + strerror(errno));
         }
     };
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
@@ -752,6 +814,13 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     const long steps = (long)ceil((o.stop_time - o.start_time) / o.step - 1e-9);
     for (long i = 0; result == 0 && i < steps; ++i) {
         const double next = i + 1 == steps ? o.stop_time : o.start_time + (double)(i + 1) * o.step;
+        if (!(next > t)) {
+            /* Times this far from 0 are spaced wider than the step. */
+            stop("the communication point after t = " + shortest(t) + " does not move the time " +
+                 "with a step of " + shortest(o.step) + ": the step is shorter than the spacing " +
+                 "of the times there");
+            break;
+        }
         const fmi2Status s = f.DoStep(c, t, next - t, fmi2True);
         if (s == fmi2Discard) {
             double reached = t;
@@ -781,9 +850,6 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         }
         f.FreeInstance(c);
     }
-    if (out != nullptr && out != stdout) {
-        fclose(out);
-    }
     return result;
 }
 
@@ -801,6 +867,10 @@ int main(int argc, char** argv) {
     if (!parse_options(argc, argv, o, error)) {
         fprintf(stderr, "qel_import: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    CsvFile csv(o.csv);
+    if (!csv.open(error)) {
+        return fail(error);
     }
     std::unique_ptr<qel_import::TempDir> temp;
     ModelDescription md;
@@ -863,12 +933,17 @@ int main(int argc, char** argv) {
     if (!(o.step > 0) || !(o.stop_time >= o.start_time)) {
         return fail("the step must be positive and the stop time not before the start time");
     }
+    if (o.stop_time > o.start_time && !(o.start_time + o.step > o.start_time)) {
+        return fail("a step of " + shortest(o.step) + " from the start time " +
+                    shortest(o.start_time) + " does not move the time: the times there are " +
+                    "spaced wider than the step, and every communication point would repeat it");
+    }
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         return fail(std::string("cannot load the unit: ") + dlerror());
     }
     Functions f;
-    int result = load(handle, f, error) ? simulate(o, f, md, file_uri(resources)) : fail(error);
+    int result = load(handle, f, error) ? simulate(o, f, md, file_uri(resources), csv) : fail(error);
     dlclose(handle);
     return result;
 }

@@ -251,6 +251,12 @@ int assertion_ends_it(qel_t*) {
 
 int block_gives_up(qel_t* qel) { return solve_block(qel, false); }
 
+int block_gives_up_then_internal_error(qel_t* qel) {
+    block_gives_up(qel);
+    qel_internal_error(qel, "bad state");
+    return 0;
+}
+
 int block_recovers_then_internal_error(qel_t* qel) {
     solve_block(qel, true);
     qel_internal_error(qel, "bad state");
@@ -263,8 +269,9 @@ int block_recovers_then_error_code(qel_t* qel) {
 }
 
 /* The error names the text of a throw as its cause while that throw is
- * what failed the evaluation; not once the block that caught it tried
- * again and succeeded, and a later failure of another kind ended it. */
+ * what failed the evaluation; not once a later failure of another kind
+ * ended it, whether the block that caught the throw tried again and
+ * succeeded or gave up (a throw without text is a failure of its own). */
 TEST(Parameters, FailedEvaluationNamesTheThrownErrorOnlyWhenItIsTheCause) {
     const struct {
         const char* name;
@@ -275,6 +282,8 @@ TEST(Parameters, FailedEvaluationNamesTheThrownErrorOnlyWhenItIsTheCause) {
          "start values: h must be positive</DependentParametersEvaluationFailed>"},
         {"a block gives up after an assertion", block_gives_up,
          "start values: h must be positive</DependentParametersEvaluationFailed>"},
+        {"a block gives up, then an internal error", block_gives_up_then_internal_error,
+         "start values</DependentParametersEvaluationFailed>"},
         {"a recovered block, then an internal error", block_recovers_then_internal_error,
          "start values</DependentParametersEvaluationFailed>"},
         {"a recovered block, then an error code", block_recovers_then_error_code,

@@ -1,9 +1,13 @@
 /* The vehicle's whole manoeuvre, 0 to 25 s, with the driver's loop closed
  * only every 0.2, 0.5, 1 or 2.5 s, or once, at the start of a single step
  * of 25 s; each also with the integrator's relative tolerance _cs_rel_tol
- * at 1e-8 instead of 1e-6. The integrator's internal steps must never
+ * at 1e-8 instead of 1e-6, and at 1e-10 in steps of 2.5 s and 1e-12 in
+ * steps of 1 s. The integrator's internal steps must never be taken for a
  * crawl: every 2,000 of them within a communication step must cover at
- * least 0.04 s, a mean step of 2e-5 s, which no ordinary run comes near.
+ * least 0.04 s at 1e-6, a mean step of 2e-5 s, and less at a tighter
+ * tolerance, whose steps are finer (1.9e-3 s at 1e-10, 4e-4 s at 1e-12);
+ * no ordinary run comes near. The restarts after every communication
+ * point, slow at the finest tolerances, come nearest.
  * With the commands held that long the loop itself is another one (at
  * 1 s the car overshoots the desired speed and leaves the road), so only
  * the run is judged: it reaches 25 s through every point of its grid, with
@@ -73,7 +77,8 @@ TEST_P(Zolmar5LongSteps, ManoeuvreRunsToItsEnd) {
     }
 }
 
-/* Named by the step, with "_tol1e_8" for the finer tolerance: 2_5s_tol1e_8. */
+/* Named by the step, and by a tolerance other than the default:
+ * 2_5s_tol1e_8. */
 std::string case_name(const ::testing::TestParamInfo<LongSteps>& info) {
     std::string name = std::to_string(info.param.step);
     name = name.substr(0, name.find_last_not_of('0') + 1);
@@ -81,7 +86,11 @@ std::string case_name(const ::testing::TestParamInfo<LongSteps>& info) {
     for (char& ch : name) {
         if (ch == '.') ch = '_';
     }
-    return name + "s" + (info.param.rel_tol == 1e-6 ? "" : "_tol1e_8");
+    name += "s";
+    if (info.param.rel_tol != 1e-6) {
+        name += "_tol1e_" + std::to_string(lround(-log10(info.param.rel_tol)));
+    }
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(CommunicationSteps, Zolmar5LongSteps,
@@ -89,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(CommunicationSteps, Zolmar5LongSteps,
                                            LongSteps{1.0, 1e-6}, LongSteps{2.5, 1e-6},
                                            LongSteps{25.0, 1e-6}, LongSteps{0.2, 1e-8},
                                            LongSteps{0.5, 1e-8}, LongSteps{1.0, 1e-8},
-                                           LongSteps{2.5, 1e-8}, LongSteps{25.0, 1e-8}),
+                                           LongSteps{2.5, 1e-8}, LongSteps{25.0, 1e-8},
+                                           LongSteps{2.5, 1e-10}, LongSteps{1.0, 1e-12}),
                          case_name);
 
 }  // namespace

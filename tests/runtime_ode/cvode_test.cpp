@@ -100,6 +100,53 @@ TEST(Cvode, FailingRightHandSideIsReported) {
     EXPECT_TRUE(ode.log.contains("Failed to calculate the next step. Returned with"));
 }
 
+/* A failed step names the options that may have caused it: a relative
+ * tolerance beyond what doubles resolve (CVODE asks for less accuracy, or
+ * the absolute tolerances derived from it vanish), or the experimental
+ * mode in which a changed input does not restart the integrator; and
+ * neither when they are not in play. */
+TEST(Cvode, AFailedStepNamesTheOptionsThatMayHaveCausedIt) {
+    const char* const kTooMuchAccuracy =
+        "The relative tolerance _cs_rel_tol of <value name=\"rel_tol\">";
+    const char* const kExperimental = "The option _cs_experimental_mode is 1: a changed input does "
+                                      "not restart the integrator, which suits inputs that change "
+                                      "smoothly";
+    const struct {
+        const char* name;
+        double rel_tol;
+        bool experimental;
+        bool rhs_fails;
+        const char* expected; /* or none */
+    } kCases[] = {
+        {"too much accuracy", 1e-300, false, false,
+         "asks for more accuracy than the arithmetic of doubles gives: choose a larger one."},
+        {"absolute tolerances of zero", 4.9406564584124654e-324, false, false,
+         "is so small that the absolute tolerances derived from it are zero: choose a larger one."},
+        {"experimental mode", 1e-6, true, true, kExperimental},
+        {"neither", 1e-6, false, true, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TestOde ode(2, 0);
+        ode.problem->states[1] = 0.0;
+        qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE, 0.1, c.rel_tol);
+        ASSERT_NE(s, nullptr);
+        if (c.experimental) s->experimental_mode = qel_cs_experimental_no_reinit_for_input_change;
+        if (c.rhs_fails) {
+            ode.problem->ode_callbacks.rhs_func = [](double, double*, double*, qel_ode_sizes_t,
+                                                     void*) { return -1; };
+        }
+        EXPECT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_ERROR);
+        EXPECT_TRUE(ode.log.contains("Failed to calculate the next step. Returned with"))
+            << ode.log.text();
+        if (c.expected != nullptr) {
+            EXPECT_TRUE(ode.log.contains(c.expected)) << ode.log.text();
+        }
+        EXPECT_EQ(ode.log.contains(kTooMuchAccuracy), c.rel_tol < 1e-100) << ode.log.text();
+        EXPECT_EQ(ode.log.contains("_cs_experimental_mode"), c.experimental) << ode.log.text();
+    }
+}
+
 TEST(Cvode, ReleaseWritesTheStatistics) {
     TestOde ode(1, 0);
     qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
@@ -140,18 +187,21 @@ double logged_value(const TestOde& ode, const char* name) {
     return at == std::string::npos ? NAN : strtod(text.c_str() + at + key.size(), nullptr);
 }
 
-/* x'' = -w^2 x, with w = 1e5 (a period of 63 us) from `fast_from` on and
- * w = 100 before: at the tolerance the fast oscillation takes steps near a
- * microsecond, far below the mean step of 2e-5 s a window of 2,000 steps
- * must reach. The states are named x and v. */
+/* x'' = -w^2 x, with w = `fast` (by default 1e5, a period of 63 us) from
+ * `fast_from` on and w = 100 before: at the default tolerance the fast
+ * oscillation takes steps near a microsecond, far below the mean step of
+ * 2e-5 s a window of 2,000 steps must reach. The states are named x and
+ * v. */
 struct Oscillator {
-    explicit Oscillator(double fast_from) : ode(2, 0) {
+    explicit Oscillator(double fast_from, double fast = 1e5) : ode(2, 0) {
         ode.t_root = fast_from;
+        ode.k = fast; /* the rate of the test's own decay, unused here */
         ode.problem->states[0] = 1.0;
         ode.problem->states[1] = 0.0;
         ode.problem->ode_callbacks.rhs_func = [](double t, double* y, double* dy, qel_ode_sizes_t,
                                                  void* data) {
-            const double w = t >= ((TestOde*)data)->t_root ? 1e5 : 1e2;
+            const TestOde* o = (const TestOde*)data;
+            const double w = t >= o->t_root ? o->k : 1e2;
             dy[0] = y[1];
             dy[1] = -w * w * y[0];
             return 0;
@@ -206,6 +256,48 @@ TEST(Cvode, StepsAtAnOrdinaryPaceRunOnInCallsOfAnyLength) {
         EXPECT_EQ(ode.problem->time, 5.0);
         EXPECT_GT(ode.completed_steps, 2000);
         EXPECT_NEAR(ode.problem->states[0], cos(500.0), 1e-2);
+    }
+}
+
+/* A tighter tolerance makes the steps of a sane run finer, and the least
+ * advance of a window follows it below the default 1e-6, with the cube
+ * root of the tolerance's ratio to 1e-6, and never rises above 0.04 s.
+ * An oscillation at w = 3000 covers less than 0.04 s in some windows at
+ * 1e-9 and 1e-12 and runs on; the fast one still crawls at every
+ * tolerance, and the message names the tolerance and the least advance
+ * that follows from it. */
+TEST(Cvode, TheLeastAdvanceOfAWindowFollowsATighterTolerance) {
+    const struct {
+        double rel_tol;
+        double least_advance;
+    } kCases[] = {{1e-3, 0.04}, {1e-6, 0.04}, {1e-9, 0.004}, {1e-12, 0.0004}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.rel_tol);
+        Oscillator fast(0.0);
+        qel_ode_solver_t* s = fast.ode.solver(QEL_ODE_CVODE, 0.1, c.rel_tol);
+        EXPECT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_ERROR);
+        EXPECT_EQ(s->internal_steps, 2000);
+        EXPECT_NEAR(logged_value(fast.ode, "least_advance") / c.least_advance, 1.0, 1e-5)
+            << fast.ode.log.text();
+        EXPECT_NEAR(logged_value(fast.ode, "smallest_mean_h") / (c.least_advance / 2000), 1.0, 1e-5);
+        EXPECT_EQ(logged_value(fast.ode, "rel_tol"), c.rel_tol);
+        EXPECT_TRUE(fast.ode.log.contains(
+            "at the relative tolerance _cs_rel_tol of <value name=\"rel_tol\">"));
+        EXPECT_TRUE(fast.ode.log.contains(
+            "A relative tolerance far tighter than the model needs also makes the steps finer."));
+        if (c.rel_tol >= 1e-6) continue;
+
+        Oscillator moderate(0.0, 3000.0);
+        TestOde& ode = moderate.ode;
+        s = ode.solver(QEL_ODE_CVODE, 0.1, c.rel_tol);
+        ASSERT_EQ(qel_ode_solver_solve(s, 0.5), QEL_ODE_OK) << ode.log.text();
+        double least_covered = INFINITY;
+        for (size_t end = 2000; end <= ode.step_times.size(); end += 2000) {
+            const double from = end == 2000 ? 0.0 : ode.step_times[end - 2001];
+            least_covered = fmin(least_covered, ode.step_times[end - 1] - from);
+        }
+        EXPECT_LT(least_covered, 0.04);
+        EXPECT_GT(least_covered, 4 * c.least_advance);
     }
 }
 

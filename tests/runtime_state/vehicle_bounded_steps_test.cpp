@@ -5,7 +5,8 @@
  * place (no progress), or they crawl, 2,000 internal steps covering less
  * than 0.04 s, and the message names the states that hold them down. The
  * end comes as soon in one communication step of 25 s, or of 1 s, as in
- * steps of 0.02 s. Without it some of them ran for hours: a start height
+ * steps of 0.02 s, and at an integrator tolerance of 1e-10, whose least
+ * advance is smaller, as at the default 1e-6. Without it some of them ran for hours: a start height
  * of 0 steps at about 5e-11 s, a tyre stiffness of 2500 instead of 250000
  * or a wheel mass given in grams needed minutes for every step of 0.02 s,
  * and so did a saved state in which a wheel spins at 1e10 rad/s. */
@@ -30,6 +31,9 @@ using namespace zolmar5_entries;
 
 const double kWithinSeconds = 60.0 * kSlowdown;
 
+/* _cs_rel_tol */
+const fmi2ValueReference kRelativeTolerance = 5971;
+
 const char* const kTooManySteps = "The communication step takes too many internal steps: ";
 const char* const kNoProgress = "The integration makes no progress: ";
 
@@ -51,6 +55,8 @@ struct Hostile {
     int damaged_state;
     /* How the run ends. */
     const char* message;
+    /* _cs_rel_tol, when not the default. */
+    double rel_tol = 0;
 };
 
 void PrintTo(const Hostile& h, std::ostream* out) { *out << h.name; }
@@ -63,6 +69,8 @@ const Hostile kHostile[] = {
     /* vehicle.chassis.wheel_1.forces.CZ, 250000 N/m; also in steps of 1 s. */
     {"TyreStiffness2500", 4509, 2500.0, true, 1.0, 0.02, 0, 0, kTooManySteps},
     {"TyreStiffness2500InStepsOf1s", 4509, 2500.0, true, 25.0, 1.0, 0, 0, kTooManySteps},
+    {"TyreStiffness2500InStepsOf1sAt1e_10", 4509, 2500.0, true, 25.0, 1.0, 0, 0, kTooManySteps,
+     1e-10},
     /* The mass of wheel 1, 20 kg, given in grams. */
     {"WheelMassInGrams", 4702, 20000.0, true, 1.0, 0.02, 0, 0, kTooManySteps},
     /* vehicle.chassis.body.massProperties.body.I_11, without the loop. */
@@ -86,10 +94,11 @@ UnitSpec vehicle(const Hostile& h) {
     u.step = h.step;
     if (h.loop_closed) u.coupling = driver_coupling();
     if (h.parameter != 0) {
-        const fmi2ValueReference vr = h.parameter;
-        const double value = h.value;
-        u.prepare = [vr, value](const UnitFunctions& f, fmi2Component c) {
-            return f.SetReal(c, &vr, 1, &value);
+        const fmi2ValueReference vr[2] = {h.parameter, kRelativeTolerance};
+        const double value[2] = {h.value, h.rel_tol};
+        const size_t n = h.rel_tol > 0 ? 2 : 1;
+        u.prepare = [vr, value, n](const UnitFunctions& f, fmi2Component c) {
+            return f.SetReal(c, vr, n, value);
         };
     }
     return u;
@@ -145,6 +154,9 @@ TEST_P(VehicleBoundedSteps, EndsWithinAMinuteWithAnErrorThatSaysWhy) {
         EXPECT_TRUE(run.importer().logged("<value name=\"mean_h\">")) << log_excerpt(run.importer());
         EXPECT_TRUE(run.importer().logged("<value name=\"t\">")) << log_excerpt(run.importer());
         EXPECT_TRUE(run.importer().logged("A parameter or start value may be mistyped"));
+        EXPECT_TRUE(run.importer().logged("at the relative tolerance _cs_rel_tol of <value "
+                                          "name=\"rel_tol\">"))
+            << log_excerpt(run.importer());
         EXPECT_TRUE(run.importer().logged("<value name=\"state\">\"vehicle.")) << log_excerpt(run.importer());
     }
 }

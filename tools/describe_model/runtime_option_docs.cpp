@@ -17,7 +17,7 @@ const EnumerationType kSolver = {"CoSimulationSolver", "integrator of the co-sim
 
 const EnumerationItem kCsModeItems[] = {
     {"None", 0, "the integrator restarts when an input changes"},
-    {"NoReinitForInputChange", 1, "a changed input does not restart the integrator"},
+    {"NoReinitForInputChange", 1, "a changed input does not restart the integrator: this suits inputs that change smoothly; inputs that jump between communication steps, as a master's often do, may make the integrator fail"},
 };
 const EnumerationType kCsMode = {"CoSimulationExperimentalMode",
                                  "experimental behaviour of the co-simulation stepping",
@@ -92,7 +92,7 @@ const RuntimeOptionDoc kDocs[] = {
     {"_block_jacobian_check_tol", "relative tolerance of the block Jacobian check", "1", nullptr},
     {"_block_solver_experimental_mode", "experimental features of the block solver, a sum of flags: 1 steepest descent, 2 steepest descent first, 4 Brent, 8 LU through SUNDIALS, 16 Brent with Newton, 32 active bounds threshold, 64 Broyden with zeros, 2048 sparse Broyden, 4096 modified BFGS; 0 none", nullptr, nullptr},
     {"_block_solver_profiling", "measure the time spent in each equation block", nullptr, nullptr},
-    {"_cs_experimental_mode", "experimental behaviour of the co-simulation stepping", nullptr, &kCsMode},
+    {"_cs_experimental_mode", "experimental behaviour of the co-simulation stepping; 1 keeps the integrator going when an input changes, which suits only inputs that change smoothly", nullptr, &kCsMode},
     {"_cs_profiling", "measure the time spent in the co-simulation steps", nullptr, nullptr},
     {"_cs_rel_tol", "relative tolerance of the CVODE integrator", "1", nullptr},
     {"_cs_solver", "integrator of the co-simulation unit", nullptr, &kSolver},

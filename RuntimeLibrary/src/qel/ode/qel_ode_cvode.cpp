@@ -112,6 +112,51 @@ qel_ode_status_t solve_failed(qel_log_t* log, const char* message, int flag) {
     return QEL_ODE_ERROR;
 }
 
+/* Whether an absolute tolerance derived from the relative one is zero:
+ * CVODE then refuses to weigh the errors of a state at zero. */
+bool absolute_tolerance_vanishes(const qel_ode_cvode_t* cvode) {
+    const double* atol = N_VGetArrayPointer(cvode->atol);
+    const sunindextype n = N_VGetLength(cvode->atol);
+    for (sunindextype i = 0; i < n; ++i) {
+        if (!(atol[i] > 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/* Logs a failed step of CVODE with the causes the unit's options may have
+ * given it: a relative tolerance beyond what doubles resolve, and the
+ * experimental mode in which a changed input does not restart the
+ * integrator. */
+qel_ode_status_t step_failed(qel_ode_solver_t* solver, int flag) {
+    const qel_ode_cvode_t* cvode = record_of(solver);
+    qel_log_t* log = solver->ode_problem->log;
+    const qel_log_node_t node = qel_log_enter_(log, logError, "Error");
+    qel_log_fmt_(log, node, logError, "Failed to calculate the next step. Returned with <error_flag: %d>.",
+                 flag);
+    if (flag == CV_TOO_MUCH_ACC) {
+        qel_log_fmt_(log, node, logError,
+                     " The relative tolerance _cs_rel_tol of <rel_tol: %g> asks for more accuracy "
+                     "than the arithmetic of doubles gives: choose a larger one.",
+                     cvode->rtol);
+    } else if (flag == CV_ILL_INPUT && absolute_tolerance_vanishes(cvode)) {
+        qel_log_fmt_(log, node, logError,
+                     " The relative tolerance _cs_rel_tol of <rel_tol: %g> is so small that the "
+                     "absolute tolerances derived from it are zero: choose a larger one.",
+                     cvode->rtol);
+    }
+    if (solver->experimental_mode == qel_cs_experimental_no_reinit_for_input_change) {
+        qel_log_comment_(log, logError,
+                         " The option _cs_experimental_mode is 1: a changed input does not restart "
+                         "the integrator, which suits inputs that change smoothly; inputs that jump "
+                         "between communication steps, as a master's often do, may be the cause. "
+                         "Without the option (0) every changed input restarts the integrator.");
+    }
+    qel_log_leave(log, node);
+    return QEL_ODE_ERROR;
+}
+
 /* Steps in a row without progress before a call gives up. Steps that have
  * fallen below the rounding of the time do not grow back: the time stalls
  * for good. The count spares only a lone short step, such as one cut by
@@ -221,9 +266,10 @@ void log_limiting_states(qel_ode_solver_t* solver, qel_log_node_t node) {
 
 /* Counts the step just taken into the crawl check's window. When the
  * window is full and the step did not end the call, the window's steps
- * must have covered its least advance: answers true (after logging how
- * far the call came, at what pace, and which states held it back) when
- * they did not, and opens the next window when they did. */
+ * must have covered the least advance of the integrator's tolerance:
+ * answers true (after logging how far the call came, at what pace, what
+ * may cause it and which states held it back) when they did not, and
+ * opens the next window when they did. */
 bool crawling(qel_ode_solver_t* solver) {
     qel_ode_problem_t* problem = solver->ode_problem;
     const double t = problem->time;
@@ -231,7 +277,8 @@ bool crawling(qel_ode_solver_t* solver) {
         return false;
     }
     const double covered = t - solver->window_start;
-    if (covered >= qel_ode_crawl_window_advance) {
+    const double least_advance = qel_ode_crawl_least_advance(solver->rel_tol);
+    if (covered >= least_advance) {
         solver->window_start = t;
         solver->window_steps = 0;
         return false;
@@ -244,12 +291,14 @@ bool crawling(qel_ode_solver_t* solver) {
                  "<final_time: %g>. Its last <window_steps: %d> steps covered <covered: %g> from "
                  "<window_start: %g>, a mean step size of <mean_h: %g>, where any run of that "
                  "many steps must cover at least <least_advance: %g> (a mean step size of "
-                 "<smallest_mean_h: %g>). A parameter or start value may be mistyped, or a "
-                 "restored state damaged.",
+                 "<smallest_mean_h: %g>) at the relative tolerance _cs_rel_tol of "
+                 "<rel_tol: %g>. A parameter or start value may be mistyped, or a restored "
+                 "state damaged. A relative tolerance far tighter than the model needs also "
+                 "makes the steps finer.",
                  solver->internal_steps, solver->call_start, t, solver->call_end,
                  solver->window_steps, covered, solver->window_start,
-                 covered / solver->window_steps, qel_ode_crawl_window_advance,
-                 qel_ode_smallest_mean_step);
+                 covered / solver->window_steps, least_advance,
+                 least_advance / qel_ode_crawl_window, solver->rel_tol);
     log_limiting_states(solver, node);
     qel_log_leave(log, node);
     return true;
@@ -396,8 +445,7 @@ qel_ode_status_t qel_ode_cvode_solve(qel_ode_solver_t* solver, double tend, int 
         realtype reached = from;
         flag = CVode(cvode->cvode_mem, tend, cvode->y_work, &reached, CV_ONE_STEP);
         if (flag < 0) {
-            return solve_failed(log, "Failed to calculate the next step. Returned with <error_flag: %d>",
-                                flag);
+            return step_failed(solver, flag);
         }
         if (solver->internal_steps < INT_MAX) {
             ++solver->internal_steps;

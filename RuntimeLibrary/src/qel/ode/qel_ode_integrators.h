@@ -20,19 +20,38 @@ inline double qel_ode_time_rounding(double t, double tend) {
 }
 
 /* A crawl of the integrator: `qel_ode_crawl_window` internal steps in a
- * row that cover less than `qel_ode_crawl_window` times
- * `qel_ode_smallest_mean_step` of simulated time, which ends the call of
- * the solver loop with an error. The windows are counted from the call's
+ * row that cover less than the least advance, which ends the call of the
+ * solver loop with an error. The windows are counted from the call's
  * start across the integrator's restarts at events, so that a call ends
  * within two windows of the crawl's start whatever its length, and a call
- * shorter than a window's least advance ends after one window. The
- * vehicle model's manoeuvre never steps that finely; a run that does (a
- * mistyped parameter, a damaged saved state) could take hours to end.
- * The fixed-step integrators take the number of steps their step size
- * gives, and are not checked. */
+ * shorter than a window's least advance ends after one window.
+ *
+ * At the default relative tolerance 1e-6 and above, the least advance is
+ * `qel_ode_crawl_window` times `qel_ode_smallest_mean_step`, 0.04 s. A
+ * tighter tolerance makes the steps of a sane run finer too: BDF steps
+ * shrink roughly as a power of the tolerance, the cube root at order 2.
+ * Below 1e-6 the least advance therefore shrinks with the cube root of
+ * rel_tol / 1e-6: 8.6e-3 s at 1e-8, 1.9e-3 s at 1e-10, 4e-4 s at 1e-12.
+ * The vehicle model's manoeuvre covers more than ten times that in every
+ * window at each of these tolerances, in every communication step tried,
+ * while its mistyped values cover a thousandth of it or less; such a run
+ * (or a damaged saved state) could otherwise take hours to end. The fixed-step
+ * integrators take the number of steps their step size gives, and are not
+ * checked. */
 inline constexpr int qel_ode_crawl_window = 2000;
 inline constexpr double qel_ode_smallest_mean_step = 2e-5;
-inline constexpr double qel_ode_crawl_window_advance = qel_ode_crawl_window * qel_ode_smallest_mean_step;
+inline constexpr double qel_ode_crawl_reference_tolerance = 1e-6;
+inline constexpr double qel_ode_crawl_tolerance_power = 1.0 / 3.0;
+
+/* The time a window of the crawl check must cover at the relative
+ * tolerance `rel_tol`. */
+inline double qel_ode_crawl_least_advance(double rel_tol) {
+    const double advance = qel_ode_crawl_window * qel_ode_smallest_mean_step;
+    if (!(rel_tol < qel_ode_crawl_reference_tolerance)) {
+        return advance;
+    }
+    return advance * pow(rel_tol / qel_ode_crawl_reference_tolerance, qel_ode_crawl_tolerance_power);
+}
 
 /* CVODE: variable-order BDF with Newton iteration on a dense Jacobian and
  * root finding on the event indicators. */

@@ -6,10 +6,11 @@
  * than 0.04 s, and the message names the states that hold them down. The
  * end comes as soon in one communication step of 25 s, or of 1 s, as in
  * steps of 0.02 s, and at an integrator tolerance of 1e-10, whose least
- * advance is smaller, as at the default 1e-6. Without it some of them ran for hours: a start height
- * of 0 steps at about 5e-11 s, a tyre stiffness of 2500 instead of 250000
- * or a wheel mass given in grams needed minutes for every step of 0.02 s,
- * and so did a saved state in which a wheel spins at 1e10 rad/s. */
+ * advance is smaller, as at the default 1e-6. Without it some of them ran
+ * for hours: a start height of 0 steps at about 5e-11 s, a tyre stiffness
+ * of 2500 instead of 250000 or a wheel mass given in grams needed minutes
+ * for every step of 0.02 s, and so did a saved state in which a wheel
+ * spins at 1e10 rad/s. */
 #include <gtest/gtest.h>
 
 #include <math.h>

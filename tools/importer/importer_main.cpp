@@ -666,7 +666,7 @@ public:
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
         }
         if (fd_ < 0) {
-            error = "cannot write " + path_ + ": " + strerror(errno);
+            error = failure();
             return false;
         }
         return true;
@@ -678,15 +678,18 @@ public:
         if (path_.empty()) return out_ = stdout;
         struct stat st;
         if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd_, 0) != 0) {
-            error = "cannot write " + path_ + ": " + strerror(errno);
+            error = failure();
             return nullptr;
         }
         out_ = fdopen(fd_, "w");
         if (out_ == nullptr) {
-            error = "cannot write " + path_ + ": " + strerror(errno);
+            error = failure();
         }
         return out_;
     }
+
+    /* What a failed write of the file says: its name and errno's reason. */
+    std::string failure() const { return "cannot write " + name() + ": " + strerror(errno); }
 
 private:
     std::string path_;
@@ -796,7 +799,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         if (!write_row(out, f, c, time, outputs, values)) {
             stop("reading the outputs failed");
         } else if (fflush(out) != 0) {
-            stop("cannot write " + csv.name() + ": " + strerror(errno));
+            stop(csv.failure());
         }
     };
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);

@@ -35,9 +35,9 @@ inline double qel_ode_time_rounding(double t, double tend) {
  * The vehicle model's manoeuvre covers more than ten times that in every
  * window at each of these tolerances, in every communication step tried,
  * while its mistyped values cover a thousandth of it or less; such a run
- * (or a damaged saved state) could otherwise take hours to end. The fixed-step
- * integrators take the number of steps their step size gives, and are not
- * checked. */
+ * (or a damaged saved state) could otherwise take hours to end. The
+ * fixed-step integrators take the number of steps their step size gives,
+ * and are not checked. */
 inline constexpr int qel_ode_crawl_window = 2000;
 inline constexpr double qel_ode_smallest_mean_step = 2e-5;
 inline constexpr double qel_ode_crawl_reference_tolerance = 1e-6;

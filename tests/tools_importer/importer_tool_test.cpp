@@ -237,6 +237,7 @@ TEST(ImporterTool, RefusesBadArguments) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {QEL_DECAY_FMU, "--step", "0"},
           {QEL_DECAY_FMU, "--stop-time", "ten"}, {QEL_DECAY_FMU, "--frobnicate", "1"},
+          {QEL_DECAY_FMU, "--start-time", "2", "--stop-time", "1"},
           {QEL_DECAY_FMU, "--tolerance", "small"}}) {
         Outcome r = run(args);
         EXPECT_EQ(r.exit_code, 2) << r.err;
@@ -307,16 +308,26 @@ TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
     const std::string text_so = std::string(dir) + "/notes.so";
     std::ofstream(text_fmu) << "not a unit\n";
     std::ofstream(text_so) << "not a unit\n";
-    const struct {
+    struct Case {
         std::string unit;
         std::string message;
-    } kCases[] = {
+    };
+    const Case kCases[] = {
         {text_fmu, text_fmu + " is not an FMU archive: it is not a zip file"},
         {text_so, text_so + " is neither an FMU archive (a zip file) nor a unit library"},
-        {std::string(dir) + "/missing.fmu", "cannot read the unit " + std::string(dir) + "/missing.fmu"},
-        {dir, std::string("cannot read the unit ") + dir},
+        {std::string(dir) + "/missing.fmu",
+         "cannot read the unit " + std::string(dir) + "/missing.fmu: No such file or directory"},
+        {dir, std::string("cannot read the unit ") + dir + ": Is a directory"},
     };
-    for (const auto& c : kCases) {
+    std::vector<Case> cases(std::begin(kCases), std::end(kCases));
+    /* The superuser reads what the mode forbids. */
+    const std::string unreadable = std::string(dir) + "/unreadable.fmu";
+    std::ofstream(unreadable) << "not readable\n";
+    chmod(unreadable.c_str(), 0);
+    if (geteuid() != 0) {
+        cases.push_back({unreadable, "cannot read the unit " + unreadable + ": Permission denied"});
+    }
+    for (const auto& c : cases) {
         Outcome r = run({c.unit, "--token", "d3ca70000000000000000000000000d1"});
         EXPECT_EQ(r.exit_code, 1) << c.unit;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.unit << "\n" << r.err;
@@ -324,6 +335,7 @@ TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
     }
     unlink(text_fmu.c_str());
     unlink(text_so.c_str());
+    unlink(unreadable.c_str());
     rmdir(dir);
 }
 
@@ -487,6 +499,51 @@ TEST(ImporterTool, CsvThatCannotBeOpenedIsRefusedBeforeTheUnitIsLoaded) {
     rmdir(dir);
 }
 
+/* An existing file is replaced from the first row on: a longer one keeps
+ * none of its lines. A link to a file not yet there is written through to
+ * its target, as a shell's redirection does, and a run that fails before
+ * its first row removes the target it created, not the link. */
+TEST(ImporterTool, CsvReplacesAnExistingFileAndWritesThroughALink) {
+    char dir[] = "/tmp/qel_import_replace_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string d = dir;
+    const std::string expected = "time,x\n0.0,1\n0.1,0.90483473651597535\n";
+    const std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1",
+                                           "--output", "x", "--csv"};
+    auto run_into = [&](const std::string& csv, std::vector<std::string> more = {}) {
+        std::vector<std::string> all = args;
+        all.push_back(csv);
+        all.insert(all.end(), more.begin(), more.end());
+        std::string err;
+        const int code = run_plain(all, err);
+        return code == 0 ? std::string() : err.empty() ? "failed" : err;
+    };
+
+    const std::string longer = d + "/longer.csv";
+    std::ofstream(longer) << std::string(40, 'x') << "\n" << expected << expected << "old row\n";
+    EXPECT_EQ(run_into(longer), "");
+    EXPECT_EQ(contents(longer), expected);
+
+    const std::string target = d + "/target.csv";
+    const std::string link = d + "/link.csv";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_EQ(run_into(link), "");
+    EXPECT_EQ(contents(target), expected);
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    unlink(target.c_str());
+    EXPECT_NE(run_into(link, {"--output", "99999"}).find("cannot read 99999 from the unit"),
+              std::string::npos);
+    EXPECT_NE(access(target.c_str(), F_OK), 0) << "the target it created is left";
+    ASSERT_EQ(lstat(link.c_str(), &st), 0) << "the link is gone";
+
+    unlink(link.c_str());
+    unlink(longer.c_str());
+    rmdir(dir);
+}
+
 /* Far from 0 the times are spaced wider than a short step: a step that
  * cannot move the start time is refused before the unit is loaded, and a
  * later communication point that would repeat the time ends the run with
@@ -514,6 +571,108 @@ TEST(ImporterTool, RefusesCommunicationPointsThatCannotMoveTheTime) {
         << later.err;
     ASSERT_EQ(later.rows.size(), 4u) << later.err;
     EXPECT_EQ(later.rows[3].substr(0, later.rows[3].find(',')), "1000000000000000.2");
+}
+
+/* A run that reaches its stop time succeeds wherever it starts: with a
+ * decimal stop time start + k step its last row stands at the stop time,
+ * written as given, and no time comes twice. Far from 0 the rounding of
+ * the stop time and of the points differs by more than a billionth of the
+ * step: at 1e5 in steps of 0.001, the point 100000.001 itself was followed
+ * by a second one at the same time. */
+TEST(ImporterTool, ARunToADecimalStopTimeEndsThereWhereverItStarts) {
+    const char* const kStarts[] = {"0", "1000", "100000", "1000000", "86400", "31536000",
+                                   "100000000"};
+    const struct {
+        const char* text;
+        long long units; /* the step in units of its last decimal */
+        int decimals;
+    } kSteps[] = {{"0.1", 1, 1}, {"0.02", 2, 2}, {"0.01", 1, 2}, {"0.005", 5, 3}, {"0.001", 1, 3}};
+    const int kPoints[] = {1, 2, 3, 5, 7, 10, 13, 20, 33, 50};
+    int failed = 0;
+    for (const char* start : kStarts) {
+        for (const auto& step : kSteps) {
+            for (const int k : kPoints) {
+                long long scale = 1;
+                for (int i = 0; i < step.decimals; ++i) scale *= 10;
+                const long long stop_units = atoll(start) * scale + k * step.units;
+                char stop[40];
+                snprintf(stop, sizeof stop, "%lld.%0*lld", stop_units / scale, step.decimals,
+                         stop_units % scale);
+                const std::string what = std::string("from ") + start + " to " + stop +
+                                         " in steps of " + step.text;
+                Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                                 "--start-time", start, "--stop-time", stop, "--step", step.text,
+                                 "--output", "14"});
+                std::vector<std::string> times;
+                for (size_t i = 1; i < r.rows.size(); ++i) {
+                    times.push_back(r.rows[i].substr(0, r.rows[i].find(',')));
+                }
+                bool increasing = true;
+                for (size_t i = 1; i < times.size(); ++i) {
+                    increasing = increasing && atof(times[i].c_str()) > atof(times[i - 1].c_str());
+                }
+                const bool ok = r.exit_code == 0 && times.size() == (size_t)k + 1 &&
+                                times.back() == stop && increasing;
+                EXPECT_TRUE(ok) << what << ": exit " << r.exit_code << ", " << times.size()
+                                << " times, the last " << (times.empty() ? "none" : times.back())
+                                << "\n" << r.err;
+                if (!ok && ++failed == 5) return;
+            }
+        }
+    }
+}
+
+/* A stop time between two points ends the run with a shorter step, also
+ * far from 0. */
+TEST(ImporterTool, AStopTimeOffTheStepsEndsWithAShorterStep) {
+    for (const char* start : {"0", "86400", "100000000"}) {
+        const std::string stop = std::string(start) + ".35";
+        Outcome r = run({QEL_DECAY_FMU, "--start-time", start, "--stop-time", stop, "--step", "0.1",
+                         "--output", "x"});
+        ASSERT_EQ(r.exit_code, 0) << start << "\n" << r.err;
+        std::vector<std::string> times;
+        for (size_t i = 1; i < r.rows.size(); ++i) {
+            times.push_back(r.rows[i].substr(0, r.rows[i].find(',')));
+        }
+        const std::string s = start;
+        EXPECT_EQ(times,
+                  (std::vector<std::string>{s + ".00", s + ".10", s + ".20", s + ".30", stop}));
+    }
+}
+
+/* What the importer cannot run is refused before the unit is loaded,
+ * naming what to change: a step count beyond what can be counted, and a
+ * stop time before the start time that came from the description's
+ * default experiment or the importer's own default. */
+TEST(ImporterTool, RefusesARunItCannotMakeBeforeTheUnitIsLoaded) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } kCases[] = {
+        {{QEL_DECAY_FMU, "--step", "1e-300"},
+         "qel_import: a step of 1e-300 from 0 to 1 makes 1e+300 communication steps, more than "
+         "can be run (at most 2^53): choose a longer step"},
+        {{QEL_DECAY_FMU, "--stop-time", "1e300", "--step", "1e-3"},
+         "a step of 0.001 from 0 to 1e+300 makes 1e+303 communication steps"},
+        {{QEL_DECAY_FMU, "--start-time", "-1.7e308", "--stop-time", "1.7e308", "--step", "1e300"},
+         "makes inf communication steps"},
+        {{QEL_DECAY_FMU, "--start-time", "3"},
+         "qel_import: the stop time 1 (from the model description's default experiment) lies "
+         "before the start time 3: give --stop-time"},
+        {{QEL_DECAY_FMU, "--stop-time", "-1"},
+         "qel_import: the stop time -1 lies before the start time 0 (from the model "
+         "description's default experiment): give --start-time"},
+        {{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--start-time", "20"},
+         "qel_import: the stop time 10 (qel_import's default) lies before the start time 20: "
+         "give --stop-time"},
+    };
+    for (const auto& c : kCases) {
+        Outcome r = run(c.args);
+        EXPECT_EQ(r.exit_code, 1) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("QELRuntime"), std::string::npos) << "the unit was loaded\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << c.message;
+    }
 }
 
 /* ---- An archive with an entry outside its tree ------------------------------ */

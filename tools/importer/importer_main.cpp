@@ -9,9 +9,10 @@
  * CSV file is opened before the unit is loaded, so that one that cannot be
  * written is refused at once with the system's reason, but it is emptied
  * and written only once the unit is initialized and every chosen variable
- * has been read from it; a run that fails before leaves no file it
- * created. The unit's log goes through the FMI logger to standard error,
- * and so does the progress of the run. */
+ * has been read from it; a run that fails before then removes a file it
+ * created, and leaves one that was there as it was. The unit's log goes
+ * through the FMI logger to standard error, and so does the progress of
+ * the run. */
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 #include <ctype.h>
+#include <float.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -237,8 +239,14 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         error = "no unit given";
         return false;
     }
-    if (!(o.step > 0) || !(o.stop_time >= o.start_time)) {
-        error = "the step must be positive and the stop time not before the start time";
+    /* Values left open are checked once the unit's description has given
+     * its defaults. */
+    if (o.step_given && !(o.step > 0)) {
+        error = "the step must be positive";
+        return false;
+    }
+    if (o.start_given && o.stop_given && !(o.stop_time >= o.start_time)) {
+        error = "the stop time must not lie before the start time";
         return false;
     }
     return true;
@@ -267,11 +275,20 @@ std::string file_uri(const std::string& path) {
 /* What a unit file is, by its first bytes. */
 enum class UnitKind { Missing, Archive, Library, Other };
 
-UnitKind unit_kind(const std::string& path) {
+/* Missing comes with the system's reason in `reason`. */
+UnitKind unit_kind(const std::string& path, std::string& reason) {
     struct stat st;
-    FILE* file = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? fopen(path.c_str(), "rb")
-                                                                     : nullptr;
+    if (stat(path.c_str(), &st) != 0) {
+        reason = strerror(errno);
+        return UnitKind::Missing;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode) ? strerror(EISDIR) : "not a regular file";
+        return UnitKind::Missing;
+    }
+    FILE* file = fopen(path.c_str(), "rb");
     if (file == nullptr) {
+        reason = strerror(errno);
         return UnitKind::Missing;
     }
     unsigned char magic[4] = {0, 0, 0, 0};
@@ -481,13 +498,21 @@ bool write_value(const Functions& f, fmi2Component c, const Target& t, double va
     return s == fmi2OK || s == fmi2Warning;
 }
 
-/* The shortest text that reads back as `x` exactly. */
+/* The shortest text that reads back as `x` exactly; a whole number is
+ * written without an exponent where that is no longer (10, not 1e+01). */
 std::string shortest(double x) {
     char text[32];
     for (int digits = 1; digits <= 17; ++digits) {
         snprintf(text, sizeof text, "%.*g", digits, x);
         if (strtod(text, nullptr) == x) {
             break;
+        }
+    }
+    if (x == floor(x) && fabs(x) < 1e17) {
+        char whole[32];
+        snprintf(whole, sizeof whole, "%.0f", x);
+        if (strlen(whole) <= strlen(text)) {
+            return whole;
         }
     }
     return text;
@@ -536,6 +561,53 @@ TimeFormat time_format(double start, double step, double stop) {
     }
     return {most};
 }
+
+/* A time or the step as the messages name it: its value and, when the
+ * command line did not give it, where it came from. */
+std::string as_chosen(const char* what, double value, bool given, double described) {
+    std::string text = std::string(what) + " " + shortest(value);
+    if (!given) {
+        text += isfinite(described) ? " (from the model description's default experiment)"
+                                    : " (qel_import's default)";
+    }
+    return text;
+}
+
+/* The communication points of a run: start + k step for k = 1, 2, ...,
+ * computed from the start rather than accumulated, and last the stop
+ * time. A point that falls within rounding of the stop time is the stop
+ * time itself. The rounding allowed is a few units in the last place of
+ * the times, since far from 0 the span of a run carries their rounding
+ * (from 100000 to the stop time 100000.001 is 1.0000000038 steps of
+ * 0.001), but at least a billionth of the step and at most half of it. */
+struct CommunicationPoints {
+    /* Beyond this count the points' numbers are no longer exact as
+     * doubles, and some points would repeat. */
+    static constexpr double kMostPoints = 9007199254740992.0; /* 2^53 */
+
+    CommunicationPoints(double start, double step, double stop)
+        : start_(start), step_(step), stop_(stop) {
+        const double rounding = 4.0 * DBL_EPSILON * (fabs(start) + fabs(stop));
+        const double margin = fmin(0.5 * step, fmax(1e-9 * step, rounding));
+        count_ = stop > start ? fmax(1.0, ceil((stop - start - margin) / step)) : 0.0;
+    }
+
+    /* How many points follow the start; may exceed kMostPoints or be
+     * infinite, and then the run cannot be made. */
+    double count() const { return count_; }
+
+    /* The k-th point after the start, 1 <= k <= count(); `last` tells
+     * whether it is the stop time, the last one. */
+    double point(double k, bool& last) const {
+        const double t = start_ + k * step_;
+        last = k >= count_ || !(t < stop_);
+        return last ? stop_ : t;
+    }
+
+private:
+    double start_, step_, stop_;
+    double count_;
+};
 
 /* One row: the time, then the chosen variables, read from the unit first
  * so that a failed read writes nothing. */
@@ -634,10 +706,12 @@ std::string csv_cell(const std::string& text) {
 }
 
 /* The file the rows go to: standard output, or a file opened (created
- * when missing) before the unit is loaded, so that a path that cannot be
- * written fails the run at once with the system's reason. Nothing in it
- * changes until `start` empties it for the header; a file this importer
- * created is removed again when the run ends before that. */
+ * when missing, and through a link whose target is missing, as a shell's
+ * redirection does) before the unit is loaded, so that a path that cannot
+ * be written fails the run at once with the system's reason. Nothing in
+ * it changes until `start` empties it for the header; a file this
+ * importer created is removed again when the run ends with an error
+ * before that (a run killed before then leaves it empty). */
 class CsvFile {
 public:
     explicit CsvFile(const std::string& path) : path_(path) {}
@@ -648,7 +722,7 @@ public:
             if (out_ != stdout) fclose(out_);
         } else if (fd_ >= 0) {
             close(fd_);
-            if (created_) unlink(path_.c_str());
+            if (!created_.empty()) unlink(created_.c_str());
         }
     }
 
@@ -660,10 +734,23 @@ public:
     /* Opens the file for writing; false with the reason in `error`. */
     bool open(std::string& error) {
         if (path_.empty()) return true;
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        created_ = fd_ >= 0;
-        if (fd_ < 0 && errno == EEXIST) {
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        const int flags = O_WRONLY | O_CLOEXEC;
+        fd_ = ::open(path_.c_str(), flags);
+        if (fd_ < 0 && errno == ENOENT) {
+            fd_ = ::open(path_.c_str(), flags | O_CREAT | O_EXCL, 0666);
+            if (fd_ >= 0) {
+                created_ = path_;
+            } else if (errno == EEXIST) {
+                /* A link to a file not yet there: the file is made at its
+                 * target, which is what is removed again. (Or a file made
+                 * in the meantime, opened as it is.) */
+                const bool link = is_link(path_);
+                fd_ = ::open(path_.c_str(), link ? flags | O_CREAT : flags, 0666);
+                char target[PATH_MAX];
+                if (link && fd_ >= 0 && realpath(path_.c_str(), target) != nullptr) {
+                    created_ = target;
+                }
+            }
         }
         if (fd_ < 0) {
             error = failure();
@@ -692,9 +779,15 @@ public:
     std::string failure() const { return "cannot write " + name() + ": " + strerror(errno); }
 
 private:
+    static bool is_link(const std::string& path) {
+        struct stat st;
+        return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+
     std::string path_;
     int fd_ = -1;
-    bool created_ = false;
+    /* The file this importer created, when it did. */
+    std::string created_;
     FILE* out_ = nullptr;
 };
 
@@ -780,8 +873,8 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     if (result == 0 && !apply_coupling(f, c, coupling)) {
         stop("setting the connected inputs failed");
     }
-    /* Every chosen variable is read once before the CSV is created: one the
-     * unit does not have leaves no file behind. */
+    /* Every chosen variable is read once before the CSV is emptied: one the
+     * unit does not have leaves the file as it was, or none. */
     std::vector<double> values(outputs.size(), 0.0);
     for (size_t i = 0; result == 0 && i < outputs.size(); ++i) {
         if (!read_value(f, c, outputs[i], values[i])) {
@@ -812,11 +905,10 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         row(format.grid_point(t));
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
-    /* Communication points are computed from the start, not accumulated;
-     * the last step ends exactly at the stop time. */
-    const long steps = (long)ceil((o.stop_time - o.start_time) / o.step - 1e-9);
-    for (long i = 0; result == 0 && i < steps; ++i) {
-        const double next = i + 1 == steps ? o.stop_time : o.start_time + (double)(i + 1) * o.step;
+    const CommunicationPoints points(o.start_time, o.step, o.stop_time);
+    bool last = points.count() == 0;
+    for (double k = 1; result == 0 && !last; ++k) {
+        const double next = points.point(k, last);
         if (!(next > t)) {
             /* Times this far from 0 are spaced wider than the step. */
             stop("the communication point after t = " + shortest(t) + " does not move the time " +
@@ -879,9 +971,10 @@ int main(int argc, char** argv) {
     ModelDescription md;
     std::string library;
     std::string resources;
-    const UnitKind kind = unit_kind(o.unit);
+    std::string reason;
+    const UnitKind kind = unit_kind(o.unit, reason);
     if (kind == UnitKind::Missing) {
-        return fail("cannot read the unit " + o.unit);
+        return fail("cannot read the unit " + o.unit + ": " + reason);
     }
     if (kind == UnitKind::Other) {
         return fail(o.unit + (ends_with(o.unit, ".fmu")
@@ -933,13 +1026,29 @@ int main(int argc, char** argv) {
         o.tolerance_defined = true;
         o.tolerance = x.tolerance;
     }
-    if (!(o.step > 0) || !(o.stop_time >= o.start_time)) {
-        return fail("the step must be positive and the stop time not before the start time");
+    const std::string step = as_chosen("the step", o.step, o.step_given, x.step_size);
+    const std::string start =
+        as_chosen("the start time", o.start_time, o.start_given, x.start_time);
+    const std::string stop = as_chosen("the stop time", o.stop_time, o.stop_given, x.stop_time);
+    if (!(o.step > 0)) {
+        return fail(step + " is not positive: give --step");
+    }
+    if (!(o.stop_time >= o.start_time)) {
+        return fail(stop + " lies before " + start + ": give " +
+                    (o.stop_given ? "--start-time" : "--stop-time"));
     }
     if (o.stop_time > o.start_time && !(o.start_time + o.step > o.start_time)) {
         return fail("a step of " + shortest(o.step) + " from the start time " +
                     shortest(o.start_time) + " does not move the time: the times there are " +
                     "spaced wider than the step, and every communication point would repeat it");
+    }
+    const double count = CommunicationPoints(o.start_time, o.step, o.stop_time).count();
+    if (!(count <= CommunicationPoints::kMostPoints)) {
+        char steps[32];
+        snprintf(steps, sizeof steps, "%.3g", count);
+        return fail("a step of " + shortest(o.step) + " from " + shortest(o.start_time) + " to " +
+                    shortest(o.stop_time) + " makes " + steps + " communication steps, more " +
+                    "than can be run (at most 2^53): choose a longer step");
     }
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

@@ -237,6 +237,8 @@ TEST(Cvode, ACrawlEndsTheCallAfterOneWindowWhateverItsLength) {
         EXPECT_EQ(logged_value(ode, "covered"), t);
         EXPECT_DOUBLE_EQ(logged_value(ode, "mean_h"), t / 2000);
         EXPECT_DOUBLE_EQ(logged_value(ode, "least_advance"), 0.04);
+        /* The default tolerance is no cause. */
+        EXPECT_FALSE(ode.log.contains("A relative tolerance far tighter"));
         /* Both states oscillate fast; each is named. */
         EXPECT_TRUE(ode.log.contains("<value name=\"state\">x</value>")) << ode.log.text();
         EXPECT_TRUE(ode.log.contains("<value name=\"state\">v</value>"));
@@ -265,7 +267,8 @@ TEST(Cvode, StepsAtAnOrdinaryPaceRunOnInCallsOfAnyLength) {
  * An oscillation at w = 3000 covers less than 0.04 s in some windows at
  * 1e-9 and 1e-12 and runs on; the fast one still crawls at every
  * tolerance, and the message names the tolerance and the least advance
- * that follows from it. */
+ * that follows from it, and below 1e-6 says that a far tighter tolerance
+ * than the model needs makes the steps finer. */
 TEST(Cvode, TheLeastAdvanceOfAWindowFollowsATighterTolerance) {
     const struct {
         double rel_tol;
@@ -283,8 +286,10 @@ TEST(Cvode, TheLeastAdvanceOfAWindowFollowsATighterTolerance) {
         EXPECT_EQ(logged_value(fast.ode, "rel_tol"), c.rel_tol);
         EXPECT_TRUE(fast.ode.log.contains(
             "at the relative tolerance _cs_rel_tol of <value name=\"rel_tol\">"));
-        EXPECT_TRUE(fast.ode.log.contains(
-            "A relative tolerance far tighter than the model needs also makes the steps finer."));
+        EXPECT_EQ(fast.ode.log.contains(
+                      "A relative tolerance far tighter than the model needs also makes the steps "
+                      "finer."),
+                  c.rel_tol < 1e-6);
         if (c.rel_tol >= 1e-6) continue;
 
         Oscillator moderate(0.0, 3000.0);

@@ -293,12 +293,18 @@ bool crawling(qel_ode_solver_t* solver) {
                  "many steps must cover at least <least_advance: %g> (a mean step size of "
                  "<smallest_mean_h: %g>) at the relative tolerance _cs_rel_tol of "
                  "<rel_tol: %g>. A parameter or start value may be mistyped, or a restored "
-                 "state damaged. A relative tolerance far tighter than the model needs also "
-                 "makes the steps finer.",
+                 "state damaged.",
                  solver->internal_steps, solver->call_start, t, solver->call_end,
                  solver->window_steps, covered, solver->window_start,
                  covered / solver->window_steps, least_advance,
                  least_advance / qel_ode_crawl_window, solver->rel_tol);
+    /* The default tolerance and looser ones are no tighter than a model
+     * needs: only one below the default may be the cause. */
+    if (solver->rel_tol < qel_ode_crawl_reference_tolerance) {
+        qel_log_comment_(log, logError,
+                         " A relative tolerance far tighter than the model needs also makes the "
+                         "steps finer.");
+    }
     log_limiting_states(solver, node);
     qel_log_leave(log, node);
     return true;

@@ -104,19 +104,28 @@ TEST(Cvode, FailingRightHandSideIsReported) {
  * tolerance beyond what doubles resolve (CVODE asks for less accuracy, or
  * the absolute tolerances derived from it vanish), or the experimental
  * mode in which a changed input does not restart the integrator; and
- * neither when they are not in play. */
+ * neither when they are not in play. An absolute tolerance that is zero
+ * because a state's nominal value is 0 names that state, by the model's
+ * name where it has one, and not the relative tolerance unless that
+ * vanishes too. The second state starts at 0, where an absolute tolerance
+ * of zero leaves CVODE no weight for its error. */
 TEST(Cvode, AFailedStepNamesTheOptionsThatMayHaveCausedIt) {
     const char* const kTooMuchAccuracy =
         "The relative tolerance _cs_rel_tol of <value name=\"rel_tol\">";
     const char* const kExperimental = "The option _cs_experimental_mode is 1: a changed input does "
                                       "not restart the integrator, which suits inputs that change "
                                       "smoothly";
+    const char* const kZeroNominal = "is zero because its nominal value is 0.";
     const struct {
         const char* name;
         double rel_tol;
         bool experimental;
         bool rhs_fails;
         const char* expected; /* or none */
+        /* The second state's nominal value is 0; the states are named x
+         * and y when `named`. */
+        bool zero_nominal = false;
+        bool named = false;
     } kCases[] = {
         {"too much accuracy", 1e-300, false, false,
          "asks for more accuracy than the arithmetic of doubles gives: choose a larger one."},
@@ -124,11 +133,27 @@ TEST(Cvode, AFailedStepNamesTheOptionsThatMayHaveCausedIt) {
          "is so small that the absolute tolerances derived from it are zero: choose a larger one."},
         {"experimental mode", 1e-6, true, true, kExperimental},
         {"neither", 1e-6, false, true, nullptr},
+        {"a nominal of zero", 1e-6, false, false,
+         "The absolute tolerance of the state <value name=\"state\">y</value> is zero because its "
+         "nominal value is 0.",
+         true, true},
+        {"a nominal of zero and absolute tolerances of zero, the states unnamed",
+         4.9406564584124654e-324, false, false,
+         "is so small that the absolute tolerances derived from it are zero: choose a larger one. "
+         "The absolute tolerance of the state of index <value name=\"index\">1</value> is zero "
+         "because its nominal value is 0.",
+         true, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         TestOde ode(2, 0);
         ode.problem->states[1] = 0.0;
+        if (c.zero_nominal) ode.problem->nominals[1] = 0.0;
+        if (c.named) {
+            ode.problem->ode_callbacks.state_name_func = [](size_t index, void*) {
+                return index == 0 ? "x" : "y";
+            };
+        }
         qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE, 0.1, c.rel_tol);
         ASSERT_NE(s, nullptr);
         if (c.experimental) s->experimental_mode = qel_cs_experimental_no_reinit_for_input_change;
@@ -144,6 +169,7 @@ TEST(Cvode, AFailedStepNamesTheOptionsThatMayHaveCausedIt) {
         }
         EXPECT_EQ(ode.log.contains(kTooMuchAccuracy), c.rel_tol < 1e-100) << ode.log.text();
         EXPECT_EQ(ode.log.contains("_cs_experimental_mode"), c.experimental) << ode.log.text();
+        EXPECT_EQ(ode.log.contains(kZeroNominal), c.zero_nominal) << ode.log.text();
     }
 }
 

@@ -239,6 +239,12 @@ struct Oscillator {
     TestOde ode;
 };
 
+/* Ten windows: the completed step of this number asks for termination, so
+ * that a fast oscillation the crawl check wrongly lets through ends after
+ * a fraction of a second instead of stepping on at a microsecond or less
+ * to the call's end (minutes, or for ever). */
+constexpr int kTenWindows = 10 * 2000;
+
 /* The window's check ends a crawling call after 2,000 steps whatever the
  * call's length, and says how far it came, at what pace, why it may have
  * happened and which states hold the steps down. */
@@ -247,6 +253,7 @@ TEST(Cvode, ACrawlEndsTheCallAfterOneWindowWhateverItsLength) {
         SCOPED_TRACE(length);
         Oscillator osc(0.0);
         TestOde& ode = osc.ode;
+        ode.terminate_at = kTenWindows;
         qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
         EXPECT_EQ(qel_ode_solver_solve(s, length), QEL_ODE_ERROR);
         EXPECT_EQ(s->internal_steps, 2000);
@@ -303,6 +310,7 @@ TEST(Cvode, TheLeastAdvanceOfAWindowFollowsATighterTolerance) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.rel_tol);
         Oscillator fast(0.0);
+        fast.ode.terminate_at = kTenWindows;
         qel_ode_solver_t* s = fast.ode.solver(QEL_ODE_CVODE, 0.1, c.rel_tol);
         EXPECT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_ERROR);
         EXPECT_EQ(s->internal_steps, 2000);
@@ -339,6 +347,7 @@ TEST(Cvode, ACrawlThatBeginsLateEndsWithinTwoWindowsOfItsStart) {
     Oscillator osc(0.5);
     TestOde& ode = osc.ode;
     ode.next_time_event = 0.5;
+    ode.terminate_at = kTenWindows;
     qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
     ode.start();
     EXPECT_EQ(qel_ode_solver_solve(s, 1e4), QEL_ODE_ERROR);

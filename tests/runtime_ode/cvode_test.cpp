@@ -104,19 +104,28 @@ TEST(Cvode, FailingRightHandSideIsReported) {
  * tolerance beyond what doubles resolve (CVODE asks for less accuracy, or
  * the absolute tolerances derived from it vanish), or the experimental
  * mode in which a changed input does not restart the integrator; and
- * neither when they are not in play. */
+ * neither when they are not in play. An absolute tolerance that is zero
+ * because a state's nominal value is 0 names that state, by the model's
+ * name where it has one, and not the relative tolerance unless that
+ * vanishes too. The second state starts at 0, where an absolute tolerance
+ * of zero leaves CVODE no weight for its error. */
 TEST(Cvode, AFailedStepNamesTheOptionsThatMayHaveCausedIt) {
     const char* const kTooMuchAccuracy =
         "The relative tolerance _cs_rel_tol of <value name=\"rel_tol\">";
     const char* const kExperimental = "The option _cs_experimental_mode is 1: a changed input does "
                                       "not restart the integrator, which suits inputs that change "
                                       "smoothly";
+    const char* const kZeroNominal = "is zero because its nominal value is 0.";
     const struct {
         const char* name;
         double rel_tol;
         bool experimental;
         bool rhs_fails;
         const char* expected; /* or none */
+        /* The second state's nominal value is 0; the states are named x
+         * and y when `named`. */
+        bool zero_nominal = false;
+        bool named = false;
     } kCases[] = {
         {"too much accuracy", 1e-300, false, false,
          "asks for more accuracy than the arithmetic of doubles gives: choose a larger one."},
@@ -124,11 +133,27 @@ TEST(Cvode, AFailedStepNamesTheOptionsThatMayHaveCausedIt) {
          "is so small that the absolute tolerances derived from it are zero: choose a larger one."},
         {"experimental mode", 1e-6, true, true, kExperimental},
         {"neither", 1e-6, false, true, nullptr},
+        {"a nominal of zero", 1e-6, false, false,
+         "The absolute tolerance of the state <value name=\"state\">y</value> is zero because its "
+         "nominal value is 0.",
+         true, true},
+        {"a nominal of zero and absolute tolerances of zero, the states unnamed",
+         4.9406564584124654e-324, false, false,
+         "is so small that the absolute tolerances derived from it are zero: choose a larger one. "
+         "The absolute tolerance of the state of index <value name=\"index\">1</value> is zero "
+         "because its nominal value is 0.",
+         true, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         TestOde ode(2, 0);
         ode.problem->states[1] = 0.0;
+        if (c.zero_nominal) ode.problem->nominals[1] = 0.0;
+        if (c.named) {
+            ode.problem->ode_callbacks.state_name_func = [](size_t index, void*) {
+                return index == 0 ? "x" : "y";
+            };
+        }
         qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE, 0.1, c.rel_tol);
         ASSERT_NE(s, nullptr);
         if (c.experimental) s->experimental_mode = qel_cs_experimental_no_reinit_for_input_change;
@@ -144,6 +169,7 @@ TEST(Cvode, AFailedStepNamesTheOptionsThatMayHaveCausedIt) {
         }
         EXPECT_EQ(ode.log.contains(kTooMuchAccuracy), c.rel_tol < 1e-100) << ode.log.text();
         EXPECT_EQ(ode.log.contains("_cs_experimental_mode"), c.experimental) << ode.log.text();
+        EXPECT_EQ(ode.log.contains(kZeroNominal), c.zero_nominal) << ode.log.text();
     }
 }
 
@@ -213,6 +239,12 @@ struct Oscillator {
     TestOde ode;
 };
 
+/* Ten windows: the completed step of this number asks for termination, so
+ * that a fast oscillation the crawl check wrongly lets through ends after
+ * a fraction of a second instead of stepping on at a microsecond or less
+ * to the call's end (minutes, or for ever). */
+constexpr int kTenWindows = 10 * 2000;
+
 /* The window's check ends a crawling call after 2,000 steps whatever the
  * call's length, and says how far it came, at what pace, why it may have
  * happened and which states hold the steps down. */
@@ -221,6 +253,7 @@ TEST(Cvode, ACrawlEndsTheCallAfterOneWindowWhateverItsLength) {
         SCOPED_TRACE(length);
         Oscillator osc(0.0);
         TestOde& ode = osc.ode;
+        ode.terminate_at = kTenWindows;
         qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
         EXPECT_EQ(qel_ode_solver_solve(s, length), QEL_ODE_ERROR);
         EXPECT_EQ(s->internal_steps, 2000);
@@ -237,6 +270,8 @@ TEST(Cvode, ACrawlEndsTheCallAfterOneWindowWhateverItsLength) {
         EXPECT_EQ(logged_value(ode, "covered"), t);
         EXPECT_DOUBLE_EQ(logged_value(ode, "mean_h"), t / 2000);
         EXPECT_DOUBLE_EQ(logged_value(ode, "least_advance"), 0.04);
+        /* The default tolerance is no cause. */
+        EXPECT_FALSE(ode.log.contains("A relative tolerance far tighter"));
         /* Both states oscillate fast; each is named. */
         EXPECT_TRUE(ode.log.contains("<value name=\"state\">x</value>")) << ode.log.text();
         EXPECT_TRUE(ode.log.contains("<value name=\"state\">v</value>"));
@@ -265,7 +300,8 @@ TEST(Cvode, StepsAtAnOrdinaryPaceRunOnInCallsOfAnyLength) {
  * An oscillation at w = 3000 covers less than 0.04 s in some windows at
  * 1e-9 and 1e-12 and runs on; the fast one still crawls at every
  * tolerance, and the message names the tolerance and the least advance
- * that follows from it. */
+ * that follows from it, and below 1e-6 says that a far tighter tolerance
+ * than the model needs makes the steps finer. */
 TEST(Cvode, TheLeastAdvanceOfAWindowFollowsATighterTolerance) {
     const struct {
         double rel_tol;
@@ -274,6 +310,7 @@ TEST(Cvode, TheLeastAdvanceOfAWindowFollowsATighterTolerance) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.rel_tol);
         Oscillator fast(0.0);
+        fast.ode.terminate_at = kTenWindows;
         qel_ode_solver_t* s = fast.ode.solver(QEL_ODE_CVODE, 0.1, c.rel_tol);
         EXPECT_EQ(qel_ode_solver_solve(s, 1.0), QEL_ODE_ERROR);
         EXPECT_EQ(s->internal_steps, 2000);
@@ -283,8 +320,10 @@ TEST(Cvode, TheLeastAdvanceOfAWindowFollowsATighterTolerance) {
         EXPECT_EQ(logged_value(fast.ode, "rel_tol"), c.rel_tol);
         EXPECT_TRUE(fast.ode.log.contains(
             "at the relative tolerance _cs_rel_tol of <value name=\"rel_tol\">"));
-        EXPECT_TRUE(fast.ode.log.contains(
-            "A relative tolerance far tighter than the model needs also makes the steps finer."));
+        EXPECT_EQ(fast.ode.log.contains(
+                      "A relative tolerance far tighter than the model needs also makes the steps "
+                      "finer."),
+                  c.rel_tol < 1e-6);
         if (c.rel_tol >= 1e-6) continue;
 
         Oscillator moderate(0.0, 3000.0);
@@ -308,6 +347,7 @@ TEST(Cvode, ACrawlThatBeginsLateEndsWithinTwoWindowsOfItsStart) {
     Oscillator osc(0.5);
     TestOde& ode = osc.ode;
     ode.next_time_event = 0.5;
+    ode.terminate_at = kTenWindows;
     qel_ode_solver_t* s = ode.solver(QEL_ODE_CVODE);
     ode.start();
     EXPECT_EQ(qel_ode_solver_solve(s, 1e4), QEL_ODE_ERROR);

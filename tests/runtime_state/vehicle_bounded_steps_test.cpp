@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -125,6 +126,14 @@ void restore_damaged(CosimRun& run, const Hostile& h) {
     run.free_state(&state);
 }
 
+/* The number the log gave first as <value name="NAME">, or NaN. */
+double logged_value(const Importer& importer, const char* name) {
+    const std::string text = importer.log();
+    const std::string key = std::string("<value name=\"") + name + "\">";
+    const size_t at = text.find(key);
+    return at == std::string::npos ? NAN : strtod(text.c_str() + at + key.size(), nullptr);
+}
+
 class VehicleBoundedSteps : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(VehicleBoundedSteps, EndsWithinAMinuteWithAnErrorThatSaysWhy) {
@@ -159,6 +168,21 @@ TEST_P(VehicleBoundedSteps, EndsWithinAMinuteWithAnErrorThatSaysWhy) {
                                           "name=\"rel_tol\">"))
             << log_excerpt(run.importer());
         EXPECT_TRUE(run.importer().logged("<value name=\"state\">\"vehicle.")) << log_excerpt(run.importer());
+        /* The tolerance the run used, and the least advance the crawl check
+         * takes from it: 0.04 s at the default 1e-6, and below it 0.04 s
+         * times the cube root of the tolerance over 1e-6 (1.857e-3 s at
+         * 1e-10). The message gives 6 digits. Only below the default does
+         * it say that the tolerance may be too tight. */
+        const double rel_tol = h.rel_tol > 0 ? h.rel_tol : 1e-6;
+        const double least_advance = rel_tol < 1e-6 ? 0.04 * cbrt(rel_tol / 1e-6) : 0.04;
+        EXPECT_NEAR(logged_value(run.importer(), "rel_tol") / rel_tol, 1.0, 1e-5)
+            << log_excerpt(run.importer());
+        EXPECT_NEAR(logged_value(run.importer(), "least_advance") / least_advance, 1.0, 1e-5)
+            << log_excerpt(run.importer());
+        EXPECT_EQ(run.importer().logged("A relative tolerance far tighter than the model needs "
+                                        "also makes the steps finer."),
+                  rel_tol < 1e-6)
+            << log_excerpt(run.importer());
     }
 }
 

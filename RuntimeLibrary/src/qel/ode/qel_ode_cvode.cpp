@@ -112,26 +112,46 @@ qel_ode_status_t solve_failed(qel_log_t* log, const char* message, int flag) {
     return QEL_ODE_ERROR;
 }
 
-/* Whether an absolute tolerance derived from the relative one is zero:
- * CVODE then refuses to weigh the errors of a state at zero. */
-bool absolute_tolerance_vanishes(const qel_ode_cvode_t* cvode) {
+/* Why absolute tolerances are zero, which CVODE refuses when it weighs
+ * the error of a state at zero: `by_tolerance` when the product of the
+ * relative tolerance and a non-zero nominal (or the dummy state's entry)
+ * underflowed, and `by_nominal` the first state whose nominal value is 0
+ * (-1 when none). Nominals reach CVODE as the model gives them; negative
+ * ones it refuses at creation. */
+struct VanishedTolerances {
+    bool by_tolerance = false;
+    long by_nominal = -1;
+};
+
+VanishedTolerances vanished_tolerances(const qel_ode_cvode_t* cvode,
+                                       const qel_ode_problem_t* problem) {
     const double* atol = N_VGetArrayPointer(cvode->atol);
-    const sunindextype n = N_VGetLength(cvode->atol);
-    for (sunindextype i = 0; i < n; ++i) {
-        if (!(atol[i] > 0)) {
-            return true;
+    const size_t nx = problem->sizes.states;
+    VanishedTolerances found;
+    if (nx == 0) {
+        found.by_tolerance = atol[0] == 0;
+    }
+    for (size_t i = 0; i < nx; ++i) {
+        if (atol[i] != 0) {
+            continue;
+        }
+        if (problem->nominals[i] != 0) {
+            found.by_tolerance = true;
+        } else if (found.by_nominal < 0) {
+            found.by_nominal = (long)i;
         }
     }
-    return false;
+    return found;
 }
 
-/* Logs a failed step of CVODE with the causes the unit's options may have
- * given it: a relative tolerance beyond what doubles resolve, and the
- * experimental mode in which a changed input does not restart the
- * integrator. */
+/* Logs a failed step of CVODE with the causes the unit's options or the
+ * model may have given it: a relative tolerance beyond what doubles
+ * resolve, a state's nominal value of 0, and the experimental mode in which
+ * a changed input does not restart the integrator. */
 qel_ode_status_t step_failed(qel_ode_solver_t* solver, int flag) {
     const qel_ode_cvode_t* cvode = record_of(solver);
-    qel_log_t* log = solver->ode_problem->log;
+    qel_ode_problem_t* problem = solver->ode_problem;
+    qel_log_t* log = problem->log;
     const qel_log_node_t node = qel_log_enter_(log, logError, "Error");
     qel_log_fmt_(log, node, logError, "Failed to calculate the next step. Returned with <error_flag: %d>.",
                  flag);
@@ -140,11 +160,30 @@ qel_ode_status_t step_failed(qel_ode_solver_t* solver, int flag) {
                      " The relative tolerance _cs_rel_tol of <rel_tol: %g> asks for more accuracy "
                      "than the arithmetic of doubles gives: choose a larger one.",
                      cvode->rtol);
-    } else if (flag == CV_ILL_INPUT && absolute_tolerance_vanishes(cvode)) {
-        qel_log_fmt_(log, node, logError,
-                     " The relative tolerance _cs_rel_tol of <rel_tol: %g> is so small that the "
-                     "absolute tolerances derived from it are zero: choose a larger one.",
-                     cvode->rtol);
+    } else if (flag == CV_ILL_INPUT) {
+        const VanishedTolerances vanished = vanished_tolerances(cvode, problem);
+        if (vanished.by_tolerance) {
+            qel_log_fmt_(log, node, logError,
+                         " The relative tolerance _cs_rel_tol of <rel_tol: %g> is so small that the "
+                         "absolute tolerances derived from it are zero: choose a larger one.",
+                         cvode->rtol);
+        }
+        if (vanished.by_nominal >= 0) {
+            const qel_state_name_func_t name_of = problem->ode_callbacks.state_name_func;
+            const char* name =
+                name_of != NULL ? name_of((size_t)vanished.by_nominal, problem->problem_data) : NULL;
+            if (name != NULL) {
+                qel_log_fmt_(log, node, logError,
+                             " The absolute tolerance of the state <state: %s> is zero because its "
+                             "nominal value is 0.",
+                             name);
+            } else {
+                qel_log_fmt_(log, node, logError,
+                             " The absolute tolerance of the state of index <index: %d> is zero "
+                             "because its nominal value is 0.",
+                             (int)vanished.by_nominal);
+            }
+        }
     }
     if (solver->experimental_mode == qel_cs_experimental_no_reinit_for_input_change) {
         qel_log_comment_(log, logError,
@@ -293,12 +332,18 @@ bool crawling(qel_ode_solver_t* solver) {
                  "many steps must cover at least <least_advance: %g> (a mean step size of "
                  "<smallest_mean_h: %g>) at the relative tolerance _cs_rel_tol of "
                  "<rel_tol: %g>. A parameter or start value may be mistyped, or a restored "
-                 "state damaged. A relative tolerance far tighter than the model needs also "
-                 "makes the steps finer.",
+                 "state damaged.",
                  solver->internal_steps, solver->call_start, t, solver->call_end,
                  solver->window_steps, covered, solver->window_start,
                  covered / solver->window_steps, least_advance,
                  least_advance / qel_ode_crawl_window, solver->rel_tol);
+    /* The default tolerance and looser ones are no tighter than a model
+     * needs: only one below the default may be the cause. */
+    if (solver->rel_tol < qel_ode_crawl_reference_tolerance) {
+        qel_log_comment_(log, logError,
+                         " A relative tolerance far tighter than the model needs also makes the "
+                         "steps finer.");
+    }
     log_limiting_states(solver, node);
     qel_log_leave(log, node);
     return true;

@@ -34,7 +34,7 @@ inline double qel_ode_time_rounding(double t, double tend) {
  * rel_tol / 1e-6: 8.6e-3 s at 1e-8, 1.9e-3 s at 1e-10, 4e-4 s at 1e-12.
  * The vehicle model's manoeuvre covers more than ten times that in every
  * window at each of these tolerances, in every communication step tried,
- * while its mistyped values cover a thousandth of it or less; such a run
+ * while its mistyped values cover a six-hundredth of it or less; such a run
  * (or a damaged saved state) could otherwise take hours to end. The
  * fixed-step integrators take the number of steps their step size gives,
  * and are not checked. */

@@ -71,6 +71,15 @@ Outcome run(std::vector<std::string> args) {
     return r;
 }
 
+/* The time cells of a run's rows, as written. */
+std::vector<std::string> times_of(const Outcome& r) {
+    std::vector<std::string> times;
+    for (size_t i = 1; i < r.rows.size(); ++i) {
+        times.push_back(r.rows[i].substr(0, r.rows[i].find(',')));
+    }
+    return times;
+}
+
 std::vector<double> numbers(const std::string& row) {
     std::vector<double> out;
     std::stringstream s(row);
@@ -346,9 +355,7 @@ TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
 TEST(ImporterTool, WritesTimesAsTheirDecimalsAndValuesInFull) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.35", "--step", "0.1", "--output", "x"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    std::vector<std::string> times;
-    for (size_t i = 1; i < r.rows.size(); ++i) times.push_back(r.rows[i].substr(0, r.rows[i].find(',')));
-    EXPECT_EQ(times, (std::vector<std::string>{"0.00", "0.10", "0.20", "0.30", "0.35"}));
+    EXPECT_EQ(times_of(r), (std::vector<std::string>{"0.00", "0.10", "0.20", "0.30", "0.35"}));
     EXPECT_EQ(r.rows[2], "0.10,0.90483473651597535");
 
     Outcome stopped = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "x",
@@ -603,10 +610,7 @@ TEST(ImporterTool, ARunToADecimalStopTimeEndsThereWhereverItStarts) {
                 Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
                                  "--start-time", start, "--stop-time", stop, "--step", step.text,
                                  "--output", "14"});
-                std::vector<std::string> times;
-                for (size_t i = 1; i < r.rows.size(); ++i) {
-                    times.push_back(r.rows[i].substr(0, r.rows[i].find(',')));
-                }
+                const std::vector<std::string> times = times_of(r);
                 bool increasing = true;
                 for (size_t i = 1; i < times.size(); ++i) {
                     increasing = increasing && atof(times[i].c_str()) > atof(times[i - 1].c_str());
@@ -630,10 +634,7 @@ TEST(ImporterTool, AStopTimeOffTheStepsEndsWithAShorterStep) {
         Outcome r = run({QEL_DECAY_FMU, "--start-time", start, "--stop-time", stop, "--step", "0.1",
                          "--output", "x"});
         ASSERT_EQ(r.exit_code, 0) << start << "\n" << r.err;
-        std::vector<std::string> times;
-        for (size_t i = 1; i < r.rows.size(); ++i) {
-            times.push_back(r.rows[i].substr(0, r.rows[i].find(',')));
-        }
+        const std::vector<std::string> times = times_of(r);
         const std::string s = start;
         EXPECT_EQ(times,
                   (std::vector<std::string>{s + ".00", s + ".10", s + ".20", s + ".30", stop}));

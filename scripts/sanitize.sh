@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the unit and every test with the address and undefined-behaviour
-# sanitizers (CMake option QEL_SANITIZE) and runs the whole suite. Any
-# finding stops the program that made it and fails its tests: out-of-bounds
-# or freed memory, leaks, and undefined behaviour (null arguments, overflow,
-# out-of-range conversions, misaligned access).
+# sanitizers (CMake option QEL_SANITIZE) and runs the whole suite, but for
+# eight tests such a build leaves out (the valgrind tests and the checks of
+# the packaged units: docs/testing.md). Any finding stops the program that
+# made it and fails its tests: out-of-bounds or freed memory, leaks, and
+# undefined behaviour (null arguments, overflow, out-of-range conversions,
+# misaligned access).
 #
 # Not part of CI: on four cores of a busy machine the build takes about 20
 # minutes and the tests about 40, nearly all of it the vehicle's unit checks

@@ -11,8 +11,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -50,8 +52,30 @@ std::string contents(const std::string& path) {
     return text.str();
 }
 
-/* Runs the importer with `args`, writing its CSV into a temporary file. */
-Outcome run(std::vector<std::string> args) {
+/* Waits for the child `pid` at most `seconds`, then kills it; its exit
+ * code, or -1 when it was killed or died of a signal. */
+int wait_at_most(pid_t pid, double seconds, bool& killed) {
+    int status = 0;
+    killed = false;
+    timespec began, now;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if ((double)(now.tv_sec - began.tv_sec) + 1e-9 * (double)(now.tv_nsec - began.tv_nsec) >=
+            seconds) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            killed = true;
+            break;
+        }
+        usleep(200);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/* Runs the importer with `args`, writing its CSV into a temporary file; a
+ * run still going after `seconds` is killed and fails the test. */
+Outcome run(std::vector<std::string> args, double seconds = 300) {
     char dir[] = "/tmp/qel_import_test_XXXXXX";
     EXPECT_NE(mkdtemp(dir), nullptr);
     const std::string csv = std::string(dir) + "/out.csv";
@@ -59,10 +83,12 @@ Outcome run(std::vector<std::string> args) {
     args.push_back("--csv");
     args.push_back(csv);
     const pid_t pid = start(args, err);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Outcome r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", {}, access(csv.c_str(), F_OK) == 0};
+    bool killed = false;
+    const int code = wait_at_most(pid, seconds, killed);
+    Outcome r{code, "", {}, access(csv.c_str(), F_OK) == 0};
     r.err = contents(err);
+    EXPECT_FALSE(killed) << "the run was still going after " << seconds << " s and was killed\n"
+                         << r.err.substr(0, 2000);
     std::ifstream c(csv);
     for (std::string line; std::getline(c, line);) r.rows.push_back(line);
     unlink(csv.c_str());
@@ -232,6 +258,77 @@ TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
     EXPECT_NE(r.err.find("The model and the description file are not consistent"), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("qel_import: instantiation failed"), std::string::npos);
+}
+
+/* A model that stops at a communication point has written its row there
+ * already: the step after it is discarded at the time of that row, which
+ * comes once (at 0 the start's row "0.0" was followed by "0"). */
+TEST(ImporterTool, AModelThatStopsAtACommunicationPointWritesItsRowOnce) {
+    const struct {
+        const char* t_terminate;
+        std::vector<std::string> times;
+    } kCases[] = {{"0.5", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
+                  {"0", {"0.0"}},
+                  {"0.55", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.55"}}};
+    for (const auto& c : kCases) {
+        Outcome r = run({QEL_DECAY_FMU, "--step", "0.1", "--output", "x", "--set",
+                         std::string("t_terminate=") + c.t_terminate});
+        EXPECT_EQ(r.exit_code, 0) << c.t_terminate << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string("the model stopped the simulation at t = ") +
+                             c.t_terminate + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(times_of(r), c.times) << "t_terminate " << c.t_terminate;
+    }
+}
+
+/* An Integer takes a whole number within 32 bits, a Boolean 0 or 1: any
+ * other value is refused before the unit is instantiated, naming the
+ * variable and the value as given (a plain cast wrote 1e10 as -2147483648
+ * and 2.9 as 2, and a Boolean took 0.5 as true). The values at the edges
+ * reach the unit exactly. */
+TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
+    const struct {
+        const char* setting;
+        const char* message;
+    } kRefused[] = {
+        {"flips=1e10", "cannot set flips to 1e10: an Integer variable takes a whole number from "
+                       "-2147483648 to 2147483647"},
+        {"flips=2147483648", "cannot set flips to 2147483648: an Integer variable"},
+        {"flips=-2147483649", "cannot set flips to -2147483649: an Integer variable"},
+        {"flips=-1e308", "cannot set flips to -1e308: an Integer variable"},
+        {"flips=2.9", "cannot set flips to 2.9: an Integer variable"},
+        {"_log_level=1e10", "cannot set _log_level to 1e10: an Integer variable"},
+        {"268435467=0.5", "cannot set flips to 0.5: an Integer variable"},
+        {"b=0.5", "cannot set b to 0.5: a Boolean variable takes 0 (false) or 1 (true)"},
+        {"b=2", "cannot set b to 2: a Boolean variable"},
+        {"b=-1", "cannot set b to -1: a Boolean variable"},
+    };
+    for (const auto& c : kRefused) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--set", c.setting});
+        EXPECT_EQ(r.exit_code, 1) << c.setting;
+        EXPECT_NE(r.err.find("qel_import: " + std::string(c.message)), std::string::npos)
+            << c.setting << "\n" << r.err;
+        EXPECT_EQ(r.err.find("QELRuntime"), std::string::npos) << "the unit was instantiated\n"
+                                                               << r.err;
+        EXPECT_FALSE(r.csv_created) << c.setting;
+    }
+    const struct {
+        const char *flips, *b;
+        std::vector<double> row;
+    } kTaken[] = {{"3", "1", {3, 1}},
+                  {"-2147483648", "0", {-2147483648.0, 0}},
+                  {"1e0", "1.0", {1, 1}},
+                  {"-0", "0e5", {0, 0}}};
+    for (const auto& c : kTaken) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1", "--output", "flips",
+                         "--output", "b", "--set", std::string("flips=") + c.flips, "--set",
+                         std::string("b=") + c.b});
+        ASSERT_EQ(r.exit_code, 0) << c.flips << ", " << c.b << "\n" << r.err;
+        ASSERT_EQ(r.rows.size(), 3u) << r.err;
+        const std::vector<double> last = numbers(r.rows.back());
+        EXPECT_EQ(std::vector<double>(last.begin() + 1, last.end()), c.row) << c.flips << ", " << c.b;
+    }
 }
 
 TEST(ImporterTool, ModelThatStopsEndsTheRunEarly) {
@@ -580,35 +677,70 @@ TEST(ImporterTool, RefusesCommunicationPointsThatCannotMoveTheTime) {
     EXPECT_EQ(later.rows[3].substr(0, later.rows[3].find(',')), "1000000000000000.2");
 }
 
+/* A decimal number as a whole number of units of its `decimals`th decimal
+ * (-1.7 with 3 decimals is -1700), and back. */
+long long decimal_units(const std::string& text, int decimals) {
+    const size_t point = text.find('.');
+    std::string digits = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    fraction.resize(decimals, '0');
+    const bool negative = !digits.empty() && digits[0] == '-';
+    const long long whole = atoll((negative ? digits.substr(1) : digits).c_str());
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long long units = whole * scale + atoll(fraction.c_str());
+    return negative ? -units : units;
+}
+
+int decimals_in(const std::string& text) {
+    const size_t point = text.find('.');
+    return point == std::string::npos ? 0 : (int)(text.size() - point - 1);
+}
+
+std::string decimal_text(long long units, int decimals) {
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long long magnitude = units < 0 ? -units : units;
+    char text[48];
+    if (decimals == 0) {
+        snprintf(text, sizeof text, "%lld", units);
+    } else {
+        snprintf(text, sizeof text, "%s%lld.%0*lld", units < 0 ? "-" : "", magnitude / scale,
+                 decimals, magnitude % scale);
+    }
+    return text;
+}
+
 /* A run that reaches its stop time succeeds wherever it starts: with a
  * decimal stop time start + k step its last row stands at the stop time,
- * written as given, and no time comes twice. Far from 0 the rounding of
- * the stop time and of the points differs by more than a billionth of the
- * step: at 1e5 in steps of 0.001, the point 100000.001 itself was followed
- * by a second one at the same time. */
+ * written as given, and no time comes twice. The points are computed from
+ * the start, so they carry the rounding of the start and of k steps: far
+ * from 0 a point meant as the stop time lands above it (at 1e5 in steps of
+ * 0.001 the run once failed on a second point at the stop time), from a
+ * decimal start it lands just below it (from 99999.999 in steps of 0.005,
+ * 100000.004 + 0.005 is 100000.00899999999, and the stop time would follow
+ * it as a second row), and so it does from 0 in steps of 0.7 (three steps
+ * make 2.0999999999999996, the stop time 2.1 is the third point, not a
+ * fourth). */
 TEST(ImporterTool, ARunToADecimalStopTimeEndsThereWhereverItStarts) {
-    const char* const kStarts[] = {"0", "1000", "100000", "1000000", "86400", "31536000",
-                                   "100000000"};
-    const struct {
-        const char* text;
-        long long units; /* the step in units of its last decimal */
-        int decimals;
-    } kSteps[] = {{"0.1", 1, 1}, {"0.02", 2, 2}, {"0.01", 1, 2}, {"0.005", 5, 3}, {"0.001", 1, 3}};
+    /* The starts and steps that show the rounding most come first, so that
+     * a fault shows within seconds. */
+    const char* const kStarts[] = {"99999.999", "0",        "86399.95",  "-1.7",
+                                   "1000",      "100000",   "1000000",   "86400",
+                                   "31536000",  "100000000"};
+    const char* const kSteps[] = {"0.005", "0.7", "0.001", "0.1", "0.02", "0.01"};
     const int kPoints[] = {1, 2, 3, 5, 7, 10, 13, 20, 33, 50};
     int failed = 0;
     for (const char* start : kStarts) {
-        for (const auto& step : kSteps) {
+        for (const char* step : kSteps) {
+            const std::string s = start, h = step;
+            const int decimals = std::max(decimals_in(s), decimals_in(h));
             for (const int k : kPoints) {
-                long long scale = 1;
-                for (int i = 0; i < step.decimals; ++i) scale *= 10;
-                const long long stop_units = atoll(start) * scale + k * step.units;
-                char stop[40];
-                snprintf(stop, sizeof stop, "%lld.%0*lld", stop_units / scale, step.decimals,
-                         stop_units % scale);
-                const std::string what = std::string("from ") + start + " to " + stop +
-                                         " in steps of " + step.text;
+                const std::string stop = decimal_text(
+                    decimal_units(s, decimals) + k * decimal_units(h, decimals), decimals);
+                const std::string what = "from " + s + " to " + stop + " in steps of " + h;
                 Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
-                                 "--start-time", start, "--stop-time", stop, "--step", step.text,
+                                 "--start-time", start, "--stop-time", stop, "--step", step,
                                  "--output", "14"});
                 const std::vector<std::string> times = times_of(r);
                 bool increasing = true;
@@ -623,6 +755,54 @@ TEST(ImporterTool, ARunToADecimalStopTimeEndsThereWhereverItStarts) {
                 if (!ok && ++failed == 5) return;
             }
         }
+    }
+}
+
+/* A stop time further past a point than the rounding of the times is a
+ * step of its own, however short, also where the times are spaced coarsely
+ * (0.125 s at 1e15, 1.9e-6 s at 1e10): no point before it is dropped. */
+TEST(ImporterTool, AStopTimeJustPastAPointEndsWithAStepOfItsOwn) {
+    const struct {
+        const char *start, *stop, *step;
+        std::vector<std::string> times;
+    } kCases[] = {
+        {"1e10", "10000000000.00011", "0.0001",
+         {"10000000000.00000", "10000000000.00010", "10000000000.00011"}},
+        {"1e15", "1000000000000001.25", "0.5",
+         {"1000000000000000.0", "1000000000000000.5", "1000000000000001.0", "1000000000000001.2"}},
+        {"100000000", "100000000.0002001", "0.0001",
+         {"100000000.0000000", "100000000.0001000", "100000000.0002000", "100000000.0002001"}},
+    };
+    for (const auto& c : kCases) {
+        Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                         "--start-time", c.start, "--stop-time", c.stop, "--step", c.step,
+                         "--output", "14", "--set", "4=1e300"});
+        EXPECT_EQ(r.exit_code, 0) << c.stop << "\n" << r.err;
+        EXPECT_EQ(times_of(r), c.times) << "from " << c.start << " to " << c.stop;
+    }
+}
+
+/* The last step ends at the stop time as the unit computes its end, t + h:
+ * from a negative start to a stop time just past 0, stop - t rounds by the
+ * spacing of the times at t, and t + (stop - t) lands past a stop time the
+ * unit allows only its own rounding (from -1 to 0.00001 the step 1.00001
+ * ends at 1.0000000000065512e-05, and the unit refused it). */
+TEST(ImporterTool, TheLastStepFromANegativeStartEndsAtAStopJustPast0) {
+    const struct {
+        const char *start, *stop, *step;
+    } kCases[] = {{"-1", "0.00001", "2.5"},   {"-0.35", "0.00001", "2.5"},
+                  {"-0.35", "0.00001", "1"},  {"-0.35", "0.00001", "0.1"},
+                  {"-0.35", "0.0001", "0.1"}, {"-3.7", "0.00001", "2.5"}};
+    for (const auto& c : kCases) {
+        Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                         "--start-time", c.start, "--stop-time", c.stop, "--step", c.step,
+                         "--output", "14"});
+        const std::string what = std::string("from ") + c.start + " to " + c.stop +
+                                 " in steps of " + c.step;
+        EXPECT_EQ(r.exit_code, 0) << what << "\n" << r.err;
+        const std::vector<std::string> times = times_of(r);
+        ASSERT_FALSE(times.empty()) << what;
+        EXPECT_EQ(atof(times.back().c_str()), atof(c.stop)) << what;
     }
 }
 
@@ -655,8 +835,13 @@ TEST(ImporterTool, RefusesARunItCannotMakeBeforeTheUnitIsLoaded) {
          "can be run (at most 2^53): choose a longer step"},
         {{QEL_DECAY_FMU, "--stop-time", "1e300", "--step", "1e-3"},
          "a step of 0.001 from 0 to 1e+300 makes 1e+303 communication steps"},
-        {{QEL_DECAY_FMU, "--start-time", "-1.7e308", "--stop-time", "1.7e308", "--step", "1e300"},
-         "makes inf communication steps"},
+        {{QEL_DECAY_FMU, "--step", "1e-320"},
+         "qel_import: a step of 1e-320 from 0 to 1 makes more communication "
+         "steps than a double can count, more than can be run (at most 2^53): choose a longer "
+         "step"},
+        {{QEL_DECAY_FMU, "--start-time", "-1e308", "--stop-time", "1e308", "--step", "1e307"},
+         "qel_import: the span from the start time -1e+308 to the stop time 1e+308 exceeds the "
+         "largest double (1.7976931348623157e+308): choose times closer together"},
         {{QEL_DECAY_FMU, "--start-time", "3"},
          "qel_import: the stop time 1 (from the model description's default experiment) lies "
          "before the start time 3: give --stop-time"},
@@ -667,8 +852,10 @@ TEST(ImporterTool, RefusesARunItCannotMakeBeforeTheUnitIsLoaded) {
          "qel_import: the stop time 10 (qel_import's default) lies before the start time 20: "
          "give --stop-time"},
     };
+    /* Refused before the unit is loaded, each case ends at once; a run
+     * let through would step for ages. */
     for (const auto& c : kCases) {
-        Outcome r = run(c.args);
+        Outcome r = run(c.args, 5);
         EXPECT_EQ(r.exit_code, 1) << c.message << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("QELRuntime"), std::string::npos) << "the unit was loaded\n" << r.err;

@@ -19,6 +19,7 @@
 #include <limits.h>
 #include <math.h>
 #include <stdarg.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <ctype.h>
 #include <float.h>
@@ -62,7 +63,8 @@ const char kUsage[] =
     "  --all-outputs        every output of the model description, and after them the\n"
     "                       variables of --output\n"
     "  --set NAME|VR=VALUE  a value to set before initialization (repeatable; not an\n"
-    "                       output); the unit's log level is its parameter _log_level\n"
+    "                       output; an Integer takes a whole number, a Boolean 0 or 1);\n"
+    "                       the unit's log level is its parameter _log_level\n"
     "  --connect IN=EXPR    before every step, set the real input IN to EXPR, a sum of\n"
     "                       terms [GAIN*]NAME|VR joined by + or - read from the unit\n"
     "                       (repeatable), e.g. --connect u=2*x-0.5*y; a term may end in\n"
@@ -484,6 +486,8 @@ bool read_value(const Functions& f, fmi2Component c, const Target& t, double& ou
     return s == fmi2OK || s == fmi2Warning;
 }
 
+/* `value` fits the variable's type: the settings are checked as they are
+ * read. */
 bool write_value(const Functions& f, fmi2Component c, const Target& t, double value) {
     fmi2Status s;
     if (t.type == VariableType::Integer) {
@@ -575,11 +579,14 @@ std::string as_chosen(const char* what, double value, bool given, double describ
 
 /* The communication points of a run: start + k step for k = 1, 2, ...,
  * computed from the start rather than accumulated, and last the stop
- * time. A point that falls within rounding of the stop time is the stop
- * time itself. The rounding allowed is a few units in the last place of
- * the times, since far from 0 the span of a run carries their rounding
- * (from 100000 to the stop time 100000.001 is 1.0000000038 steps of
- * 0.001), but at least a billionth of the step and at most half of it. */
+ * time. A stop time that lies no further past a point than the rounding
+ * of the times can reach is that point: the start and the stop time each
+ * carry up to half a unit in the last place from their decimal text, the
+ * span computed from them another half unit of its own, and k steps the
+ * step's relative rounding times the span (from 99999.999 to 100000.009
+ * is 2.000000001862645 steps of 0.005). A remainder beyond that bound
+ * is a step of its own, however short: from 1e10 to 10000000000.00011 in
+ * steps of 0.0001 takes a step of 0.0001 and then one of 0.00001. */
 struct CommunicationPoints {
     /* Beyond this count the points' numbers are no longer exact as
      * doubles, and some points would repeat. */
@@ -587,14 +594,30 @@ struct CommunicationPoints {
 
     CommunicationPoints(double start, double step, double stop)
         : start_(start), step_(step), stop_(stop) {
-        const double rounding = 4.0 * DBL_EPSILON * (fabs(start) + fabs(stop));
-        const double margin = fmin(0.5 * step, fmax(1e-9 * step, rounding));
-        count_ = stop > start ? fmax(1.0, ceil((stop - start - margin) / step)) : 0.0;
+        const double span = stop - start;
+        if (!(stop > start)) {
+            count_ = 0.0;
+        } else if (!isfinite(span)) {
+            count_ = INFINITY;
+        } else {
+            /* The nearest whole number of steps, and how far the stop
+             * time lies past it (computed with one rounding). */
+            const double whole = nearbyint(span / step);
+            const double beyond = fma(-whole, step, span);
+            const double rounding = 0.5 * (ulp(start) + ulp(stop) + ulp(span) + DBL_EPSILON * span);
+            /* The bound's own three roundings. */
+            const double margin = rounding * (1.0 + 4.0 * DBL_EPSILON);
+            count_ = fmax(1.0, beyond <= margin ? whole : whole + 1.0);
+        }
     }
 
     /* How many points follow the start; may exceed kMostPoints or be
      * infinite, and then the run cannot be made. */
     double count() const { return count_; }
+
+    /* Whether the span from the start to the stop time is too large for a
+     * double (and so is the count). */
+    bool span_overflows() const { return stop_ > start_ && !isfinite(stop_ - start_); }
 
     /* The k-th point after the start, 1 <= k <= count(); `last` tells
      * whether it is the stop time, the last one. */
@@ -605,9 +628,42 @@ struct CommunicationPoints {
     }
 
 private:
+    /* One unit in the last place of x: the spacing of the doubles above
+     * |x|. */
+    static double ulp(double x) { return nextafter(fabs(x), INFINITY) - fabs(x); }
+
     double start_, step_, stop_;
     double count_;
 };
+
+/* The step from t to the point `next`. Where t + h, the step's end as the
+ * unit computes it, would round past the stop time (from -1 to the stop
+ * time 0.00001 the step 1.00001 ends at 1.0000000000065512e-05), the
+ * longest shorter step whose end does not: a search over the doubles
+ * between 0 and h, which are ordered as their bit patterns, in at most 64
+ * halvings. */
+double step_within(double t, double next, double stop) {
+    const double h = next - t;
+    if (!(t + h > stop)) {
+        return h;
+    }
+    uint64_t fits = 0; /* the bits of 0.0: t + 0 = t lies below the stop time */
+    uint64_t passes;
+    memcpy(&passes, &h, sizeof h);
+    while (passes - fits > 1) {
+        const uint64_t middle = fits + (passes - fits) / 2;
+        double shorter;
+        memcpy(&shorter, &middle, sizeof shorter);
+        if (t + shorter > stop) {
+            passes = middle;
+        } else {
+            fits = middle;
+        }
+    }
+    double longest;
+    memcpy(&longest, &fits, sizeof longest);
+    return longest;
+}
 
 /* One row: the time, then the chosen variables, read from the unit first
  * so that a failed read writes nothing. */
@@ -832,6 +888,16 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         if (known != nullptr && known->causality == "output") {
             return fail("cannot set " + t.label + ": it is an output, computed by the unit");
         }
+        const std::string given = spec.substr(eq + 1);
+        if (t.type == VariableType::Integer &&
+            !(value == floor(value) && value >= INT32_MIN && value <= INT32_MAX)) {
+            return fail("cannot set " + t.label + " to " + given + ": an Integer variable takes a " +
+                        "whole number from -2147483648 to 2147483647");
+        }
+        if (t.type == VariableType::Boolean && value != 0 && value != 1) {
+            return fail("cannot set " + t.label + " to " + given +
+                        ": a Boolean variable takes 0 (false) or 1 (true)");
+        }
         settings.push_back({t, value});
     }
 
@@ -906,6 +972,9 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
     const CommunicationPoints points(o.start_time, o.step, o.stop_time);
+    /* The unit's time at the last row written: the start, then the end
+     * of each step as the unit computes it. */
+    double row_time = t;
     bool last = points.count() == 0;
     for (double k = 1; result == 0 && !last; ++k) {
         const double next = points.point(k, last);
@@ -916,20 +985,26 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
                  "of the times there");
             break;
         }
-        const fmi2Status s = f.DoStep(c, t, next - t, fmi2True);
+        const double h = step_within(t, next, o.stop_time);
+        const fmi2Status s = f.DoStep(c, t, h, fmi2True);
         if (s == fmi2Discard) {
             double reached = t;
             f.GetRealStatus(c, fmi2LastSuccessfulTime, &reached);
             clear_progress_line();
             fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n",
                     shortest(reached).c_str());
-            row(shortest(reached));
+            /* A model that stops at a communication point has its row
+             * already. */
+            if (reached > row_time) {
+                row(shortest(reached));
+            }
             break;
         }
         if (!ok(s)) {
             stop("the step from t = " + shortest(t) + " failed (" + status_name(s) + ")");
             break;
         }
+        row_time = t + h;
         t = next;
         if (!apply_coupling(f, c, coupling)) {
             stop("setting the connected inputs at t = " + shortest(t) + " failed");
@@ -1042,13 +1117,20 @@ int main(int argc, char** argv) {
                     shortest(o.start_time) + " does not move the time: the times there are " +
                     "spaced wider than the step, and every communication point would repeat it");
     }
-    const double count = CommunicationPoints(o.start_time, o.step, o.stop_time).count();
-    if (!(count <= CommunicationPoints::kMostPoints)) {
+    const CommunicationPoints points(o.start_time, o.step, o.stop_time);
+    if (points.span_overflows()) {
+        return fail("the span from the start time " + shortest(o.start_time) + " to the stop time " +
+                    shortest(o.stop_time) + " exceeds the largest double (" + shortest(DBL_MAX) +
+                    "): choose times closer together");
+    }
+    if (!(points.count() <= CommunicationPoints::kMostPoints)) {
         char steps[32];
-        snprintf(steps, sizeof steps, "%.3g", count);
+        snprintf(steps, sizeof steps, "%.3g", points.count());
         return fail("a step of " + shortest(o.step) + " from " + shortest(o.start_time) + " to " +
-                    shortest(o.stop_time) + " makes " + steps + " communication steps, more " +
-                    "than can be run (at most 2^53): choose a longer step");
+                    shortest(o.stop_time) + " makes " +
+                    (isfinite(points.count()) ? std::string(steps) + " communication steps"
+                                              : "more communication steps than a double can count") +
+                    ", more than can be run (at most 2^53): choose a longer step");
     }
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

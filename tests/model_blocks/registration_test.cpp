@@ -163,7 +163,10 @@ TEST_P(FailedRegistration, FailsTheInstantiationWithAClearMessage) {
 }
 
 /* the first simulation call, a monitor, and an initialization copy */
-INSTANTIATE_TEST_SUITE_P(Calls, FailedRegistration, ::testing::Values(0, 9, 41));
+INSTANTIATE_TEST_SUITE_P(Calls, FailedRegistration, ::testing::Values(0, 9, 41),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Call" + std::to_string(info.param);
+                         });
 
 TEST(BlockRegistration, AnInstanceWithAllBlocksComesUp) {
     g_fail_at = -1;

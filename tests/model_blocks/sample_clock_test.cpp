@@ -6,6 +6,7 @@
 #include <limits.h>
 #include <math.h>
 
+#include <string>
 #include <vector>
 
 #include "block_test_support.h"
@@ -107,6 +108,7 @@ TEST(SampleClock, ANotANumberFlagIsNoEdge) {
 }
 
 struct Answer {
+    const char* name;
     qel_block_residual_func_t block;
     int mode;
     std::vector<double> expected;
@@ -127,17 +129,23 @@ TEST_P(SampleClockRequests, AnswerWithTheirValueReferences) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, SampleClockRequests,
     ::testing::Values(
-        Answer{dae_block_2, QEL_BLOCK_MODE_SOLVED_REAL_VALUE_REFERENCE, {37835}},
-        Answer{dae_block_2, QEL_BLOCK_MODE_DISCRETE_REAL_VALUE_REFERENCE, {37835}},
-        Answer{dae_block_2, QEL_BLOCK_MODE_SOLVED_NON_REAL_VALUE_REFERENCE,
-               {268473296, 536908784, 268473293}},
-        Answer{dae_block_2, QEL_BLOCK_MODE_DIRECT_NON_REAL_VALUE_REFERENCE, {536908784}},
-        Answer{dae_block_1, QEL_BLOCK_MODE_SOLVED_NON_REAL_VALUE_REFERENCE,
-               {268473295, 536908785, 268473294}},
-        Answer{dae_block_1, QEL_BLOCK_MODE_DISCRETE_REAL_VALUE_REFERENCE, {37836}},
-        Answer{dae_block_1, QEL_BLOCK_MODE_VALUE_REFERENCE, {}},
-        Answer{dae_block_1, QEL_BLOCK_MODE_START, {}},
-        Answer{dae_block_2, QEL_BLOCK_MODE_SOLVED_NON_REAL_VALUE_REFERENCE | 1, {}}));
+        Answer{"Block2SolvedRealValueReferences", dae_block_2,
+               QEL_BLOCK_MODE_SOLVED_REAL_VALUE_REFERENCE, {37835}},
+        Answer{"Block2DiscreteRealValueReferences", dae_block_2,
+               QEL_BLOCK_MODE_DISCRETE_REAL_VALUE_REFERENCE, {37835}},
+        Answer{"Block2SolvedNonRealValueReferences", dae_block_2,
+               QEL_BLOCK_MODE_SOLVED_NON_REAL_VALUE_REFERENCE, {268473296, 536908784, 268473293}},
+        Answer{"Block2DirectNonRealValueReferences", dae_block_2,
+               QEL_BLOCK_MODE_DIRECT_NON_REAL_VALUE_REFERENCE, {536908784}},
+        Answer{"Block1SolvedNonRealValueReferences", dae_block_1,
+               QEL_BLOCK_MODE_SOLVED_NON_REAL_VALUE_REFERENCE, {268473295, 536908785, 268473294}},
+        Answer{"Block1DiscreteRealValueReferences", dae_block_1,
+               QEL_BLOCK_MODE_DISCRETE_REAL_VALUE_REFERENCE, {37836}},
+        Answer{"Block1ValueReferences", dae_block_1, QEL_BLOCK_MODE_VALUE_REFERENCE, {}},
+        Answer{"Block1Start", dae_block_1, QEL_BLOCK_MODE_START, {}},
+        Answer{"Block2SolvedNonRealValueReferencesWithInitialize", dae_block_2,
+               QEL_BLOCK_MODE_SOLVED_NON_REAL_VALUE_REFERENCE | 1, {}}),
+    [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
 
 /* A zero period: three checked divisions warn, and the count holds the
  * floor of an infinite or undefined quotient. */

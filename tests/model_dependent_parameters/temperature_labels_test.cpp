@@ -49,7 +49,13 @@ TEST_P(TemperatureLabels, LabelAndConversionFollowTheUnit) {
     EXPECT_EQ(model.count("TemperatureUnit"), c.warns ? 5 : 0) << model.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, TemperatureLabels, ::testing::ValuesIn(kUnits));
+/* Named by the selector: Unit0 to Unit4, UnitMinus1, Unit2147483647. */
+INSTANTIATE_TEST_SUITE_P(Units, TemperatureLabels, ::testing::ValuesIn(kUnits),
+                         [](const ::testing::TestParamInfo<UnitCase>& info) {
+                             const long long unit = (long long)info.param.unit;
+                             return unit < 0 ? "UnitMinus" + std::to_string(-unit)
+                                             : "Unit" + std::to_string(unit);
+                         });
 
 TEST(TemperatureLabel, FahrenheitFillsTheLabelExactly) {
     zolmar5_test::Zolmar5Model model;

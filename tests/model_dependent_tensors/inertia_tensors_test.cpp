@@ -157,6 +157,7 @@ TEST(Piece17, KeepsTheGroupingOfItsSums) {
 }
 
 struct NormalisationCase {
+    const char* name;
     double x[3];
     double expected[3];
     int checked_divisions; /* of this vector */
@@ -191,10 +192,14 @@ TEST_P(Piece17Normalisation, DividesByTheLengthOrBy1e13) {
 
 INSTANTIATE_TEST_SUITE_P(
     Vectors, Piece17Normalisation,
-    ::testing::Values(NormalisationCase{{3, 4, 0}, {0.6, 0.8, 0}, 3},
-                      NormalisationCase{{0, 0, 0}, {0, 0, 0}, 0},
-                      NormalisationCase{{3e-14, 4e-14, 0}, {3e-14 / 1e-13, 4e-14 / 1e-13, 0}, 0},
-                      NormalisationCase{{NAN, 1, 2}, {NAN, 1.0 / 1e-13, 2.0 / 1e-13}, 0}));
+    ::testing::Values(NormalisationCase{"Length5", {3, 4, 0}, {0.6, 0.8, 0}, 3},
+                      NormalisationCase{"ZeroVector", {0, 0, 0}, {0, 0, 0}, 0},
+                      NormalisationCase{"LengthBelow1eMinus13", {3e-14, 4e-14, 0},
+                                        {3e-14 / 1e-13, 4e-14 / 1e-13, 0}, 0},
+                      NormalisationCase{"NaNComponent", {NAN, 1, 2}, {NAN, 1.0 / 1e-13, 2.0 / 1e-13}, 0}),
+    [](const ::testing::TestParamInfo<NormalisationCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(Piece17, ZeroCellGroupsWarnTwiceWithTheSameText) {
     Zolmar5Model m;

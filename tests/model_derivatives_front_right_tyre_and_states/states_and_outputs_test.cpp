@@ -5,6 +5,7 @@
 #include <math.h>
 
 #include <set>
+#include <string>
 
 #include "derivative_expectations.h"
 #include "derivative_support.h"
@@ -91,6 +92,7 @@ TEST_F(Piece10, SpinDerivativesAreTheNegatedBlockUnknowns) {
 /* The saturation factor H(e), e = (|kappa| - L) 10, L = 3 |Dx| / max(|Kx|, 1),
  * across the band. */
 struct SaturationCase {
+    const char* name;
     double kappa, dx, kx;
     double e, factor;
 };
@@ -108,11 +110,14 @@ TEST_P(Saturation, SmoothStepAcrossTheBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zolmar5, Saturation,
-                         ::testing::Values(SaturationCase{0.2, 1.0, 6.0, -3.0, 0.0},
-                                           SaturationCase{0.0, 0.0, 1.0, 0.0, 0.0},
-                                           SaturationCase{0.05, 0.0, 0.5, 0.5, 0.5},
-                                           SaturationCase{0.1, 0.0, 0.0, 1.0, 1.0},
-                                           SaturationCase{0.2, 0.0, 1.0, 2.0, 1.0}));
+                         ::testing::Values(SaturationCase{"BelowTheBand", 0.2, 1.0, 6.0, -3.0, 0.0},
+                                           SaturationCase{"AtTheLowerEdge", 0.0, 0.0, 1.0, 0.0, 0.0},
+                                           SaturationCase{"InTheMiddle", 0.05, 0.0, 0.5, 0.5, 0.5},
+                                           SaturationCase{"AtTheUpperEdge", 0.1, 0.0, 0.0, 1.0, 1.0},
+                                           SaturationCase{"AboveTheBand", 0.2, 0.0, 1.0, 2.0, 1.0}),
+                         [](const ::testing::TestParamInfo<SaturationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 /* At speed (both low-speed factors 0) the deflection relaxes plainly;
  * growing beyond saturation at standstill it is pulled back. */

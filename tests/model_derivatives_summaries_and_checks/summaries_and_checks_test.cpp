@@ -417,6 +417,10 @@ TEST_P(DisplayUnit, ConvertsMotorOnesTemperatures) {
 INSTANTIATE_TEST_SUITE_P(Zolmar5, DisplayUnit,
                          ::testing::Values(UnitCase{1.0, 300.0, 300.0}, UnitCase{2.0, 300.0 - 273.15, 26.85},
                                            UnitCase{3.0, (300.0 - 273.15) * 1.8 + 32.0, 80.33},
-                                           UnitCase{0.0, 300.0, 300.0}, UnitCase{4.0, 300.0, 300.0}));
+                                           UnitCase{0.0, 300.0, 300.0}, UnitCase{4.0, 300.0, 300.0}),
+                         /* Named by the selector: Unit1 to Unit4, Unit0. */
+                         [](const ::testing::TestParamInfo<UnitCase>& info) {
+                             return "Unit" + std::to_string((int)info.param.unit);
+                         });
 
 }  // namespace

@@ -3,6 +3,8 @@
  * solver's status unchanged. The solver is replaced at link time. */
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "zolmar5_model.h"
 
 namespace {
@@ -46,7 +48,12 @@ TEST_P(Piece10, PassesTheSolversStatusOfBlockZeroThrough) {
     EXPECT_EQ(c[1].first, "qel_dynamic_function_free");
 }
 
-INSTANTIATE_TEST_SUITE_P(SolverStatuses, Piece10, ::testing::Values(0, -1, 1));
+/* Named by the status: Status0, StatusMinus1, Status1. */
+INSTANTIATE_TEST_SUITE_P(SolverStatuses, Piece10, ::testing::Values(0, -1, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param < 0 ? "StatusMinus" + std::to_string(-info.param)
+                                                   : "Status" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zolmar5_test

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "nonlinear_block.h"
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Error", "Residual function evaluation failed at initial point for"},
         /* Neither the start nor the minimum can be evaluated; the maximum can. */
         BrentCase{"StartUnevaluableMaximumTried", minus_two, at_least_one, 0.5, 10, 0.7, 0, 0,
-                  0, 2, "Warning", "will try <value name=\"initial_guess\">        1.0000000000000000E+01"}));
+                  0, 2, "Warning", "will try <value name=\"initial_guess\">        1.0000000000000000E+01"}),
+    [](const ::testing::TestParamInfo<BrentCase>& info) { return std::string(info.param.name); });
 
 /* The position of the first trial after the start. */
 double first_trial(double start) {

@@ -6,6 +6,7 @@
 #include <math.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "nonlinear_block.h"
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         MinpackCase{"NaNStart", 1, cubic, nullptr, nullptr, {NAN}, -1, {}, "NaNInput",
                     "Not a number in <value name=\"input\">"},
         MinpackCase{"NaNResidual", 1, sqrt_minus_two, nullptr, nullptr, {-1}, -1, {},
-                    "NANOutput", "Not a number in <value name=\"output\" flags=\"index\">0</value>"}));
+                    "NANOutput", "Not a number in <value name=\"output\" flags=\"index\">0</value>"}),
+    [](const ::testing::TestParamInfo<MinpackCase>& info) { return std::string(info.param.name); });
 
 TEST(MinpackSolver, SolvedStartEndsAtOnce) {
     BlockInstance instance;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "nonlinear_block.h"
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "IllegalResidualOutput", "Not a number as output from"},
         RealtimeCase{"JacobianColumnUnevaluableOnBothSides", 1, one_minus_three, only_at_one,
                      {1}, 0, -1, {}, "BlockJacobianFailed",
-                     "Failed to approximate the block Jacobian"}));
+                     "Failed to approximate the block Jacobian"}),
+    [](const ::testing::TestParamInfo<RealtimeCase>& info) { return std::string(info.param.name); });
 
 TEST(RealtimeSolver, SolvedStartConvergesAtIterationZero) {
     BlockInstance instance;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "nonlinear_block.h"
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         NewtonCase{"UnevaluableRegion", 1, log_plain, positive, {3}, -1, {}, "ErrOutput",
                    "returned from function evaluation in"},
         NewtonCase{"NoRoot", 1, no_root, nullptr, {0.5}, -1, {}, "SimpleNewtonNonConvergence",
-                   "Failed to converge"}));
+                   "Failed to converge"}),
+    [](const ::testing::TestParamInfo<NewtonCase>& info) { return std::string(info.param.name); });
 
 TEST(SimpleNewton, SolvedStartNeedsNoJacobian) {
     BlockInstance instance;

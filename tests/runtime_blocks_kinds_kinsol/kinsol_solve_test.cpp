@@ -178,7 +178,11 @@ TEST_P(KinsolSetupIntervals, SubIntervalDividesTheSetupInterval) {
 INSTANTIATE_TEST_SUITE_P(Intervals, KinsolSetupIntervals,
                          ::testing::Values(SetupIntervalCase{10, 5}, SetupIntervalCase{9, 3},
                                            SetupIntervalCase{7, 1}, SetupIntervalCase{4, 2},
-                                           SetupIntervalCase{0, 5}));
+                                           SetupIntervalCase{0, 5}),
+                         /* Named by the setup interval: SetupInterval10, ..., SetupInterval0. */
+                         [](const ::testing::TestParamInfo<SetupIntervalCase>& info) {
+                             return "SetupInterval" + std::to_string(info.param.max_iter_no_jacobian);
+                         });
 
 TEST(KinsolFirstSolve, DerivesToleranceScalingAndMaximumStepFromOptionsAndNominals) {
     BlockInstance instance(3);

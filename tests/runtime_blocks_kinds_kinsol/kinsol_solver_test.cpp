@@ -72,7 +72,10 @@ TEST_P(KinsolPrintLevel, FollowsTheLogLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, KinsolPrintLevel,
                          ::testing::Values(PrintLevelCase{3, 0}, PrintLevelCase{4, 2},
-                                           PrintLevelCase{5, 3}, PrintLevelCase{6, 3}));
+                                           PrintLevelCase{5, 3}, PrintLevelCase{6, 3}),
+                         [](const ::testing::TestParamInfo<PrintLevelCase>& info) {
+                             return "LogLevel" + std::to_string(info.param.log_level);
+                         });
 
 TEST(KinsolSolver, InstallsItsOwnLinearSolverInKinsol) {
     BlockInstance instance(3);
@@ -167,6 +170,7 @@ TEST(KinsolSolver, ShortensAStepIntoARegionThatCannotBeEvaluated) {
 void cube(const double* x, const double*, double* r) { r[0] = 1e6 * x[0] * x[0] * x[0]; }
 
 struct ExitCriterionCase {
+    const char* name;
     int criterion;
     int expected;
     qel_log_category_t report; /* category of the small-step report, or -1 */
@@ -201,11 +205,14 @@ TEST_P(KinsolExitCriterion, JudgesASmallStepWithALargeResidual) {
 
 INSTANTIATE_TEST_SUITE_P(
     Criteria, KinsolExitCriterion,
-    ::testing::Values(ExitCriterionCase{0, KIN_STEP_LT_STPTOL, logError},
+    ::testing::Values(ExitCriterionCase{"StepAndResidual", 0, KIN_STEP_LT_STPTOL, logError},
                       /* the step alone decides */
-                      ExitCriterionCase{1, 0, (qel_log_category_t)-1},
-                      ExitCriterionCase{2, 0, (qel_log_category_t)-1},
-                      ExitCriterionCase{3, KIN_STEP_LT_STPTOL, logInfo}));
+                      ExitCriterionCase{"Step", 1, 0, (qel_log_category_t)-1},
+                      ExitCriterionCase{"Residual", 2, 0, (qel_log_category_t)-1},
+                      ExitCriterionCase{"Hybrid", 3, KIN_STEP_LT_STPTOL, logInfo}),
+    [](const ::testing::TestParamInfo<ExitCriterionCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace qel_test

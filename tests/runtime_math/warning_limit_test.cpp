@@ -57,7 +57,14 @@ TEST_P(WarningLimit, LogsUpToTheLimitThenTheNoticeOnce) {
 INSTANTIATE_TEST_SUITE_P(Limits, WarningLimit,
                          ::testing::Values(LimitCase{2, 1, 1, 0}, LimitCase{2, 2, 2, 0},
                                            LimitCase{2, 3, 2, 1}, LimitCase{2, 6, 2, 1},
-                                           LimitCase{0, 4, 0, 1}, LimitCase{-1, 7, 7, 0}));
+                                           LimitCase{0, 4, 0, 1}, LimitCase{-1, 7, 7, 0}),
+                         /* Named by limit and problems: Limit2Problems1, ..., LimitMinus1Problems7. */
+                         [](const ::testing::TestParamInfo<LimitCase>& info) {
+                             const int limit = info.param.limit;
+                             return (limit < 0 ? "LimitMinus" + std::to_string(-limit)
+                                               : "Limit" + std::to_string(limit)) +
+                                    "Problems" + std::to_string(info.param.problems);
+                         });
 
 TEST(WarningLimitGate, CountStopsGrowingOnceTheNoticeIsWritten) {
     qel_test::BareInstance instance;

@@ -56,7 +56,9 @@ if [ -n "$baseline" ]; then
       mkdir -p "$base/src"
       git archive "$baseline" | tar -x -C "$base/src"
       # Its unit benchmark is today's, which counts integrator steps through
-      # the wrapped completed-step operation.
+      # the wrapped completed-step operation and finds the sequences' tables
+      # under either name of their header (Zolmar5_pieces.h in revisions
+      # before 72b0473).
       cp tools/unit_benchmark/unit_benchmark.cpp "$base/src/tools/unit_benchmark/"
       echo 'target_link_options(unit_benchmark PRIVATE -Wl,--wrap=_Z29qel_completed_integrator_stepP5qel_tPd)' \
         >> "$base/src/tools/CMakeLists.txt"

@@ -46,7 +46,14 @@
 #include <vector>
 
 #include "Zolmar5_model.h"
+/* The sequences' tables; scripts/bench.sh also builds this tool against
+ * older revisions of the unit, where the same declarations are in
+ * Zolmar5_pieces.h. */
+#if __has_include("Zolmar5_sequence_functions.h")
 #include "Zolmar5_sequence_functions.h"
+#else
+#include "Zolmar5_pieces.h"
+#endif
 #include "fmi2_types.h"
 
 extern "C" {

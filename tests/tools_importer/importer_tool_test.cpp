@@ -5,10 +5,13 @@
  * whose entries leave their tree. */
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <math.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -29,13 +32,26 @@ struct Outcome {
     bool csv_created;
 };
 
+/* What a child starts with besides its arguments. */
+struct ChildSetup {
+    /* Variables set in its environment. */
+    std::vector<std::pair<std::string, std::string>> environment;
+    /* Its standard output, when given. */
+    int out = -1;
+    /* A signal it starts with ignored, as nohup ignores SIGHUP, when given. */
+    int ignored = 0;
+};
+
 /* Starts the importer with `args` in a child process, its standard error
  * going to `err`. */
-pid_t start(std::vector<std::string> args, const std::string& err) {
+pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {}) {
     args.insert(args.begin(), QEL_IMPORT);
     const pid_t pid = fork();
     if (pid == 0) {
         freopen(err.c_str(), "w", stderr);
+        for (const auto& e : setup.environment) setenv(e.first.c_str(), e.second.c_str(), 1);
+        if (setup.out >= 0) dup2(setup.out, STDOUT_FILENO);
+        if (setup.ignored != 0) signal(setup.ignored, SIG_IGN);
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);
@@ -53,8 +69,9 @@ std::string contents(const std::string& path) {
 }
 
 /* Waits for the child `pid` at most `seconds`, then kills it; its exit
- * code, or -1 when it was killed or died of a signal. */
-int wait_at_most(pid_t pid, double seconds, bool& killed) {
+ * code, or -1 when it was killed or died of a signal (its status then in
+ * `status_out`, when given). */
+int wait_at_most(pid_t pid, double seconds, bool& killed, int* status_out = nullptr) {
     int status = 0;
     killed = false;
     timespec began, now;
@@ -70,6 +87,7 @@ int wait_at_most(pid_t pid, double seconds, bool& killed) {
         }
         usleep(200);
     }
+    if (status_out != nullptr) *status_out = status;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -104,6 +122,18 @@ std::vector<std::string> times_of(const Outcome& r) {
         times.push_back(r.rows[i].substr(0, r.rows[i].find(',')));
     }
     return times;
+}
+
+/* The times as read strictly increase from row to row, and so no text
+ * comes twice. */
+::testing::AssertionResult increase(const std::vector<std::string>& times) {
+    for (size_t i = 1; i < times.size(); ++i) {
+        if (!(strtod(times[i].c_str(), nullptr) > strtod(times[i - 1].c_str(), nullptr))) {
+            return ::testing::AssertionFailure()
+                   << "the time " << times[i] << " follows " << times[i - 1];
+        }
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::vector<double> numbers(const std::string& row) {
@@ -261,18 +291,32 @@ TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
 }
 
 /* A model that stops at a communication point has written its row there
- * already: the step after it is discarded at the time of that row, which
- * comes once (at 0 the start's row "0.0" was followed by "0"). */
+ * already, as written: the step after it is discarded at the time of that
+ * row, which comes once (at 0 the start's row "0.0" was followed by "0";
+ * three steps of 0.7 make 2.0999999999999996, written 2.1, and the model's
+ * stop at 2.1 was written again). A stop that lies below the last row as
+ * written adds no row (from -1 in steps of 0.3 the fourth point is
+ * -0.10000000000000009, written -0.1, and a stop at -0.10000000000000007
+ * came after it). */
 TEST(ImporterTool, AModelThatStopsAtACommunicationPointWritesItsRowOnce) {
     const struct {
+        std::vector<std::string> run;
         const char* t_terminate;
         std::vector<std::string> times;
-    } kCases[] = {{"0.5", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
-                  {"0", {"0.0"}},
-                  {"0.55", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.55"}}};
+    } kCases[] = {
+        {{"--step", "0.1"}, "0.5", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
+        {{"--step", "0.1"}, "0", {"0.0"}},
+        {{"--step", "0.1"}, "0.55", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.55"}},
+        {{"--stop-time", "4.2", "--step", "0.7"}, "2.1", {"0.0", "0.7", "1.4", "2.1"}},
+        {{"--start-time", "-1", "--stop-time", "0", "--step", "0.3"},
+         "-0.10000000000000007",
+         {"-1.0", "-0.7", "-0.4", "-0.1"}},
+    };
     for (const auto& c : kCases) {
-        Outcome r = run({QEL_DECAY_FMU, "--step", "0.1", "--output", "x", "--set",
-                         std::string("t_terminate=") + c.t_terminate});
+        std::vector<std::string> args = {QEL_DECAY_FMU, "--output", "x", "--set",
+                                         std::string("t_terminate=") + c.t_terminate};
+        args.insert(args.end(), c.run.begin(), c.run.end());
+        Outcome r = run(args);
         EXPECT_EQ(r.exit_code, 0) << c.t_terminate << "\n" << r.err;
         EXPECT_NE(r.err.find(std::string("the model stopped the simulation at t = ") +
                              c.t_terminate + "\n"),
@@ -300,6 +344,8 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
         {"flips=2.9", "cannot set flips to 2.9: an Integer variable"},
         {"_log_level=1e10", "cannot set _log_level to 1e10: an Integer variable"},
         {"268435467=0.5", "cannot set flips to 0.5: an Integer variable"},
+        {"_cs_solver=1.5", "cannot set _cs_solver to 1.5: an Enumeration variable takes a whole "
+                           "number from -2147483648 to 2147483647"},
         {"b=0.5", "cannot set b to 0.5: a Boolean variable takes 0 (false) or 1 (true)"},
         {"b=2", "cannot set b to 2: a Boolean variable"},
         {"b=-1", "cannot set b to -1: a Boolean variable"},
@@ -313,21 +359,24 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
                                                                << r.err;
         EXPECT_FALSE(r.csv_created) << c.setting;
     }
+    /* m, an Integer input the model ignores, takes the top value, which
+     * flips, a count of events, cannot run with. */
     const struct {
-        const char *flips, *b;
+        const char *flips, *b, *m;
         std::vector<double> row;
-    } kTaken[] = {{"3", "1", {3, 1}},
-                  {"-2147483648", "0", {-2147483648.0, 0}},
-                  {"1e0", "1.0", {1, 1}},
-                  {"-0", "0e5", {0, 0}}};
+    } kTaken[] = {{"3", "1", "2147483647", {3, 1, 2147483647.0}},
+                  {"-2147483648", "0", "-2147483648", {-2147483648.0, 0, -2147483648.0}},
+                  {"1e0", "1.0", "2.147483647e9", {1, 1, 2147483647.0}},
+                  {"-0", "0e5", "-0", {0, 0, 0}}};
     for (const auto& c : kTaken) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1", "--output", "flips",
-                         "--output", "b", "--set", std::string("flips=") + c.flips, "--set",
-                         std::string("b=") + c.b});
-        ASSERT_EQ(r.exit_code, 0) << c.flips << ", " << c.b << "\n" << r.err;
+                         "--output", "b", "--output", "m", "--set", std::string("flips=") + c.flips,
+                         "--set", std::string("b=") + c.b, "--set", std::string("m=") + c.m});
+        ASSERT_EQ(r.exit_code, 0) << c.flips << ", " << c.b << ", " << c.m << "\n" << r.err;
         ASSERT_EQ(r.rows.size(), 3u) << r.err;
         const std::vector<double> last = numbers(r.rows.back());
-        EXPECT_EQ(std::vector<double>(last.begin() + 1, last.end()), c.row) << c.flips << ", " << c.b;
+        EXPECT_EQ(std::vector<double>(last.begin() + 1, last.end()), c.row)
+            << c.flips << ", " << c.b << ", " << c.m;
     }
 }
 
@@ -352,6 +401,36 @@ TEST(ImporterTool, RefusesBadArguments) {
     Outcome r = run({QEL_DECAY_FMU, "--output", "no_such_variable"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("unknown variable no_such_variable"), std::string::npos);
+}
+
+/* A number beyond the range of a double is said to be one, and a setting
+ * without a name to have none. */
+TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
+    const struct {
+        std::vector<std::string> args;
+        int exit_code;
+        const char* message;
+    } kCases[] = {
+        {{"--stop-time", "1e400"}, 2,
+         "qel_import: option --stop-time got 1e400, a number beyond the range of a double (at "
+         "most 1.7976931348623157e+308 in magnitude)"},
+        {{"--start-time", "-1e999"}, 2,
+         "qel_import: option --start-time got -1e999, a number beyond"},
+        {{"--set", "x0=1e400"}, 1,
+         "qel_import: cannot set x0 to 1e400, a number beyond the range of a double (at most "
+         "1.7976931348623157e+308 in magnitude)"},
+        {{"--set", "=3"}, 1,
+         "qel_import: the setting =3 has no name: a setting must read NAME=NUMBER"},
+        {{"--set", "x0=ten"}, 1, "qel_import: a setting must read NAME=NUMBER: x0=ten"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(r.csv_created) << c.message;
+    }
 }
 
 /* The tolerance is the unit's to judge, as for any importer: one it refuses
@@ -718,11 +797,42 @@ std::string decimal_text(long long units, int decimals) {
  * from 0 a point meant as the stop time lands above it (at 1e5 in steps of
  * 0.001 the run once failed on a second point at the stop time), from a
  * decimal start it lands just below it (from 99999.999 in steps of 0.005,
- * 100000.004 + 0.005 is 100000.00899999999, and the stop time would follow
- * it as a second row), and so it does from 0 in steps of 0.7 (three steps
- * make 2.0999999999999996, the stop time 2.1 is the third point, not a
- * fourth). */
+ * 99999.999 + 2 x 0.005 is 100000.00899999999, and the stop time would
+ * follow it as a second row), and so it does from 0 in steps of 0.7 (three
+ * steps make 2.0999999999999996, the stop time 2.1 is the third point, not
+ * a fourth). The stop time ends the run where it lies no further past a
+ * point than the rounding of the start, the stop time, the span between
+ * them and the steps: the runs named first need each part of that bound
+ * (without the span's, 0.1 to 69.4 by 0.7 ended with 69.4 twice; without
+ * the steps', 0.1 to 6.4 by 0.7 ended 5.7, 6.4, 6.4). */
 TEST(ImporterTool, ARunToADecimalStopTimeEndsThereWhereverItStarts) {
+    int failed = 0;
+    const auto check = [&](const std::string& start, const std::string& step, int k) {
+        const int decimals = std::max(decimals_in(start), decimals_in(step));
+        const std::string stop = decimal_text(
+            decimal_units(start, decimals) + k * decimal_units(step, decimals), decimals);
+        const std::string what = "from " + start + " to " + stop + " in steps of " + step;
+        Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                         "--start-time", start, "--stop-time", stop, "--step", step, "--output",
+                         "14"});
+        const std::vector<std::string> times = times_of(r);
+        const bool ok = r.exit_code == 0 && times.size() == (size_t)k + 1 && times.back() == stop &&
+                        increase(times);
+        EXPECT_TRUE(ok) << what << ": exit " << r.exit_code << ", " << times.size()
+                        << " times, the last " << (times.empty() ? "none" : times.back()) << "\n"
+                        << increase(times).message() << "\n" << r.err;
+        return ok || ++failed < 5;
+    };
+    /* The span's rounding: 0.1 to 69.4, -0.35 to 17.85 and to 21.35; the
+     * steps': 0.1 to 6.4 and 1.7 to 10.8. */
+    const struct {
+        const char *start, *step;
+        int k;
+    } kNeedingEachPart[] = {{"0.1", "0.7", 99},  {"-0.35", "0.7", 26}, {"-0.35", "0.7", 31},
+                            {"0.1", "0.7", 9},   {"1.7", "0.7", 13}};
+    for (const auto& c : kNeedingEachPart) {
+        if (!check(c.start, c.step, c.k)) return;
+    }
     /* The starts and steps that show the rounding most come first, so that
      * a fault shows within seconds. */
     const char* const kStarts[] = {"99999.999", "0",        "86399.95",  "-1.7",
@@ -730,31 +840,85 @@ TEST(ImporterTool, ARunToADecimalStopTimeEndsThereWhereverItStarts) {
                                    "31536000",  "100000000"};
     const char* const kSteps[] = {"0.005", "0.7", "0.001", "0.1", "0.02", "0.01"};
     const int kPoints[] = {1, 2, 3, 5, 7, 10, 13, 20, 33, 50};
+    for (const char* start : kStarts) {
+        for (const char* step : kSteps) {
+            for (const int k : kPoints) {
+                if (!check(start, step, k)) return;
+            }
+        }
+    }
+}
+
+/* A model that stops at or between communication points ends the run with
+ * the row of its stop, once, whatever the rounding of the points: the
+ * times as read increase, and the last is the stop. */
+TEST(ImporterTool, AModelsStopEndsTheRunWithItsRowOnceWhereverItStarts) {
+    const char* const kStarts[] = {"0", "-1.7", "0.1", "99999.999"};
+    const char* const kSteps[] = {"0.7", "0.3", "0.1", "0.001"};
     int failed = 0;
     for (const char* start : kStarts) {
         for (const char* step : kSteps) {
             const std::string s = start, h = step;
             const int decimals = std::max(decimals_in(s), decimals_in(h));
-            for (const int k : kPoints) {
-                const std::string stop = decimal_text(
-                    decimal_units(s, decimals) + k * decimal_units(h, decimals), decimals);
-                const std::string what = "from " + s + " to " + stop + " in steps of " + h;
-                Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
-                                 "--start-time", start, "--stop-time", stop, "--step", step,
-                                 "--output", "14"});
-                const std::vector<std::string> times = times_of(r);
-                bool increasing = true;
-                for (size_t i = 1; i < times.size(); ++i) {
-                    increasing = increasing && atof(times[i].c_str()) > atof(times[i - 1].c_str());
+            const long long s_units = decimal_units(s, decimals);
+            const long long h_units = decimal_units(h, decimals);
+            const std::string stop = decimal_text(s_units + 40 * h_units, decimals);
+            for (int k = 1; k <= 12; ++k) {
+                /* At the k-th point, and half a step before it. */
+                for (const std::string& end :
+                     {decimal_text(s_units + k * h_units, decimals),
+                      decimal_text(10 * (s_units + k * h_units) - 5 * h_units, decimals + 1)}) {
+                    const std::string what =
+                        "from " + s + " in steps of " + h + " stopping at " + end;
+                    Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                                     "--start-time", start, "--stop-time", stop, "--step", step,
+                                     "--output", "14", "--set", "4=" + end});
+                    const std::vector<std::string> times = times_of(r);
+                    const bool ok =
+                        r.exit_code == 0 && !times.empty() &&
+                        strtod(times.back().c_str(), nullptr) == strtod(end.c_str(), nullptr) &&
+                        increase(times);
+                    EXPECT_TRUE(ok) << what << ": exit " << r.exit_code << ", the last times "
+                                    << (times.size() > 1 ? times[times.size() - 2] + ", " : "")
+                                    << (times.empty() ? "none" : times.back()) << "\n"
+                                    << increase(times).message() << "\n" << r.err;
+                    if (!ok && ++failed == 5) return;
                 }
-                const bool ok = r.exit_code == 0 && times.size() == (size_t)k + 1 &&
-                                times.back() == stop && increasing;
-                EXPECT_TRUE(ok) << what << ": exit " << r.exit_code << ", " << times.size()
-                                << " times, the last " << (times.empty() ? "none" : times.back())
-                                << "\n" << r.err;
-                if (!ok && ++failed == 5) return;
             }
         }
+    }
+}
+
+/* A row's time tells it from its neighbours as read. Where its decimals
+ * would read no earlier than the next point, it gets more: from
+ * -39219072.49866 in steps of 0.00184 the 17th point lies one unit in the
+ * last place below a stop time of 8 decimals, and both rows read
+ * -39219072.46737999. So it does where they would read no later than the
+ * last row: at 4e13 the times are 1/128 apart, and with steps of 0.01 the
+ * 5th and the 6th point both lay nearest to ...524.38. 0 is written
+ * without a sign (three steps of 0.7 from -2.1 end at -4.4e-16). */
+TEST(ImporterTool, WritesEachRowsTimeApartFromItsNeighbours) {
+    const struct {
+        const char *start, *stop, *step;
+        std::vector<std::string> last_times;
+    } kCases[] = {
+        {"-39219072.49866", "-39219072.46737998528", "0.00184",
+         {"-39219072.46922000", "-39219072.467379995", "-39219072.46737999"}},
+        {"-39626776805524.42", "-39626776805524.36", "0.01",
+         {"-39626776805524.42", "-39626776805524.41", "-39626776805524.40", "-39626776805524.39",
+          "-39626776805524.38", "-39626776805524.375", "-39626776805524.36"}},
+        {"-2.1", "0.7", "0.7", {"-2.1", "-1.4", "-0.7", "0.0", "0.7"}},
+    };
+    for (const auto& c : kCases) {
+        Outcome r = run({QEL_DECAY_FMU, "--start-time", c.start, "--stop-time", c.stop, "--step",
+                         c.step, "--output", "x"});
+        ASSERT_EQ(r.exit_code, 0) << c.start << "\n" << r.err;
+        const std::vector<std::string> times = times_of(r);
+        ASSERT_GE(times.size(), c.last_times.size());
+        EXPECT_EQ(std::vector<std::string>(times.end() - c.last_times.size(), times.end()),
+                  c.last_times)
+            << "from " << c.start;
+        EXPECT_TRUE(increase(times)) << "from " << c.start;
     }
 }
 
@@ -786,7 +950,10 @@ TEST(ImporterTool, AStopTimeJustPastAPointEndsWithAStepOfItsOwn) {
  * from a negative start to a stop time just past 0, stop - t rounds by the
  * spacing of the times at t, and t + (stop - t) lands past a stop time the
  * unit allows only its own rounding (from -1 to 0.00001 the step 1.00001
- * ends at 1.0000000000065512e-05, and the unit refused it). */
+ * ends at 1.0000000000065512e-05, and the unit refused it). The step is
+ * the longest that fits, and the state there is exp(-(stop - start)), the
+ * decay before its rate changes at 0.3 (a step of half that length left
+ * 0.6065 for 0.36788). */
 TEST(ImporterTool, TheLastStepFromANegativeStartEndsAtAStopJustPast0) {
     const struct {
         const char *start, *stop, *step;
@@ -803,6 +970,8 @@ TEST(ImporterTool, TheLastStepFromANegativeStartEndsAtAStopJustPast0) {
         const std::vector<std::string> times = times_of(r);
         ASSERT_FALSE(times.empty()) << what;
         EXPECT_EQ(atof(times.back().c_str()), atof(c.stop)) << what;
+        const double expected = exp(-(atof(c.stop) - atof(c.start)));
+        EXPECT_NEAR(numbers(r.rows.back())[1], expected, 1e-4 * expected) << what;
     }
 }
 
@@ -861,6 +1030,218 @@ TEST(ImporterTool, RefusesARunItCannotMakeBeforeTheUnitIsLoaded) {
         EXPECT_EQ(r.err.find("QELRuntime"), std::string::npos) << "the unit was loaded\n" << r.err;
         EXPECT_FALSE(r.csv_created) << c.message;
     }
+}
+
+/* ---- An interrupted run ---------------------------------------------------- */
+
+/* The names in the folder `dir`. */
+std::vector<std::string> entries(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        closedir(d);
+    }
+    return names;
+}
+
+/* A private folder for one test, removed with what it holds. */
+class Folder {
+public:
+    Folder() {
+        char dir[] = "/tmp/qel_import_signal_XXXXXX";
+        EXPECT_NE(mkdtemp(dir), nullptr);
+        path_ = dir;
+    }
+    ~Folder() { system(("rm -rf '" + path_ + "'").c_str()); }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+/* The decay unit's archive in a step of 10^9 Euler steps, far longer than
+ * a test waits, with the CSV given. */
+std::vector<std::string> long_step(const std::string& csv) {
+    return {QEL_DECAY_FMU, "--stop-time", "1e4", "--step", "1000", "--set", "_cs_solver=1",
+            "--set", "_cs_step_size=1e-6", "--output", "x", "--csv", csv};
+}
+
+/* Waits at most a minute, for a loaded machine, until `ready` holds. */
+template <class Ready>
+bool wait_until(Ready ready) {
+    for (int waited_ms = 0; waited_ms < 60000; waited_ms += 10) {
+        if (ready()) return true;
+        usleep(10000);
+    }
+    return ready();
+}
+
+double seconds_since(const timespec& then) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)(now.tv_sec - then.tv_sec) + 1e-9 * (double)(now.tv_nsec - then.tv_nsec);
+}
+
+/* A run ended by SIGINT, SIGTERM or SIGHUP removes the unit it unpacked
+ * into $TMPDIR, then ends as the signal asks, at once, also in the middle
+ * of a long step; the rows written before stay whole. */
+TEST(ImporterTool, ASignalRemovesTheUnpackedUnitAndEndsTheRun) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        const pid_t pid = start(long_step(csv), out / "err.txt", {{{"TMPDIR", tmp.path()}}});
+        ASSERT_GT(pid, 0);
+        const std::string rows = "time,x\n0,1\n";
+        EXPECT_TRUE(wait_until([&] { return contents(csv) == rows; })) << contents(out / "err.txt");
+        EXPECT_EQ(entries(tmp.path()).size(), 1u) << "the unpacked unit";
+        timespec sent;
+        clock_gettime(CLOCK_MONOTONIC, &sent);
+        kill(pid, sig);
+        bool killed = false;
+        int status = 0;
+        wait_at_most(pid, 10, killed, &status);
+        EXPECT_LT(seconds_since(sent), 5.0) << strsignal(sig);
+        EXPECT_FALSE(killed) << strsignal(sig) << " did not end the run";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig)
+            << strsignal(sig) << ": status " << status;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << strsignal(sig);
+        EXPECT_EQ(contents(csv), rows) << strsignal(sig);
+    }
+}
+
+/* Standard output closed by its reader, as head does, ends the run by
+ * SIGPIPE at its next row, and the unpacked unit is removed. */
+TEST(ImporterTool, AClosedPipeRemovesTheUnpackedUnitAndEndsTheRun) {
+    Folder tmp, out;
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0) << "the run holds no end of the pipe but its output";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.out = fds[1];
+    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "1e6", "--step", "0.01", "--output", "x",
+                             "--csv", ""},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    close(fds[1]);
+    FILE* rows = fdopen(fds[0], "r");
+    char line[256];
+    EXPECT_NE(fgets(line, sizeof line, rows), nullptr);
+    EXPECT_STREQ(line, "time,x\n");
+    EXPECT_NE(fgets(line, sizeof line, rows), nullptr);
+    fclose(rows);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 30, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << "status " << status << "\n"
+                                                                    << contents(out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* A signal ignored when the run starts, as nohup ignores SIGHUP, stays
+ * ignored; another still ends the run and removes its unit. */
+TEST(ImporterTool, ASignalIgnoredAtTheStartStaysIgnored) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.ignored = SIGHUP;
+    const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+    kill(pid, SIGHUP);
+    usleep(300000);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "SIGHUP ended the run";
+    kill(pid, SIGTERM);
+    bool killed = false;
+    wait_at_most(pid, 10, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* A signal while the archive is unpacked ends the unpacking too, before
+ * the folder is removed: here the unzip program waits a second before it
+ * unpacks, and would then make the folder anew. */
+TEST(ImporterTool, ASignalWhileTheArchiveIsUnpackedLeavesNothing) {
+    Folder tmp, out, bin;
+    std::string unzip;
+    for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+        if (unzip.empty() && access((std::string(dir) + "/unzip").c_str(), X_OK) == 0) {
+            unzip = std::string(dir) + "/unzip";
+        }
+    }
+    ASSERT_FALSE(unzip.empty()) << "no unzip";
+    const std::string late = bin / "unzip";
+    std::ofstream(late) << "#!/bin/sh\n"
+                           "case \"$1\" in -Z1) ;; *) sleep 1 ;; esac\n"
+                           "exec " << unzip << " \"$@\"\n";
+    chmod(late.c_str(), 0755);
+    ChildSetup setup;
+    const char* path = getenv("PATH");
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"PATH", bin.path() + ":" + (path != nullptr ? path : "/usr/bin")}};
+    const pid_t pid = start(long_step(out / "out.csv"), out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return !entries(tmp.path()).empty(); }));
+    kill(pid, SIGTERM);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 10, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    /* Past the second the unpacking waited. */
+    usleep(1500000);
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* The rows never replace the unit they come from: a --csv that is the
+ * unit's own file, through a link or another name too, or standard output
+ * appending to it, is refused naming both, and the unit stays as it was
+ * (it was replaced by a CSV of 62 bytes). So is a unit library's model
+ * description. */
+TEST(ImporterTool, RefusesACsvThatIsTheUnitItself) {
+    Folder dir;
+    const std::string unit = dir / "self.fmu";
+    const std::string original = contents(QEL_DECAY_FMU);
+    std::ofstream(unit, std::ios::binary) << original;
+    ASSERT_EQ(symlink(unit.c_str(), (dir / "link.csv").c_str()), 0);
+    ASSERT_EQ(link(unit.c_str(), (dir / "hard.csv").c_str()), 0);
+    for (const std::string& csv : {unit, dir / "link.csv", dir / "hard.csv"}) {
+        std::string err;
+        EXPECT_EQ(run_plain({unit, "--stop-time", "0.02", "--csv", csv}, err), 1) << csv;
+        EXPECT_NE(err.find("qel_import: the CSV file " + csv + " is the unit " + unit +
+                           " itself: write the rows to another file"),
+                  std::string::npos)
+            << err;
+    }
+    const int appended = open(unit.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(appended, 0);
+    ChildSetup setup;
+    setup.out = appended;
+    const pid_t pid = start({unit, "--stop-time", "0.02"}, dir / "err.txt", setup);
+    close(appended);
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(pid, 60, killed), 1);
+    EXPECT_NE(contents(dir / "err.txt").find("qel_import: standard output is the unit " + unit),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    EXPECT_TRUE(contents(unit) == original) << "the unit was changed";
+
+    const std::string description = dir / "modelDescription.xml";
+    const std::string text = "<fmiModelDescription guid=\"d3ca70000000000000000000000000d1\">\n"
+                             "<CoSimulation modelIdentifier=\"unit_decay\"/>\n";
+    std::ofstream(description) << text;
+    std::string err;
+    EXPECT_EQ(run_plain({QEL_UNIT_DECAY, "--description", description, "--csv", description}, err),
+              1);
+    EXPECT_NE(err.find("qel_import: the CSV file " + description + " is the model description " +
+                       description + " itself"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(contents(description), text);
 }
 
 /* ---- An archive with an entry outside its tree ------------------------------ */

@@ -7,7 +7,11 @@
 namespace qel_import {
 
 /* A private directory under the system's temporary directory, removed with
- * everything in it when the object goes. */
+ * everything in it when the object goes, and also when the importer is
+ * ended by SIGINT, SIGTERM, SIGHUP or SIGPIPE: it then ends as the signal
+ * asks, at once, also in the middle of a step of the unit. A signal that
+ * was ignored when the directory was made (as nohup ignores SIGHUP) stays
+ * ignored. One such directory at a time. */
 class TempDir {
 public:
     TempDir();

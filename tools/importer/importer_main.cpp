@@ -1,18 +1,19 @@
 /* qel_import: runs a co-simulation unit from the command line.
  *
- * Loads an FMU archive (unpacked into a private temporary directory) or a
- * built unit library, instantiates it, sets the given values, sets up the
- * experiment, initializes, steps with a fixed communication step to the
- * stop time (setting the connected inputs from the unit's own variables
- * before every step) and writes the chosen variables (by default the
- * unit's outputs) as CSV, each column headed by the variable's name. The
- * CSV file is opened before the unit is loaded, so that one that cannot be
- * written is refused at once with the system's reason, but it is emptied
- * and written only once the unit is initialized and every chosen variable
- * has been read from it; a run that fails before then removes a file it
- * created, and leaves one that was there as it was. The unit's log goes
- * through the FMI logger to standard error, and so does the progress of
- * the run. */
+ * Loads an FMU archive (unpacked into a private temporary directory, which
+ * goes again when the run ends, also by SIGINT, SIGTERM, SIGHUP or SIGPIPE,
+ * but not by SIGKILL) or a built unit library, instantiates it, sets the
+ * given values, sets up the experiment, initializes, steps with a fixed
+ * communication step to the stop time (setting the connected inputs from
+ * the unit's own variables before every step) and writes the chosen
+ * variables (by default the unit's outputs) as CSV, each column headed by
+ * the variable's name. The CSV file, never the unit's own file, is opened
+ * before the unit is loaded, so that one that cannot be written is refused
+ * at once with the system's reason, but it is emptied and written only
+ * once the unit is initialized and every chosen variable has been read
+ * from it; a run that fails before then removes a file it created, and
+ * leaves one that was there as it was. The unit's log goes through the FMI
+ * logger to standard error, and so does the progress of the run. */
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -63,8 +64,9 @@ const char kUsage[] =
     "  --all-outputs        every output of the model description, and after them the\n"
     "                       variables of --output\n"
     "  --set NAME|VR=VALUE  a value to set before initialization (repeatable; not an\n"
-    "                       output; an Integer takes a whole number, a Boolean 0 or 1);\n"
-    "                       the unit's log level is its parameter _log_level\n"
+    "                       output; an Integer or an Enumeration takes a whole number\n"
+    "                       from -2147483648 to 2147483647, a Boolean 0 or 1); the\n"
+    "                       unit's log level is its parameter _log_level\n"
     "  --connect IN=EXPR    before every step, set the real input IN to EXPR, a sum of\n"
     "                       terms [GAIN*]NAME|VR joined by + or - read from the unit\n"
     "                       (repeatable), e.g. --connect u=2*x-0.5*y; a term may end in\n"
@@ -123,6 +125,9 @@ struct Target {
     std::string label;
     fmi2ValueReference vr;
     VariableType type;
+    /* The type as the description declares it (Enumeration for some
+     * Integers), or as the reference encodes it. */
+    const char* declared;
 };
 
 const char* status_name(fmi2Status s) {
@@ -159,11 +164,26 @@ int fail(const std::string& message) {
     return 1;
 }
 
-bool parse_number(const char* text, double& out) {
+/* What the text of a number holds. */
+enum class NumberText { Finite, NotANumber, BeyondDoubles };
+
+/* Reads a finite number, telling a number too large for a double (1e400)
+ * from text that is none (or inf or nan). */
+NumberText read_number(const char* text, double& out) {
     char* end = nullptr;
+    errno = 0;
     out = strtod(text, &end);
-    return end != text && *end == '\0' && isfinite(out);
+    if (end == text || *end != '\0') {
+        return NumberText::NotANumber;
+    }
+    if (isfinite(out)) {
+        return NumberText::Finite;
+    }
+    return errno == ERANGE ? NumberText::BeyondDoubles : NumberText::NotANumber;
 }
+
+const char kBeyondDoubles[] =
+    "a number beyond the range of a double (at most 1.7976931348623157e+308 in magnitude)";
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -201,7 +221,12 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
         } else if (arg == "--stop-time" || arg == "--start-time" || arg == "--step") {
-            if (!parse_number(v, number)) {
+            const NumberText read = read_number(v, number);
+            if (read == NumberText::BeyondDoubles) {
+                error = "option " + arg + " got " + v + ", " + kBeyondDoubles;
+                return false;
+            }
+            if (read != NumberText::Finite) {
                 error = "option " + arg + " needs a number, got " + v;
                 return false;
             }
@@ -305,6 +330,30 @@ UnitKind unit_kind(const std::string& path, std::string& reason) {
     return UnitKind::Other;
 }
 
+/* Whether the open file `fd` (or, with fd -1, the file at `path`) and
+ * the file at `other` are one, links followed. */
+bool same_file(int fd, const std::string& path, const std::string& other) {
+    struct stat a, b;
+    const bool found = fd >= 0 ? fstat(fd, &a) == 0 : stat(path.c_str(), &a) == 0;
+    return found && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+/* The rows must not replace what the run reads: the unit, or the
+ * description of a unit library (`qel_import self.fmu --csv self.fmu`
+ * replaced the unit with its own results). Empty when they do not. */
+std::string csv_overwrites_input(const Options& o) {
+    const int fd = o.csv.empty() ? STDOUT_FILENO : -1;
+    const std::string csv = o.csv.empty() ? "standard output" : "the CSV file " + o.csv;
+    if (same_file(fd, o.csv, o.unit)) {
+        return csv + " is the unit " + o.unit + " itself: write the rows to another file";
+    }
+    if (!o.description.empty() && same_file(fd, o.csv, o.description)) {
+        return csv + " is the model description " + o.description +
+               " itself: write the rows to another file";
+    }
+    return std::string();
+}
+
 std::string absolute(const std::string& path) {
     char resolved[PATH_MAX];
     return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : std::string();
@@ -345,7 +394,7 @@ bool load(void* handle, Functions& f, std::string& error) {
  * 28 to 31 as this runtime encodes it (0 Real, 1 Integer, 2 Boolean). */
 bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error) {
     if (const Variable* v = md.find(spec)) {
-        out = {spec, v->value_reference, v->type};
+        out = {spec, v->value_reference, v->type, v->declared};
         return true;
     }
     char* end = nullptr;
@@ -357,9 +406,11 @@ bool resolve(const ModelDescription& md, const std::string& spec, Target& out, s
     const Variable* v = md.find((unsigned)vr);
     static const VariableType kEncoded[] = {VariableType::Real, VariableType::Integer,
                                             VariableType::Boolean, VariableType::String};
-    const unsigned encoded = (unsigned)(vr >> 28);
+    static const char* const kEncodedNames[] = {"Real", "Integer", "Boolean", "String"};
+    const unsigned encoded = (unsigned)(vr >> 28) <= 3 ? (unsigned)(vr >> 28) : 3;
     out = {v != nullptr ? v->name : spec, (fmi2ValueReference)vr,
-           v != nullptr ? v->type : encoded <= 3 ? kEncoded[encoded] : VariableType::String};
+           v != nullptr ? v->type : kEncoded[encoded],
+           v != nullptr ? v->declared : kEncodedNames[encoded]};
     if (out.type == VariableType::String) {
         error = "string variables are not supported: " + spec;
         return false;
@@ -535,6 +586,21 @@ int decimals_of(double x) {
     return -1;
 }
 
+/* A time's text with 0 written without a sign (the third step of 0.7
+ * from -2.1 ends at -4.4e-16, written 0.0, not -0.0). */
+std::string unsigned_zero(std::string text) {
+    if (text[0] == '-' && strtod(text.c_str(), nullptr) == 0.0) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+std::string with_decimals(double t, int decimals) {
+    char text[400];
+    snprintf(text, sizeof text, "%.*f", decimals, t);
+    return unsigned_zero(text);
+}
+
 /* How a time is written. A communication point (start + k step, or the
  * stop time) is meant as a decimal number: it is written with the decimals
  * of the start, the step and the stop time (0.05, not 0.050000000000000003,
@@ -545,12 +611,32 @@ struct TimeFormat {
     int grid_decimals; /* -1 when one of the three is not such a decimal */
 
     std::string grid_point(double t) const {
-        if (grid_decimals < 0) {
-            return shortest(t);
+        return grid_decimals < 0 ? unsigned_zero(shortest(t)) : with_decimals(t, grid_decimals);
+    }
+
+    /* The text of a row's time t. The times as read increase from row to
+     * row: where t's decimals would read no later than the last row's time
+     * (`last`, as read) or no earlier than the next communication point
+     * (`next`), it gets as many more as tell them apart (from
+     * -39219072.49866 in steps of 0.00184, the 17th point lies one unit in
+     * the last place below the stop time -39219072.46737999, which its 8
+     * decimals would repeat: it is written -39219072.467379995). */
+    std::string row_time(double t, double last, double next) const {
+        std::string text = grid_point(t);
+        for (int d = grid_decimals + 1; grid_decimals >= 0 && !between(text, last, next); ++d) {
+            /* Past these, the shortest exact text, which lies between. */
+            if (d > 17) {
+                return unsigned_zero(shortest(t));
+            }
+            text = with_decimals(t, d);
         }
-        char text[64];
-        snprintf(text, sizeof text, "%.*f", grid_decimals, t);
         return text;
+    }
+
+private:
+    static bool between(const std::string& text, double last, double next) {
+        const double read = strtod(text.c_str(), nullptr);
+        return read > last && read < next;
     }
 };
 
@@ -665,20 +751,37 @@ double step_within(double t, double next, double stop) {
     return longest;
 }
 
+/* Writes all of `text` to `fd`, in one call where the system takes it so:
+ * a signal that ends the importer then finds every line written whole.
+ * False with errno's reason. */
+bool write_all(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) {
+            return false;
+        }
+        done += n > 0 ? (size_t)n : 0;
+    }
+    return true;
+}
+
 /* One row: the time, then the chosen variables, read from the unit first
  * so that a failed read writes nothing. */
-bool write_row(FILE* out, const Functions& f, fmi2Component c, const std::string& time,
-               const std::vector<Target>& outputs, std::vector<double>& values) {
+bool format_row(const Functions& f, fmi2Component c, const std::string& time,
+                const std::vector<Target>& outputs, std::vector<double>& values, std::string& row) {
     for (size_t i = 0; i < outputs.size(); ++i) {
         if (!read_value(f, c, outputs[i], values[i])) {
             return false;
         }
     }
-    fputs(time.c_str(), out);
+    row = time;
     for (double value : values) {
-        fprintf(out, ",%.17g", value);
+        char cell[40];
+        snprintf(cell, sizeof cell, ",%.17g", value);
+        row += cell;
     }
-    fputc('\n', out);
+    row += '\n';
     return true;
 }
 
@@ -774,11 +877,9 @@ public:
     CsvFile(const CsvFile&) = delete;
     CsvFile& operator=(const CsvFile&) = delete;
     ~CsvFile() {
-        if (out_ != nullptr) {
-            if (out_ != stdout) fclose(out_);
-        } else if (fd_ >= 0) {
+        if (fd_ >= 0) {
             close(fd_);
-            if (!created_.empty()) unlink(created_.c_str());
+            if (!started_ && !created_.empty()) unlink(created_.c_str());
         }
     }
 
@@ -815,20 +916,17 @@ public:
         return true;
     }
 
-    /* The stream for the rows, the file emptied first when it is a
-     * regular one; nullptr with the reason in `error`. */
-    FILE* start(std::string& error) {
-        if (path_.empty()) return out_ = stdout;
+    /* The descriptor for the rows, the file emptied first when it is a
+     * regular one; -1 with the reason in `error`. */
+    int start(std::string& error) {
+        if (path_.empty()) return STDOUT_FILENO;
         struct stat st;
         if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd_, 0) != 0) {
             error = failure();
-            return nullptr;
+            return -1;
         }
-        out_ = fdopen(fd_, "w");
-        if (out_ == nullptr) {
-            error = failure();
-        }
-        return out_;
+        started_ = true;
+        return fd_;
     }
 
     /* What a failed write of the file says: its name and errno's reason. */
@@ -844,7 +942,7 @@ private:
     int fd_ = -1;
     /* The file this importer created, when it did. */
     std::string created_;
-    FILE* out_ = nullptr;
+    bool started_ = false;
 };
 
 /* The simulation proper, once the unit is loaded. */
@@ -855,7 +953,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     if (o.outputs.empty() || o.all_outputs) {
         for (const Variable& v : md.variables) {
             if (v.causality == "output" && v.type != VariableType::String) {
-                outputs.push_back({v.name, v.value_reference, v.type});
+                outputs.push_back({v.name, v.value_reference, v.type, v.declared});
             }
         }
     }
@@ -878,8 +976,14 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         const size_t eq = spec.find('=');
         Target t;
         double value = 0;
-        if (eq == std::string::npos || !parse_number(spec.c_str() + eq + 1, value)) {
+        const NumberText read = eq == std::string::npos
+                                    ? NumberText::NotANumber
+                                    : read_number(spec.c_str() + eq + 1, value);
+        if (read == NumberText::NotANumber) {
             return fail("a setting must read NAME=NUMBER: " + spec);
+        }
+        if (eq == 0) {
+            return fail("the setting " + spec + " has no name: a setting must read NAME=NUMBER");
         }
         if (!resolve(md, spec.substr(0, eq), t, error)) {
             return fail(error);
@@ -889,10 +993,13 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             return fail("cannot set " + t.label + ": it is an output, computed by the unit");
         }
         const std::string given = spec.substr(eq + 1);
+        if (read == NumberText::BeyondDoubles) {
+            return fail("cannot set " + t.label + " to " + given + ", " + kBeyondDoubles);
+        }
         if (t.type == VariableType::Integer &&
             !(value == floor(value) && value >= INT32_MIN && value <= INT32_MAX)) {
-            return fail("cannot set " + t.label + " to " + given + ": an Integer variable takes a " +
-                        "whole number from -2147483648 to 2147483647");
+            return fail("cannot set " + t.label + " to " + given + ": an " + t.declared +
+                        " variable takes a whole number from -2147483648 to 2147483647");
         }
         if (t.type == VariableType::Boolean && value != 0 && value != 1) {
             return fail("cannot set " + t.label + " to " + given +
@@ -947,34 +1054,48 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("cannot read " + outputs[i].label + " from the unit");
         }
     }
-    FILE* out = nullptr;
-    if (result == 0 && (out = csv.start(error)) == nullptr) {
+    int out = -1;
+    if (result == 0 && (out = csv.start(error)) < 0) {
         stop(error);
     }
-    /* Every row reaches the file as it is written: a run stopped from
-     * outside keeps the rows computed before, and a file that cannot take
-     * them fails the run rather than losing them. */
-    auto row = [&](const std::string& time) {
-        if (!write_row(out, f, c, time, outputs, values)) {
-            stop("reading the outputs failed");
-        } else if (fflush(out) != 0) {
+    /* Every row reaches the file as it is written, whole: a run stopped
+     * from outside keeps the rows computed before, and a file that cannot
+     * take them fails the run rather than losing them. */
+    std::string line;
+    auto put = [&](const std::string& text) {
+        if (!write_all(out, text)) {
             stop(csv.failure());
         }
     };
-    const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
-    if (result == 0) {
-        fprintf(out, "time");
-        for (const Target& target : outputs) {
-            fprintf(out, ",%s", csv_cell(target.label).c_str());
+    /* The last row's time as read from its text. */
+    double last_row = -INFINITY;
+    auto row = [&](const std::string& time) {
+        if (!format_row(f, c, time, outputs, values, line)) {
+            stop("reading the outputs failed");
+        } else {
+            put(line);
+            last_row = strtod(time.c_str(), nullptr);
         }
-        fputc('\n', out);
-        row(format.grid_point(t));
+    };
+    const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
+    const CommunicationPoints points(o.start_time, o.step, o.stop_time);
+    /* The communication point after the k-th (the start is the 0th), or
+     * none past the last. */
+    auto point_after = [&](double k) {
+        bool last = false;
+        return k < points.count() ? points.point(k + 1, last) : INFINITY;
+    };
+    if (result == 0) {
+        line = "time";
+        for (const Target& target : outputs) {
+            line += "," + csv_cell(target.label);
+        }
+        put(line + "\n");
+    }
+    if (result == 0) {
+        row(format.row_time(t, last_row, point_after(0)));
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
-    const CommunicationPoints points(o.start_time, o.step, o.stop_time);
-    /* The unit's time at the last row written: the start, then the end
-     * of each step as the unit computes it. */
-    double row_time = t;
     bool last = points.count() == 0;
     for (double k = 1; result == 0 && !last; ++k) {
         const double next = points.point(k, last);
@@ -994,9 +1115,11 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n",
                     shortest(reached).c_str());
             /* A model that stops at a communication point has its row
-             * already. */
-            if (reached > row_time) {
-                row(shortest(reached));
+             * already, as written: the 3rd point of 0.7 is
+             * 2.0999999999999996, written 2.1, where the model stops at
+             * 2.1. */
+            if (reached > last_row) {
+                row(unsigned_zero(shortest(reached)));
             }
             break;
         }
@@ -1004,13 +1127,12 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("the step from t = " + shortest(t) + " failed (" + status_name(s) + ")");
             break;
         }
-        row_time = t + h;
         t = next;
         if (!apply_coupling(f, c, coupling)) {
             stop("setting the connected inputs at t = " + shortest(t) + " failed");
             break;
         }
-        row(format.grid_point(t));
+        row(format.row_time(t, last_row, last ? INFINITY : point_after(k)));
         progress.report(t);
     }
     progress.finish();
@@ -1037,6 +1159,10 @@ int main(int argc, char** argv) {
     if (!parse_options(argc, argv, o, error)) {
         fprintf(stderr, "qel_import: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    const std::string overwrites = csv_overwrites_input(o);
+    if (!overwrites.empty()) {
+        return fail(overwrites);
     }
     CsvFile csv(o.csv);
     if (!csv.open(error)) {

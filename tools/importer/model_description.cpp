@@ -139,6 +139,7 @@ bool read_model_description(const std::string& path, ModelDescription& out, std:
             v.causality = "local";
         }
         v.type = VariableType::Real;
+        v.declared = "Real";
         const size_t close = text.find("</ScalarVariable>", pos);
         size_t best = close;
         for (const auto& t : kTypes) {
@@ -146,6 +147,7 @@ bool read_model_description(const std::string& path, ModelDescription& out, std:
             if (at != std::string::npos && at < best) {
                 best = at;
                 v.type = t.type;
+                v.declared = t.element + 1;
             }
         }
         out.variables.push_back(v);

@@ -18,6 +18,9 @@ struct Variable {
     std::string name;
     unsigned value_reference;
     VariableType type;
+    /* The type as declared: Real, Integer, Enumeration (read and written as
+     * an Integer), Boolean or String. */
+    const char* declared;
     std::string causality; /* as written; the FMI default "local" when absent */
 };
 

@@ -68,18 +68,22 @@ std::string contents(const std::string& path) {
     return text.str();
 }
 
+double seconds_since(const timespec& then) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)(now.tv_sec - then.tv_sec) + 1e-9 * (double)(now.tv_nsec - then.tv_nsec);
+}
+
 /* Waits for the child `pid` at most `seconds`, then kills it; its exit
  * code, or -1 when it was killed or died of a signal (its status then in
  * `status_out`, when given). */
 int wait_at_most(pid_t pid, double seconds, bool& killed, int* status_out = nullptr) {
     int status = 0;
     killed = false;
-    timespec began, now;
+    timespec began;
     clock_gettime(CLOCK_MONOTONIC, &began);
     while (waitpid(pid, &status, WNOHANG) == 0) {
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        if ((double)(now.tv_sec - began.tv_sec) + 1e-9 * (double)(now.tv_nsec - began.tv_nsec) >=
-            seconds) {
+        if (seconds_since(began) >= seconds) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             killed = true;
@@ -1078,12 +1082,6 @@ bool wait_until(Ready ready) {
         usleep(10000);
     }
     return ready();
-}
-
-double seconds_since(const timespec& then) {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return (double)(now.tv_sec - then.tv_sec) + 1e-9 * (double)(now.tv_nsec - then.tv_nsec);
 }
 
 /* A run ended by SIGINT, SIGTERM or SIGHUP removes the unit it unpacked

@@ -163,6 +163,9 @@ bool run(const std::vector<std::string>& args, std::string* output) {
         return false;
     }
     if (pid == 0) {
+        /* The program ends as the signals ask; the folder is the
+         * importer's to remove. */
+        uninstall_removal();
         held.release();
         dup2(pipe_fds[1], STDOUT_FILENO);
         close(pipe_fds[0]);

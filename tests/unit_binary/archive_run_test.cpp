@@ -8,9 +8,11 @@
  * unit brings in is loaded for it alone. */
 #include <gtest/gtest.h>
 
+#include <ctype.h>
 #include <dirent.h>
 #include <link.h>
 #include <limits.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -67,14 +69,31 @@ std::string guid_of(const std::string& description) {
     return at == std::string::npos ? "" : all.substr(at + 6, all.find('"', at + 6) - at - 6);
 }
 
-/* The archive unpacked into a fresh directory; its real path, or empty
- * when that failed. */
-std::string unpacked(const char* fmu) {
+/* The archive unpacked into a fresh directory, or into the folder `inner`
+ * made inside it; its real path, or empty when that failed. */
+std::string unpacked(const char* fmu, const std::string& inner = "") {
     char made[] = "/tmp/qel_archive_run_XXXXXX";
     char real[PATH_MAX];
     if (mkdtemp(made) == nullptr || realpath(made, real) == nullptr) return "";
-    const std::string unzip = "unzip -q '" + std::string(fmu) + "' -d '" + real + "'";
-    return system(unzip.c_str()) == 0 ? std::string(real) : std::string();
+    const std::string dir = inner.empty() ? std::string(real) : std::string(real) + "/" + inner;
+    const std::string unzip = "unzip -q '" + std::string(fmu) + "' -d '" + dir + "'";
+    return system(unzip.c_str()) == 0 ? dir : std::string();
+}
+
+/* A path with every byte outside the unreserved characters and '/'
+ * percent-encoded, as an importer writes it into a URI. */
+std::string percent_encoded(const std::string& path) {
+    std::string out;
+    for (unsigned char c : path) {
+        if (isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += (char)c;
+        } else {
+            char hex[4];
+            snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
 }
 
 struct PackagedUnit {
@@ -170,6 +189,39 @@ TEST_P(ArchiveRun, ResourcesHoldOnlyWhatTheUnitReads) {
         EXPECT_NE(log.find(relative), std::string::npos) << "the unit's log does not name it:\n" << log;
     }
     fs::remove_all(dir);
+}
+
+/* Importers write the resources' location in each of the forms a file URI
+ * of an absolute path may take: with an empty authority, without one (as
+ * Java's File.toURI() does) and naming this machine. A folder whose name
+ * holds a space and a letter beyond ASCII reaches the unit only through
+ * its percent escapes. */
+TEST_P(ArchiveRun, RunsFromAFolderGivenInEachFormOfAFileUri) {
+    const PackagedUnit& unit = GetParam();
+    const std::string dir = unpacked(unit.fmu, "unit r\xC3\xA9sum\xC3\xA9");
+    ASSERT_NE(dir, "") << "cannot unpack " << unit.fmu;
+    const std::string resources = percent_encoded(dir + "/resources");
+    ASSERT_NE(resources.find("%20"), std::string::npos);
+    ASSERT_NE(resources.find("%C3%A9"), std::string::npos);
+    for (const std::string& uri :
+         {"file://" + resources, "file:" + resources, "file://localhost" + resources,
+          "file://LOCALHOST" + resources + "/"}) {
+        SCOPED_TRACE(uri);
+        qel_test::Importer importer(dir + "/binaries/linux64/" + unit.identifier + ".so");
+        const qel_test::UnitFunctions& fmi = importer.fmi();
+        fmi2Component c = importer.instantiate(guid_of(dir + "/modelDescription.xml"), uri);
+        ASSERT_NE(c, nullptr) << importer.log();
+        EXPECT_EQ(fmi.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2False, 0.0), fmi2OK);
+        EXPECT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << importer.log();
+        EXPECT_EQ(fmi.ExitInitializationMode(c), fmi2OK) << importer.log();
+        for (int i = 0; i < unit.steps; ++i) {
+            ASSERT_EQ(fmi.DoStep(c, i * unit.step, unit.step, fmi2True), fmi2OK) << importer.log();
+        }
+        EXPECT_EQ(fmi.Terminate(c), fmi2OK);
+        fmi.FreeInstance(c);
+        EXPECT_EQ(importer.log().find("ERROR"), std::string::npos) << importer.log();
+    }
+    std::filesystem::remove_all(std::filesystem::path(dir).parent_path());
 }
 
 INSTANTIATE_TEST_SUITE_P(

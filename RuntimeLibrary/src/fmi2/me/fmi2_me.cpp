@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 #include "qel_directional_derivatives.h"
 #include "qel_event.h"
@@ -112,6 +113,30 @@ int hex_value(char c) {
 
 bool is_drive_letter_path(const char* p) {
     return ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':';
+}
+
+/* Where the absolute path of a file URI begins, at its first separator, or
+ * -1. An importer may write the authority empty (file:///p), leave it out
+ * (file:/p, as Java's File.toURI() does) or name this machine
+ * (file://localhost/p); a file of another host is none the unit can open. */
+long file_uri_path_start(const char* uri) {
+    if (strncmp(uri, "file:", 5) != 0) {
+        return -1;
+    }
+    const char* rest = uri + 5;
+    if (rest[0] != '/') {
+        return -1;
+    }
+    if (rest[1] != '/') {
+        return 5;
+    }
+    if (is_separator(rest[2])) {
+        return 7;
+    }
+    if (strncasecmp(rest + 2, "localhost", 9) == 0 && rest[11] == '/') {
+        return 16;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -269,12 +294,13 @@ int can_instantiate(fmi2Type fmuType, fmi2String instanceName,
 
 int uri_to_path(char* path, const char* uri) {
     const size_t len = strlen(uri);
-    if (len <= 8 || strncmp(uri, "file://", 7) != 0 || !is_separator(uri[7])) {
+    const long start = file_uri_path_start(uri);
+    if (start < 0 || len <= (size_t)start + 1) {
         return 1;
     }
     /* A drive-letter path (file:///C:/dir) loses the separator before the
      * drive; a POSIX path keeps it, or it would turn relative. */
-    size_t i = is_drive_letter_path(uri + 8) ? 8 : 7;
+    size_t i = is_drive_letter_path(uri + start + 1) ? (size_t)start + 1 : (size_t)start;
     size_t n = 0;
     for (; i < len; ++i) {
         char ch = uri[i];

@@ -144,7 +144,9 @@ int qel_me_init(qel_callbacks_t* callbacks, qel_t* qel, const char* token,
  * instance. */
 void qel_me_delete(qel_t* qel);
 
-/* The resources URI as a local path; 0 on success, 1 for a malformed URI. */
+/* The resources URI as a local path; 0 on success, 1 for a malformed URI.
+ * file:///p, file:/p and file://localhost/p (the host in any case) give the
+ * same path p, percent escapes decoded and one trailing separator dropped. */
 int uri_to_path(char* path, const char* uri);
 
 /* Callbacks installed into the runtime. */

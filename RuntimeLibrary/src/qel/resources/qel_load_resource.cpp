@@ -5,6 +5,7 @@
 
 #include <ctype.h>
 #include <string.h>
+#include <strings.h>
 
 #include "qel_model.h"
 #include "qel_util.h"
@@ -133,9 +134,16 @@ void resolve_modelica(qel_t* qel, string_result* r, const uri* u, const char* so
     append_decoded(r, relative);
 }
 
+/* The authority of file://localhost/path: this machine, whose files have
+ * the bare path (as file:///path and file:/path do). */
+bool names_this_machine(const uri* u) {
+    return u->host != NULL && strcasecmp(u->host, "localhost") == 0 && u->user == NULL &&
+           u->port == NULL;
+}
+
 /* file://user:passwd@host:port/path, or file:///path. */
 void resolve_file(string_result* r, const uri* u) {
-    if (u->host != NULL) {
+    if (u->host != NULL && !names_this_machine(u)) {
         if (u->user != NULL) {
             append_decoded(r, u->user);
             if (u->passwd != NULL) {

@@ -198,7 +198,10 @@ TEST_F(FmiBoundary, StatusQueriesAnswerAsCoSimulationUnit) {
     double t = -1;
     EXPECT_EQ(fmi.GetStatus(c, fmi2DoStepStatus, &s), fmi2Discard);
     EXPECT_EQ(fmi.GetIntegerStatus(c, fmi2DoStepStatus, &i), fmi2Discard);
-    EXPECT_EQ(fmi.GetBooleanStatus(c, fmi2Terminated, &b), fmi2Discard);
+    EXPECT_EQ(fmi.GetBooleanStatus(c, fmi2DoStepStatus, &b), fmi2Discard);
+    b = fmi2True;
+    EXPECT_EQ(fmi.GetBooleanStatus(c, fmi2Terminated, &b), fmi2OK);
+    EXPECT_EQ(b, fmi2False);
     EXPECT_EQ(fmi.GetStringStatus(c, fmi2PendingStatus, &str), fmi2Discard);
     EXPECT_EQ(fmi.CancelStep(c), fmi2OK);
     EXPECT_EQ(fmi.SetupExperiment(c, 0, 0, 2.5, 0, 0), fmi2OK);

@@ -190,6 +190,62 @@ TEST_F(DoStep, ModelThatAsksToStopEndsTheStepWithDiscard) {
     EXPECT_TRUE(logged("Can only do a step if the model is an initialized slave."));
 }
 
+/* A master tells a model's stop from a failed step by asking fmi2Terminated
+ * after the discard, and then fmi2LastSuccessfulTime for when. */
+TEST_F(DoStep, TerminatedStatusSaysWhetherTheModelHasAskedToStop) {
+    const auto terminated = [&](fmi2Status expected = fmi2OK) {
+        fmi2Boolean value = 7;
+        EXPECT_EQ(decay.fmi.GetBooleanStatus(decay.c, fmi2Terminated, &value), expected);
+        EXPECT_TRUE(value == fmi2True || value == fmi2False) << (int)value;
+        return value == fmi2True;
+    };
+    ASSERT_EQ(decay.set_real(DC_T_TERMINATE, 0.35), fmi2OK);
+    EXPECT_FALSE(terminated());
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    EXPECT_FALSE(terminated());
+    ASSERT_EQ(decay.run_to(0.2, 0.1), fmi2OK);
+    EXPECT_FALSE(terminated());
+    fmi2FMUstate before = nullptr;
+    ASSERT_EQ(decay.fmi.GetFMUstate(decay.c, &before), fmi2OK);
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    EXPECT_FALSE(terminated());
+    EXPECT_EQ(decay.step(0.1), fmi2Discard);
+    EXPECT_TRUE(terminated());
+    EXPECT_EQ(decay.last_successful_time(), 0.35);
+    fmi2FMUstate after = nullptr;
+    ASSERT_EQ(decay.fmi.GetFMUstate(decay.c, &after), fmi2OK);
+
+    /* Other kinds of status stay unanswered, as does a question without
+     * a place for its answer. */
+    fmi2Boolean value = 7;
+    EXPECT_EQ(decay.fmi.GetBooleanStatus(decay.c, fmi2DoStepStatus, &value), fmi2Discard);
+    EXPECT_EQ(decay.fmi.GetBooleanStatus(decay.c, fmi2LastSuccessfulTime, &value), fmi2Discard);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(decay.fmi.GetBooleanStatus(decay.c, fmi2Terminated, nullptr), fmi2Discard);
+    EXPECT_EQ(decay.fmi.GetBooleanStatus(nullptr, fmi2Terminated, &value), fmi2Fatal);
+
+    /* Back before the stop the model no longer asks for it; at it, again. */
+    ASSERT_EQ(decay.fmi.SetFMUstate(decay.c, before), fmi2OK);
+    EXPECT_FALSE(terminated());
+    ASSERT_EQ(decay.fmi.SetFMUstate(decay.c, after), fmi2OK);
+    EXPECT_TRUE(terminated());
+    ASSERT_EQ(decay.fmi.SetFMUstate(decay.c, before), fmi2OK);
+    decay.t = 0.2;
+    ASSERT_EQ(decay.step(0.1), fmi2OK);
+    EXPECT_EQ(decay.step(0.1), fmi2Discard);
+    EXPECT_TRUE(terminated());
+    EXPECT_EQ(decay.last_successful_time(), 0.35);
+    EXPECT_EQ(decay.fmi.FreeFMUstate(decay.c, &before), fmi2OK);
+    EXPECT_EQ(decay.fmi.FreeFMUstate(decay.c, &after), fmi2OK);
+
+    /* After a reset the model runs past the old stop without asking. */
+    ASSERT_EQ(decay.fmi.Reset(decay.c), fmi2OK);
+    EXPECT_FALSE(terminated());
+    ASSERT_EQ(decay.initialize(), fmi2OK);
+    ASSERT_EQ(decay.run_to(0.5, 0.1), fmi2OK);
+    EXPECT_FALSE(terminated());
+}
+
 TEST_F(DoStep, ProfilingReportsTheElapsedTime) {
     verbose();
     ASSERT_EQ(decay.set_integer(DC_CS_PROFILING, 1), fmi2OK);

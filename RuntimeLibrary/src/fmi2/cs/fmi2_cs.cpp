@@ -69,6 +69,7 @@ void hook_reset(fmi2_me_t* me) {
     fmi2_cs_t* cs = (fmi2_cs_t*)me;
     qel_reset_cs_data(cs->cs_data);
     qel_reset_ode_problem(cs->ode_problem);
+    cs->model_stopped = 0;
     cs->ode_problem->qel_callbacks = &me->qel.qel_callbacks;
     cs->ode_problem->log = me->qel.log;
 }
@@ -103,6 +104,8 @@ fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Typ
     }
     fmi2_cs_t* cs = cs_of(c);
     cs->fmi2_me.co_simulation = &kCoSimulation;
+    cs->model_stopped = 0;
+    cs->model_stopped_at = 0.0;
     qel_t* qel = qel_of(c);
     qel_ode_callbacks_t callbacks = qel_ode_problem_default_callbacks();
     callbacks.rhs_func = fmi2_cs_rhs_fcn;
@@ -256,6 +259,8 @@ fmi2Status fmi2_do_step(fmi2Component c, fmi2Real currentCommunicationPoint,
         return fmi2Error;
     }
     if (s == QEL_ODE_TERMINATE) {
+        cs->model_stopped = 1;
+        cs->model_stopped_at = problem->time;
         qel_log_unwind(log, node);
         return fmi2Discard;
     }
@@ -333,7 +338,18 @@ fmi2Status fmi2_get_integer_status(fmi2Component, const fmi2StatusKind, fmi2Inte
     return fmi2Discard;
 }
 
-fmi2Status fmi2_get_boolean_status(fmi2Component, const fmi2StatusKind, fmi2Boolean*) {
+fmi2Status fmi2_get_boolean_status(fmi2Component c, const fmi2StatusKind s, fmi2Boolean* value) {
+    if (c == NULL) {
+        return fmi2Fatal;
+    }
+    if (s == fmi2Terminated && value != NULL) {
+        /* A state restored from before the stop goes on to it again. */
+        const fmi2_cs_t* cs = cs_of(c);
+        const bool stopped = cs->model_stopped != 0 && cs->ode_problem != NULL &&
+                             cs->ode_problem->time >= cs->model_stopped_at;
+        *value = stopped ? fmi2True : fmi2False;
+        return fmi2OK;
+    }
     return fmi2Discard;
 }
 

@@ -26,6 +26,11 @@ typedef struct fmi2_cs_t {
     fmi2_me_t fmi2_me; /* first: the component is also the model-exchange component */
     struct qel_ode_problem_t* ode_problem;
     qel_cs_data_t* cs_data;
+    /* A step ended because the model asked to stop, at the time
+     * `model_stopped_at`: fmi2Terminated answers true from then on, but
+     * not after a reset or in a state restored from before that time. */
+    int model_stopped;
+    double model_stopped_at;
 } fmi2_cs_t;
 
 fmi2Status fmi2_cs_instantiate(fmi2Component c, fmi2String instanceName, fmi2Type fmuType,
@@ -56,6 +61,8 @@ fmi2Status fmi2_cancel_step(fmi2Component c);
 fmi2Status fmi2_get_status(fmi2Component c, const fmi2StatusKind s, fmi2Status* value);
 fmi2Status fmi2_get_real_status(fmi2Component c, const fmi2StatusKind s, fmi2Real* value);
 fmi2Status fmi2_get_integer_status(fmi2Component c, const fmi2StatusKind s, fmi2Integer* value);
+/* fmi2Terminated: whether the model has asked to stop (fmi2True after a
+ * step that returned fmi2Discard for it). Other kinds are not provided. */
 fmi2Status fmi2_get_boolean_status(fmi2Component c, const fmi2StatusKind s, fmi2Boolean* value);
 fmi2Status fmi2_get_string_status(fmi2Component c, const fmi2StatusKind s, fmi2String* value);
 

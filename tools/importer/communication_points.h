@@ -1,0 +1,59 @@
+/* The communication points of a run, where the importer steps the unit to
+ * and writes a row, and the step that reaches the next one without passing
+ * the stop time. */
+#ifndef QEL_IMPORT_COMMUNICATION_POINTS_H
+#define QEL_IMPORT_COMMUNICATION_POINTS_H
+
+#include <math.h>
+
+namespace qel_import {
+
+/* The communication points of a run: start + k step for k = 1, 2, ...,
+ * computed from the start rather than accumulated, and last the stop
+ * time. A stop time that lies no further past a point than the rounding
+ * of the times can reach is that point: the start and the stop time each
+ * carry up to half a unit in the last place from their decimal text, the
+ * span computed from them another half unit of its own, and k steps the
+ * step's relative rounding times the span (from 99999.999 to 100000.009
+ * is 2.000000001862645 steps of 0.005). A remainder beyond that bound
+ * is a step of its own, however short: from 1e10 to 10000000000.00011 in
+ * steps of 0.0001 takes a step of 0.0001 and then one of 0.00001. */
+struct CommunicationPoints {
+    /* Beyond this count the points' numbers are no longer exact as
+     * doubles, and some points would repeat. */
+    static constexpr double kMostPoints = 9007199254740992.0; /* 2^53 */
+
+    CommunicationPoints(double start, double step, double stop);
+
+    /* How many points follow the start; may exceed kMostPoints or be
+     * infinite, and then the run cannot be made. */
+    double count() const { return count_; }
+
+    /* Whether the span from the start to the stop time is too large for a
+     * double (and so is the count). */
+    bool span_overflows() const { return stop_ > start_ && !isfinite(stop_ - start_); }
+
+    /* The k-th point after the start, 1 <= k <= count(); `last` tells
+     * whether it is the stop time, the last one. */
+    double point(double k, bool& last) const;
+
+private:
+    /* One unit in the last place of x: the spacing of the doubles above
+     * |x|. */
+    static double ulp(double x) { return nextafter(fabs(x), INFINITY) - fabs(x); }
+
+    double start_, step_, stop_;
+    double count_;
+};
+
+/* The step from t to the point `next`. Where t + h, the step's end as the
+ * unit computes it, would round past the stop time (from -1 to the stop
+ * time 0.00001 the step 1.00001 ends at 1.0000000000065512e-05), the
+ * longest shorter step whose end does not: a search over the doubles
+ * between 0 and h, which are ordered as their bit patterns, in at most 64
+ * halvings. */
+double step_within(double t, double next, double stop);
+
+}  // namespace qel_import
+
+#endif

@@ -1,0 +1,26 @@
+/* The co-simulation of a loaded unit: the FMI calls from instantiation to
+ * the last step, and a row of the CSV file at every communication point. */
+#ifndef QEL_IMPORT_COSIMULATION_H
+#define QEL_IMPORT_COSIMULATION_H
+
+#include <string>
+
+#include "csv_file.h"
+#include "model_description.h"
+#include "options.h"
+#include "unit_functions.h"
+
+namespace qel_import {
+
+/* The simulation proper, once the unit is loaded: the variables of the
+ * command line resolved against `md`, the unit instantiated with its
+ * resources at `resources_uri`, set, initialized and stepped to the stop
+ * time, its rows written to `csv`. Answers the exit status, 1 with a
+ * message on standard error when the run failed; a model that stops the
+ * simulation ends it with success. */
+int simulate(const Options& o, const Functions& f, const ModelDescription& md,
+             const std::string& resources_uri, CsvFile& csv);
+
+}  // namespace qel_import
+
+#endif

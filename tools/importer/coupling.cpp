@@ -1,0 +1,95 @@
+#include "coupling.h"
+
+namespace qel_import {
+
+namespace {
+
+bool resolve_real(const ModelDescription& md, const std::string& spec, Target& out,
+                  std::string& error) {
+    if (!resolve(md, spec, out, error)) {
+        return false;
+    }
+    if (out.type != VariableType::Real) {
+        error = "only real variables can be connected: " + spec;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool build_coupling(const ModelDescription& md, const std::vector<std::string>& specs,
+                    Coupling& out, std::string& error) {
+    for (const std::string& spec : specs) {
+        ConnectionText text;
+        Target input;
+        if (!parse_connection(spec, text, error)) {
+            return false;
+        }
+        if (!resolve_real(md, text.input, input, error)) {
+            error = "connection " + spec + ": " + error;
+            return false;
+        }
+        const Variable* known = md.find(input.vr);
+        if (known != nullptr && known->causality != "input") {
+            error = "connection " + spec + ": " + input.label + " is not an input of the unit";
+            return false;
+        }
+        for (const Target& other : out.inputs) {
+            if (other.vr == input.vr) {
+                error = "the input " + input.label + " is connected twice";
+                return false;
+            }
+        }
+        std::vector<Coupling::Term> sum;
+        /* The position of a variable among the sources, added once. */
+        const auto source_index = [&](const std::string& name, size_t& index) {
+            Target source;
+            if (!resolve_real(md, name, source, error)) {
+                error = "connection " + spec + ": " + error;
+                return false;
+            }
+            index = 0;
+            while (index < out.sources.size() && out.sources[index] != source.vr) ++index;
+            if (index == out.sources.size()) {
+                out.sources.push_back(source.vr);
+            }
+            return true;
+        };
+        for (const ConnectionTerm& term : text.terms) {
+            size_t k = 0, sign_of = 0;
+            if (!source_index(term.source, k) ||
+                (!term.sign_of.empty() && !source_index(term.sign_of, sign_of))) {
+                return false;
+            }
+            sum.push_back({term, k, sign_of});
+        }
+        out.inputs.push_back(input);
+        out.input_refs.push_back(input.vr);
+        out.sums.push_back(sum);
+    }
+    out.read.assign(out.sources.size(), 0.0);
+    out.written.assign(out.inputs.size(), 0.0);
+    return true;
+}
+
+bool apply_coupling(const Functions& f, fmi2Component c, Coupling& k) {
+    if (k.inputs.empty()) {
+        return true;
+    }
+    const fmi2Status s = f.GetReal(c, k.sources.data(), k.sources.size(), k.read.data());
+    if (s != fmi2OK && s != fmi2Warning) {
+        return false;
+    }
+    for (size_t i = 0; i < k.sums.size(); ++i) {
+        double sum = 0.0;
+        for (const Coupling::Term& term : k.sums[i]) {
+            sum += term_value(term.text, k.read[term.source], k.read[term.sign_of]);
+        }
+        k.written[i] = sum;
+    }
+    const fmi2Status t = f.SetReal(c, k.input_refs.data(), k.input_refs.size(), k.written.data());
+    return t == fmi2OK || t == fmi2Warning;
+}
+
+}  // namespace qel_import

@@ -1,0 +1,89 @@
+#include "messages.h"
+
+#include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include "unit_functions.h"
+
+namespace qel_import {
+
+namespace {
+
+/* Whether a progress line stands unfinished on the terminal; a message
+ * first clears it, and the next progress report draws it again. */
+bool progress_line_shown = false;
+
+}  // namespace
+
+void clear_progress_line() {
+    if (progress_line_shown) {
+        fputs("\r\033[K", stderr);
+        progress_line_shown = false;
+    }
+}
+
+void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fmi2String category,
+            fmi2String message, ...) {
+    clear_progress_line();
+    fprintf(stderr, "[%s][%s] %s: ", status_name(status), category != nullptr ? category : "",
+            instance != nullptr ? instance : "");
+    va_list ap;
+    va_start(ap, message);
+    vfprintf(stderr, message, ap);
+    va_end(ap);
+    fputc('\n', stderr);
+}
+
+int fail(const std::string& message) {
+    clear_progress_line();
+    fprintf(stderr, "qel_import: %s\n", message.c_str());
+    return 1;
+}
+
+Progress::Progress(bool wanted, double start, double stop, const TimeFormat& format)
+    : on_(wanted || isatty(STDERR_FILENO)), terminal_(isatty(STDERR_FILENO)),
+      start_(start), stop_(stop), format_(format) {
+    clock_gettime(CLOCK_MONOTONIC, &began_);
+}
+
+void Progress::report(double t) {
+    if (!on_) {
+        return;
+    }
+    const double elapsed = seconds_since(began_);
+    const double fraction = stop_ > start_ ? (t - start_) / (stop_ - start_) : 1.0;
+    if (terminal_) {
+        if (elapsed - drawn_at_ < 0.2 && t < stop_) {
+            return;
+        }
+        drawn_at_ = elapsed;
+    } else {
+        const int tenth = (int)floor(fraction * 10.0 + 1e-9);
+        if (tenth <= tenths_shown_) {
+            return;
+        }
+        tenths_shown_ = tenth;
+    }
+    fprintf(stderr, "%sqel_import: t = %s s of %s s (%d %%), %.0f s elapsed%s",
+            terminal_ ? "\r\033[K" : "", format_.grid_point(t).c_str(),
+            format_.grid_point(stop_).c_str(),
+            (int)floor(fraction * 100.0 + 1e-9), elapsed, terminal_ ? "" : "\n");
+    progress_line_shown = terminal_;
+}
+
+void Progress::finish() {
+    if (progress_line_shown) {
+        fputc('\n', stderr);
+        progress_line_shown = false;
+    }
+}
+
+double Progress::seconds_since(const timespec& then) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)(now.tv_sec - then.tv_sec) + 1e-9 * (double)(now.tv_nsec - then.tv_nsec);
+}
+
+}  // namespace qel_import

@@ -1,0 +1,57 @@
+/* What the importer writes to standard error: its own messages, the
+ * unit's log (through the FMI logger) and the progress of the run, which
+ * share the terminal's last line. */
+#ifndef QEL_IMPORT_MESSAGES_H
+#define QEL_IMPORT_MESSAGES_H
+
+#include <time.h>
+
+#include <string>
+
+#include "fmi2_types.h"
+#include "time_format.h"
+
+namespace qel_import {
+
+/* Clears a progress line that stands unfinished on the terminal, so that
+ * a message starts on a line of its own; the next progress report draws
+ * it again. */
+void clear_progress_line();
+
+/* The unit's log, each message headed by its status, category and
+ * instance. */
+void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fmi2String category,
+            fmi2String message, ...);
+
+/* Says `message` as the importer's error and answers the exit status of
+ * a failed run, 1. */
+int fail(const std::string& message);
+
+/* The simulated time on standard error: on a terminal one line redrawn in
+ * place at most five times a second, elsewhere one line for every tenth of
+ * the run, so that a log file gets ten. */
+class Progress {
+public:
+    Progress(bool wanted, double start, double stop, const TimeFormat& format);
+
+    void report(double t);
+
+    /* Leaves the last line standing on a terminal. */
+    void finish();
+
+private:
+    static double seconds_since(const timespec& then);
+
+    bool on_;
+    bool terminal_;
+    double start_;
+    double stop_;
+    TimeFormat format_;
+    timespec began_;
+    double drawn_at_ = -1.0;
+    int tenths_shown_ = 0;
+};
+
+}  // namespace qel_import
+
+#endif

@@ -1,0 +1,42 @@
+#include "numbers.h"
+
+#include <errno.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace qel_import {
+
+NumberText read_number(const char* text, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    out = strtod(text, &end);
+    if (end == text || *end != '\0') {
+        return NumberText::NotANumber;
+    }
+    if (isfinite(out)) {
+        return NumberText::Finite;
+    }
+    return errno == ERANGE ? NumberText::BeyondDoubles : NumberText::NotANumber;
+}
+
+std::string shortest(double x) {
+    char text[32];
+    for (int digits = 1; digits <= 17; ++digits) {
+        snprintf(text, sizeof text, "%.*g", digits, x);
+        if (strtod(text, nullptr) == x) {
+            break;
+        }
+    }
+    if (x == floor(x) && fabs(x) < 1e17) {
+        char whole[32];
+        snprintf(whole, sizeof whole, "%.0f", x);
+        if (strlen(whole) <= strlen(text)) {
+            return whole;
+        }
+    }
+    return text;
+}
+
+}  // namespace qel_import

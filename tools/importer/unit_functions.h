@@ -1,0 +1,68 @@
+/* The unit as the importer calls it: the FMI functions loaded from its
+ * library, the variables the command line names (resolved against the
+ * model description or by their value references), and reading and
+ * writing one of them. */
+#ifndef QEL_IMPORT_UNIT_FUNCTIONS_H
+#define QEL_IMPORT_UNIT_FUNCTIONS_H
+
+#include <string>
+
+#include "fmi2_types.h"
+#include "model_description.h"
+
+namespace qel_import {
+
+struct Functions {
+    fmi2Component (*Instantiate)(fmi2String, fmi2Type, fmi2String, fmi2String,
+                                 const fmi2CallbackFunctions*, fmi2Boolean, fmi2Boolean);
+    void (*FreeInstance)(fmi2Component);
+    fmi2Status (*SetupExperiment)(fmi2Component, fmi2Boolean, fmi2Real, fmi2Real, fmi2Boolean,
+                                  fmi2Real);
+    fmi2Status (*EnterInitializationMode)(fmi2Component);
+    fmi2Status (*ExitInitializationMode)(fmi2Component);
+    fmi2Status (*Terminate)(fmi2Component);
+    fmi2Status (*DoStep)(fmi2Component, fmi2Real, fmi2Real, fmi2Boolean);
+    fmi2Status (*GetReal)(fmi2Component, const fmi2ValueReference[], size_t, fmi2Real[]);
+    fmi2Status (*GetInteger)(fmi2Component, const fmi2ValueReference[], size_t, fmi2Integer[]);
+    fmi2Status (*GetBoolean)(fmi2Component, const fmi2ValueReference[], size_t, fmi2Boolean[]);
+    fmi2Status (*SetReal)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Real[]);
+    fmi2Status (*SetInteger)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Integer[]);
+    fmi2Status (*SetBoolean)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Boolean[]);
+    fmi2Status (*GetRealStatus)(fmi2Component, const fmi2StatusKind, fmi2Real*);
+};
+
+/* Finds every function of `f` in the loaded library `handle`; false with
+ * a message in `error` when one is missing. */
+bool load(void* handle, Functions& f, std::string& error);
+
+/* A variable to read or write: its reference, type and CSV column name. */
+struct Target {
+    std::string label;
+    fmi2ValueReference vr;
+    VariableType type;
+    /* The type as the description declares it (Enumeration for some
+     * Integers), or as the reference encodes it. */
+    const char* declared;
+};
+
+/* Resolves NAME or a value reference (decimal or 0x hexadecimal) against
+ * the description; a reference it does not list takes its type from bits
+ * 28 to 31 as this runtime encodes it (0 Real, 1 Integer, 2 Boolean). */
+bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error);
+
+/* Reads `t` from the unit as a double; false when the unit refuses. */
+bool read_value(const Functions& f, fmi2Component c, const Target& t, double& out);
+
+/* `value` fits the variable's type: the settings are checked as they are
+ * read. */
+bool write_value(const Functions& f, fmi2Component c, const Target& t, double value);
+
+/* Whether a call succeeded: OK, or a Warning. */
+bool ok(fmi2Status s);
+
+/* The status as the messages name it: OK, Warning, Discard and so on. */
+const char* status_name(fmi2Status s);
+
+}  // namespace qel_import
+
+#endif

@@ -31,6 +31,15 @@ double CommunicationPoints::point(double k, bool& last) const {
     return last ? stop_ : t;
 }
 
+double CommunicationPoints::after(double k) const {
+    bool last = count_ == 0.0; /* the start, where no point follows it */
+    if (k >= 1) {
+        point(k, last);
+    }
+    bool next_is_last = false;
+    return last ? INFINITY : point(k + 1, next_is_last);
+}
+
 double step_within(double t, double next, double stop) {
     const double h = next - t;
     if (!(t + h > stop)) {

@@ -37,6 +37,10 @@ struct CommunicationPoints {
      * whether it is the stop time, the last one. */
     double point(double k, bool& last) const;
 
+    /* The point after the k-th (the start is the 0th), or INFINITY after
+     * the last one. */
+    double after(double k) const;
+
 private:
     /* One unit in the last place of x: the spacing of the doubles above
      * |x|. */

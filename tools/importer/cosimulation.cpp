@@ -225,12 +225,6 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     };
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
     const CommunicationPoints points(o.start_time, o.step, o.stop_time);
-    /* The communication point after the k-th (the start is the 0th), or
-     * none past the last. */
-    auto point_after = [&](double k) {
-        bool last = false;
-        return k < points.count() ? points.point(k + 1, last) : INFINITY;
-    };
     if (result == 0) {
         line = "time";
         for (const Target& target : outputs) {
@@ -239,7 +233,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         put(line + "\n");
     }
     if (result == 0) {
-        row(format.row_time(t, last_row, point_after(0)));
+        row(format.row_time(t, last_row, points.after(0)));
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
     bool last = points.count() == 0;
@@ -278,7 +272,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("setting the connected inputs at t = " + shortest(t) + " failed");
             break;
         }
-        row(format.row_time(t, last_row, last ? INFINITY : point_after(k)));
+        row(format.row_time(t, last_row, points.after(k)));
         progress.report(t);
     }
     progress.finish();

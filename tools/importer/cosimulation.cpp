@@ -1,11 +1,9 @@
 #include "cosimulation.h"
 
-#include <errno.h>
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <utility>
 #include <vector>
@@ -14,61 +12,12 @@
 #include "coupling.h"
 #include "messages.h"
 #include "numbers.h"
+#include "recorder.h"
 #include "time_format.h"
 
 namespace qel_import {
 
 namespace {
-
-/* Writes all of `text` to `fd`, in one call where the system takes it so:
- * a signal that ends the importer then finds every line written whole.
- * False with errno's reason. */
-bool write_all(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) {
-            return false;
-        }
-        done += n > 0 ? (size_t)n : 0;
-    }
-    return true;
-}
-
-/* One row: the time, then the chosen variables, read from the unit first
- * so that a failed read writes nothing. */
-bool format_row(const Functions& f, fmi2Component c, const std::string& time,
-                const std::vector<Target>& outputs, std::vector<double>& values, std::string& row) {
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        if (!read_value(f, c, outputs[i], values[i])) {
-            return false;
-        }
-    }
-    row = time;
-    for (double value : values) {
-        char cell[40];
-        snprintf(cell, sizeof cell, ",%.17g", value);
-        row += cell;
-    }
-    row += '\n';
-    return true;
-}
-
-/* A CSV header cell: a name holding a comma, a quote or a line break (a
- * matrix element such as "R[1,2]") is quoted, its quotes doubled. */
-std::string csv_cell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
-}
 
 /* The variables to write: the unit's outputs when none is chosen or all
  * are asked for, then the chosen ones not among them. */
@@ -192,48 +141,14 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     if (result == 0 && !apply_coupling(f, c, coupling)) {
         stop("setting the connected inputs failed");
     }
-    /* Every chosen variable is read once before the CSV is emptied: one the
-     * unit does not have leaves the file as it was, or none. */
-    std::vector<double> values(outputs.size(), 0.0);
-    for (size_t i = 0; result == 0 && i < outputs.size(); ++i) {
-        if (!read_value(f, c, outputs[i], values[i])) {
-            stop("cannot read " + outputs[i].label + " from the unit");
-        }
-    }
-    int out = -1;
-    if (result == 0 && (out = csv.start(error)) < 0) {
-        stop(error);
-    }
-    /* Every row reaches the file as it is written, whole: a run stopped
-     * from outside keeps the rows computed before, and a file that cannot
-     * take them fails the run rather than losing them. */
-    std::string line;
-    auto put = [&](const std::string& text) {
-        if (!write_all(out, text)) {
-            stop(csv.failure());
-        }
-    };
-    /* The last row's time as read from its text. */
-    double last_row = -INFINITY;
-    auto row = [&](const std::string& time) {
-        if (!format_row(f, c, time, outputs, values, line)) {
-            stop("reading the outputs failed");
-        } else {
-            put(line);
-            last_row = strtod(time.c_str(), nullptr);
-        }
-    };
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
     const CommunicationPoints points(o.start_time, o.step, o.stop_time);
-    if (result == 0) {
-        line = "time";
-        for (const Target& target : outputs) {
-            line += "," + csv_cell(target.label);
-        }
-        put(line + "\n");
+    Recorder recorder(csv, f, c, outputs, format);
+    if (result == 0 && !recorder.start(error)) {
+        stop(error);
     }
-    if (result == 0) {
-        row(format.row_time(t, last_row, points.after(0)));
+    if (result == 0 && !recorder.point_row(t, points.after(0), error)) {
+        stop(error);
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
     bool last = points.count() == 0;
@@ -254,12 +169,12 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             clear_progress_line();
             fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n",
                     shortest(reached).c_str());
-            /* A model that stops at a communication point has its row
-             * already, as written: the 3rd point of 0.7 is
-             * 2.0999999999999996, written 2.1, where the model stops at
-             * 2.1. */
-            if (reached > last_row) {
-                row(unsigned_zero(shortest(reached)));
+            /* The stop's row is written only where the stop lies past the
+             * last row as written (the 3rd point of 0.7 is
+             * 2.0999999999999996, written 2.1, and a stop at 2.1 adds no
+             * row): Recorder::stop_row holds the rule. */
+            if (!recorder.stop_row(reached, error)) {
+                stop(error);
             }
             break;
         }
@@ -272,7 +187,9 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("setting the connected inputs at t = " + shortest(t) + " failed");
             break;
         }
-        row(format.row_time(t, last_row, points.after(k)));
+        if (!recorder.point_row(t, points.after(k), error)) {
+            stop(error);
+        }
         progress.report(t);
     }
     progress.finish();

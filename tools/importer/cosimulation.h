@@ -1,5 +1,6 @@
 /* The co-simulation of a loaded unit: the FMI calls from instantiation to
- * the last step, and a row of the CSV file at every communication point. */
+ * the last step, with the recorder writing a row at every communication
+ * point. */
 #ifndef QEL_IMPORT_COSIMULATION_H
 #define QEL_IMPORT_COSIMULATION_H
 

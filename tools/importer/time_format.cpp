@@ -22,6 +22,15 @@ int decimals_of(double x) {
     return -1;
 }
 
+/* A time's text with 0 written without a sign (the third step of 0.7
+ * from -2.1 ends at -4.4e-16, written 0.0, not -0.0). */
+std::string unsigned_zero(std::string text) {
+    if (text[0] == '-' && strtod(text.c_str(), nullptr) == 0.0) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
 std::string with_decimals(double t, int decimals) {
     char text[400];
     snprintf(text, sizeof text, "%.*f", decimals, t);
@@ -34,13 +43,6 @@ bool between(const std::string& text, double last, double next) {
 }
 
 }  // namespace
-
-std::string unsigned_zero(std::string text) {
-    if (text[0] == '-' && strtod(text.c_str(), nullptr) == 0.0) {
-        text.erase(0, 1);
-    }
-    return text;
-}
 
 std::string TimeFormat::grid_point(double t) const {
     return grid_decimals < 0 ? unsigned_zero(shortest(t)) : with_decimals(t, grid_decimals);
@@ -57,6 +59,8 @@ std::string TimeFormat::row_time(double t, double last, double next) const {
     }
     return text;
 }
+
+std::string TimeFormat::stopped_at(double t) const { return unsigned_zero(shortest(t)); }
 
 TimeFormat time_format(double start, double step, double stop) {
     int most = 0;

@@ -1,16 +1,13 @@
 /* How the CSV file writes a time: a communication point as the decimal
  * number it stands for, each row's time apart from its neighbours as read,
- * and 0 without a sign. */
+ * and a time the model stopped at in its shortest exact text. Every time
+ * the importer writes, in a row or in its progress, is written here. */
 #ifndef QEL_IMPORT_TIME_FORMAT_H
 #define QEL_IMPORT_TIME_FORMAT_H
 
 #include <string>
 
 namespace qel_import {
-
-/* A time's text with 0 written without a sign (the third step of 0.7
- * from -2.1 ends at -4.4e-16, written 0.0, not -0.0). */
-std::string unsigned_zero(std::string text);
 
 /* How a time is written. A communication point (start + k step, or the
  * stop time) is meant as a decimal number: it is written with the decimals
@@ -31,6 +28,10 @@ struct TimeFormat {
      * the last place below the stop time -39219072.46737999, which its 8
      * decimals would repeat: it is written -39219072.467379995). */
     std::string row_time(double t, double last, double next) const;
+
+    /* The text of the time t the model stopped at, which need not be a
+     * communication point: its shortest exact text. */
+    std::string stopped_at(double t) const;
 };
 
 /* The format of the times of a run from `start` to `stop` in steps of

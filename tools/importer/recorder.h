@@ -1,0 +1,69 @@
+/* The recorder of a run: it writes the CSV file, the header of the chosen
+ * variables' names and then a row of their values at every communication
+ * point and where the model stopped, each row reaching the file whole as
+ * it is made. The loop asks it for the rows; every cell's text is made
+ * here and, for the times, by time_format.h. */
+#ifndef QEL_IMPORT_RECORDER_H
+#define QEL_IMPORT_RECORDER_H
+
+#include <math.h>
+
+#include <string>
+#include <vector>
+
+#include "csv_file.h"
+#include "fmi2_types.h"
+#include "time_format.h"
+#include "unit_functions.h"
+
+namespace qel_import {
+
+/* Every row reaches the file as it is written, whole: a run stopped
+ * from outside keeps the rows computed before, and a file that cannot
+ * take them fails the run rather than losing them. Each call answers
+ * false with the reason in `error` when the unit or the file fails. */
+class Recorder {
+public:
+    /* The rows of `outputs`, read from the unit `c`, into `csv`. */
+    Recorder(CsvFile& csv, const Functions& f, fmi2Component c, const std::vector<Target>& outputs,
+             const TimeFormat& format);
+
+    /* Every chosen variable is read once before the CSV is emptied: one the
+     * unit does not have leaves the file as it was, or none. Then the file
+     * is emptied and gets its header. */
+    bool start(std::string& error);
+
+    /* The row of the communication point t, its time reading later than
+     * the last row's and earlier than `next`, the point after t (INFINITY
+     * after the last one). */
+    bool point_row(double t, double next, std::string& error);
+
+    /* The row of the model's stop at `reached`, written only where the
+     * stop lies past the last row as written (its time read back from its
+     * text), so that the times as read increase whether or not the stop is
+     * a communication point. A stop no later than that text has its row
+     * already: the 3rd point of 0.7 is 2.0999999999999996, written 2.1,
+     * where the model stops at 2.1; from -1 in steps of 0.3 the 4th point
+     * is -0.10000000000000009, written -0.1, and a stop at
+     * -0.10000000000000007 adds no row. A stop past that text gets a row
+     * of its own, also one at a point whose text reads below it. */
+    bool stop_row(double reached, std::string& error);
+
+private:
+    bool write_row(const std::string& time, std::string& error);
+
+    CsvFile& csv_;
+    const Functions& f_;
+    fmi2Component c_;
+    const std::vector<Target> outputs_;
+    const TimeFormat format_;
+    std::vector<double> values_;
+    int fd_ = -1;
+    std::string line_;
+    /* The last row's time as read from its text. */
+    double last_row_ = -INFINITY;
+};
+
+}  // namespace qel_import
+
+#endif

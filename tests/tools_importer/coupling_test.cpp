@@ -1,0 +1,89 @@
+/* The connections: inputs set before every step from sums of the unit's
+ * variables, sign factors, and the connections refused. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include <string>
+#include <vector>
+
+#include "importer_tool_support.h"
+
+namespace qel_import_test {
+namespace {
+
+/* u = x written in several ways (y = 2 x; 15 and 14 are the references of
+ * u and x). With explicit Euler at the communication step x stays 1 while
+ * the rate is 1 and shrinks by 0.9 a step after the rate change at 0.3;
+ * every row shows the input its step uses, the state of that row. */
+TEST(ImporterTool, ConnectsAnInputToASumOfTheUnitsVariables) {
+    for (const char* connection : {"u=x", "u=0.5*x+0.25*y", "u = 1.5*y - 2 * x", "15=14",
+                                   "u=-1*x+1e0*y", "u=x*sign(y)", "u=x*sign(y, 1e-300)"}) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--set", "_cs_solver=1",
+                         "--output", "x", "--output", "u", "--connect", connection});
+        ASSERT_EQ(r.exit_code, 0) << connection << "\n" << r.err;
+        ASSERT_EQ(r.rows.size(), 12u) << connection;
+        for (size_t i = 1; i < r.rows.size(); ++i) {
+            const std::vector<double> row = numbers(r.rows[i]);
+            const double expected = i <= 4 ? 1.0 : pow(0.9, (double)(i - 4));
+            EXPECT_NEAR(row[1], expected, 1e-14) << connection << ", row " << i;
+            EXPECT_DOUBLE_EQ(row[2], row[1]) << connection << ", row " << i;
+        }
+    }
+}
+
+/* Within its width a sign factor is linear: u = 2 x sign(y, 4) = 2 x (2 x / 4)
+ * = x^2, so that x first holds at 1 (-x + x^2 = 0) and then, at the rate 2,
+ * falls by Euler steps of 0.1 (-2 x + x^2). */
+TEST(ImporterTool, ASignFactorWithAWidthIsLinearWithinIt) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--set", "_cs_solver=1",
+                     "--output", "x", "--output", "u", "--connect", "u=2*x*sign(y,4)"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 12u);
+    double x = 1.0;
+    for (size_t i = 1; i < r.rows.size(); ++i) {
+        const std::vector<double> row = numbers(r.rows[i]);
+        EXPECT_NEAR(row[1], x, 1e-14) << "row " << i;
+        EXPECT_NEAR(row[2], x * x, 1e-14) << "row " << i;
+        if (i >= 4) x += 0.1 * (-2.0 * x + x * x);
+    }
+}
+
+TEST(ImporterTool, RefusesAMalformedOrUnknownConnection) {
+    const struct {
+        const char* connection;
+        const char* message;
+    } kCases[] = {
+        {"u", "malformed connection u: no '='"},
+        {"=x", "the input must be one name or value reference"},
+        {"u=", "no term after '='"},
+        {"u=2*", "a term without a variable"},
+        {"u=x+", "a term without a variable"},
+        {"u=x y", "'x y' is not one name or value reference"},
+        {"u=2*3*x", "'3*x' is not one name or value reference"},
+        {"u=inf*x", "the gain inf is not a finite number"},
+        {"u=x*sign(y", "'x*sign(y' is not one name or value reference with at most a factor sign"},
+        {"u=x*abs(y)", "'x*abs(y)' is not one name or value reference with at most a factor sign"},
+        {"u=x*sign()", "is not one name or value reference with at most a factor sign"},
+        {"u=x*sign(y,0)", "the width 0 of sign() is not a positive number"},
+        {"u=x*sign(y,w)", "the width w of sign() is not a positive number"},
+        {"u=x*sign(no_such_variable)", "unknown variable no_such_variable"},
+        {"u=no_such_variable", "connection u=no_such_variable: unknown variable no_such_variable"},
+        {"no_such_input=x", "unknown variable no_such_input"},
+        {"u_seen=x", "u_seen is not an input of the unit"},
+        {"m=x", "only real variables can be connected: m"},
+        {"u=x+b", "only real variables can be connected: b"},
+    };
+    for (const auto& c : kCases) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--connect", c.connection});
+        EXPECT_EQ(r.exit_code, 1) << c.connection;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.connection << "\n" << r.err;
+        EXPECT_TRUE(r.rows.empty()) << c.connection << ": nothing is run";
+    }
+    Outcome twice = run({QEL_DECAY_FMU, "--connect", "u=x", "--connect", "15=y"});
+    EXPECT_EQ(twice.exit_code, 1);
+    EXPECT_NE(twice.err.find("the input u is connected twice"), std::string::npos) << twice.err;
+}
+
+}  // namespace
+}  // namespace qel_import_test

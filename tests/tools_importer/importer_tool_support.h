@@ -1,0 +1,93 @@
+/* The command-line importer as a program: it runs an FMU archive or a unit
+ * library, writes the chosen outputs as CSV row by row (a killed run keeps
+ * its rows), reports failures with a non-zero exit (leaving no CSV when the
+ * run could not start), shows its progress when asked, and refuses archives
+ * whose entries leave their tree.
+ *
+ * What its tests share: the importer started in a child process, waits
+ * bounded by a timeout, files read whole, the cells of the rows a run
+ * wrote, and private folders. */
+#ifndef QEL_IMPORTER_TOOL_SUPPORT_H
+#define QEL_IMPORTER_TOOL_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/types.h>
+#include <time.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qel_import_test {
+
+struct Outcome {
+    int exit_code;
+    std::string err;
+    std::vector<std::string> rows;
+    bool csv_created;
+};
+
+/* What a child starts with besides its arguments. */
+struct ChildSetup {
+    /* Variables set in its environment. */
+    std::vector<std::pair<std::string, std::string>> environment;
+    /* Its standard output, when given. */
+    int out = -1;
+    /* A signal it starts with ignored, as nohup ignores SIGHUP, when given. */
+    int ignored = 0;
+};
+
+/* Starts the importer with `args` in a child process, its standard error
+ * going to `err`. */
+pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
+
+/* The text of the file at `path`, empty when it cannot be read. */
+std::string contents(const std::string& path);
+
+/* The seconds on the monotonic clock since `then`. */
+double seconds_since(const timespec& then);
+
+/* Waits for the child `pid` at most `seconds`, then kills it; its exit
+ * code, or -1 when it was killed or died of a signal (its status then in
+ * `status_out`, when given). */
+int wait_at_most(pid_t pid, double seconds, bool& killed, int* status_out = nullptr);
+
+/* Runs the importer with `args`, writing its CSV into a temporary file; a
+ * run still going after `seconds` is killed and fails the test. */
+Outcome run(std::vector<std::string> args, double seconds = 300);
+
+/* Runs the importer with `args` and answers its exit code, its standard
+ * error in `err_text`. */
+int run_plain(const std::vector<std::string>& args, std::string& err_text);
+
+/* The time cells of a run's rows, as written. */
+std::vector<std::string> times_of(const Outcome& r);
+
+/* The times as read strictly increase from row to row, and so no text
+ * comes twice. */
+::testing::AssertionResult increase(const std::vector<std::string>& times);
+
+/* The cells of a row, read as numbers. */
+std::vector<double> numbers(const std::string& row);
+
+/* A private folder for one test, removed with what it holds. */
+class Folder {
+public:
+    Folder() {
+        char dir[] = "/tmp/qel_import_signal_XXXXXX";
+        EXPECT_NE(mkdtemp(dir), nullptr);
+        path_ = dir;
+    }
+    ~Folder() { system(("rm -rf '" + path_ + "'").c_str()); }
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace qel_import_test
+
+#endif

@@ -1,0 +1,238 @@
+/* The importer's options and settings: the outputs it writes, the
+ * default experiment, values set before initialization, a unit library's
+ * token, what it refuses on the command line and why, and its progress. */
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "importer_tool_support.h"
+
+namespace qel_import_test {
+namespace {
+
+TEST(ImporterTool, RunsAnArchiveAndWritesTheOutputs) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "14", "--output",
+                 "_cs_step_size"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 12u);
+    EXPECT_EQ(r.rows[0], "time,x,_cs_step_size") << "columns are headed by the variables' names";
+    EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 1.0, 0.1}));
+    const std::vector<double> last = numbers(r.rows.back());
+    EXPECT_EQ(last[0], 1.0);
+    EXPECT_NEAR(last[1], exp(-0.3) * exp(-2.0 * 0.7), 1e-5);
+}
+
+TEST(ImporterTool, WritesEveryOutputWhenNoneIsChosen) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.2", "--step", "0.1"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 4u);
+    EXPECT_EQ(r.rows[0], "time,y");
+    EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 2.0}));
+}
+
+/* The archive's description proposes 0 to 1 s in steps of 0.01 s; an
+ * option given overrides its part alone. */
+TEST(ImporterTool, RunsTheDefaultExperimentOfTheDescription) {
+    Outcome r = run({QEL_DECAY_FMU, "--output", "x"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 102u);
+    EXPECT_EQ(numbers(r.rows[1])[0], 0.0);
+    EXPECT_EQ(numbers(r.rows.back())[0], 1.0);
+    Outcome shorter = run({QEL_DECAY_FMU, "--output", "x", "--stop-time", "0.5"});
+    ASSERT_EQ(shorter.exit_code, 0) << shorter.err;
+    EXPECT_EQ(shorter.rows.size(), 52u);
+}
+
+TEST(ImporterTool, AllOutputsComeFirstWithTheChosenVariablesAfterThem) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--all-outputs", "--output", "x",
+                     "--output", "y"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.rows[0], "time,y,x");
+}
+
+TEST(ImporterTool, SetsValuesBeforeInitialization) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "14", "--set",
+                 "_cs_solver=1"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NEAR(numbers(r.rows.back())[1], pow(0.9, 3) * pow(0.8, 7), 1e-12);
+}
+
+/* An Integer takes a whole number within 32 bits, a Boolean 0 or 1: any
+ * other value is refused before the unit is instantiated, naming the
+ * variable and the value as given (a plain cast wrote 1e10 as -2147483648
+ * and 2.9 as 2, and a Boolean took 0.5 as true). The values at the edges
+ * reach the unit exactly. */
+TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
+    const struct {
+        const char* setting;
+        const char* message;
+    } kRefused[] = {
+        {"flips=1e10", "cannot set flips to 1e10: an Integer variable takes a whole number from "
+                       "-2147483648 to 2147483647"},
+        {"flips=2147483648", "cannot set flips to 2147483648: an Integer variable"},
+        {"flips=-2147483649", "cannot set flips to -2147483649: an Integer variable"},
+        {"flips=-1e308", "cannot set flips to -1e308: an Integer variable"},
+        {"flips=2.9", "cannot set flips to 2.9: an Integer variable"},
+        {"_log_level=1e10", "cannot set _log_level to 1e10: an Integer variable"},
+        {"268435467=0.5", "cannot set flips to 0.5: an Integer variable"},
+        {"_cs_solver=1.5", "cannot set _cs_solver to 1.5: an Enumeration variable takes a whole "
+                           "number from -2147483648 to 2147483647"},
+        {"b=0.5", "cannot set b to 0.5: a Boolean variable takes 0 (false) or 1 (true)"},
+        {"b=2", "cannot set b to 2: a Boolean variable"},
+        {"b=-1", "cannot set b to -1: a Boolean variable"},
+    };
+    for (const auto& c : kRefused) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--set", c.setting});
+        EXPECT_EQ(r.exit_code, 1) << c.setting;
+        EXPECT_NE(r.err.find("qel_import: " + std::string(c.message)), std::string::npos)
+            << c.setting << "\n" << r.err;
+        EXPECT_EQ(r.err.find("QELRuntime"), std::string::npos) << "the unit was instantiated\n"
+                                                               << r.err;
+        EXPECT_FALSE(r.csv_created) << c.setting;
+    }
+    /* m, an Integer input the model ignores, takes the top value, which
+     * flips, a count of events, cannot run with. */
+    const struct {
+        const char *flips, *b, *m;
+        std::vector<double> row;
+    } kTaken[] = {{"3", "1", "2147483647", {3, 1, 2147483647.0}},
+                  {"-2147483648", "0", "-2147483648", {-2147483648.0, 0, -2147483648.0}},
+                  {"1e0", "1.0", "2.147483647e9", {1, 1, 2147483647.0}},
+                  {"-0", "0e5", "-0", {0, 0, 0}}};
+    for (const auto& c : kTaken) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1", "--output", "flips",
+                         "--output", "b", "--output", "m", "--set", std::string("flips=") + c.flips,
+                         "--set", std::string("b=") + c.b, "--set", std::string("m=") + c.m});
+        ASSERT_EQ(r.exit_code, 0) << c.flips << ", " << c.b << ", " << c.m << "\n" << r.err;
+        ASSERT_EQ(r.rows.size(), 3u) << r.err;
+        const std::vector<double> last = numbers(r.rows.back());
+        EXPECT_EQ(std::vector<double>(last.begin() + 1, last.end()), c.row)
+            << c.flips << ", " << c.b << ", " << c.m;
+    }
+}
+
+TEST(ImporterTool, RefusesToSetAnOutput) {
+    for (const char* setting : {"y=3", "16=3"}) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--set", setting});
+        EXPECT_EQ(r.exit_code, 1) << setting;
+        EXPECT_NE(r.err.find("cannot set y: it is an output, computed by the unit"),
+                  std::string::npos)
+            << setting << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << setting;
+    }
+}
+
+TEST(ImporterTool, UnitLibraryNeedsItsToken) {
+    Outcome r = run({QEL_UNIT_DECAY, "--stop-time", "0.5", "--output", "16"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("needs --token or --description"), std::string::npos);
+    r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--stop-time", "0.5",
+             "--output", "16"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NEAR(numbers(r.rows.back())[1], 2 * exp(-0.3) * exp(-0.4), 1e-5);
+}
+
+TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
+    Outcome r = run({QEL_UNIT_DECAY, "--token", "00000000000000000000000000000000"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("The model and the description file are not consistent"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("qel_import: instantiation failed"), std::string::npos);
+}
+
+TEST(ImporterTool, RefusesBadArguments) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {QEL_DECAY_FMU, "--step", "0"},
+          {QEL_DECAY_FMU, "--stop-time", "ten"}, {QEL_DECAY_FMU, "--frobnicate", "1"},
+          {QEL_DECAY_FMU, "--start-time", "2", "--stop-time", "1"},
+          {QEL_DECAY_FMU, "--tolerance", "small"}}) {
+        Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        EXPECT_FALSE(r.csv_created) << r.err;
+    }
+    Outcome r = run({QEL_DECAY_FMU, "--output", "no_such_variable"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("unknown variable no_such_variable"), std::string::npos);
+}
+
+/* A number beyond the range of a double is said to be one, and a setting
+ * without a name to have none. */
+TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
+    const struct {
+        std::vector<std::string> args;
+        int exit_code;
+        const char* message;
+    } kCases[] = {
+        {{"--stop-time", "1e400"}, 2,
+         "qel_import: option --stop-time got 1e400, a number beyond the range of a double (at "
+         "most 1.7976931348623157e+308 in magnitude)"},
+        {{"--start-time", "-1e999"}, 2,
+         "qel_import: option --start-time got -1e999, a number beyond"},
+        {{"--set", "x0=1e400"}, 1,
+         "qel_import: cannot set x0 to 1e400, a number beyond the range of a double (at most "
+         "1.7976931348623157e+308 in magnitude)"},
+        {{"--set", "=3"}, 1,
+         "qel_import: the setting =3 has no name: a setting must read NAME=NUMBER"},
+        {{"--set", "x0=ten"}, 1, "qel_import: a setting must read NAME=NUMBER: x0=ten"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(r.csv_created) << c.message;
+    }
+}
+
+/* The tolerance is the unit's to judge, as for any importer: one it refuses
+ * fails the set-up with the unit's own message, and nothing is run. */
+TEST(ImporterTool, ToleranceTheUnitRefusesFailsTheSetUp) {
+    const struct {
+        const char* given;
+        const char* shown;
+    } kCases[] = {{"1e300", " 1.0000000000000001E+300"},
+                  {"-1", " -1.0000000000000000E+00"},
+                  {"nan", " NAN"},
+                  {"0", " 0.0000000000000000E+00"}};
+    for (const auto& c : kCases) {
+        Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--tolerance", c.given});
+        EXPECT_EQ(r.exit_code, 1) << c.given;
+        EXPECT_NE(r.err.find("Cannot set up an experiment with the tolerance "
+                             "<value name=\"tolerance\">"),
+                  std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_NE(r.err.find(std::string(c.shown) +
+                             "</value>: a defined tolerance must be a finite number between 0 "
+                             "and 1, exclusive."),
+                  std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_NE(r.err.find("qel_import: setting up the experiment failed"), std::string::npos)
+            << c.given << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << c.given;
+    }
+}
+
+/* Asked for, the progress goes to standard error, which is no terminal
+ * here: one line for every tenth of the run. Unasked, nothing. */
+TEST(ImporterTool, ShowsItsProgressWhenAsked) {
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.01", "--progress"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::vector<std::string> lines;
+    std::stringstream err(r.err);
+    for (std::string line; std::getline(err, line);) {
+        if (line.rfind("qel_import: t = ", 0) == 0) lines.push_back(line.substr(0, line.find("),") + 1));
+    }
+    ASSERT_EQ(lines.size(), 10u) << r.err;
+    EXPECT_EQ(lines[0], "qel_import: t = 0.10 s of 1.00 s (10 %)");
+    EXPECT_EQ(lines[9], "qel_import: t = 1.00 s of 1.00 s (100 %)");
+    Outcome quiet = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.01"});
+    EXPECT_EQ(quiet.err.find("qel_import: t = "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qel_import_test

@@ -159,8 +159,10 @@ TEST(ImporterTool, RefusesBadArguments) {
     EXPECT_NE(r.err.find("unknown variable no_such_variable"), std::string::npos);
 }
 
-/* A number beyond the range of a double is said to be one, and a setting
- * without a name to have none. */
+/* A number beyond the range of a double is said to be one, in every
+ * option that reads a number (a tolerance of 1e400 reached the unit as
+ * inf), and so is one not 0 that a double would take as 0 (x0=1e-400 was
+ * set to 0); a setting without a name is said to have none. */
 TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
     const struct {
         std::vector<std::string> args;
@@ -175,6 +177,18 @@ TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
         {{"--set", "x0=1e400"}, 1,
          "qel_import: cannot set x0 to 1e400, a number beyond the range of a double (at most "
          "1.7976931348623157e+308 in magnitude)"},
+        {{"--tolerance", "1e400"}, 2,
+         "qel_import: option --tolerance got 1e400, a number beyond the range of a double"},
+        {{"--set", "x0=1e-400"}, 1,
+         "qel_import: cannot set x0 to 1e-400, a number too close to 0 for a double, which would "
+         "take it as 0 (at least 4.9406564584124654e-324 in magnitude, or 0 itself)"},
+        {{"--set", "x0=-2e-324"}, 1, "qel_import: cannot set x0 to -2e-324, a number too close"},
+        {{"--step", "1e-400"}, 2,
+         "qel_import: option --step got 1e-400, a number too close to 0 for a double, which "
+         "would take it as 0"},
+        {{"--start-time", "-1e-400"}, 2, "qel_import: option --start-time got -1e-400, a number too close"},
+        {{"--stop-time", "1e-999"}, 2, "qel_import: option --stop-time got 1e-999, a number too close"},
+        {{"--tolerance", "1e-400"}, 2, "qel_import: option --tolerance got 1e-400, a number too close"},
         {{"--set", "=3"}, 1,
          "qel_import: the setting =3 has no name: a setting must read NAME=NUMBER"},
         {{"--set", "x0=ten"}, 1, "qel_import: a setting must read NAME=NUMBER: x0=ten"},
@@ -187,6 +201,12 @@ TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_FALSE(r.csv_created) << c.message;
     }
+    /* A subnormal number is one a double holds, and 0 written small is 0. */
+    Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1", "--output", "x", "--set",
+                     "x0=1e-310", "--start-time", "0e-400"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 1e-310}));
 }
 
 /* The tolerance is the unit's to judge, as for any importer: one it refuses
@@ -198,6 +218,7 @@ TEST(ImporterTool, ToleranceTheUnitRefusesFailsTheSetUp) {
     } kCases[] = {{"1e300", " 1.0000000000000001E+300"},
                   {"-1", " -1.0000000000000000E+00"},
                   {"nan", " NAN"},
+                  {"-inf", " -INF"},
                   {"0", " 0.0000000000000000E+00"}};
     for (const auto& c : kCases) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--tolerance", c.given});

@@ -58,7 +58,7 @@ bool read_settings(const Options& o, const ModelDescription& md,
         const NumberText read = eq == std::string::npos
                                     ? NumberText::NotANumber
                                     : read_number(spec.c_str() + eq + 1, value);
-        if (read == NumberText::NotANumber) {
+        if (read == NumberText::NotANumber || read == NumberText::NotFinite) {
             error = "a setting must read NAME=NUMBER: " + spec;
             return false;
         }
@@ -75,8 +75,9 @@ bool read_settings(const Options& o, const ModelDescription& md,
             return false;
         }
         const std::string given = spec.substr(eq + 1);
-        if (read == NumberText::BeyondDoubles) {
-            error = "cannot set " + t.label + " to " + given + ", " + kBeyondDoubles;
+        if (read == NumberText::BeyondDoubles || read == NumberText::TooCloseToZero) {
+            error = "cannot set " + t.label + " to " + given + ", " +
+                    (read == NumberText::BeyondDoubles ? kBeyondDoubles : kTooCloseToZero);
             return false;
         }
         if (t.type == VariableType::Integer &&

@@ -49,6 +49,7 @@ using qel_import::CsvFile;
 using qel_import::fail;
 using qel_import::Functions;
 using qel_import::kBeyondDoubles;
+using qel_import::kTooCloseToZero;
 using qel_import::load;
 using qel_import::ModelDescription;
 using qel_import::NumberText;
@@ -120,21 +121,17 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         }
         double number = 0;
         /* The tolerance is the unit's to judge, as its set-up does for any
-         * importer: any number, infinite or not a number too, goes to it. */
-        if (arg == "--tolerance") {
-            char* end = nullptr;
-            number = strtod(v, &end);
-            if (end == v || *end != '\0') {
-                error = "option " + arg + " needs a number, got " + v;
-                return false;
-            }
-        } else if (arg == "--stop-time" || arg == "--start-time" || arg == "--step") {
+         * importer: any number a double holds, infinite or not a number
+         * too, goes to it. */
+        const bool tolerance = arg == "--tolerance";
+        if (tolerance || arg == "--stop-time" || arg == "--start-time" || arg == "--step") {
             const NumberText read = read_number(v, number);
-            if (read == NumberText::BeyondDoubles) {
-                error = "option " + arg + " got " + v + ", " + kBeyondDoubles;
+            if (read == NumberText::BeyondDoubles || read == NumberText::TooCloseToZero) {
+                error = "option " + arg + " got " + v + ", " +
+                        (read == NumberText::BeyondDoubles ? kBeyondDoubles : kTooCloseToZero);
                 return false;
             }
-            if (read != NumberText::Finite) {
+            if (read != NumberText::Finite && !(tolerance && read == NumberText::NotFinite)) {
                 error = "option " + arg + " needs a number, got " + v;
                 return false;
             }

@@ -15,10 +15,15 @@ NumberText read_number(const char* text, double& out) {
     if (end == text || *end != '\0') {
         return NumberText::NotANumber;
     }
+    /* Out of range sets ERANGE also for a subnormal result, which is
+     * taken. */
+    if (errno == ERANGE && out == 0.0) {
+        return NumberText::TooCloseToZero;
+    }
     if (isfinite(out)) {
         return NumberText::Finite;
     }
-    return errno == ERANGE ? NumberText::BeyondDoubles : NumberText::NotANumber;
+    return errno == ERANGE ? NumberText::BeyondDoubles : NumberText::NotFinite;
 }
 
 std::string shortest(double x) {

@@ -1,14 +1,17 @@
 /* The CSV file: its header, when it is created, emptied and written, a
- * file that cannot be opened or written, and one that is the unit. */
+ * file that cannot be opened or written, one that fails part-way or is
+ * removed during the run, and one that is the unit. */
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -102,6 +105,188 @@ TEST(ImporterTool, CsvThatCannotBeWrittenFailsTheRun) {
         << text;
     unlink(err.c_str());
     rmdir(dir);
+}
+
+const char kToken[] = "d3ca70000000000000000000000000d1";
+
+/* A run of the unit library into `csv` with the write fixture preloaded
+ * (write_shim.cpp) and its `settings`, acting on `shim_file` (the CSV
+ * unless given). */
+struct ShimRun {
+    int exit_code;
+    std::string err;
+    std::string csv;
+};
+
+ShimRun run_with_shim(const std::string& csv,
+                      const std::vector<std::pair<std::string, std::string>>& settings,
+                      const std::vector<std::string>& args = {}, const std::string& err = "",
+                      ChildSetup setup = {}) {
+    std::vector<std::string> all = {QEL_UNIT_DECAY, "--token", kToken, "--stop-time", "1", "--step",
+                                    "0.1", "--output", "14", "--output", "16"};
+    all.insert(all.end(), args.begin(), args.end());
+    if (!csv.empty()) {
+        all.push_back("--csv");
+        all.push_back(csv);
+    }
+    setup.environment.push_back({"LD_PRELOAD", QEL_WRITE_SHIM});
+    setup.environment.push_back({"QEL_SHIM_FILE", csv});
+    setup.environment.insert(setup.environment.end(), settings.begin(), settings.end());
+    const std::string err_file = err.empty() ? csv + ".err" : err;
+    const pid_t pid = start(all, err_file, setup);
+    bool killed = false;
+    const int code = wait_at_most(pid, 60, killed);
+    ShimRun r{code, contents(err_file), contents(csv)};
+    unlink(err_file.c_str());
+    return r;
+}
+
+/* The first `n` lines of `text`. */
+std::string first_lines(const std::string& text, size_t n) {
+    size_t end = 0;
+    for (size_t i = 0; i < n && end != std::string::npos; ++i) {
+        end = text.find('\n', end);
+        if (end != std::string::npos) ++end;
+    }
+    return text.substr(0, end == std::string::npos ? text.size() : end);
+}
+
+/* Each row goes to the file in one write: a run ended between two writes
+ * (as a signal may end it) leaves whole rows, the header and one row for
+ * each write. */
+TEST(ImporterTool, ARunEndedBetweenTwoWritesLeavesWholeRows) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string expected = run_with_shim(csv, {}).csv;
+    ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 12) << expected;
+    for (size_t writes = 1; writes <= 4; ++writes) {
+        const ShimRun r = run_with_shim(csv, {{"QEL_SHIM_KILL_AFTER", std::to_string(writes)}});
+        EXPECT_EQ(r.exit_code, -1) << "the run was not ended\n" << r.err;
+        EXPECT_EQ(r.csv, first_lines(expected, writes)) << "ended after " << writes << " writes";
+    }
+}
+
+/* A write may take part of a row: the rest follows, and the file is as
+ * when every write takes all. */
+TEST(ImporterTool, ARowThatAWriteTakesInPartsIsWrittenWhole) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string expected = run_with_shim(csv, {}).csv;
+    const ShimRun r = run_with_shim(csv, {{"QEL_SHIM_MOST", "7"}});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.csv, expected);
+}
+
+/* A file that fills up part-way through a row (a full disk left
+ * "35.713,2.71067", a cut number that reads as a value) is cut back to its
+ * last whole row, which the message names, and the run fails; an archive's
+ * unpacked folder is removed as after any other failure. */
+TEST(ImporterTool, AFileThatFillsUpIsCutBackToItsLastWholeRow) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string expected = run_with_shim(csv, {}).csv;
+    const size_t header = first_lines(expected, 1).size();
+    const size_t two_rows = first_lines(expected, 3).size();
+    const struct {
+        size_t room;
+        size_t lines_kept;
+        std::string kept;
+    } kCases[] = {
+        {0, 0, "nothing of this run"},
+        {header - 3, 0, "nothing of this run"},
+        {header, 1, "the header alone"},
+        {header + 5, 1, "the header alone"},
+        {two_rows, 3, "the header and the rows up to t = 0.1"},
+        {two_rows + 20, 3, "the header and the rows up to t = 0.1"},
+    };
+    for (const auto& c : kCases) {
+        for (const char* most : {"0", "7"}) {
+            const ShimRun r = run_with_shim(
+                csv, {{"QEL_SHIM_ROOM", std::to_string(c.room)}, {"QEL_SHIM_MOST", most}});
+            EXPECT_EQ(r.exit_code, 1) << r.err;
+            EXPECT_NE(r.err.find("qel_import: cannot write " + csv +
+                                 ": No space left on device; it keeps " + c.kept + "\n"),
+                      std::string::npos)
+                << "room for " << c.room << " bytes\n" << r.err;
+            EXPECT_EQ(r.csv, first_lines(expected, c.lines_kept)) << "room for " << c.room;
+        }
+    }
+
+    ASSERT_EQ(mkdir((dir / "tmp").c_str(), 0700), 0);
+    ChildSetup setup;
+    setup.environment.push_back({"TMPDIR", dir / "tmp"});
+    std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--csv",
+                                     csv};
+    setup.environment.push_back({"LD_PRELOAD", QEL_WRITE_SHIM});
+    setup.environment.push_back({"QEL_SHIM_FILE", csv});
+    setup.environment.push_back({"QEL_SHIM_ROOM", "20"});
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 1);
+    EXPECT_NE(contents(dir / "err.txt").find("No space left on device; it keeps the header and the rows up to t = 0.0\n"),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    EXPECT_EQ(rmdir((dir / "tmp").c_str()), 0) << "the unpacked unit is left in " << dir / "tmp";
+}
+
+/* A file-size limit fails the write that passes it, as a full disk does
+ * (it killed the importer by SIGXFSZ, with a row cut short and no word). */
+TEST(ImporterTool, AFileSizeLimitFailsTheRunWithWholeRows) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string expected = run_with_shim(csv, {}, {"--step", "0.01"}).csv;
+    const ShimRun r = run_with_shim(csv, {{"QEL_SHIM_FILE_SIZE", "1000"}}, {"--step", "0.01"});
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    ASSERT_FALSE(r.csv.empty());
+    EXPECT_LE(r.csv.size(), 1000u);
+    EXPECT_EQ(expected.compare(0, r.csv.size(), r.csv), 0) << r.csv;
+    ASSERT_EQ(r.csv.back(), '\n') << r.csv;
+    const std::string last_row = r.csv.substr(r.csv.rfind('\n', r.csv.size() - 2) + 1);
+    EXPECT_NE(r.err.find("qel_import: cannot write " + csv +
+                         ": File too large; it keeps the header and the rows up to t = " +
+                         last_row.substr(0, last_row.find(',')) + "\n"),
+              std::string::npos)
+        << r.err;
+}
+
+/* Standard output that is a pipe cannot be cut back: where it takes part
+ * of a row and then fails, the message says so, and the run fails. */
+TEST(ImporterTool, APipeThatFailsPartWaySaysItCannotBeCutBack) {
+    Folder dir;
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    ChildSetup setup;
+    setup.out = pipe_ends[1];
+    const ShimRun r = [&] {
+        ShimRun run = run_with_shim("", {{"QEL_SHIM_FILE", "/proc/self/fd/1"}, {"QEL_SHIM_ROOM", "60"}},
+                                    {}, dir / "err.txt", setup);
+        close(pipe_ends[1]);
+        return run;
+    }();
+    char text[256] = {};
+    const ssize_t n = read(pipe_ends[0], text, sizeof text - 1);
+    close(pipe_ends[0]);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(n, 60);
+    EXPECT_NE(r.err.find("qel_import: cannot write standard output: No space left on device; the "
+                         "header and the rows up to t = 0.0 went out whole, then a row cut short: "
+                         "a pipe cannot be cut back\n"),
+              std::string::npos)
+        << r.err << "\nit wrote:\n" << text;
+}
+
+/* A CSV removed during the run with its folder loses every row: the run
+ * says so and fails, instead of reporting success. */
+TEST(ImporterTool, ACsvRemovedDuringTheRunFailsIt) {
+    Folder dir;
+    ASSERT_EQ(mkdir((dir / "results").c_str(), 0700), 0);
+    const std::string csv = dir / "results/out.csv";
+    const ShimRun r = run_with_shim(csv, {{"QEL_SHIM_REMOVE_AFTER", "2"}}, {}, dir / "err.txt");
+    EXPECT_NE(access((dir / "results").c_str(), F_OK), 0) << "the folder was not removed";
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("qel_import: the CSV file " + csv +
+                         " was removed during the run (it or its folder): its rows are lost\n"),
+              std::string::npos)
+        << r.err;
 }
 
 /* A CSV path that cannot be written is refused with the system's reason

@@ -200,6 +200,9 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         }
         f.FreeInstance(c);
     }
+    if (result == 0 && !recorder.finish(error)) {
+        result = fail(error);
+    }
     return result;
 }
 

@@ -23,6 +23,7 @@
 #include <float.h>
 #include <limits.h>
 #include <math.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -278,6 +279,10 @@ std::string as_chosen(const char* what, double value, bool given, double describ
 }  // namespace
 
 int main(int argc, char** argv) {
+    /* A file-size limit then fails the write that passes it (EFBIG), as a
+     * full disk does, rather than killing the importer with a row cut
+     * short and the unpacked unit left behind. */
+    signal(SIGXFSZ, SIG_IGN);
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);

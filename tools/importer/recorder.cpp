@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qel_import {
@@ -11,9 +13,9 @@ namespace {
 
 /* Writes all of `text` to `fd`, in one call where the system takes it so:
  * a signal that ends the importer then finds every line written whole.
- * False with errno's reason. */
-bool write_all(int fd, const std::string& text) {
-    size_t done = 0;
+ * False with errno's reason, `done` the bytes that went out. */
+bool write_all(int fd, const std::string& text, size_t& done) {
+    done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno != EINTR) {
@@ -22,6 +24,14 @@ bool write_all(int fd, const std::string& text) {
         done += n > 0 ? (size_t)n : 0;
     }
     return true;
+}
+
+/* What a file that is not a regular one is, as a message names it. */
+const char* kind_of(int fd, const struct stat& st) {
+    if (S_ISFIFO(st.st_mode)) return "a pipe";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (isatty(fd)) return "a terminal";
+    return "a device";
 }
 
 /* One row: the time, then the chosen variables, read from the unit first
@@ -79,10 +89,10 @@ bool Recorder::start(std::string& error) {
     for (const Target& target : outputs_) {
         line_ += "," + csv_cell(target.label);
     }
-    if (!write_all(fd_, line_ + "\n")) {
-        error = csv_.failure();
+    if (!put(line_ + "\n", error)) {
         return false;
     }
+    header_written_ = true;
     return true;
 }
 
@@ -94,17 +104,59 @@ bool Recorder::stop_row(double reached, std::string& error) {
     return reached > last_row_ ? write_row(format_.stopped_at(reached), error) : true;
 }
 
+bool Recorder::finish(std::string& error) {
+    struct stat st;
+    if (fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 0) {
+        error = (csv_.name() == "standard output" ? std::string("the file of standard output")
+                                                  : "the CSV file " + csv_.name()) +
+                " was removed during the run (it or its folder): its rows are lost";
+        return false;
+    }
+    return true;
+}
+
 bool Recorder::write_row(const std::string& time, std::string& error) {
     if (!format_row(f_, c_, time, outputs_, values_, line_)) {
         error = "reading the outputs failed";
         return false;
     }
-    if (!write_all(fd_, line_)) {
-        error = csv_.failure();
+    if (!put(line_, error)) {
         return false;
     }
     last_row_ = strtod(time.c_str(), nullptr);
+    last_time_ = time;
     return true;
+}
+
+bool Recorder::put(const std::string& text, std::string& error) {
+    size_t done = 0;
+    if (write_all(fd_, text, done)) {
+        return true;
+    }
+    error = csv_.failure();
+    const std::string whole = !header_written_ ? std::string("nothing of this run")
+                              : last_time_.empty() ? std::string("the header alone")
+                                                   : "the header and the rows up to t = " + last_time_;
+    struct stat st = {};
+    const bool regular = fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+    if (regular) {
+        /* The part of the row that went out is cut off again, so that no
+         * cut number reads as a value (a full disk left 35.713,2.71067). */
+        const off_t end = done > 0 ? lseek(fd_, 0, SEEK_CUR) : 0;
+        if (done > 0 && (end < (off_t)done || ftruncate(fd_, end - (off_t)done) != 0)) {
+            error += "; it keeps " + whole + ", then " + (header_written_ ? "a row" : "the header") +
+                     " cut short: cutting it back failed (" + strerror(errno) + ")";
+        } else {
+            error += "; it keeps " + whole;
+        }
+    } else if (done > 0) {
+        error += "; " + (header_written_ ? whole + " went out whole, then a row"
+                                         : std::string("the header went out")) +
+                 " cut short: " + kind_of(fd_, st) + " cannot be cut back";
+    } else if (header_written_) {
+        error += "; " + whole + " went out whole";
+    }
+    return false;
 }
 
 }  // namespace qel_import

@@ -20,8 +20,12 @@ namespace qel_import {
 
 /* Every row reaches the file as it is written, whole: a run stopped
  * from outside keeps the rows computed before, and a file that cannot
- * take them fails the run rather than losing them. Each call answers
- * false with the reason in `error` when the unit or the file fails. */
+ * take them fails the run rather than losing them. A write that fails
+ * (a full disk, or a file-size limit) cuts a regular file back to its
+ * last whole row, which its message names; a pipe or a terminal cannot
+ * be cut back, and its message says so where a row went out cut short.
+ * Each call answers false with the reason in `error` when the unit or the
+ * file fails. */
 class Recorder {
 public:
     /* The rows of `outputs`, read from the unit `c`, into `csv`. */
@@ -49,8 +53,15 @@ public:
      * of its own, also one at a point whose text reads below it. */
     bool stop_row(double reached, std::string& error);
 
+    /* At the end of a run: false where the file the rows went to was
+     * removed while they were written (it, or its folder), which loses
+     * them all. */
+    bool finish(std::string& error);
+
 private:
     bool write_row(const std::string& time, std::string& error);
+    /* Writes `text`, whole or, where the file fails, not at all. */
+    bool put(const std::string& text, std::string& error);
 
     CsvFile& csv_;
     const Functions& f_;
@@ -62,6 +73,9 @@ private:
     std::string line_;
     /* The last row's time as read from its text. */
     double last_row_ = -INFINITY;
+    /* What the file holds whole: the header, and the last row's time. */
+    bool header_written_ = false;
+    std::string last_time_;
 };
 
 }  // namespace qel_import

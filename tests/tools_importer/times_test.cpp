@@ -236,13 +236,15 @@ TEST(ImporterTool, ModelThatStopsEndsTheRunEarly) {
 }
 
 /* A model that stops at a communication point has written its row there
- * already, as written: the step after it is discarded at the time of that
- * row, which comes once (at 0 the start's row "0.0" was followed by "0";
- * three steps of 0.7 make 2.0999999999999996, written 2.1, and the model's
- * stop at 2.1 was written again). A stop that lies below the last row as
- * written adds no row (from -1 in steps of 0.3 the fourth point is
- * -0.10000000000000009, written -0.1, and a stop at -0.10000000000000007
- * came after it). */
+ * already, as written and as computed: the step after it is discarded at
+ * the time of that row, which comes once (at 0 the start's row "0.0" was
+ * followed by "0"; three steps of 0.7 make 2.0999999999999996, written
+ * 2.1, and the model's stop at 2.1 was written again; the 17th point of 0.1
+ * is 1.7000000000000002, written 1.7, which reads below it, and the stop
+ * there was written again with the same values). A stop that lies below
+ * the last row as written adds no row (from -1 in steps of 0.3 the fourth
+ * point is -0.10000000000000009, written -0.1, and a stop at
+ * -0.10000000000000007 came after it). */
 TEST(ImporterTool, AModelThatStopsAtACommunicationPointWritesItsRowOnce) {
     const struct {
         std::vector<std::string> run;
@@ -256,6 +258,10 @@ TEST(ImporterTool, AModelThatStopsAtACommunicationPointWritesItsRowOnce) {
         {{"--start-time", "-1", "--stop-time", "0", "--step", "0.3"},
          "-0.10000000000000007",
          {"-1.0", "-0.7", "-0.4", "-0.1"}},
+        {{"--stop-time", "4", "--step", "0.1"},
+         "1.7000000000000002",
+         {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1",
+          "1.2", "1.3", "1.4", "1.5", "1.6", "1.7"}},
     };
     for (const auto& c : kCases) {
         std::vector<std::string> args = {QEL_DECAY_FMU, "--output", "x", "--set",

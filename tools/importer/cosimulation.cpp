@@ -171,8 +171,8 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n",
                     shortest(reached).c_str());
             /* The stop's row is written only where the stop lies past the
-             * last row as written (the 3rd point of 0.7 is
-             * 2.0999999999999996, written 2.1, and a stop at 2.1 adds no
+             * last point as computed and as written (the 3rd point of 0.7
+             * is 2.0999999999999996, written 2.1, and a stop at 2.1 adds no
              * row): Recorder::stop_row holds the rule. */
             if (!recorder.stop_row(reached, error)) {
                 stop(error);

@@ -97,11 +97,17 @@ bool Recorder::start(std::string& error) {
 }
 
 bool Recorder::point_row(double t, double next, std::string& error) {
-    return write_row(format_.row_time(t, last_row_, next), error);
+    if (!write_row(format_.row_time(t, last_row_, next), error)) {
+        return false;
+    }
+    last_point_ = t;
+    return true;
 }
 
 bool Recorder::stop_row(double reached, std::string& error) {
-    return reached > last_row_ ? write_row(format_.stopped_at(reached), error) : true;
+    return reached > last_row_ && reached > last_point_
+               ? write_row(format_.stopped_at(reached), error)
+               : true;
 }
 
 bool Recorder::finish(std::string& error) {

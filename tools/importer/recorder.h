@@ -43,14 +43,15 @@ public:
     bool point_row(double t, double next, std::string& error);
 
     /* The row of the model's stop at `reached`, written only where the
-     * stop lies past the last row as written (its time read back from its
-     * text), so that the times as read increase whether or not the stop is
-     * a communication point. A stop no later than that text has its row
-     * already: the 3rd point of 0.7 is 2.0999999999999996, written 2.1,
-     * where the model stops at 2.1; from -1 in steps of 0.3 the 4th point
-     * is -0.10000000000000009, written -0.1, and a stop at
-     * -0.10000000000000007 adds no row. A stop past that text gets a row
-     * of its own, also one at a point whose text reads below it. */
+     * stop lies past the last point both as computed and as written (its
+     * time read back from its text), so that the times as read increase
+     * whether or not the stop is a communication point. A stop no later
+     * than either has its row already: the 3rd point of 0.7 is
+     * 2.0999999999999996, written 2.1, where the model stops at 2.1; the
+     * 17th of 0.1 is 1.7000000000000002, written 1.7, where it stops at
+     * 1.7000000000000002; from -1 in steps of 0.3 the 4th point is
+     * -0.10000000000000009, written -0.1, and a stop at
+     * -0.10000000000000007 adds no row. */
     bool stop_row(double reached, std::string& error);
 
     /* At the end of a run: false where the file the rows went to was
@@ -71,8 +72,9 @@ private:
     std::vector<double> values_;
     int fd_ = -1;
     std::string line_;
-    /* The last row's time as read from its text. */
+    /* The last row's time as read from its text, and as computed. */
     double last_row_ = -INFINITY;
+    double last_point_ = -INFINITY;
     /* What the file holds whole: the header, and the last row's time. */
     bool header_written_ = false;
     std::string last_time_;

@@ -33,24 +33,36 @@ TEST(ImporterTool, WritesTimesAsTheirDecimalsAndValuesInFull) {
     EXPECT_NE(stopped.err.find("stopped the simulation at t = 0.55\n"), std::string::npos);
 }
 
-/* A row's time tells it from its neighbours as read. Where its decimals
- * would read no earlier than the next point, it gets more: from
- * -39219072.49866 in steps of 0.00184 the 17th point lies one unit in the
- * last place below a stop time of 8 decimals, and both rows read
- * -39219072.46737999. So it does where they would read no later than the
- * last row: at 4e13 the times are 1/128 apart, and with steps of 0.01 the
- * 5th and the 6th point both lay nearest to ...524.38. 0 is written
- * without a sign (three steps of 0.7 from -2.1 end at -4.4e-16). */
+/* A row's time is the decimal its point stands for, start + k step, where
+ * that tells it from its neighbours as read, also where it does not read
+ * back as the point: from -39219072.49866 in steps of 0.00184 the 17th
+ * point lies one unit in the last place below a stop time of 8 decimals,
+ * and its decimal -39219072.46738000 reads between them (it was written
+ * -39219072.467379995); at 4e13 the times are 1/128 apart, and with steps
+ * of 0.01 the 5th and the 6th point both lie nearest to ...524.38, the 6th
+ * meant as ...524.37, which reads between them (it was written ...524.375).
+ * Where the decimal would read no earlier than the next point, or no later
+ * than the last row, the point gets its own decimals and as many more as
+ * tell it apart: from ...524.42 to ...524.05 the 37th point, meant as
+ * ...524.05 too, lies 1/128 below the stop time, which that reads as; from
+ * ...524.41 in steps of 0.007 the points are meant as ...524.403, ...524.396
+ * and ...524.389, each reading as the row before it. 0 is written without
+ * a sign (three steps of 0.7 from -2.1 end at -4.4e-16). */
 TEST(ImporterTool, WritesEachRowsTimeApartFromItsNeighbours) {
     const struct {
         const char *start, *stop, *step;
         std::vector<std::string> last_times;
     } kCases[] = {
         {"-39219072.49866", "-39219072.46737998528", "0.00184",
-         {"-39219072.46922000", "-39219072.467379995", "-39219072.46737999"}},
+         {"-39219072.46922000", "-39219072.46738000", "-39219072.46737999"}},
         {"-39626776805524.42", "-39626776805524.36", "0.01",
          {"-39626776805524.42", "-39626776805524.41", "-39626776805524.40", "-39626776805524.39",
-          "-39626776805524.38", "-39626776805524.375", "-39626776805524.36"}},
+          "-39626776805524.38", "-39626776805524.37", "-39626776805524.36"}},
+        {"-39626776805524.42", "-39626776805524.05", "0.01",
+         {"-39626776805524.06", "-39626776805524.055", "-39626776805524.05"}},
+        {"-39626776805524.41", "-39626776805524.375", "0.007",
+         {"-39626776805524.410", "-39626776805524.398", "-39626776805524.391",
+          "-39626776805524.383", "-39626776805524.375"}},
         {"-2.1", "0.7", "0.7", {"-2.1", "-1.4", "-0.7", "0.0", "0.7"}},
     };
     for (const auto& c : kCases) {
@@ -161,7 +173,10 @@ TEST(ImporterTool, ARunToADecimalStopTimeEndsThereWhereverItStarts) {
 
 /* A stop time further past a point than the rounding of the times is a
  * step of its own, however short, also where the times are spaced coarsely
- * (0.125 s at 1e15, 1.9e-6 s at 1e10): no point before it is dropped. */
+ * (0.125 s at 1e15, 1.9e-6 s at 1e10): no point before it is dropped. The
+ * point is written as the decimal it stands for: 1e10 + 0.0001 is
+ * 10000000000.000099182, which 10000000000.000100 reads as (it was
+ * written 10000000000.000099). */
 TEST(ImporterTool, AStopTimeJustPastAPointEndsWithAStepOfItsOwn) {
     const struct {
         const char *start, *stop, *step;
@@ -169,6 +184,8 @@ TEST(ImporterTool, AStopTimeJustPastAPointEndsWithAStepOfItsOwn) {
     } kCases[] = {
         {"1e10", "10000000000.00011", "0.0001",
          {"10000000000.00000", "10000000000.00010", "10000000000.00011"}},
+        {"1e10", "10000000000.000103", "0.0001",
+         {"10000000000.000000", "10000000000.000100", "10000000000.000103"}},
         {"1e15", "1000000000000001.25", "0.5",
          {"1000000000000000.0", "1000000000000000.5", "1000000000000001.0", "1000000000000001.2"}},
         {"100000000", "100000000.0002001", "0.0001",

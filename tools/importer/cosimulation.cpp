@@ -148,7 +148,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     if (result == 0 && !recorder.start(error)) {
         stop(error);
     }
-    if (result == 0 && !recorder.point_row(t, points.after(0), error)) {
+    if (result == 0 && !recorder.point_row(0, t, points.after(0), error)) {
         stop(error);
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
@@ -188,7 +188,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("setting the connected inputs at t = " + shortest(t) + " failed");
             break;
         }
-        if (!recorder.point_row(t, points.after(k), error)) {
+        if (!recorder.point_row(k, t, points.after(k), error)) {
             stop(error);
         }
         progress.report(t);

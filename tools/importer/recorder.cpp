@@ -96,8 +96,8 @@ bool Recorder::start(std::string& error) {
     return true;
 }
 
-bool Recorder::point_row(double t, double next, std::string& error) {
-    if (!write_row(format_.row_time(t, last_row_, next), error)) {
+bool Recorder::point_row(double k, double t, double next, std::string& error) {
+    if (!write_row(format_.row_time(k, t, last_row_, next), error)) {
         return false;
     }
     last_point_ = t;

@@ -37,10 +37,10 @@ public:
      * is emptied and gets its header. */
     bool start(std::string& error);
 
-    /* The row of the communication point t, its time reading later than
-     * the last row's and earlier than `next`, the point after t (INFINITY
-     * after the last one). */
-    bool point_row(double t, double next, std::string& error);
+    /* The row of the k-th communication point t, its time reading later
+     * than the last row's and earlier than `next`, the point after t
+     * (INFINITY after the last one). */
+    bool point_row(double k, double t, double next, std::string& error);
 
     /* The row of the model's stop at `reached`, written only where the
      * stop lies past the last point both as computed and as written (its

@@ -42,13 +42,63 @@ bool between(const std::string& text, double last, double next) {
     return read > last && read < next;
 }
 
+/* x, whose shortest decimal text has `own` decimals, in units of the
+ * `decimals`-th decimal (own <= decimals): the text's digits, scaled. The
+ * digits, not x's binary value: at 1e15 the start 1000000000000000.1 is
+ * ...0.125, meant as ...0.10 with 2 decimals. False where they do not fit. */
+bool units_of(double x, int own, int decimals, DecimalUnits& out) {
+    char text[400];
+    snprintf(text, sizeof text, "%.*f", own, x);
+    const bool negative = text[0] == '-';
+    DecimalUnits units = 0;
+    for (const char* c = text + (negative ? 1 : 0); *c != '\0'; ++c) {
+        if (*c == '.') continue;
+        if (__builtin_mul_overflow(units, 10, &units) ||
+            __builtin_add_overflow(units, *c - '0', &units)) {
+            return false;
+        }
+    }
+    for (int d = own; d < decimals; ++d) {
+        if (__builtin_mul_overflow(units, 10, &units)) return false;
+    }
+    out = negative ? -units : units;
+    return true;
+}
+
+/* The text of `units` with `decimals` decimals; 0 has no sign. */
+std::string units_text(DecimalUnits units, int decimals) {
+    const bool negative = units < 0;
+    unsigned __int128 magnitude =
+        negative ? -(unsigned __int128)units : (unsigned __int128)units;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), (char)('0' + (int)(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if ((int)digits.size() <= decimals) {
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    }
+    if (decimals > 0) {
+        digits.insert(digits.size() - decimals, 1, '.');
+    }
+    return negative ? "-" + digits : digits;
+}
+
 }  // namespace
 
 std::string TimeFormat::grid_point(double t) const {
     return grid_decimals < 0 ? unsigned_zero(shortest(t)) : with_decimals(t, grid_decimals);
 }
 
-std::string TimeFormat::row_time(double t, double last, double next) const {
+std::string TimeFormat::row_time(double k, double t, double last, double next) const {
+    DecimalUnits meant = stop_units, steps;
+    if (exact && (t == stop || (!__builtin_mul_overflow((DecimalUnits)k, step_units, &steps) &&
+                                !__builtin_add_overflow(start_units, steps, &meant)))) {
+        const std::string text = units_text(meant, grid_decimals);
+        if (between(text, last, next)) {
+            return text;
+        }
+    }
     std::string text = grid_point(t);
     for (int d = grid_decimals + 1; grid_decimals >= 0 && !between(text, last, next); ++d) {
         /* Past these, the shortest exact text, which lies between. */
@@ -63,15 +113,22 @@ std::string TimeFormat::row_time(double t, double last, double next) const {
 std::string TimeFormat::stopped_at(double t) const { return unsigned_zero(shortest(t)); }
 
 TimeFormat time_format(double start, double step, double stop) {
+    TimeFormat format = {-1, false, 0, 0, 0, stop};
+    int own[3];
+    const double times[3] = {start, step, stop};
     int most = 0;
-    for (double x : {start, step, stop}) {
-        const int d = decimals_of(x);
-        if (d < 0) {
-            return {-1};
+    for (int i = 0; i < 3; ++i) {
+        own[i] = decimals_of(times[i]);
+        if (own[i] < 0) {
+            return format;
         }
-        most = d > most ? d : most;
+        most = own[i] > most ? own[i] : most;
     }
-    return {most};
+    format.grid_decimals = most;
+    format.exact = units_of(start, own[0], most, format.start_units) &&
+                   units_of(step, own[1], most, format.step_units) &&
+                   units_of(stop, own[2], most, format.stop_units);
+    return format;
 }
 
 }  // namespace qel_import

@@ -9,6 +9,11 @@
 
 namespace qel_import {
 
+/* A decimal number as a whole number of units of its last decimal (-1.75
+ * with 3 decimals is -1750): wide enough for start + k step with k up to
+ * 2^53 wherever the start and the step have a short decimal text. */
+typedef __int128 DecimalUnits;
+
 /* How a time is written. A communication point (start + k step, or the
  * stop time) is meant as a decimal number: it is written with the decimals
  * of the start, the step and the stop time (0.05, not 0.050000000000000003,
@@ -17,17 +22,32 @@ namespace qel_import {
  * digits. */
 struct TimeFormat {
     int grid_decimals; /* -1 when one of the three is not such a decimal */
+    /* The start, the step and the stop time in units of the grid's last
+     * decimal, when they fit (`exact`). */
+    bool exact;
+    DecimalUnits start_units, step_units, stop_units;
+    double stop;
 
+    /* A time with the grid's decimals (in the progress lines). */
     std::string grid_point(double t) const;
 
-    /* The text of a row's time t. The times as read increase from row to
-     * row: where t's decimals would read no later than the last row's time
-     * (`last`, as read) or no earlier than the next communication point
-     * (`next`), it gets as many more as tell them apart (from
-     * -39219072.49866 in steps of 0.00184, the 17th point lies one unit in
-     * the last place below the stop time -39219072.46737999, which its 8
-     * decimals would repeat: it is written -39219072.467379995). */
-    std::string row_time(double t, double last, double next) const;
+    /* The text of the row of the k-th communication point t (the start
+     * is the 0th, the stop time the last). The times as read increase from
+     * row to row, and each lies before the next point (`next`): the
+     * decimal the point stands for, start + k step computed exactly (or
+     * the stop time), where it reads later than the last row's time
+     * (`last`, as read) and earlier than `next`, which it does wherever it
+     * reads back as t (from 1e10 in steps of 0.0001 the first point is
+     * 10000000000.000099182, written 10000000000.000100 and not
+     * 10000000000.000099 when the stop time has 6 decimals), and
+     * elsewhere too (from 4e13 on the times are 1/128 apart: from
+     * -39626776805524.42 in steps of 0.01 the 6th point lies nearest to
+     * ...524.38, as the 5th does, and ...524.37 as meant reads between
+     * them). Else t with the grid's decimals, and as many more as tell it
+     * apart (from ...524.42 to ...524.05 the 37th point, meant as ...524.05
+     * too, lies 1/128 below the stop time and is written ...524.055). Where
+     * the decimal does not fit, t's own decimals alone. */
+    std::string row_time(double k, double t, double last, double next) const;
 
     /* The text of the time t the model stopped at, which need not be a
      * communication point: its shortest exact text. */

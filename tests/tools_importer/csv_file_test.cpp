@@ -109,9 +109,9 @@ TEST(ImporterTool, CsvThatCannotBeWrittenFailsTheRun) {
 
 const char kToken[] = "d3ca70000000000000000000000000d1";
 
-/* A run of the unit library into `csv` with the write fixture preloaded
- * (write_shim.cpp) and its `settings`, acting on `shim_file` (the CSV
- * unless given). */
+/* A run of the unit library into `csv` (standard output when empty) with
+ * the write fixture preloaded (write_shim.cpp) and its `settings`, acting
+ * on the CSV unless they name another file. */
 struct ShimRun {
     int exit_code;
     std::string err;
@@ -222,8 +222,9 @@ TEST(ImporterTool, AFileThatFillsUpIsCutBackToItsLastWholeRow) {
     setup.environment.push_back({"QEL_SHIM_ROOM", "20"});
     bool killed = false;
     EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 1);
-    EXPECT_NE(contents(dir / "err.txt").find("No space left on device; it keeps the header and the rows up to t = 0.0\n"),
-              std::string::npos)
+    const std::string kept =
+        "No space left on device; it keeps the header and the rows up to t = 0.0";
+    EXPECT_NE(contents(dir / "err.txt").find(kept + "\n"), std::string::npos)
         << contents(dir / "err.txt");
     EXPECT_EQ(rmdir((dir / "tmp").c_str()), 0) << "the unpacked unit is left in " << dir / "tmp";
 }
@@ -257,8 +258,9 @@ TEST(ImporterTool, APipeThatFailsPartWaySaysItCannotBeCutBack) {
     ChildSetup setup;
     setup.out = pipe_ends[1];
     const ShimRun r = [&] {
-        ShimRun run = run_with_shim("", {{"QEL_SHIM_FILE", "/proc/self/fd/1"}, {"QEL_SHIM_ROOM", "60"}},
-                                    {}, dir / "err.txt", setup);
+        ShimRun run =
+            run_with_shim("", {{"QEL_SHIM_FILE", "/proc/self/fd/1"}, {"QEL_SHIM_ROOM", "60"}}, {},
+                          dir / "err.txt", setup);
         close(pipe_ends[1]);
         return run;
     }();

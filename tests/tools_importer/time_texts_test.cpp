@@ -96,9 +96,15 @@ std::vector<Row> rows_of(double start, double step, double stop) {
  * the spacing of the times there, the second point repeats the first and
  * the run ends with an error.) */
 TEST(ImporterTool, EachRowsTimeIsTheDecimalItStandsForWhereThatReadsAsIt) {
-    const char* const kStarts[] = {"0",           "-1.7",          "99999.999",
-                                   "-39219072.49866", "123456789.123", "10000000000",
-                                   "-10000000000",    "-39626776805524.42", "40000000000000",
+    const char* const kStarts[] = {"0",
+                                   "-1.7",
+                                   "99999.999",
+                                   "-39219072.49866",
+                                   "123456789.123",
+                                   "10000000000",
+                                   "-10000000000",
+                                   "-39626776805524.42",
+                                   "40000000000000",
                                    "-1000000000000000"};
     const char* const kSteps[] = {"0.000001", "0.0001", "0.00184", "0.005", "0.01",
                                   "0.1",      "0.7",    "1000",    "86400", "123456.789"};
@@ -113,7 +119,8 @@ TEST(ImporterTool, EachRowsTimeIsTheDecimalItStandsForWhereThatReadsAsIt) {
             const int d = std::max(decimals_in(start_text), decimals_in(step_text));
             for (const int k : kPoints) {
                 /* The stop time at the k-th point, and just past and before it. */
-                const DecimalUnits at = units_of(start_text, d + 2) + k * units_of(step_text, d + 2);
+                const DecimalUnits at =
+                    units_of(start_text, d + 2) + k * units_of(step_text, d + 2);
                 for (const DecimalUnits stop_units : {at, at + 3, at - 3}) {
                     const std::string stop_text = text_of(stop_units, d + 2);
                     const double stop = strtod(stop_text.c_str(), nullptr);
@@ -130,7 +137,8 @@ TEST(ImporterTool, EachRowsTimeIsTheDecimalItStandsForWhereThatReadsAsIt) {
                         const double after = i + 1 < rows.size() ? rows[i + 1].point : INFINITY;
                         const bool last = rows[i].point == stop;
                         const std::string meant =
-                            text_of(units_of(start_text, grid) + (DecimalUnits)i * units_of(step_text, grid),
+                            text_of(units_of(start_text, grid) +
+                                        (DecimalUnits)i * units_of(step_text, grid),
                                     grid);
                         std::string fault;
                         if (!(read == rows[i].point || (read > before && read < after))) {

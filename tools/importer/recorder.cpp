@@ -140,9 +140,10 @@ bool Recorder::put(const std::string& text, std::string& error) {
         return true;
     }
     error = csv_.failure();
-    const std::string whole = !header_written_ ? std::string("nothing of this run")
-                              : last_time_.empty() ? std::string("the header alone")
-                                                   : "the header and the rows up to t = " + last_time_;
+    const std::string whole =
+        !header_written_     ? std::string("nothing of this run")
+        : last_time_.empty() ? std::string("the header alone")
+                             : "the header and the rows up to t = " + last_time_;
     struct stat st = {};
     const bool regular = fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
     if (regular) {
@@ -150,7 +151,8 @@ bool Recorder::put(const std::string& text, std::string& error) {
          * cut number reads as a value (a full disk left 35.713,2.71067). */
         const off_t end = done > 0 ? lseek(fd_, 0, SEEK_CUR) : 0;
         if (done > 0 && (end < (off_t)done || ftruncate(fd_, end - (off_t)done) != 0)) {
-            error += "; it keeps " + whole + ", then " + (header_written_ ? "a row" : "the header") +
+            error += "; it keeps " + whole + ", then " +
+                     (header_written_ ? "a row" : "the header") +
                      " cut short: cutting it back failed (" + strerror(errno) + ")";
         } else {
             error += "; it keeps " + whole;

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include <ctype.h>
+#include <errno.h>
 #include <math.h>
 #include <stdlib.h>
 
@@ -58,12 +59,19 @@ bool parse_connection(const std::string& spec, ConnectionText& out, std::string&
         /* A number followed by '*' is the term's gain. */
         double gain = 1.0;
         char* after = nullptr;
+        errno = 0;
         const double number = strtod(p, &after);
+        const bool underflows = errno == ERANGE && number == 0.0;
         const char* star = after;
         while (star < end && isspace((unsigned char)*star)) ++star;
         if (after != p && star < end && *star == '*') {
             if (!isfinite(number)) {
                 return malformed("the gain " + std::string(p, (const char*)after) + " is not a finite number");
+            }
+            /* As a number of the other options is: 1e-400 is no gain of 0. */
+            if (underflows) {
+                return malformed("the gain " + std::string(p, (const char*)after) +
+                                 " is too close to 0 for a double, which would take it as 0");
             }
             gain = number;
             p = star + 1;

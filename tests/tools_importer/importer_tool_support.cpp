@@ -1,9 +1,12 @@
 #include "importer_tool_support.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,12 +23,17 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
         for (const auto& e : setup.environment) setenv(e.first.c_str(), e.second.c_str(), 1);
         if (setup.out >= 0) dup2(setup.out, STDOUT_FILENO);
         if (setup.ignored != 0) signal(setup.ignored, SIG_IGN);
+        if (setup.in >= 0) dup2(setup.in, STDIN_FILENO);
+        if (setup.own_group) setpgid(0, 0);
+        const rlimit no_core = {0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    if (setup.own_group) setpgid(pid, pid);
     return pid;
 }
 
@@ -93,6 +101,48 @@ int run_plain(const std::vector<std::string>& args, std::string& err_text) {
     unlink(err.c_str());
     rmdir(dir);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> entries(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        closedir(d);
+    }
+    return names;
+}
+
+std::string stand_in_unzip(const std::string& bin, const std::string& extraction) {
+    std::string unzip;
+    for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+        if (unzip.empty() && access((std::string(dir) + "/unzip").c_str(), X_OK) == 0) {
+            unzip = std::string(dir) + "/unzip";
+        }
+    }
+    EXPECT_FALSE(unzip.empty()) << "no unzip";
+    const std::string script = bin + "/unzip";
+    std::ofstream(script) << "#!/bin/sh\n"
+                             "unzip=" << unzip << "\n"
+                             "case \"$1\" in -Z1) exec $unzip \"$@\" ;; esac\n"
+                             "for dir; do :; done\n"
+                          << extraction << "\n";
+    chmod(script.c_str(), 0755);
+    const char* path = getenv("PATH");
+    return bin + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+}
+
+pid_t marked_pid(const std::string& mark) {
+    if (!wait_until([&] { return access(mark.c_str(), F_OK) == 0; })) return 0;
+    return (pid_t)atol(contents(mark).c_str());
+}
+
+bool gone(pid_t pid) {
+    const std::string stat = contents("/proc/" + std::to_string(pid) + "/stat");
+    const size_t name_end = stat.rfind(')');
+    return stat.empty() || (name_end != std::string::npos && stat.compare(name_end, 4, ") Z ") == 0);
 }
 
 std::vector<std::string> times_of(const Outcome& r) {

@@ -15,6 +15,7 @@
 #include <stdlib.h>
 #include <sys/types.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -37,10 +38,15 @@ struct ChildSetup {
     int out = -1;
     /* A signal it starts with ignored, as nohup ignores SIGHUP, when given. */
     int ignored = 0;
+    /* Its standard input, when given. */
+    int in = -1;
+    /* A process group of its own (its id the child's), as a shell gives
+     * a job, so that a signal can be sent to the group. */
+    bool own_group = false;
 };
 
 /* Starts the importer with `args` in a child process, its standard error
- * going to `err`. */
+ * going to `err`; a signal that dumps core leaves no core file. */
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
 
 /* The text of the file at `path`, empty when it cannot be read. */
@@ -71,6 +77,34 @@ std::vector<std::string> times_of(const Outcome& r);
 
 /* The cells of a row, read as numbers. */
 std::vector<double> numbers(const std::string& row);
+
+/* The names in the folder `dir`. */
+std::vector<std::string> entries(const std::string& dir);
+
+/* Waits at most `seconds`, by default a minute for a loaded machine,
+ * until `ready` holds. */
+template <class Ready>
+bool wait_until(Ready ready, int seconds = 60) {
+    for (int waited_ms = 0; waited_ms < 1000 * seconds; waited_ms += 10) {
+        if (ready()) return true;
+        usleep(10000);
+    }
+    return ready();
+}
+
+/* Makes `bin`/unzip, a stand-in for the unzip program that lists an
+ * archive as unzip does (-Z1) and extracts it by the shell commands
+ * `extraction`, which find the folder to extract into in $dir and the
+ * real program in $unzip. Answers the PATH that finds it first. */
+std::string stand_in_unzip(const std::string& bin, const std::string& extraction);
+
+/* The process id a stand-in wrote to the file `mark`, once it is there
+ * (at most a minute); 0 if it never is. */
+pid_t marked_pid(const std::string& mark);
+
+/* Whether the process `pid` is gone, or left only as a zombie that no one
+ * has reaped. */
+bool gone(pid_t pid);
 
 /* A private folder for one test, removed with what it holds. */
 class Folder {

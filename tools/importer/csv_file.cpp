@@ -8,12 +8,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cleanup_on_signal.h"
+
 namespace qel_import {
 
 CsvFile::~CsvFile() {
     if (fd_ >= 0) {
         close(fd_);
-        if (!started_ && !created_.empty()) unlink(created_.c_str());
+        if (!started_ && !created_.empty()) {
+            SignalsHeld held;
+            unlink(created_.c_str());
+            remove_on_signal(Removed::File, "");
+        }
     }
 }
 
@@ -46,6 +52,8 @@ bool CsvFile::open(std::string& error) {
         error = failure();
         return false;
     }
+    /* A path too long to record is left to the system's own end. */
+    if (!created_.empty()) remove_on_signal(Removed::File, created_.c_str());
     return true;
 }
 
@@ -57,6 +65,7 @@ int CsvFile::start(std::string& error) {
         return -1;
     }
     started_ = true;
+    remove_on_signal(Removed::File, "");
     return fd_;
 }
 

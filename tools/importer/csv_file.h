@@ -13,7 +13,8 @@ namespace qel_import {
  * be written fails the run at once with the system's reason. Nothing in
  * it changes until `start` empties it for the header; a file this
  * importer created is removed again when the run ends with an error
- * before that (a run killed before then leaves it empty). */
+ * before that, or by a signal that cleanup_on_signal.h names (a run
+ * killed otherwise leaves it empty). */
 class CsvFile {
 public:
     explicit CsvFile(const std::string& path) : path_(path) {}

@@ -10,11 +10,13 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
+
+#include "cleanup_on_signal.h"
 
 namespace qel_import {
 
@@ -25,174 +27,78 @@ int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
     return 0;
 }
 
-/* ---- Removal when a signal ends the importer ---------------------------------
- * The handler runs wherever the signal finds the importer, inside the
- * unit's code too, so it calls only functions that are safe there: system
- * calls on descriptors, no allocation, no stdio. */
-
-const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
-constexpr int kEndingSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
-
-/* The directory a signal removes, empty when there is none. */
-char removal_path[PATH_MAX];
-/* The unzip program while it extracts into that directory, else 0. */
-volatile sig_atomic_t extracting_pid = 0;
-/* The dispositions before the directory was made, given back after it. */
-struct sigaction previous_actions[kEndingSignalCount];
-bool installed[kEndingSignalCount];
-
-/* Deeper folders are left: no archive of a unit nests so deep. */
-constexpr int kDeepestFolder = 64;
-
-bool is_dot_or_dot_dot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+/* Gives the program `fd` as its descriptor `standard`, also where the
+ * importer's own was closed, so that `fd` is that number already. */
+bool becomes(int fd, int standard) {
+    return fd == standard ? fcntl(fd, F_SETFD, 0) == 0 : dup2(fd, standard) == standard;
 }
 
-/* Removes the folder `name` in the folder `parent` with everything in it,
- * links not followed. The entries are read again after a pass that removed
- * some, until one removes none, as removing while reading may skip some. */
-void remove_tree_at(int parent, const char* name, int depth) {
-    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        /* Entries as the kernel hands them out. */
-        struct Entry {
-            uint64_t inode;
-            int64_t offset;
-            unsigned short length;
-            unsigned char type;
-            char name[1];
-        };
-        alignas(8) char buffer[1024];
-        for (bool removed = true; removed;) {
-            removed = false;
-            lseek(fd, 0, SEEK_SET);
-            long n;
-            while ((n = syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0) {
-                for (long at = 0; at < n;) {
-                    const Entry* e = reinterpret_cast<const Entry*>(buffer + at);
-                    at += e->length;
-                    if (is_dot_or_dot_dot(e->name)) continue;
-                    if (unlinkat(fd, e->name, 0) == 0) {
-                        removed = true;
-                    } else if (errno == EISDIR && depth < kDeepestFolder) {
-                        remove_tree_at(fd, e->name, depth + 1);
-                        removed = removed || faccessat(fd, e->name, F_OK, AT_SYMLINK_NOFOLLOW) != 0;
-                    }
-                }
-            }
-        }
-        close(fd);
-    }
-    unlinkat(parent, name, AT_REMOVEDIR);
-}
-
-void remove_on_signal(int sig) {
-    const pid_t child = extracting_pid;
-    if (child > 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    if (removal_path[0] != '\0') {
-        remove_tree_at(AT_FDCWD, removal_path, 0);
-    }
-    /* The handler was reset on entry: the signal, let through, now does
-     * what it asks. */
-    sigset_t just_this;
-    sigemptyset(&just_this);
-    sigaddset(&just_this, sig);
-    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
-    raise(sig);
-    _exit(128 + sig);
-}
-
-/* The ending signals blocked while a folder or a process comes into being,
- * so that none is left between its making and its recording. */
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int sig : kEndingSignals) sigaddset(&set, sig);
-        sigprocmask(SIG_BLOCK, &set, &before_);
-    }
-    ~SignalsHeld() { release(); }
-    /* Gives the mask back early, as a child does before it runs a program. */
-    void release() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-
-private:
-    sigset_t before_;
+/* How a program the importer ran ended. */
+struct Ended {
+    bool waited = false;
+    int status = 0;
+    bool succeeded() const { return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 };
 
-void install_removal() {
-    struct sigaction action;
-    memset(&action, 0, sizeof action);
-    action.sa_handler = remove_on_signal;
-    /* Reset on entry, so that the signal raised again ends the importer;
-     * the others wait meanwhile. */
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (int sig : kEndingSignals) sigaddset(&action.sa_mask, sig);
-    for (int i = 0; i < kEndingSignalCount; ++i) {
-        installed[i] = false;
-        if (sigaction(kEndingSignals[i], nullptr, &previous_actions[i]) == 0 &&
-            previous_actions[i].sa_handler != SIG_IGN) {
-            installed[i] = sigaction(kEndingSignals[i], &action, nullptr) == 0;
-        }
-    }
-}
-
-void uninstall_removal() {
-    for (int i = 0; i < kEndingSignalCount; ++i) {
-        if (installed[i]) sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
-        installed[i] = false;
-    }
-}
-
 /* Runs a program with its arguments (no shell); its standard output goes
- * to `output` when given, else is discarded. True when it exits with 0. */
-bool run(const std::vector<std::string>& args, std::string* output) {
+ * to `output` when given, else is discarded. Its standard input is
+ * /dev/null, so that a question it asks (unzip's "Continue? (y/n/^C)" on
+ * a full disk) ends it rather than waiting for the user or reading the
+ * importer's input. It runs in a process group of its own, where a signal
+ * sent to the importer's group (a terminal's Ctrl-C, GNU timeout's second
+ * signal) does not reach it: the importer, by its handler or by the
+ * signal's default action, decides, also for a signal it ignores. It is
+ * killed when the importer dies, also by SIGKILL. */
+Ended run(const std::vector<std::string>& args, std::string* output) {
+    Ended ended;
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) {
-        return false;
-    }
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0) return ended;
+    const pid_t importer = getpid();
     SignalsHeld held;
     const pid_t pid = fork();
     if (pid < 0) {
         close(pipe_fds[0]);
         close(pipe_fds[1]);
-        return false;
+        return ended;
     }
     if (pid == 0) {
-        /* The program ends as the signals ask; the folder is the
-         * importer's to remove. */
-        uninstall_removal();
-        held.release();
-        dup2(pipe_fds[1], STDOUT_FILENO);
-        close(pipe_fds[0]);
-        close(pipe_fds[1]);
-        std::vector<char*> argv;
-        for (const std::string& a : args) {
-            argv.push_back(const_cast<char*>(a.c_str()));
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        /* An importer gone before the line above has no one to kill it. */
+        if (getppid() != importer) _exit(127);
+        restore_signals_for_program(held.before());
+        const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (nothing < 0 || !becomes(nothing, STDIN_FILENO) || !becomes(pipe_fds[1], STDOUT_FILENO)) {
+            _exit(127);
         }
-        argv.push_back(nullptr);
         execvp(argv[0], argv.data());
         _exit(127);
     }
-    extracting_pid = pid;
+    /* Also here, so that it holds before the importer goes on, whichever
+     * of the two comes first. */
+    setpgid(pid, pid);
+    stop_on_signal(pid);
     held.release();
     close(pipe_fds[1]);
     char buffer[4096];
     ssize_t n;
-    while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) {
-        if (output != nullptr) {
-            output->append(buffer, (size_t)n);
+    while ((n = read(pipe_fds[0], buffer, sizeof buffer)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
         }
+        if (output != nullptr) output->append(buffer, (size_t)n);
     }
     close(pipe_fds[0]);
-    int status = 0;
-    const bool waited = waitpid(pid, &status, 0) == pid;
-    extracting_pid = 0;
-    return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t waited;
+    while ((waited = waitpid(pid, &ended.status, 0)) < 0 && errno == EINTR) {
+    }
+    ended.waited = waited == pid;
+    stop_on_signal(0);
+    return ended;
 }
 
 bool is_safe_entry(const std::string& name) {
@@ -215,36 +121,40 @@ bool is_safe_entry(const std::string& name) {
 
 }  // namespace
 
-TempDir::TempDir() {
+bool TempDir::make(std::string& notice, std::string& error) {
     const char* base = getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && base[0] == '/' ? base : "/tmp") +
-                          "/qel_import_XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (buffer.size() > sizeof removal_path) {
-        return;
+    const bool absolute = base != nullptr && base[0] == '/';
+    const std::string folder = absolute ? base : "/tmp";
+    if (!absolute && base != nullptr && base[0] != '\0') {
+        notice = std::string("TMPDIR is ") + base + ", not an absolute path: the unit is unpacked in /tmp";
     }
+    const std::string where = folder + (absolute ? " (TMPDIR)" : "");
+    std::string pattern = folder + "/qel_import_XXXXXX";
     SignalsHeld held;
-    if (mkdtemp(buffer.data()) != nullptr) {
-        path_ = buffer.data();
-        memcpy(removal_path, buffer.data(), buffer.size());
-        install_removal();
+    if (mkdtemp(&pattern[0]) == nullptr) {
+        error = "cannot create a temporary directory in " + where + ": " + strerror(errno);
+        return false;
     }
+    if (!remove_on_signal(Removed::Folder, pattern.c_str())) {
+        rmdir(pattern.c_str());
+        error = "cannot create a temporary directory in " + where + ": " + strerror(ENAMETOOLONG);
+        return false;
+    }
+    path_ = pattern;
+    return true;
 }
 
 TempDir::~TempDir() {
     if (!path_.empty()) {
         /* A signal meanwhile removes the rest. */
         nftw(path_.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
-        SignalsHeld held;
-        removal_path[0] = '\0';
-        uninstall_removal();
+        remove_on_signal(Removed::Folder, "");
     }
 }
 
 bool extract_archive(const std::string& archive, const std::string& dir, std::string& error) {
     std::string listing;
-    if (!run({"unzip", "-Z1", archive}, &listing)) {
+    if (!run({"unzip", "-Z1", archive}, &listing).succeeded()) {
         error = "cannot list the archive " + archive + " (is it a zip file, is unzip installed?)";
         return false;
     }
@@ -261,8 +171,17 @@ bool extract_archive(const std::string& archive, const std::string& dir, std::st
         }
         start = end + 1;
     }
-    if (!run({"unzip", "-qq", "-o", archive, "-d", dir}, nullptr)) {
+    const Ended unpacked = run({"unzip", "-qq", "-o", archive, "-d", dir}, nullptr);
+    if (!unpacked.succeeded()) {
         error = "cannot extract the archive " + archive;
+        /* unzip's own code for a full disk. */
+        constexpr int kDiskFull = 50;
+        if (unpacked.waited && WIFEXITED(unpacked.status) &&
+            WEXITSTATUS(unpacked.status) == kDiskFull) {
+            error += " into " + dir + ": no space left on its file system";
+        } else if (unpacked.waited && WIFSIGNALED(unpacked.status)) {
+            error += std::string(": unzip was ended by ") + strsignal(WTERMSIG(unpacked.status));
+        }
         return false;
     }
     return true;

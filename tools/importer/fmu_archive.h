@@ -7,27 +7,31 @@
 namespace qel_import {
 
 /* A private directory under the system's temporary directory, removed with
- * everything in it when the object goes, and also when the importer is
- * ended by SIGINT, SIGTERM, SIGHUP or SIGPIPE: it then ends as the signal
- * asks, at once, also in the middle of a step of the unit. A signal that
- * was ignored when the directory was made (as nohup ignores SIGHUP) stays
- * ignored. One such directory at a time. */
+ * everything in it when the object goes, and also when a signal ends the
+ * importer (cleanup_on_signal.h). One such directory at a time. */
 class TempDir {
 public:
-    TempDir();
+    TempDir() = default;
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
-    bool ok() const { return !path_.empty(); }
+
+    /* Makes the directory in $TMPDIR, or in /tmp where TMPDIR is unset or
+     * empty, and also where it is not an absolute path, which `notice`
+     * then says. False with the folder and the system's reason in
+     * `error`. */
+    bool make(std::string& notice, std::string& error);
     const std::string& path() const { return path_; }
 
 private:
     std::string path_;
 };
 
-/* Extracts `archive` into `dir` with the unzip program. Refuses archives
- * with absolute entry names or ".." components; false with a message in
- * `error`. */
+/* Extracts `archive` into `dir` with the unzip program, which gets no
+ * input of the importer's, no signal sent to the importer's process
+ * group, and never outlives the importer. Refuses archives with absolute
+ * entry names or ".." components; false with a message in `error`, which
+ * names `dir` where its file system is full. */
 bool extract_archive(const std::string& archive, const std::string& dir, std::string& error);
 
 /* The real path of `relative` inside `dir`, when it is a regular file that

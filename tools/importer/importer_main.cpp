@@ -1,8 +1,8 @@
 /* qel_import: runs a co-simulation unit from the command line.
  *
  * Loads an FMU archive (unpacked into a private temporary directory, which
- * goes again when the run ends, also by SIGINT, SIGTERM, SIGHUP or SIGPIPE,
- * but not by SIGKILL) or a built unit library, instantiates it, sets the
+ * goes again when the run ends, also by SIGINT, SIGHUP, SIGTERM, SIGQUIT or
+ * SIGPIPE, but not by SIGKILL) or a built unit library, instantiates it, sets the
  * given values, sets up the experiment, initializes, steps with a fixed
  * communication step to the stop time (setting the connected inputs from
  * the unit's own variables before every step) and writes the chosen
@@ -11,8 +11,9 @@
  * before the unit is loaded, so that one that cannot be written is refused
  * at once with the system's reason, but it is emptied and written only
  * once the unit is initialized and every chosen variable has been read
- * from it; a run that fails before then removes a file it created, and
- * leaves one that was there as it was. The unit's log goes through the FMI
+ * from it; a run that fails before then, or is ended by one of those
+ * signals, removes a file it created, and leaves one that was there as it
+ * was. The unit's log goes through the FMI
  * logger to standard error, and so does the progress of the run.
  *
  * Here: the command line, the unit found and loaded, and the times of the
@@ -33,6 +34,7 @@
 #include <memory>
 #include <string>
 
+#include "cleanup_on_signal.h"
 #include "communication_points.h"
 #include "cosimulation.h"
 #include "csv_file.h"
@@ -282,7 +284,7 @@ int main(int argc, char** argv) {
     /* A file-size limit then fails the write that passes it (EFBIG), as a
      * full disk does, rather than killing the importer with a row cut
      * short and the unpacked unit left behind. */
-    signal(SIGXFSZ, SIG_IGN);
+    qel_import::ignore_file_size_signal();
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
@@ -320,8 +322,11 @@ int main(int argc, char** argv) {
     }
     if (kind == UnitKind::Archive) {
         temp.reset(new qel_import::TempDir());
-        if (!temp->ok()) {
-            return fail("cannot create a temporary directory");
+        std::string notice;
+        const bool made = temp->make(notice, error);
+        if (!notice.empty()) fprintf(stderr, "qel_import: %s\n", notice.c_str());
+        if (!made) {
+            return fail(error);
         }
         if (!qel_import::extract_archive(o.unit, temp->path(), error)) {
             return fail(error);

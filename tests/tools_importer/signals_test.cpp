@@ -50,6 +50,20 @@ std::string busy_extraction(const std::string& mark) {
            "\ni=0; while :; do : > \"$dir/late$i\"; i=$((i+1)); done";
 }
 
+/* Starts a run, $TMPDIR in `tmp`, whose unzip is the stand-in of
+ * busy_extraction, made in `bin`; once it has begun to extract, its
+ * process id is in `unzip` (0 if it never begins). */
+pid_t start_busy_unpacking(const Folder& tmp, const Folder& out, const Folder& bin, pid_t& unzip) {
+    const std::string mark = out / "extracting";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"PATH", stand_in_unzip(bin.path(), busy_extraction(mark))}};
+    const pid_t pid = start(long_step(out / "out.csv"), out / "err.txt", setup);
+    if (pid > 0) unzip = marked_pid(mark);
+    EXPECT_GT(unzip, 0) << contents(out / "err.txt");
+    return pid;
+}
+
 /* A run ended by SIGINT, SIGHUP, SIGTERM or SIGQUIT removes the unit it
  * unpacked into $TMPDIR, then ends as the signal asks, at once, also in
  * the middle of a long step; the rows written before stay whole. */
@@ -191,14 +205,9 @@ TEST(ImporterTool, AnIgnoredSignalSentToTheGroupLetsTheUnpackingGoOn) {
 TEST(ImporterTool, ASignalWhileTheArchiveIsUnpackedLeavesNothing) {
     for (const int sig : {SIGTERM, SIGINT}) {
         Folder tmp, out, bin;
-        const std::string mark = out / "extracting";
-        ChildSetup setup;
-        setup.environment = {{"TMPDIR", tmp.path()},
-                             {"PATH", stand_in_unzip(bin.path(), busy_extraction(mark))}};
-        const pid_t pid = start(long_step(out / "out.csv"), out / "err.txt", setup);
+        pid_t unzip = 0;
+        const pid_t pid = start_busy_unpacking(tmp, out, bin, unzip);
         ASSERT_GT(pid, 0);
-        const pid_t unzip = marked_pid(mark);
-        EXPECT_GT(unzip, 0) << contents(out / "err.txt");
         usleep(50000);
         kill(pid, sig);
         expect_ended_by(pid, sig, out / "err.txt");
@@ -215,14 +224,9 @@ TEST(ImporterTool, ASignalWhileTheArchiveIsUnpackedLeavesNothing) {
 TEST(ImporterTool, UnzipNeverOutlivesTheImporter) {
     for (const int sig : {SIGKILL, SIGUSR1, SIGALRM}) {
         Folder tmp, out, bin;
-        const std::string mark = out / "extracting";
-        ChildSetup setup;
-        setup.environment = {{"TMPDIR", tmp.path()},
-                             {"PATH", stand_in_unzip(bin.path(), busy_extraction(mark))}};
-        const pid_t pid = start(long_step(out / "out.csv"), out / "err.txt", setup);
+        pid_t unzip = 0;
+        const pid_t pid = start_busy_unpacking(tmp, out, bin, unzip);
         ASSERT_GT(pid, 0);
-        const pid_t unzip = marked_pid(mark);
-        EXPECT_GT(unzip, 0) << contents(out / "err.txt");
         kill(pid, sig);
         expect_ended_by(pid, sig, out / "err.txt");
         /* SIGKILL takes effect at once, and so does the death signal. */

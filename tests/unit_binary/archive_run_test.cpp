@@ -105,6 +105,23 @@ struct PackagedUnit {
 
 void PrintTo(const PackagedUnit& unit, std::ostream* os) { *os << unit.fmu; }
 
+/* Instantiates the unit with its resources at `uri`, initializes it,
+ * steps it through its run and frees it, each call expected to pass. */
+void run_through(qel_test::Importer& importer, const PackagedUnit& unit, const std::string& guid,
+                 const std::string& uri) {
+    const qel_test::UnitFunctions& fmi = importer.fmi();
+    fmi2Component c = importer.instantiate(guid, uri);
+    ASSERT_NE(c, nullptr) << importer.log();
+    EXPECT_EQ(fmi.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2False, 0.0), fmi2OK);
+    EXPECT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << importer.log();
+    EXPECT_EQ(fmi.ExitInitializationMode(c), fmi2OK) << importer.log();
+    for (int i = 0; i < unit.steps; ++i) {
+        ASSERT_EQ(fmi.DoStep(c, i * unit.step, unit.step, fmi2True), fmi2OK) << importer.log();
+    }
+    EXPECT_EQ(fmi.Terminate(c), fmi2OK);
+    fmi.FreeInstance(c);
+}
+
 class ArchiveRun : public ::testing::TestWithParam<PackagedUnit> {};
 
 TEST_P(ArchiveRun, LoadsEverythingBeyondTheRuntimeFromBesideItselfAndSteps) {
@@ -117,18 +134,8 @@ TEST_P(ArchiveRun, LoadsEverythingBeyondTheRuntimeFromBesideItselfAndSteps) {
     const std::set<std::string> before = loaded_objects();
     {
         qel_test::Importer importer(bin + "/" + unit.identifier + ".so");
-        const qel_test::UnitFunctions& fmi = importer.fmi();
-        fmi2Component c = importer.instantiate(guid_of(dir + "/modelDescription.xml"),
-                                               "file://" + dir + "/resources");
-        ASSERT_NE(c, nullptr) << importer.log();
-        EXPECT_EQ(fmi.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2False, 0.0), fmi2OK);
-        EXPECT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << importer.log();
-        EXPECT_EQ(fmi.ExitInitializationMode(c), fmi2OK) << importer.log();
-        for (int i = 0; i < unit.steps; ++i) {
-            ASSERT_EQ(fmi.DoStep(c, i * unit.step, unit.step, fmi2True), fmi2OK) << importer.log();
-        }
-        EXPECT_EQ(fmi.Terminate(c), fmi2OK);
-        fmi.FreeInstance(c);
+        run_through(importer, unit, guid_of(dir + "/modelDescription.xml"),
+                    "file://" + dir + "/resources");
 
         std::set<std::string> brought;
         for (const std::string& object : loaded_objects()) {
@@ -208,17 +215,7 @@ TEST_P(ArchiveRun, RunsFromAFolderGivenInEachFormOfAFileUri) {
           "file://LOCALHOST" + resources + "/"}) {
         SCOPED_TRACE(uri);
         qel_test::Importer importer(dir + "/binaries/linux64/" + unit.identifier + ".so");
-        const qel_test::UnitFunctions& fmi = importer.fmi();
-        fmi2Component c = importer.instantiate(guid_of(dir + "/modelDescription.xml"), uri);
-        ASSERT_NE(c, nullptr) << importer.log();
-        EXPECT_EQ(fmi.SetupExperiment(c, fmi2False, 0.0, 0.0, fmi2False, 0.0), fmi2OK);
-        EXPECT_EQ(fmi.EnterInitializationMode(c), fmi2OK) << importer.log();
-        EXPECT_EQ(fmi.ExitInitializationMode(c), fmi2OK) << importer.log();
-        for (int i = 0; i < unit.steps; ++i) {
-            ASSERT_EQ(fmi.DoStep(c, i * unit.step, unit.step, fmi2True), fmi2OK) << importer.log();
-        }
-        EXPECT_EQ(fmi.Terminate(c), fmi2OK);
-        fmi.FreeInstance(c);
+        run_through(importer, unit, guid_of(dir + "/modelDescription.xml"), uri);
         EXPECT_EQ(importer.log().find("ERROR"), std::string::npos) << importer.log();
     }
     std::filesystem::remove_all(std::filesystem::path(dir).parent_path());

@@ -34,6 +34,7 @@ TEST(ImporterTool, QuotesAColumnNameThatHoldsAComma) {
     unlink(description.c_str());
     rmdir(dir);
     ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_GE(r.rows.size(), 1u) << "no header\n" << r.err;
     EXPECT_EQ(r.rows[0], "time,\"R[1,2]\"");
 }
 
@@ -237,7 +238,7 @@ TEST(ImporterTool, AFileSizeLimitFailsTheRunWithWholeRows) {
     const std::string expected = run_with_shim(csv, {}, {"--step", "0.01"}).csv;
     const ShimRun r = run_with_shim(csv, {{"QEL_SHIM_FILE_SIZE", "1000"}}, {"--step", "0.01"});
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    ASSERT_FALSE(r.csv.empty());
+    ASSERT_FALSE(r.csv.empty()) << r.err;
     EXPECT_LE(r.csv.size(), 1000u);
     EXPECT_EQ(expected.compare(0, r.csv.size(), r.csv), 0) << r.csv;
     ASSERT_EQ(r.csv.back(), '\n') << r.csv;

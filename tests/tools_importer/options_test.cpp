@@ -18,10 +18,11 @@ TEST(ImporterTool, RunsAnArchiveAndWritesTheOutputs) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "14", "--output",
                  "_cs_step_size"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    ASSERT_EQ(r.rows.size(), 12u);
+    ASSERT_EQ(r.rows.size(), 12u) << r.err;
     EXPECT_EQ(r.rows[0], "time,x,_cs_step_size") << "columns are headed by the variables' names";
     EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 1.0, 0.1}));
     const std::vector<double> last = numbers(r.rows.back());
+    ASSERT_GE(last.size(), 2u) << "the last row: " << r.rows.back() << "\n" << r.err;
     EXPECT_EQ(last[0], 1.0);
     EXPECT_NEAR(last[1], exp(-0.3) * exp(-2.0 * 0.7), 1e-5);
 }
@@ -29,7 +30,7 @@ TEST(ImporterTool, RunsAnArchiveAndWritesTheOutputs) {
 TEST(ImporterTool, WritesEveryOutputWhenNoneIsChosen) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.2", "--step", "0.1"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    ASSERT_EQ(r.rows.size(), 4u);
+    ASSERT_EQ(r.rows.size(), 4u) << r.err;
     EXPECT_EQ(r.rows[0], "time,y");
     EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 2.0}));
 }
@@ -39,9 +40,13 @@ TEST(ImporterTool, WritesEveryOutputWhenNoneIsChosen) {
 TEST(ImporterTool, RunsTheDefaultExperimentOfTheDescription) {
     Outcome r = run({QEL_DECAY_FMU, "--output", "x"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    ASSERT_EQ(r.rows.size(), 102u);
-    EXPECT_EQ(numbers(r.rows[1])[0], 0.0);
-    EXPECT_EQ(numbers(r.rows.back())[0], 1.0);
+    ASSERT_EQ(r.rows.size(), 102u) << r.err;
+    const std::vector<double> first = numbers(r.rows[1]);
+    const std::vector<double> last = numbers(r.rows.back());
+    ASSERT_GE(first.size(), 1u) << "the first row: " << r.rows[1] << "\n" << r.err;
+    ASSERT_GE(last.size(), 1u) << "the last row: " << r.rows.back() << "\n" << r.err;
+    EXPECT_EQ(first[0], 0.0);
+    EXPECT_EQ(last[0], 1.0);
     Outcome shorter = run({QEL_DECAY_FMU, "--output", "x", "--stop-time", "0.5"});
     ASSERT_EQ(shorter.exit_code, 0) << shorter.err;
     EXPECT_EQ(shorter.rows.size(), 52u);
@@ -51,6 +56,7 @@ TEST(ImporterTool, AllOutputsComeFirstWithTheChosenVariablesAfterThem) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--all-outputs", "--output", "x",
                      "--output", "y"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_GE(r.rows.size(), 1u) << "no header\n" << r.err;
     EXPECT_EQ(r.rows[0], "time,y,x");
 }
 
@@ -58,7 +64,10 @@ TEST(ImporterTool, SetsValuesBeforeInitialization) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "14", "--set",
                  "_cs_solver=1"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NEAR(numbers(r.rows.back())[1], pow(0.9, 3) * pow(0.8, 7), 1e-12);
+    ASSERT_GE(r.rows.size(), 2u) << "no row after the header\n" << r.err;
+    const std::vector<double> last = numbers(r.rows.back());
+    ASSERT_GE(last.size(), 2u) << "the last row: " << r.rows.back() << "\n" << r.err;
+    EXPECT_NEAR(last[1], pow(0.9, 3) * pow(0.8, 7), 1e-12);
 }
 
 /* An Integer takes a whole number within 32 bits, a Boolean 0 or 1: any
@@ -108,8 +117,17 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
                          "--output", "b", "--output", "m", "--set", std::string("flips=") + c.flips,
                          "--set", std::string("b=") + c.b, "--set", std::string("m=") + c.m});
         ASSERT_EQ(r.exit_code, 0) << c.flips << ", " << c.b << ", " << c.m << "\n" << r.err;
-        ASSERT_EQ(r.rows.size(), 3u) << r.err;
+        if (r.rows.size() != 3u) {
+            ADD_FAILURE() << c.flips << ", " << c.b << ", " << c.m << ": " << r.rows.size()
+                          << " rows, not 3\n" << r.err;
+            continue;
+        }
         const std::vector<double> last = numbers(r.rows.back());
+        if (last.empty()) {
+            ADD_FAILURE() << c.flips << ", " << c.b << ", " << c.m
+                          << ": the last row has no cell\n" << r.err;
+            continue;
+        }
         EXPECT_EQ(std::vector<double>(last.begin() + 1, last.end()), c.row)
             << c.flips << ", " << c.b << ", " << c.m;
     }
@@ -133,7 +151,10 @@ TEST(ImporterTool, UnitLibraryNeedsItsToken) {
     r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--stop-time", "0.5",
              "--output", "16"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NEAR(numbers(r.rows.back())[1], 2 * exp(-0.3) * exp(-0.4), 1e-5);
+    ASSERT_GE(r.rows.size(), 2u) << "no row after the header\n" << r.err;
+    const std::vector<double> last = numbers(r.rows.back());
+    ASSERT_GE(last.size(), 2u) << "the last row: " << r.rows.back() << "\n" << r.err;
+    EXPECT_NEAR(last[1], 2 * exp(-0.3) * exp(-0.4), 1e-5);
 }
 
 TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
@@ -208,7 +229,7 @@ TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1", "--output", "x", "--set",
                      "x0=1e-310", "--start-time", "0e-400"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    ASSERT_EQ(r.rows.size(), 3u);
+    ASSERT_EQ(r.rows.size(), 3u) << r.err;
     EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 1e-310}));
 }
 

@@ -22,9 +22,17 @@ TEST(ImporterTool, ConnectsAnInputToASumOfTheUnitsVariables) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--set", "_cs_solver=1",
                          "--output", "x", "--output", "u", "--connect", connection});
         ASSERT_EQ(r.exit_code, 0) << connection << "\n" << r.err;
-        ASSERT_EQ(r.rows.size(), 12u) << connection;
+        if (r.rows.size() != 12u) {
+            ADD_FAILURE() << connection << ": " << r.rows.size() << " rows, not 12\n" << r.err;
+            continue;
+        }
         for (size_t i = 1; i < r.rows.size(); ++i) {
             const std::vector<double> row = numbers(r.rows[i]);
+            if (row.size() < 3) {
+                ADD_FAILURE() << connection << ", row " << i << " has " << row.size()
+                              << " cells, not 3: " << r.rows[i] << "\n" << r.err;
+                break;
+            }
             const double expected = i <= 4 ? 1.0 : pow(0.9, (double)(i - 4));
             EXPECT_NEAR(row[1], expected, 1e-14) << connection << ", row " << i;
             EXPECT_DOUBLE_EQ(row[2], row[1]) << connection << ", row " << i;
@@ -39,10 +47,11 @@ TEST(ImporterTool, ASignFactorWithAWidthIsLinearWithinIt) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--set", "_cs_solver=1",
                      "--output", "x", "--output", "u", "--connect", "u=2*x*sign(y,4)"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    ASSERT_EQ(r.rows.size(), 12u);
+    ASSERT_EQ(r.rows.size(), 12u) << r.err;
     double x = 1.0;
     for (size_t i = 1; i < r.rows.size(); ++i) {
         const std::vector<double> row = numbers(r.rows[i]);
+        ASSERT_GE(row.size(), 3u) << "row " << i << ": " << r.rows[i] << "\n" << r.err;
         EXPECT_NEAR(row[1], x, 1e-14) << "row " << i;
         EXPECT_NEAR(row[2], x * x, 1e-14) << "row " << i;
         if (i >= 4) x += 0.1 * (-2.0 * x + x * x);

@@ -25,8 +25,34 @@
 #
 # STOP_TIME and STEP change the run (defaults 25 and 0.02); ZOLMAR5_OUTPUTS
 # lists further variables to write after the unit's outputs (names or value
-# references, separated by blanks).
+# references, separated by blanks). The script takes no arguments but
+# --help (or -h), which prints these settings and exits.
 set -euo pipefail
+usage="usage: scripts/run.sh [--help]"
+if [ $# -gt 0 ]; then
+  if [ $# -eq 1 ] && { [ "$1" = --help ] || [ "$1" = -h ]; }; then
+    cat <<EOF
+$usage
+
+Sets up the machine, builds and packages the unit, runs the small decay
+test model and the vehicle's manoeuvre with qel_import, and draws the
+picture of the manoeuvre. It takes no arguments; the environment sets:
+
+  JOBS             parallel build jobs (default: the number of cores)
+  BUILD_DIR        build folder, where the units and results go
+                   (default: build)
+  STOP_TIME        the manoeuvre's stop time in s (default: 25)
+  STEP             the communication step in s (default: 0.02)
+  ZOLMAR5_OUTPUTS  further variables to write after the unit's outputs,
+                   names or value references separated by blanks
+                   (default: none)
+EOF
+    exit 0
+  fi
+  echo "run: takes no arguments but --help, got: $*" >&2
+  echo "$usage" >&2
+  exit 2
+fi
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${BUILD_DIR:-build}

@@ -17,6 +17,32 @@ desired=desiredVelocity.y
 loads=()
 for k in 1 2 3 4; do loads+=("vehicle.chassis.wheel_$k.forces.fz_nonplanar"); done
 
+# The CSV must be a file that can be read and the picture one that can be
+# written, and both are tried here: gnuplot would take a CSV it cannot read
+# for one without the columns, and draw a picture it cannot write on its
+# standard output. The reason is the system's, as the shell words it
+# ("...: No such file or directory").
+reason() { echo "${1##*: }"; }
+if [ -d "$csv" ]; then
+  echo "plot: cannot read $csv: Is a directory" >&2
+  exit 1
+fi
+if ! err=$( { : < "$csv"; } 2>&1 ); then
+  echo "plot: cannot read $csv: $(reason "$err")" >&2
+  exit 1
+fi
+if [ -d "$png" ]; then
+  echo "plot: cannot write $png: Is a directory" >&2
+  exit 1
+fi
+existed=0
+if [ -e "$png" ]; then existed=1; fi
+if ! err=$( { : >> "$png"; } 2>&1 ); then
+  echo "plot: cannot write $png: $(reason "$err")" >&2
+  exit 1
+fi
+if [ $existed -eq 0 ]; then rm -f "$png"; fi
+
 # The column of a variable in the CSV header (1-based), or nothing. A
 # header cell holding a comma is quoted, its quotes doubled.
 column_of() {
@@ -44,7 +70,9 @@ for name in "$speed" "$desired" "${loads[@]}"; do
   fi
 done
 
-gnuplot <<EOF
+# gnuplot's standard output goes nowhere, should it draw there after all;
+# its messages are passed on, and when it fails they follow this script's.
+if ! msgs=$(gnuplot 2>&1 > /dev/null <<EOF
 set terminal pngcairo size 1000,800 font ",10"
 set output "$png"
 set datafile separator ","
@@ -62,3 +90,9 @@ plot "$csv" skip 1 using 1:${col[${loads[0]}]} with lines title "front left", \
      "" skip 1 using 1:${col[${loads[3]}]} with lines title "rear right"
 unset multiplot
 EOF
+); then
+  echo "plot: gnuplot could not draw $png:" >&2
+  printf '%s\n' "$msgs" >&2
+  exit 1
+fi
+if [ -n "$msgs" ]; then printf '%s\n' "$msgs" >&2; fi

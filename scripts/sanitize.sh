@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the unit and every test with the address and undefined-behaviour
 # sanitizers (CMake option QEL_SANITIZE) and runs the whole suite, but for
-# eight tests such a build leaves out (the valgrind tests and the checks of
+# ten tests such a build leaves out (the valgrind tests and the checks of
 # the packaged units: docs/testing.md). Any finding stops the program that
 # made it and fails its tests: out-of-bounds or freed memory, leaks, and
 # undefined behaviour (null arguments, overflow, out-of-range conversions,

@@ -85,7 +85,8 @@ TEST_F(FmiBoundary, RefusesMissingArguments) {
 
 TEST_F(FmiBoundary, RefusesMalformedResourceLocations) {
     for (const char* uri : {"file://x", "file:///", "file:///C:/a%2", "http:///tmp/r", "",
-                            "file:///a%zzb", "file://server/tmp/r", "file:tmp/r"}) {
+                            "file:///a%zzb", "file://server/tmp/r", "file:tmp/r",
+                            "file://user@localhost/tmp/r", "file://localhost:80/tmp/r"}) {
         unit.clear_messages();
         EXPECT_EQ(unit.instantiate(kToken, uri), nullptr) << uri;
         EXPECT_TRUE(unit.logged(std::string("Invalid fmuResourceLocation <URI:") + uri +

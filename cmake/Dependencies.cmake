@@ -45,5 +45,10 @@ foreach(_lib kinsol cvode nvecserial sunmatrixdense sunlinsoldense)
   target_link_libraries(qel_sundials INTERFACE ${QEL_SUNDIALS_STATIC_${_lib}})
 endforeach()
 
+# The importer reads an FMU archive with libzip and its model description
+# with expat, as other importers read them with libraries.
+pkg_check_modules(QEL_LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(QEL_EXPAT REQUIRED IMPORTED_TARGET expat)
+
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)

@@ -9,6 +9,7 @@ packages=(
   libsundials-dev
   libcminpack-dev
   libmatio-dev zlib1g-dev
+  libzip-dev libexpat1-dev
   liblapack-dev libblas-dev gfortran
   valgrind
   gnuplot-nox

@@ -1,10 +1,12 @@
 /* The unit's file and its archive: a file that is no unit, an archive
- * whose entries leave its tree, a temporary folder that cannot take the
- * unit, and the unzip program as the importer starts it. */
+ * that cannot be unpacked as it is, and a temporary folder that cannot
+ * take the unit. */
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -12,6 +14,7 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -63,71 +66,62 @@ TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
     rmdir(dir);
 }
 
-/* ---- An archive with an entry outside its tree ------------------------------ */
+/* ---- An archive that cannot be unpacked as it is ------------------------ */
 
-uint32_t crc32_of(const std::string& data) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+/* An archive whose entries leave the folder, a symbolic link or another
+ * special file, one nested too deep to be removed again, a damaged
+ * archive and one that is no zip archive are refused, naming what is
+ * wrong, and nothing is written outside the folder or left in it. */
+TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
+    Folder dir, tmp;
+    std::string deep;
+    for (int i = 0; i < 64; ++i) deep += "d/";
+    const std::string description = stand_in_description();
+    const std::string good = zip_archive({{"modelDescription.xml", description}});
+    struct Case {
+        const char* what;
+        std::string archive;
+        std::string said;
+    };
+    const Case kCases[] = {
+        {"a path up", zip_archive({{"../escaped.txt", "x"}}),
+         "holds an entry outside its own tree: ../escaped.txt"},
+        {"an absolute path", zip_archive({{dir / "absolute.txt", "x"}}),
+         "holds an entry outside its own tree: " + dir / "absolute.txt"},
+        {"a path up inside", zip_archive({{"a/../../b.txt", "x"}}),
+         "holds an entry outside its own tree: a/../../b.txt"},
+        {"a backslash", zip_archive({{"..\\escaped.txt", "x"}}),
+         "holds an entry outside its own tree: ..\\escaped.txt"},
+        {"a symbolic link", zip_archive({{"resources", dir.path(), 0120777}}),
+         "holds a symbolic link, which is not unpacked: resources"},
+        {"a link first, a file through it",
+         zip_archive({{"modelDescription.xml", description},
+                      {"binaries", dir.path(), 0120777},
+                      {"binaries/escaped.txt", "x"}}),
+         "holds a symbolic link, which is not unpacked: binaries"},
+        {"a named pipe", zip_archive({{"fifo", "", 010644}}),
+         "holds an entry that is neither a file nor a folder: fifo"},
+        {"a file 65 folders deep", zip_archive({{deep + "x", "x"}}),
+         "holds an entry nested deeper than 64 folders: " + deep + "x"},
+        {"a corrupt entry", zip_archive({{"modelDescription.xml", description, 0100644, true}}),
+         "is damaged: its entry modelDescription.xml cannot be read (CRC error)"},
+        {"an archive cut short", good.substr(0, good.size() - 10), "Not a zip archive"},
+        {"a zip header and nothing else", good.substr(0, 30), "Not a zip archive"},
+    };
+    for (const Case& c : kCases) {
+        const std::string archive = dir / "bad.fmu";
+        std::ofstream(archive, std::ios::binary) << c.archive;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        const pid_t pid = start({archive, "--csv", dir / "out.csv"}, dir / "err.txt", setup);
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 60, killed), 1) << c.what;
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_NE(err.find(c.said), std::string::npos) << c.what << "\n" << err;
+        EXPECT_NE(err.find(archive), std::string::npos) << c.what << ": the archive is not named\n" << err;
+        EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"bad.fmu", "err.txt"})) << c.what;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
     }
-    return ~crc;
-}
-
-void put16(std::string& out, unsigned v) {
-    out += (char)(v & 0xFF);
-    out += (char)((v >> 8) & 0xFF);
-}
-
-void put32(std::string& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-/* A zip archive with one stored entry. */
-std::string zip_with(const std::string& name, const std::string& data) {
-    std::string local, central, end;
-    const uint32_t crc = crc32_of(data);
-    put32(local, 0x04034b50);
-    for (unsigned v : {20u, 0u, 0u, 0u, 0u}) put16(local, v);
-    put32(local, crc);
-    put32(local, (uint32_t)data.size());
-    put32(local, (uint32_t)data.size());
-    put16(local, (unsigned)name.size());
-    put16(local, 0);
-    local += name + data;
-    put32(central, 0x02014b50);
-    for (unsigned v : {20u, 20u, 0u, 0u, 0u, 0u}) put16(central, v);
-    put32(central, crc);
-    put32(central, (uint32_t)data.size());
-    put32(central, (uint32_t)data.size());
-    put16(central, (unsigned)name.size());
-    for (unsigned v : {0u, 0u, 0u, 0u}) put16(central, v);
-    put32(central, 0);
-    put32(central, 0);
-    central += name;
-    put32(end, 0x06054b50);
-    for (unsigned v : {0u, 0u, 1u, 1u}) put16(end, v);
-    put32(end, (uint32_t)central.size());
-    put32(end, (uint32_t)local.size());
-    put16(end, 0);
-    return local + central + end;
-}
-
-TEST(ImporterTool, RefusesAnArchiveWhoseEntriesLeaveItsTree) {
-    char dir[] = "/tmp/qel_import_zip_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    for (const char* name : {"../escaped.txt", "/tmp/absolute.txt", "a/../../b.txt"}) {
-        const std::string archive = std::string(dir) + "/evil.fmu";
-        std::ofstream(archive, std::ios::binary) << zip_with(name, "x");
-        Outcome r = run({archive});
-        EXPECT_EQ(r.exit_code, 1) << name;
-        EXPECT_NE(r.err.find("the archive holds an entry outside its own tree"), std::string::npos)
-            << name << "\n" << r.err;
-        unlink(archive.c_str());
-    }
-    EXPECT_NE(access((std::string(dir) + "/../escaped.txt").c_str(), F_OK), 0);
-    rmdir(dir);
 }
 
 /* ---- Where the unit is unpacked ------------------------------------------- */
@@ -167,69 +161,97 @@ TEST(ImporterTool, SaysWhereTheUnitCannotBeUnpacked) {
     }
 }
 
-/* unzip on a full disk asks "Continue? (y/n/^C)" for each file it cannot
- * write. Here a stand-in asks so, then answers as unzip does at the end
- * of its input (the code of a full disk, 50), while the importer's own
- * input holds answers and stays open: the run ends at once, naming the
- * folder and the lack of space, and leaves nothing. */
+/* A $TMPDIR that fills up, or a file-size limit, ends the run at once,
+ * naming the folder and the system's reason, and leaves nothing. */
 TEST(ImporterTool, AFullTemporaryFolderEndsTheRunAtOnce) {
-    Folder tmp, out, bin;
-    const std::string asked = out / "answered";
-    ChildSetup setup;
-    setup.environment = {
-        {"TMPDIR", tmp.path()},
-        {"PATH", stand_in_unzip(bin.path(),
-                                "while echo 'write error (disk full?).  Continue? (y/n/^C) ' >&2 &&"
-                                " read answer; do echo \"$answer\" >> " + asked + "; done\n"
-                                "exit 50")}};
-    int answers[2];
-    ASSERT_EQ(pipe2(answers, O_CLOEXEC), 0);
-    ASSERT_EQ(write(answers[1], "y\ny\ny\ny\ny\n", 10), 10);
-    setup.in = answers[0];
-    timespec began;
-    clock_gettime(CLOCK_MONOTONIC, &began);
-    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", out / "out.csv"},
-                            out / "err.txt", setup);
-    close(answers[0]);
-    bool killed = false;
-    EXPECT_EQ(wait_at_most(pid, 20, killed), 1) << contents(out / "err.txt");
-    close(answers[1]);
-    EXPECT_LT(seconds_since(began), 10.0);
-    const std::string err = contents(out / "err.txt");
-    const std::string said = "qel_import: cannot extract the archive " + std::string(QEL_DECAY_FMU) +
-                             " into " + tmp.path() + "/qel_import_";
-    ASSERT_NE(err.find(said), std::string::npos) << err;
-    EXPECT_NE(err.find(": no space left on its file system\n", err.find(said)), std::string::npos)
-        << err;
-    EXPECT_EQ(contents(asked), "") << "unzip read the importer's input";
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
-    EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << "the CSV file the run made is left";
+    struct Case {
+        const char* what;
+        bool full;
+        long long file_size;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"a full file system", true, -1, "No space left on device"},
+        {"a file-size limit", false, 100000, "File too large"},
+    };
+    for (const Case& c : kCases) {
+        Folder tmp, out;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        if (c.full) {
+            setup.environment.push_back({"LD_PRELOAD", QEL_UNPACK_SHIM});
+            setup.environment.push_back({"QEL_SHIM_ROOM", "200000"});
+        }
+        setup.file_size = c.file_size;
+        timespec began;
+        clock_gettime(CLOCK_MONOTONIC, &began);
+        const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", out / "out.csv"},
+                                out / "err.txt", setup);
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 20, killed), 1) << c.what << "\n" << contents(out / "err.txt");
+        EXPECT_LT(seconds_since(began), 10.0) << c.what;
+        const std::string err = contents(out / "err.txt");
+        const std::string said = "qel_import: cannot extract the archive " +
+                                 std::string(QEL_DECAY_FMU) + " into " + tmp.path() + "/qel_import_";
+        ASSERT_NE(err.find(said), std::string::npos) << c.what << "\n" << err;
+        EXPECT_NE(err.find(std::string(": ") + c.reason + "\n", err.find(said)), std::string::npos)
+            << c.what << "\n" << err;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1)
+            << c.what << ": the CSV file the run made is left";
+    }
 }
 
-/* unzip gets nothing of the importer's but its output: the signals as
- * the importer found them (its handler is the importer's alone; SIGXFSZ,
- * which the importer ignores, as it was), none blocked, no input, and a
- * process group of its own, and it is killed when the importer dies. */
-TEST(ImporterTool, UnzipStartsWithNothingOfTheImporters) {
+/* On a terminal set to stop the writes of background jobs (stty tostop),
+ * a run whose unpacking fails says so and ends: nothing of it writes to
+ * the terminal from outside its foreground job. */
+TEST(ImporterTool, AFailedUnpackingOnATerminalThatStopsBackgroundWritesEnds) {
     Folder tmp, out;
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()},
-                         {"LD_PRELOAD", QEL_UNPACK_SHIM},
-                         {"QEL_SHIM_REPORT", out / "report"}};
-    setup.ignored = SIGHUP;
-    int input[2];
-    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
-    setup.in = input[0];
-    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", out / "out.csv"},
-                            out / "err.txt", setup);
-    close(input[0]);
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0) << strerror(errno);
+    if (pid == 0) {
+        termios mode;
+        tcgetattr(STDIN_FILENO, &mode);
+        mode.c_lflag |= TOSTOP;
+        tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+        for (int sig = 1; sig < NSIG; ++sig) {
+            if (sig != SIGKILL && sig != SIGSTOP) signal(sig, SIG_DFL);
+        }
+        setenv("TMPDIR", tmp.path().c_str(), 1);
+        setenv("LD_PRELOAD", QEL_UNPACK_SHIM, 1);
+        setenv("QEL_SHIM_ROOM", "200000", 1);
+        execl(QEL_IMPORT, QEL_IMPORT, QEL_DECAY_FMU, "--stop-time", "0.1", "--csv",
+              (out / "out.csv").c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    /* The terminal's output, read while the run goes on, so that it never
+     * blocks on a full terminal. */
+    std::string shown;
     bool killed = false;
-    EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << contents(out / "err.txt");
-    close(input[1]);
-    const std::string start =
-        "INT default, HUP ignored, TERM default, QUIT default, PIPE default, XFSZ default, "
-        "none blocked, own group, input /dev/null, on the importer's death Killed\n";
-    EXPECT_EQ(contents(out / "report"), start + start) << "listing, then extracting";
+    int status = 0;
+    timespec began;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        char buffer[4096];
+        const ssize_t n = read(terminal, buffer, sizeof buffer);
+        if (n > 0) shown.append(buffer, (size_t)n);
+        if (seconds_since(began) > 20) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            killed = true;
+            break;
+        }
+        usleep(10000);
+    }
+    char buffer[4096];
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, (size_t)n);
+    close(terminal);
+    EXPECT_FALSE(killed) << "the run hung\n" << shown;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status << "\n" << shown;
+    EXPECT_NE(shown.find(": No space left on device"), std::string::npos) << shown;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
 }  // namespace

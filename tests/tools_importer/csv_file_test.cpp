@@ -292,6 +292,54 @@ TEST(ImporterTool, ACsvRemovedDuringTheRunFailsIt) {
         << r.err;
 }
 
+/* A header that cannot be written leaves no file the run made: the
+ * message says it is removed. */
+TEST(ImporterTool, AHeaderThatCannotBeWrittenLeavesNoFileTheRunMade) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const ShimRun r = run_with_shim(csv, {{"QEL_SHIM_ROOM", "0"}}, {}, dir / "err.txt");
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("qel_import: cannot write " + csv +
+                         ": No space left on device; it held nothing of this run, and is removed\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(access(csv.c_str(), F_OK), -1) << "the empty file is left";
+}
+
+/* A standard descriptor the run starts with closed (a script's 2>&-, a
+ * daemon's start) never becomes the CSV file: with standard error closed
+ * the unit's log went into the file, among the rows, after the NUL bytes
+ * of the offset it left. Only standard output itself, when it is to take
+ * the rows, fails the run, before the unit is loaded. */
+TEST(ImporterTool, AClosedStandardDescriptorNeverBecomesTheCsv) {
+    Folder dir;
+    const std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.2", "--set",
+                                           "_log_level=4", "--csv", dir / "out.csv"};
+    bool killed = false;
+    ASSERT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 0) << contents(dir / "err.txt");
+    const std::string expected = contents(dir / "out.csv");
+    ASSERT_EQ(expected.rfind("time,y\n0.00,2\n", 0), 0u) << expected.substr(0, 200);
+    ASSERT_NE(contents(dir / "err.txt").find("[OK][INFO]"), std::string::npos) << "the unit logs";
+    for (const std::vector<int>& closed : {std::vector<int>{2}, {0, 2}, {1}, {0, 1, 2}}) {
+        std::string what = "closed:";
+        for (int fd : closed) what += " " + std::to_string(fd);
+        ChildSetup setup;
+        setup.closed = closed;
+        unlink((dir / "out.csv").c_str());
+        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 0) << what;
+        EXPECT_EQ(contents(dir / "out.csv"), expected) << what;
+    }
+    ChildSetup setup;
+    setup.closed = {1};
+    std::vector<std::string> to_output(args.begin(), args.end() - 2);
+    EXPECT_EQ(wait_at_most(start(to_output, dir / "err.txt", setup), 60, killed), 1);
+    const std::string err = contents(dir / "err.txt");
+    EXPECT_NE(err.find("qel_import: cannot write standard output: Bad file descriptor\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("QELRuntime"), std::string::npos) << "the unit was loaded\n" << err;
+}
+
 /* A CSV path that cannot be written is refused with the system's reason
  * before the unit is loaded (the unit logs nothing), not after the run has
  * been set up; a file the run could not start leaves no trace, and one

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <signal.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -19,14 +20,29 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
     args.insert(args.begin(), QEL_IMPORT);
     const pid_t pid = fork();
     if (pid == 0) {
+        for (int sig = 1; sig < NSIG; ++sig) {
+            if (sig != SIGKILL && sig != SIGSTOP) signal(sig, SIG_DFL);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         freopen(err.c_str(), "w", stderr);
         for (const auto& e : setup.environment) setenv(e.first.c_str(), e.second.c_str(), 1);
         if (setup.out >= 0) dup2(setup.out, STDOUT_FILENO);
         if (setup.ignored != 0) signal(setup.ignored, SIG_IGN);
         if (setup.in >= 0) dup2(setup.in, STDIN_FILENO);
         if (setup.own_group) setpgid(0, 0);
+        for (int fd : setup.closed) close(fd);
         const rlimit no_core = {0, 0};
         setrlimit(RLIMIT_CORE, &no_core);
+        if (setup.cpu_seconds > 0) {
+            const rlimit cpu = {(rlim_t)setup.cpu_seconds, (rlim_t)setup.cpu_seconds + 60};
+            setrlimit(RLIMIT_CPU, &cpu);
+        }
+        if (setup.file_size >= 0) {
+            const rlimit size = {(rlim_t)setup.file_size, (rlim_t)setup.file_size};
+            setrlimit(RLIMIT_FSIZE, &size);
+        }
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);
@@ -115,34 +131,101 @@ std::vector<std::string> entries(const std::string& dir) {
     return names;
 }
 
-std::string stand_in_unzip(const std::string& bin, const std::string& extraction) {
-    std::string unzip;
-    for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"}) {
-        if (unzip.empty() && access((std::string(dir) + "/unzip").c_str(), X_OK) == 0) {
-            unzip = std::string(dir) + "/unzip";
-        }
+namespace {
+
+uint32_t crc32_of(const std::string& data) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : data) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
-    EXPECT_FALSE(unzip.empty()) << "no unzip";
-    const std::string script = bin + "/unzip";
-    std::ofstream(script) << "#!/bin/sh\n"
-                             "unzip=" << unzip << "\n"
-                             "case \"$1\" in -Z1) exec $unzip \"$@\" ;; esac\n"
-                             "for dir; do :; done\n"
-                          << extraction << "\n";
-    chmod(script.c_str(), 0755);
-    const char* path = getenv("PATH");
-    return bin + ":" + (path != nullptr ? path : "/usr/bin:/bin");
+    return ~crc;
 }
 
-pid_t marked_pid(const std::string& mark) {
-    if (!wait_until([&] { return access(mark.c_str(), F_OK) == 0; })) return 0;
-    return (pid_t)atol(contents(mark).c_str());
+void put16(std::string& out, unsigned v) {
+    out += (char)(v & 0xFF);
+    out += (char)((v >> 8) & 0xFF);
 }
 
-bool gone(pid_t pid) {
-    const std::string stat = contents("/proc/" + std::to_string(pid) + "/stat");
-    const size_t name_end = stat.rfind(')');
-    return stat.empty() || (name_end != std::string::npos && stat.compare(name_end, 4, ") Z ") == 0);
+void put32(std::string& out, uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+}  // namespace
+
+std::string zip_archive(const std::vector<ZipEntry>& entries) {
+    std::string local, central, end;
+    for (const ZipEntry& e : entries) {
+        const uint32_t crc = crc32_of(e.data) ^ (e.wrong_crc ? 1u : 0u);
+        const uint32_t offset = (uint32_t)local.size();
+        put32(local, 0x04034b50);
+        for (unsigned v : {20u, 0u, 0u, 0u, 0u}) put16(local, v);
+        put32(local, crc);
+        put32(local, (uint32_t)e.data.size());
+        put32(local, (uint32_t)e.data.size());
+        put16(local, (unsigned)e.name.size());
+        put16(local, 0);
+        local += e.name + e.data;
+        put32(central, 0x02014b50);
+        /* Made by version 2.0 on Unix (3), so that the mode counts. */
+        for (unsigned v : {0x0314u, 20u, 0u, 0u, 0u, 0u}) put16(central, v);
+        put32(central, crc);
+        put32(central, (uint32_t)e.data.size());
+        put32(central, (uint32_t)e.data.size());
+        put16(central, (unsigned)e.name.size());
+        for (unsigned v : {0u, 0u, 0u, 0u}) put16(central, v);
+        put32(central, (uint32_t)e.mode << 16);
+        put32(central, offset);
+        central += e.name;
+    }
+    put32(end, 0x06054b50);
+    for (unsigned v : {0u, 0u, (unsigned)entries.size(), (unsigned)entries.size()}) put16(end, v);
+    put32(end, (uint32_t)central.size());
+    put32(end, (uint32_t)local.size());
+    put16(end, 0);
+    return local + central + end;
+}
+
+std::string stand_in_description(const std::string& identifier) {
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<fmiModelDescription fmiVersion=\"2.0\" modelName=\"stand_in\" guid=\"stand-in\">\n"
+        "  <CoSimulation modelIdentifier=\"" + identifier + "\"/>\n"
+        "  <DefaultExperiment startTime=\"0\" stopTime=\"1\" stepSize=\"0.1\"/>\n"
+        "  <ModelVariables>\n"
+        "    <ScalarVariable name=\"y\" valueReference=\"0\" causality=\"output\"><Real/></ScalarVariable>\n";
+    const char* const kParameters[] = {nullptr, "discard_at", "terminated", "last_time", "hold_in",
+                                       nullptr, "fail_at"};
+    for (int vr = 1; vr <= 6; ++vr) {
+        if (kParameters[vr] == nullptr) continue;
+        text += "    <ScalarVariable name=\"" + std::string(kParameters[vr]) + "\" valueReference=\"" +
+                std::to_string(vr) +
+                "\" causality=\"parameter\" variability=\"fixed\"><Integer start=\"0\"/></ScalarVariable>\n";
+    }
+    text +=
+        "    <ScalarVariable name=\"p\" valueReference=\"5\" causality=\"parameter\" "
+        "variability=\"fixed\"><Real start=\"0\"/></ScalarVariable>\n"
+        "  </ModelVariables>\n"
+        "  <ModelStructure><Outputs><Unknown index=\"1\"/></Outputs></ModelStructure>\n"
+        "</fmiModelDescription>\n";
+    return text;
+}
+
+std::string stand_in_fmu(const std::string& dir) {
+    const std::string path = dir + "/stand_in.fmu";
+    std::ofstream(path, std::ios::binary)
+        << zip_archive({{"modelDescription.xml", stand_in_description()},
+                        {"binaries/", "", 040755},
+                        {"binaries/linux64/", "", 040755},
+                        {"binaries/linux64/stand_in.so", contents(QEL_STAND_IN_UNIT), 0100755}});
+    return path;
+}
+
+std::vector<std::string> stand_in_library(const std::string& dir) {
+    const std::string description = dir + "/stand_in.xml";
+    std::ofstream(description) << stand_in_description();
+    return {QEL_STAND_IN_UNIT, "--description", description};
 }
 
 std::vector<std::string> times_of(const Outcome& r) {

@@ -30,7 +30,10 @@ struct Outcome {
     bool csv_created;
 };
 
-/* What a child starts with besides its arguments. */
+/* What a child starts with besides its arguments. Every signal has its
+ * default disposition and none is blocked, whatever the test program
+ * inherited (nohup ignores SIGHUP, a shell's trap '' INT ignores SIGINT),
+ * but for those named here. */
 struct ChildSetup {
     /* Variables set in its environment. */
     std::vector<std::pair<std::string, std::string>> environment;
@@ -43,10 +46,19 @@ struct ChildSetup {
     /* A process group of its own (its id the child's), as a shell gives
      * a job, so that a signal can be sent to the group. */
     bool own_group = false;
+    /* Descriptors it starts with closed, as a script's 2>&- leaves them. */
+    std::vector<int> closed = {};
+    /* A limit of its CPU time in seconds (RLIMIT_CPU, the hard limit a
+     * minute above), as a batch system sets one, when given. */
+    int cpu_seconds = 0;
+    /* A limit of the size of the files it writes (RLIMIT_FSIZE), in bytes,
+     * when given. */
+    long long file_size = -1;
 };
 
 /* Starts the importer with `args` in a child process, its standard error
- * going to `err`; a signal that dumps core leaves no core file. */
+ * going to `err` (before the descriptors of `closed` are closed); a
+ * signal that dumps core leaves no core file. */
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
 
 /* The text of the file at `path`, empty when it cannot be read. */
@@ -92,19 +104,30 @@ bool wait_until(Ready ready, int seconds = 60) {
     return ready();
 }
 
-/* Makes `bin`/unzip, a stand-in for the unzip program that lists an
- * archive as unzip does (-Z1) and extracts it by the shell commands
- * `extraction`, which find the folder to extract into in $dir and the
- * real program in $unzip. Answers the PATH that finds it first. */
-std::string stand_in_unzip(const std::string& bin, const std::string& extraction);
+/* An entry of a zip archive made by zip_archive. */
+struct ZipEntry {
+    std::string name;
+    std::string data;
+    /* The Unix mode its external attributes give (0100644 for a file). */
+    unsigned mode = 0100644;
+    /* A CRC that is not the data's, as a damaged archive holds. */
+    bool wrong_crc = false;
+};
 
-/* The process id a stand-in wrote to the file `mark`, once it is there
- * (at most a minute); 0 if it never is. */
-pid_t marked_pid(const std::string& mark);
+/* A zip archive of stored (uncompressed) entries, made on a Unix system. */
+std::string zip_archive(const std::vector<ZipEntry>& entries);
 
-/* Whether the process `pid` is gone, or left only as a zombie that no one
- * has reaped. */
-bool gone(pid_t pid);
+/* The model description of the stand-in unit (stand_in_unit.cpp), which
+ * names the library `identifier`. */
+std::string stand_in_description(const std::string& identifier = "stand_in");
+
+/* Makes `dir`/stand_in.fmu, the stand-in unit packed as an FMU archive,
+ * and answers its path. */
+std::string stand_in_fmu(const std::string& dir);
+
+/* The arguments that run the stand-in unit's library with its
+ * description, written to `dir`/stand_in.xml. */
+std::vector<std::string> stand_in_library(const std::string& dir);
 
 /* A private folder for one test, removed with what it holds. */
 class Folder {

@@ -165,6 +165,24 @@ TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
     EXPECT_NE(r.err.find("qel_import: instantiation failed"), std::string::npos);
 }
 
+/* A value reference is a decimal number, leading zeros and all (014 is
+ * x's 14, not the octal 12), or a hexadecimal one written 0x. */
+TEST(ImporterTool, ReadsValueReferencesAsDecimalNumbers) {
+    const Outcome named = run({QEL_DECAY_FMU, "--stop-time", "0.2", "--step", "0.1", "--output", "x",
+                               "--output", "y", "--set", "u=0.5"});
+    ASSERT_EQ(named.exit_code, 0) << named.err;
+    ASSERT_GE(named.rows.size(), 1u) << named.err;
+    EXPECT_EQ(named.rows[0], "time,x,y");
+    for (const std::vector<std::string>& references :
+         {std::vector<std::string>{"014", "016", "015"}, {"0x0E", "0x10", "0x0f"}}) {
+        const Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.2", "--step", "0.1", "--output",
+                               references[0], "--output", references[1], "--set",
+                               references[2] + "=0.5"});
+        EXPECT_EQ(r.exit_code, 0) << references[0] << "\n" << r.err;
+        EXPECT_EQ(r.rows, named.rows) << references[0];
+    }
+}
+
 TEST(ImporterTool, RefusesBadArguments) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {QEL_DECAY_FMU, "--step", "0"},

@@ -1,8 +1,8 @@
-/* A run ended by a signal: it removes what it made (the unpacked unit, a
- * CSV file it has not begun to write) and the unzip program it runs,
- * whenever the signal comes and however often, and then ends as the
- * signal asks; a signal it ignores, also one sent to its process group,
- * changes nothing. */
+/* A run ended by a signal: whichever signal ends it, it removes what it
+ * made (the unpacked unit, a CSV file it has not begun to write), while it
+ * unpacks the unit, initializes it or steps it, and however often the
+ * signal comes, and then ends as the signal asks; a signal it ignores,
+ * also one sent to its process group, changes nothing. */
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -14,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -30,45 +31,43 @@ std::vector<std::string> long_step(const std::string& csv) {
             "--set", "_cs_step_size=1e-6", "--output", "x", "--csv", csv};
 }
 
+/* Every signal whose default action ends a process: those a user, a
+ * script, a batch system or the system sends, the real-time ones, and
+ * those of a crash, which may be sent too. (SIGXFSZ is the importer's to
+ * ignore: it fails the write that passes a file-size limit.) */
+std::vector<int> ending_signals() {
+    std::vector<int> signals = {SIGINT,  SIGHUP,    SIGTERM, SIGQUIT,   SIGPIPE, SIGALRM,
+                                SIGUSR1, SIGUSR2,   SIGPOLL, SIGPROF,   SIGVTALRM, SIGXCPU,
+                                SIGSTKFLT, SIGPWR,  SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,
+                                SIGFPE,  SIGSEGV,   SIGSYS};
+    signals.push_back(SIGRTMIN);
+    signals.push_back(SIGRTMIN + 1);
+    signals.push_back(SIGRTMAX);
+    return signals;
+}
+
+std::string name_of(int sig) {
+    return sig >= SIGRTMIN && sig <= SIGRTMAX ? "SIGRTMIN+" + std::to_string(sig - SIGRTMIN)
+                                              : "SIG" + std::string(sigabbrev_np(sig));
+}
+
 /* Waits for the run `pid`, which a signal has been sent to end, and
  * checks that `sig` ended it, within seconds. */
 void expect_ended_by(pid_t pid, int sig, const std::string& err) {
     bool killed = false;
     int status = 0;
     wait_at_most(pid, 10, killed, &status);
-    EXPECT_FALSE(killed) << strsignal(sig) << " did not end the run";
+    EXPECT_FALSE(killed) << name_of(sig) << " did not end the run";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig)
-        << strsignal(sig) << ": status " << status << "\n"
+        << name_of(sig) << ": status " << status << "\n"
         << contents(err);
 }
 
-/* Shell commands for a stand-in unzip that marks, with its process id,
- * the moment it begins to extract, and then makes file after file in the
- * folder until it is stopped, as a large archive keeps unzip busy. */
-std::string busy_extraction(const std::string& mark) {
-    return "echo $$ > " + mark + ".new && mv " + mark + ".new " + mark +
-           "\ni=0; while :; do : > \"$dir/late$i\"; i=$((i+1)); done";
-}
-
-/* Starts a run, $TMPDIR in `tmp`, whose unzip is the stand-in of
- * busy_extraction, made in `bin`; once it has begun to extract, its
- * process id is in `unzip` (0 if it never begins). */
-pid_t start_busy_unpacking(const Folder& tmp, const Folder& out, const Folder& bin, pid_t& unzip) {
-    const std::string mark = out / "extracting";
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()},
-                         {"PATH", stand_in_unzip(bin.path(), busy_extraction(mark))}};
-    const pid_t pid = start(long_step(out / "out.csv"), out / "err.txt", setup);
-    if (pid > 0) unzip = marked_pid(mark);
-    EXPECT_GT(unzip, 0) << contents(out / "err.txt");
-    return pid;
-}
-
-/* A run ended by SIGINT, SIGHUP, SIGTERM or SIGQUIT removes the unit it
- * unpacked into $TMPDIR, then ends as the signal asks, at once, also in
- * the middle of a long step; the rows written before stay whole. */
+/* A run ended by any of those signals removes the unit it unpacked into
+ * $TMPDIR, then ends as the signal asks, at once, also in the middle of a
+ * long step; the rows written before stay whole. */
 TEST(ImporterTool, ASignalRemovesTheUnpackedUnitAndEndsTheRun) {
-    for (const int sig : {SIGINT, SIGHUP, SIGTERM, SIGQUIT}) {
+    for (const int sig : ending_signals()) {
         Folder tmp, out;
         const std::string csv = out / "out.csv";
         const pid_t pid = start(long_step(csv), out / "err.txt", {{{"TMPDIR", tmp.path()}}});
@@ -80,15 +79,46 @@ TEST(ImporterTool, ASignalRemovesTheUnpackedUnitAndEndsTheRun) {
         clock_gettime(CLOCK_MONOTONIC, &sent);
         kill(pid, sig);
         expect_ended_by(pid, sig, out / "err.txt");
-        EXPECT_LT(seconds_since(sent), 5.0) << strsignal(sig);
-        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << strsignal(sig);
-        EXPECT_EQ(contents(csv), rows) << strsignal(sig);
+        EXPECT_LT(seconds_since(sent), 5.0) << name_of(sig);
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << name_of(sig);
+        EXPECT_EQ(contents(csv), rows) << name_of(sig);
     }
 }
 
+/* A CPU-time limit, as a batch system sets one, ends the run by SIGXCPU
+ * (the hard limit's SIGKILL comes a minute later), and leaves nothing. */
+TEST(ImporterTool, ACpuTimeLimitEndsTheRunAndLeavesNothing) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.cpu_seconds = 1;
+    const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 50, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
+        << "status " << status << "\n" << contents(out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    EXPECT_EQ(contents(csv), "time,x\n0,1\n");
+}
+
+/* A unit that crashes takes its unpacked archive with it. */
+TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=2", "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    expect_ended_by(pid, SIGSEGV, out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
 /* A second signal that comes before the first one's clean-up is done
- * waits for it: the same signal twice, and the signal to the run and
- * then to its process group, as GNU timeout sends it. */
+ * waits for it: the same signal twice, the signal to the run and then to
+ * its process group, as GNU timeout sends it, and two different ones. */
 TEST(ImporterTool, ASignalThatComesTwiceLeavesNothing) {
     struct Case {
         const char* what;
@@ -99,6 +129,7 @@ TEST(ImporterTool, ASignalThatComesTwiceLeavesNothing) {
         {"SIGHUP twice", SIGHUP, SIGHUP, false},
         {"SIGTERM to the run, then to its group", SIGTERM, SIGTERM, true},
         {"SIGINT, then SIGTERM", SIGINT, SIGTERM, false},
+        {"SIGUSR1, then SIGALRM", SIGUSR1, SIGALRM, false},
     };
     for (const Case& c : kCases) {
         for (int round = 0; round < 10; ++round) {
@@ -156,82 +187,107 @@ TEST(ImporterTool, AClosedPipeRemovesTheUnpackedUnitAndEndsTheRun) {
 /* A signal ignored when the run starts, as nohup ignores SIGHUP, stays
  * ignored; another still ends the run and removes its unit. */
 TEST(ImporterTool, ASignalIgnoredAtTheStartStaysIgnored) {
-    Folder tmp, out;
-    const std::string csv = out / "out.csv";
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()}};
-    setup.ignored = SIGHUP;
-    const pid_t pid = start(long_step(csv), out / "err.txt", setup);
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
-    kill(pid, SIGHUP);
-    usleep(300000);
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "SIGHUP ended the run";
-    kill(pid, SIGTERM);
-    expect_ended_by(pid, SIGTERM, out / "err.txt");
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    for (const int sig : {SIGHUP, SIGUSR1, SIGALRM}) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        setup.ignored = sig;
+        const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+        kill(pid, sig);
+        usleep(300000);
+        int status = 0;
+        EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << name_of(sig) << " ended the run";
+        kill(pid, SIGTERM);
+        expect_ended_by(pid, SIGTERM, out / "err.txt");
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << name_of(sig);
+    }
 }
 
-/* A run that ignores SIGINT goes on when SIGINT is sent to its process
- * group, as a terminal sends Ctrl-C, also while the unit is unpacked: the
- * stand-in unzip here takes SIGINT (as unzip does, whatever it inherits)
- * and would fail the run. */
-TEST(ImporterTool, AnIgnoredSignalSentToTheGroupLetsTheUnpackingGoOn) {
-    Folder tmp, out, bin;
-    const std::string mark = out / "extracting";
+/* The environment that holds a run up at `where` (unpack_shim.cpp), the
+ * unit unpacked into `tmp`, the mark made in `out`. */
+ChildSetup held_in(const char* where, const Folder& tmp, const Folder& out) {
     ChildSetup setup;
-    setup.environment = {
-        {"TMPDIR", tmp.path()},
-        {"PATH", stand_in_unzip(bin.path(),
-                                "exec perl -e '$SIG{INT} = sub { exit 1 };"
-                                " open(my $m, \">\", \"" + mark + "\"); print $m \"$$\"; close $m;"
-                                " sleep 2; exec @ARGV' -- $unzip \"$@\"")}};
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                         {"QEL_SHIM_HOLD_IN", where},
+                         {"QEL_SHIM_MARK", out / "held"}};
+    return setup;
+}
+
+/* What the folder the unit is being unpacked into holds, as names below
+ * it. */
+std::vector<std::string> unpacked_so_far(const Folder& tmp) {
+    const std::vector<std::string> folders = entries(tmp.path());
+    if (folders.size() != 1) return folders;
+    std::vector<std::string> names = entries(tmp / folders[0]);
+    for (const std::string& sub : entries(tmp / folders[0] + "/binaries")) {
+        names.push_back("binaries/" + sub);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/* A run ignoring SIGINT goes on when SIGINT is sent to its process group,
+ * as a terminal sends Ctrl-C, also while the unit is unpacked. */
+TEST(ImporterTool, AnIgnoredSignalSentToTheGroupLetsTheUnpackingGoOn) {
+    Folder tmp, out;
+    ChildSetup setup = held_in("unpacking", tmp, out);
     setup.ignored = SIGINT;
     setup.own_group = true;
     const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", out / "out.csv"},
                             out / "err.txt", setup);
     ASSERT_GT(pid, 0);
-    EXPECT_GT(marked_pid(mark), 0) << contents(out / "err.txt");
+    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
     kill(-pid, SIGINT);
     bool killed = false;
     EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << contents(out / "err.txt");
     EXPECT_EQ(contents(out / "out.csv").rfind("time,", 0), 0u) << contents(out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
-/* A signal while the archive is unpacked stops the unpacking before the
- * folder is removed: the stand-in unzip here keeps making files in it
- * until it is stopped. */
+/* A signal while the archive is unpacked ends the unpacking and removes
+ * what it made: the run is held in its first write of the unit's
+ * library, when the model description and the library's folders are
+ * there, the library in part. The CSV file it made goes too. */
 TEST(ImporterTool, ASignalWhileTheArchiveIsUnpackedLeavesNothing) {
-    for (const int sig : {SIGTERM, SIGINT}) {
-        Folder tmp, out, bin;
-        pid_t unzip = 0;
-        const pid_t pid = start_busy_unpacking(tmp, out, bin, unzip);
+    for (const int sig : {SIGTERM, SIGINT, SIGUSR1, SIGALRM, SIGXCPU}) {
+        Folder tmp, out;
+        const pid_t pid = start(long_step(out / "out.csv"), out / "err.txt",
+                                held_in("unpacking", tmp, out));
         ASSERT_GT(pid, 0);
-        usleep(50000);
+        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << contents(out / "err.txt");
+        EXPECT_EQ(unpacked_so_far(tmp),
+                  (std::vector<std::string>{"binaries", "binaries/linux64", "modelDescription.xml"}))
+            << "where the run is held";
         kill(pid, sig);
         expect_ended_by(pid, sig, out / "err.txt");
-        EXPECT_TRUE(unzip > 0 && gone(unzip)) << strsignal(sig);
-        usleep(200000);
-        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << strsignal(sig);
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << name_of(sig);
+        EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << name_of(sig);
     }
 }
 
-/* An importer killed while it unpacks (by SIGKILL, or a signal it does
- * not handle) takes unzip with it, which would otherwise go on filling
- * the folder. The folder itself is left: SIGKILL gives no chance to
- * remove it. */
-TEST(ImporterTool, UnzipNeverOutlivesTheImporter) {
-    for (const int sig : {SIGKILL, SIGUSR1, SIGALRM}) {
-        Folder tmp, out, bin;
-        pid_t unzip = 0;
-        const pid_t pid = start_busy_unpacking(tmp, out, bin, unzip);
+/* A signal while the unit initializes (the stand-in unit waits there)
+ * removes the unpacked unit and the CSV file the run made. */
+TEST(ImporterTool, ASignalWhileTheUnitInitializesLeavesNothing) {
+    for (const int sig : {SIGTERM, SIGUSR2, SIGALRM, SIGPROF}) {
+        Folder tmp, out;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "initializing"}};
+        const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv",
+                                 out / "out.csv"},
+                                out / "err.txt", setup);
         ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] { return access((out / "initializing").c_str(), F_OK) == 0; }))
+            << contents(out / "err.txt");
+        EXPECT_EQ(entries(tmp.path()).size(), 1u) << "the unpacked unit";
         kill(pid, sig);
         expect_ended_by(pid, sig, out / "err.txt");
-        /* SIGKILL takes effect at once, and so does the death signal. */
-        EXPECT_TRUE(unzip > 0 && wait_until([&] { return gone(unzip); }, 5)) << strsignal(sig);
-        if (unzip > 0 && !gone(unzip)) kill(unzip, SIGKILL);
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << name_of(sig);
+        EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << name_of(sig);
     }
 }
 
@@ -249,17 +305,12 @@ TEST(ImporterTool, ASignalBeforeTheFirstRowRemovesTheCsvFileItMade) {
         Folder tmp, out;
         const std::string csv = out / "out.csv";
         if (c.csv_there) std::ofstream(csv) << "the rows of an earlier run\n";
-        ChildSetup setup;
-        setup.environment = {{"TMPDIR", tmp.path()},
-                             {"LD_PRELOAD", QEL_UNPACK_SHIM},
-                             {"QEL_SHIM_HOLD_IN", c.held_in},
-                             {"QEL_SHIM_MARK", out / "held"}};
         const std::vector<std::string> args =
             strcmp(c.held_in, "dlopen") == 0
                 ? std::vector<std::string>{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
                                            "--csv", csv}
                 : long_step(csv);
-        const pid_t pid = start(args, out / "err.txt", setup);
+        const pid_t pid = start(args, out / "err.txt", held_in(c.held_in, tmp, out));
         ASSERT_GT(pid, 0);
         EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
         kill(pid, SIGTERM);

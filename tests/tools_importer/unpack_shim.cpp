@@ -1,30 +1,28 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it holds the
- * importer up where it makes its folder or loads the unit, so that a
- * signal can be sent exactly then, and it tells how the unzip program is
- * started. Set in the environment:
+ * importer up where it makes its folder, unpacks the unit or loads it, so
+ * that a signal can be sent exactly then, and it makes the folder the unit
+ * is unpacked into fill up. Set in the environment:
  *
- *   QEL_SHIM_HOLD_IN  mkdtemp or dlopen: that call, once done, makes the
- *                     file QEL_SHIM_MARK and waits a second before it
- *                     returns
- *   QEL_SHIM_REPORT   each program the importer starts appends a line to
- *                     this file, as it is about to run: how each ending
- *                     signal and SIGXFSZ are handled, whether a signal is
- *                     blocked, its process group and standard input, and
- *                     the signal it gets when the importer dies
+ *   QEL_SHIM_HOLD_IN  mkdtemp, unpacking or dlopen: that call, once done,
+ *                     makes the file QEL_SHIM_MARK and waits a second
+ *                     before it returns; unpacking is the first write to a
+ *                     file under binaries/ in the folder the unit is
+ *                     unpacked into ($TMPDIR/qel_import_*), which by then
+ *                     holds the model description and the folders of the
+ *                     library, and part of the library
+ *   QEL_SHIM_ROOM     the files in that folder take this many bytes in
+ *                     all: the write that passes them writes what fits,
+ *                     the next fails with ENOSPC, as on a full disk
  *
- * Programs the importer starts inherit the variables; the shim acts only
- * in the importer itself.
+ * The shim acts only in the importer itself.
  */
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/prctl.h>
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -46,44 +44,17 @@ void hold_if_asked(const char* call) {
     }
 }
 
-const char* disposition(int sig) {
-    struct sigaction action;
-    sigaction(sig, nullptr, &action);
-    if (action.sa_handler == SIG_DFL) return "default";
-    if (action.sa_handler == SIG_IGN) return "ignored";
-    return "handled";
-}
-
-void report_start() {
-    const char* report = getenv("QEL_SHIM_REPORT");
-    if (report == nullptr || !in_the_importer()) return;
-    std::string line;
-    const struct {
-        int sig;
-        const char* name;
-    } kSignals[] = {{SIGINT, "INT"},   {SIGHUP, "HUP"},   {SIGTERM, "TERM"},
-                    {SIGQUIT, "QUIT"}, {SIGPIPE, "PIPE"}, {SIGXFSZ, "XFSZ"}};
-    for (const auto& s : kSignals) line += std::string(s.name) + " " + disposition(s.sig) + ", ";
-    sigset_t blocked;
-    sigprocmask(SIG_BLOCK, nullptr, &blocked);
-    bool any = false;
-    for (int sig = 1; sig < NSIG; ++sig) any = any || sigismember(&blocked, sig) == 1;
-    line += any ? "some blocked, " : "none blocked, ";
-    line += getpgrp() == getpid() ? "own group, " : "the importer's group, ";
-    struct stat in, null;
-    const bool nothing = fstat(STDIN_FILENO, &in) == 0 && stat("/dev/null", &null) == 0 &&
-                         in.st_rdev == null.st_rdev && S_ISCHR(in.st_mode);
-    line += nothing ? "input /dev/null, " : "input of the importer, ";
-    int on_death = 0;
-    prctl(PR_GET_PDEATHSIG, &on_death);
-    line += std::string("on the importer's death ") + (on_death != 0 ? strsignal(on_death) : "none");
-    line += "\n";
-    const int fd = open(report, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        if (write(fd, line.data(), line.size()) < 0) {
-        }
-        close(fd);
-    }
+/* The path of the file `fd` below the unpacking folder, or empty. */
+std::string unpacked_path(int fd) {
+    const char* tmp = getenv("TMPDIR");
+    if (tmp == nullptr || !in_the_importer()) return std::string();
+    char link[64], path[PATH_MAX];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, path, sizeof path - 1);
+    if (n <= 0) return std::string();
+    path[n] = '\0';
+    const std::string folder = std::string(tmp) + "/qel_import_";
+    return strncmp(path, folder.c_str(), folder.size()) == 0 ? std::string(path) : std::string();
 }
 
 }  // namespace
@@ -106,11 +77,29 @@ __attribute__((visibility("default"))) void* dlopen(const char* file, int flags)
     return handle;
 }
 
-__attribute__((visibility("default"))) int execvp(const char* file, char* const argv[]) {
-    using Real = int (*)(const char*, char* const[]);
-    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "execvp"));
-    report_start();
-    return real(file, argv);
+__attribute__((visibility("default"))) ssize_t write(int fd, const void* data, size_t size) {
+    using Real = ssize_t (*)(int, const void*, size_t);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "write"));
+    const std::string path = unpacked_path(fd);
+    if (path.empty()) return real(fd, data, size);
+    static long long written = 0;
+    static bool held = false;
+    const char* room_text = getenv("QEL_SHIM_ROOM");
+    if (room_text != nullptr) {
+        const long long room = atoll(room_text);
+        if (written >= room) {
+            errno = ENOSPC;
+            return -1;
+        }
+        if ((long long)size > room - written) size = (size_t)(room - written);
+    }
+    const ssize_t n = real(fd, data, size);
+    if (n > 0) written += n;
+    if (!held && path.find("/binaries/") != std::string::npos) {
+        held = true;
+        hold_if_asked("unpacking");
+    }
+    return n;
 }
 
 }  // extern "C"

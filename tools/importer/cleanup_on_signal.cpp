@@ -6,7 +6,6 @@
 #include <stdint.h>
 #include <string.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qel_import {
@@ -17,35 +16,53 @@ namespace {
  * unit's code too, so it calls only functions that are safe there: system
  * calls on paths and descriptors, no allocation, no stdio. */
 
-const int kEndingSignals[] = {SIGINT, SIGHUP, SIGTERM, SIGQUIT, SIGPIPE};
-constexpr int kEndingSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
+/* The signals sent from outside that end a process by default, and
+ * those of a crash, which may also be sent. */
+const int kSentSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM,
+                            SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF,   SIGVTALRM,
+                            SIGXCPU, SIGSTKFLT, SIGPWR};
+const int kCrashSignals[] = {SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
 
 /* What a signal removes, empty where there is nothing. */
 char folder_path[PATH_MAX];
 char file_path[PATH_MAX];
-/* The program the importer waits for, else 0. */
-volatile sig_atomic_t child_pid = 0;
 
 /* 1 once a signal has begun the clean-up, in whichever thread. */
 int cleaning_up = 0;
 
-/* The dispositions the handler replaced, for the programs the importer
- * runs and for when there is nothing left to remove. */
-struct sigaction found_actions[kEndingSignalCount];
-bool installed[kEndingSignalCount];
+/* The dispositions the handler replaced, by signal number, for when
+ * there is nothing left to remove. */
+struct sigaction found_actions[NSIG];
+bool installed[NSIG];
 bool handler_in_place = false;
-struct sigaction found_file_size_action;
-bool file_size_signal_ignored = false;
 
-/* Deeper folders are left: no archive of a unit nests so deep. */
-constexpr int kDeepestFolder = 64;
+/* A stack of the handler's own, so that a crash by an overflow of the
+ * importer's stack still gets its clean-up; large enough for the
+ * removal's descent into the deepest folder. */
+alignas(16) char handler_stack[256 * 1024];
+
+/* The ending signals that come from outside: those above and the
+ * real-time ones, whose default action ends the process too. */
+void add_sent_signals(sigset_t& set) {
+    for (int sig : kSentSignals) sigaddset(&set, sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
+}
+
+sigset_t handled_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    add_sent_signals(set);
+    for (int sig : kCrashSignals) sigaddset(&set, sig);
+    return set;
+}
 
 bool is_dot_or_dot_dot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
 /* Removes the folder `name` in the folder `parent` with everything in it,
- * links not followed. The entries are read again after a pass that removed
+ * links not followed, down to entries `kDeepestEntry` levels below the
+ * folder of depth 0. The entries are read again after a pass that removed
  * some, until one removes none, as removing while reading may skip some. */
 void remove_tree_at(int parent, const char* name, int depth) {
     const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -70,7 +87,7 @@ void remove_tree_at(int parent, const char* name, int depth) {
                     if (is_dot_or_dot_dot(e->name)) continue;
                     if (unlinkat(fd, e->name, 0) == 0) {
                         removed = true;
-                    } else if (errno == EISDIR && depth < kDeepestFolder) {
+                    } else if (errno == EISDIR && depth + 1 < kDeepestEntry) {
                         remove_tree_at(fd, e->name, depth + 1);
                         removed = removed || faccessat(fd, e->name, F_OK, AT_SYMLINK_NOFOLLOW) != 0;
                     }
@@ -86,11 +103,6 @@ void clean_up_and_end(int sig) {
     if (__atomic_exchange_n(&cleaning_up, 1, __ATOMIC_SEQ_CST) != 0) {
         /* Another thread cleans up, and then ends the importer. */
         for (;;) pause();
-    }
-    const pid_t child = child_pid;
-    if (child > 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
     }
     if (folder_path[0] != '\0') remove_tree_at(AT_FDCWD, folder_path, 0);
     if (file_path[0] != '\0') unlink(file_path);
@@ -110,25 +122,35 @@ void clean_up_and_end(int sig) {
 }
 
 void put_handler_in_place() {
+    static bool stack_given = false;
+    if (!stack_given) {
+        stack_t stack;
+        memset(&stack, 0, sizeof stack);
+        stack.ss_sp = handler_stack;
+        stack.ss_size = sizeof handler_stack;
+        stack_given = sigaltstack(&stack, nullptr) == 0;
+    }
     struct sigaction action;
     memset(&action, 0, sizeof action);
     action.sa_handler = clean_up_and_end;
-    sigemptyset(&action.sa_mask);
-    for (int sig : kEndingSignals) sigaddset(&action.sa_mask, sig);
-    for (int i = 0; i < kEndingSignalCount; ++i) {
-        installed[i] = false;
-        if (sigaction(kEndingSignals[i], nullptr, &found_actions[i]) == 0 &&
-            found_actions[i].sa_handler != SIG_IGN) {
-            installed[i] = sigaction(kEndingSignals[i], &action, nullptr) == 0;
+    action.sa_flags = SA_ONSTACK;
+    action.sa_mask = handled_signals();
+    for (int sig = 1; sig < NSIG; ++sig) {
+        installed[sig] = false;
+        if (sigismember(&action.sa_mask, sig) == 1 &&
+            sigaction(sig, nullptr, &found_actions[sig]) == 0 &&
+            (found_actions[sig].sa_flags & SA_SIGINFO) == 0 &&
+            found_actions[sig].sa_handler == SIG_DFL) {
+            installed[sig] = sigaction(sig, &action, nullptr) == 0;
         }
     }
     handler_in_place = true;
 }
 
 void give_back_found_actions() {
-    for (int i = 0; i < kEndingSignalCount; ++i) {
-        if (installed[i]) sigaction(kEndingSignals[i], &found_actions[i], nullptr);
-        installed[i] = false;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (installed[sig]) sigaction(sig, &found_actions[sig], nullptr);
+        installed[sig] = false;
     }
     handler_in_place = false;
 }
@@ -146,7 +168,7 @@ void keep_handler_as_needed() {
 SignalsHeld::SignalsHeld() {
     sigset_t set;
     sigemptyset(&set);
-    for (int sig : kEndingSignals) sigaddset(&set, sig);
+    add_sent_signals(set);
     sigprocmask(SIG_BLOCK, &set, &before_);
 }
 
@@ -165,22 +187,12 @@ bool remove_on_signal(Removed what, const char* path) {
     return true;
 }
 
-void stop_on_signal(pid_t pid) { child_pid = pid; }
-
 void ignore_file_size_signal() {
     struct sigaction ignore;
     memset(&ignore, 0, sizeof ignore);
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    file_size_signal_ignored = sigaction(SIGXFSZ, &ignore, &found_file_size_action) == 0;
-}
-
-void restore_signals_for_program(const sigset_t& mask) {
-    for (int i = 0; i < kEndingSignalCount; ++i) {
-        if (installed[i]) sigaction(kEndingSignals[i], &found_actions[i], nullptr);
-    }
-    if (file_size_signal_ignored) sigaction(SIGXFSZ, &found_file_size_action, nullptr);
-    sigprocmask(SIG_SETMASK, &mask, nullptr);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace qel_import

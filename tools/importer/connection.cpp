@@ -91,8 +91,13 @@ bool parse_connection(const std::string& spec, ConnectionText& out, std::string&
         double width = 0.0;
         if (factor_at != std::string::npos) {
             const std::string factor = trimmed(text.substr(factor_at + 1));
-            if (factor.compare(0, 5, "sign(") == 0 && factor.size() > 6 && factor.back() == ')') {
-                sign_of = trimmed(factor.substr(5, factor.size() - 6));
+            /* One factor: "sign(" and the ")" that closes it, nothing after
+             * it (sign(x,1)*sign(y) is two). */
+            const std::string inside =
+                factor.size() > 6 ? factor.substr(5, factor.size() - 6) : std::string();
+            if (factor.compare(0, 5, "sign(") == 0 && factor.back() == ')' && !inside.empty() &&
+                inside.find_first_of("()") == std::string::npos) {
+                sign_of = trimmed(inside);
                 const size_t comma = sign_of.find(',');
                 if (comma != std::string::npos) {
                     const std::string w = trimmed(sign_of.substr(comma + 1));

@@ -96,6 +96,53 @@ bool read_settings(const Options& o, const ModelDescription& md,
     return true;
 }
 
+/* A communication step: from t to its end as the unit computes it, and
+ * both as the rows write them. */
+struct Step {
+    double t, end;
+    std::string from, to;
+};
+
+/* The end of a run whose step the unit discarded (fmi2Discard), which is
+ * no step completed: the run ends with success only where the unit says
+ * that the model asks to stop (fmi2Terminated), at a time within the step,
+ * whose row is then written; otherwise it fails naming the step. The rows
+ * written before the step stay. Answers the exit status. */
+int after_discard(const Functions& f, fmi2Component c, const Step& step, Recorder& recorder) {
+    fmi2Boolean terminated = fmi2False;
+    const bool asked_to_stop =
+        ok(f.GetBooleanStatus(c, fmi2Terminated, &terminated)) && terminated == fmi2True;
+    double reached = NAN;
+    const bool known = ok(f.GetRealStatus(c, fmi2LastSuccessfulTime, &reached));
+    const std::string the_step = "the step from t = " + step.from + " to " + step.to;
+    const std::string rows_end = ": the rows end at t = " + step.from;
+    const std::string at = known ? recorder.stop_time_text(reached) : std::string();
+    if (!asked_to_stop) {
+        return fail("the unit discarded " + the_step + " (fmi2Discard) without asking to stop" +
+                    (known ? ", its last successful time t = " + at : std::string()) + rows_end);
+    }
+    if (!known) {
+        clear_progress_line();
+        fprintf(stderr,
+                "qel_import: the model stopped the simulation in %s, and gives no last successful "
+                "time%s\n",
+                the_step.c_str(), rows_end.c_str());
+        return 0;
+    }
+    if (!(reached >= step.t && reached <= step.end)) {
+        return fail("the model asked to stop in " + the_step + ", but gives its last successful " +
+                    "time as t = " + at + ", outside that step" + rows_end);
+    }
+    clear_progress_line();
+    fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n", at.c_str());
+    /* The stop's row is written only where the stop lies past the last
+     * point as computed and as written (the 3rd point of 0.7 is
+     * 2.0999999999999996, written 2.1, and a stop at 2.1 adds no row):
+     * Recorder::stop_row holds the rule. */
+    std::string error;
+    return recorder.stop_row(reached, error) ? 0 : fail(error);
+}
+
 }  // namespace
 
 int simulate(const Options& o, const Functions& f, const ModelDescription& md,
@@ -157,41 +204,32 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         const double next = points.point(k, last);
         if (!(next > t)) {
             /* Times this far from 0 are spaced wider than the step. */
-            stop("the communication point after t = " + shortest(t) + " does not move the time " +
-                 "with a step of " + shortest(o.step) + ": the step is shorter than the spacing " +
-                 "of the times there");
+            stop("the communication point after t = " + recorder.last_time() +
+                 " does not move the time with a step of " + shortest(o.step) +
+                 ": the step is shorter than the spacing of the times there");
             break;
         }
         const double h = step_within(t, next, o.stop_time);
         const fmi2Status s = f.DoStep(c, t, h, fmi2True);
         if (s == fmi2Discard) {
-            double reached = t;
-            f.GetRealStatus(c, fmi2LastSuccessfulTime, &reached);
-            clear_progress_line();
-            fprintf(stderr, "qel_import: the model stopped the simulation at t = %s\n",
-                    shortest(reached).c_str());
-            /* The stop's row is written only where the stop lies past the
-             * last point as computed and as written (the 3rd point of 0.7
-             * is 2.0999999999999996, written 2.1, and a stop at 2.1 adds no
-             * row): Recorder::stop_row holds the rule. */
-            if (!recorder.stop_row(reached, error)) {
-                stop(error);
-            }
+            const Step discarded = {t, t + h, recorder.last_time(), recorder.time_text(k, next, points.after(k))};
+            result = after_discard(f, c, discarded, recorder);
             break;
         }
         if (!ok(s)) {
-            stop("the step from t = " + shortest(t) + " failed (" + status_name(s) + ")");
+            stop("the step from t = " + recorder.last_time() + " failed (" + status_name(s) + ")");
             break;
         }
         t = next;
         if (!apply_coupling(f, c, coupling)) {
-            stop("setting the connected inputs at t = " + shortest(t) + " failed");
+            stop("setting the connected inputs at t = " + recorder.time_text(k, t, points.after(k)) +
+                 " failed");
             break;
         }
         if (!recorder.point_row(k, t, points.after(k), error)) {
             stop(error);
         }
-        progress.report(t);
+        progress.report(t, recorder.last_time());
     }
     progress.finish();
     if (c != nullptr) {

@@ -15,7 +15,7 @@ namespace qel_import {
 CsvFile::~CsvFile() {
     if (fd_ >= 0) {
         close(fd_);
-        if (!started_ && !created_.empty()) {
+        if (!kept_ && !created_.empty()) {
             SignalsHeld held;
             unlink(created_.c_str());
             remove_on_signal(Removed::File, "");
@@ -59,14 +59,21 @@ bool CsvFile::open(std::string& error) {
 
 int CsvFile::start(std::string& error) {
     if (path_.empty()) return STDOUT_FILENO;
+    /* Emptied and written from its start: a descriptor that held
+     * something else before (standard error, where it was closed) keeps
+     * its offset through ftruncate. */
     struct stat st;
-    if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd_, 0) != 0) {
+    if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) &&
+        (ftruncate(fd_, 0) != 0 || lseek(fd_, 0, SEEK_SET) != 0)) {
         error = failure();
         return -1;
     }
-    started_ = true;
-    remove_on_signal(Removed::File, "");
     return fd_;
+}
+
+void CsvFile::keep() {
+    if (!kept_ && !created_.empty()) remove_on_signal(Removed::File, "");
+    kept_ = true;
 }
 
 std::string CsvFile::failure() const { return "cannot write " + name() + ": " + strerror(errno); }

@@ -13,8 +13,8 @@ namespace qel_import {
  * be written fails the run at once with the system's reason. Nothing in
  * it changes until `start` empties it for the header; a file this
  * importer created is removed again when the run ends with an error
- * before that, or by a signal that cleanup_on_signal.h names (a run
- * killed otherwise leaves it empty). */
+ * before its header is written whole, or by a signal before then (a run
+ * killed by SIGKILL leaves it empty). */
 class CsvFile {
 public:
     explicit CsvFile(const std::string& path) : path_(path) {}
@@ -28,8 +28,15 @@ public:
     bool open(std::string& error);
 
     /* The descriptor for the rows, the file emptied first when it is a
-     * regular one; -1 with the reason in `error`. */
+     * regular one, and written from its start; -1 with the reason in
+     * `error`. */
     int start(std::string& error);
+
+    /* The header is in the file, whole: the file stays, whatever follows. */
+    void keep();
+
+    /* Whether the file is one this importer created and still removes. */
+    bool removed_unless_kept() const { return !created_.empty() && !kept_; }
 
     /* What a failed write of the file says: its name and errno's reason. */
     std::string failure() const;
@@ -41,7 +48,7 @@ private:
     int fd_ = -1;
     /* The file this importer created, when it did. */
     std::string created_;
-    bool started_ = false;
+    bool kept_ = false;
 };
 
 }  // namespace qel_import

@@ -4,16 +4,14 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <limits.h>
-#include <signal.h>
-#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
+#include <string>
 #include <vector>
 
 #include "cleanup_on_signal.h"
@@ -27,97 +25,231 @@ int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
     return 0;
 }
 
-/* Gives the program `fd` as its descriptor `standard`, also where the
- * importer's own was closed, so that `fd` is that number already. */
-bool becomes(int fd, int standard) {
-    return fd == standard ? fcntl(fd, F_SETFD, 0) == 0 : dup2(fd, standard) == standard;
+/* The components of an entry's name below the folder ("a//./b" is a,
+ * b); false where the name leaves the folder: an absolute path, a ".."
+ * component, a backslash (a separator elsewhere), or no component at all. */
+bool components_of(const std::string& name, std::vector<std::string>& parts) {
+    parts.clear();
+    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) return false;
+    for (size_t start = 0; start <= name.size();) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string part = name.substr(start, end - start);
+        if (part == "..") return false;
+        if (!part.empty() && part != ".") parts.push_back(part);
+        start = end + 1;
+    }
+    return !parts.empty();
 }
 
-/* How a program the importer ran ended. */
-struct Ended {
-    bool waited = false;
-    int status = 0;
-    bool succeeded() const { return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-};
+enum class EntryKind { File, Folder, Link, Special };
 
-/* Runs a program with its arguments (no shell); its standard output goes
- * to `output` when given, else is discarded. Its standard input is
- * /dev/null, so that a question it asks (unzip's "Continue? (y/n/^C)" on
- * a full disk) ends it rather than waiting for the user or reading the
- * importer's input. It runs in a process group of its own, where a signal
- * sent to the importer's group (a terminal's Ctrl-C, GNU timeout's second
- * signal) does not reach it: the importer, by its handler or by the
- * signal's default action, decides, also for a signal it ignores. It is
- * killed when the importer dies, also by SIGKILL. */
-Ended run(const std::vector<std::string>& args, std::string* output) {
-    Ended ended;
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int pipe_fds[2];
-    if (pipe2(pipe_fds, O_CLOEXEC) != 0) return ended;
-    const pid_t importer = getpid();
-    SignalsHeld held;
-    const pid_t pid = fork();
-    if (pid < 0) {
-        close(pipe_fds[0]);
-        close(pipe_fds[1]);
-        return ended;
-    }
-    if (pid == 0) {
-        setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        /* An importer gone before the line above has no one to kill it. */
-        if (getppid() != importer) _exit(127);
-        restore_signals_for_program(held.before());
-        const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (nothing < 0 || !becomes(nothing, STDIN_FILENO) || !becomes(pipe_fds[1], STDOUT_FILENO)) {
-            _exit(127);
+/* What an entry is, by its name and, where the archive was made on a
+ * Unix system, by its mode; a file made executable there is so here. */
+EntryKind kind_of(zip_t* zip, zip_uint64_t index, const std::string& name, mode_t& mode) {
+    mode = 0644;
+    bool folder = name.back() == '/';
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) == 0 &&
+        system == ZIP_OPSYS_UNIX) {
+        const mode_t unix_mode = (mode_t)(attributes >> 16);
+        if (S_ISLNK(unix_mode)) return EntryKind::Link;
+        if ((unix_mode & S_IFMT) != 0 && !S_ISREG(unix_mode) && !S_ISDIR(unix_mode)) {
+            return EntryKind::Special;
         }
-        execvp(argv[0], argv.data());
-        _exit(127);
+        folder = folder || S_ISDIR(unix_mode);
+        if ((unix_mode & 0111) != 0) mode = 0755;
     }
-    /* Also here, so that it holds before the importer goes on, whichever
-     * of the two comes first. */
-    setpgid(pid, pid);
-    stop_on_signal(pid);
-    held.release();
-    close(pipe_fds[1]);
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipe_fds[0], buffer, sizeof buffer)) != 0) {
+    return folder ? EntryKind::Folder : EntryKind::File;
+}
+
+/* The folder of the first `n` components of `parts` below the open folder
+ * `root`, each made where it is missing and opened without following a
+ * link; -1 with errno's reason. The caller closes what is not `root`. */
+int open_folder(int root, const std::vector<std::string>& parts, size_t n) {
+    int at = root;
+    for (size_t i = 0; i < n; ++i) {
+        if (mkdirat(at, parts[i].c_str(), 0755) != 0 && errno != EEXIST) {
+            const int reason = errno;
+            if (at != root) close(at);
+            errno = reason;
+            return -1;
+        }
+        const int next = openat(at, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int reason = errno;
+        if (at != root) close(at);
+        errno = reason;
+        if (next < 0) return -1;
+        at = next;
+    }
+    return at;
+}
+
+bool write_all(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            break;
-        }
-        if (output != nullptr) output->append(buffer, (size_t)n);
-    }
-    close(pipe_fds[0]);
-    pid_t waited;
-    while ((waited = waitpid(pid, &ended.status, 0)) < 0 && errno == EINTR) {
-    }
-    ended.waited = waited == pid;
-    stop_on_signal(0);
-    return ended;
-}
-
-bool is_safe_entry(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos) {
-        return false;
-    }
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string::npos) {
-            end = name.size();
-        }
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) {
             return false;
         }
-        start = end + 1;
+        data += n;
+        size -= (size_t)n;
     }
     return true;
 }
+
+/* One archive being extracted into one folder. */
+class Extraction {
+public:
+    Extraction(const std::string& archive, const std::string& dir, std::string& error)
+        : archive_(archive), dir_(dir), error_(error) {}
+    ~Extraction() {
+        if (zip_ != nullptr) zip_discard(zip_);
+        if (root_ >= 0) close(root_);
+    }
+    Extraction(const Extraction&) = delete;
+    Extraction& operator=(const Extraction&) = delete;
+
+    bool run() {
+        const int fd = open(archive_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            error_ = "cannot read the archive " + archive_ + ": " + strerror(errno);
+            return false;
+        }
+        int code = 0;
+        zip_ = zip_fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &code);
+        if (zip_ == nullptr) {
+            close(fd);
+            zip_error_t reason;
+            zip_error_init_with_code(&reason, code);
+            error_ = "cannot read the archive " + archive_ + ": " + zip_error_strerror(&reason);
+            zip_error_fini(&reason);
+            return false;
+        }
+        const zip_int64_t count = zip_get_num_entries(zip_, 0);
+        /* Every entry is judged before any is written. */
+        std::vector<std::string> parts;
+        for (zip_int64_t i = 0; i < count; ++i) {
+            if (!judge((zip_uint64_t)i, parts)) return false;
+        }
+        root_ = open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (root_ < 0) return system_failure(nullptr);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            if (!extract((zip_uint64_t)i, parts)) return false;
+        }
+        return true;
+    }
+
+private:
+    std::string name_of(zip_uint64_t index) {
+        const char* name = zip_get_name(zip_, index, 0);
+        return name != nullptr ? name : "";
+    }
+
+    bool judge(zip_uint64_t index, std::vector<std::string>& parts) {
+        const std::string name = name_of(index);
+        if (!components_of(name, parts)) {
+            error_ = "the archive " + archive_ + " holds an entry outside its own tree: " + name;
+            return false;
+        }
+        if ((int)parts.size() > kDeepestEntry) {
+            error_ = "the archive " + archive_ + " holds an entry nested deeper than " +
+                     std::to_string(kDeepestEntry) + " folders: " + name;
+            return false;
+        }
+        mode_t mode;
+        switch (kind_of(zip_, index, name, mode)) {
+        case EntryKind::Link:
+            error_ = "the archive " + archive_ + " holds a symbolic link, which is not unpacked: " + name;
+            return false;
+        case EntryKind::Special:
+            error_ = "the archive " + archive_ + " holds an entry that is neither a file nor a folder: " +
+                     name;
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    bool extract(zip_uint64_t index, std::vector<std::string>& parts) {
+        const std::string name = name_of(index);
+        components_of(name, parts);
+        mode_t mode;
+        const bool folder = kind_of(zip_, index, name, mode) == EntryKind::Folder;
+        const int parent = open_folder(root_, parts, folder ? parts.size() : parts.size() - 1);
+        if (parent < 0) return system_failure(&name);
+        if (folder) {
+            if (parent != root_) close(parent);
+            return true;
+        }
+        const int out = openat(parent, parts.back().c_str(),
+                               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int reason = errno;
+        if (parent != root_) close(parent);
+        errno = reason;
+        if (out < 0) return system_failure(&name);
+        const bool copied = copy(index, name, out);
+        if (close(out) != 0 && copied) return system_failure(&name);
+        return copied;
+    }
+
+    /* The entry's data into `out`, checked against its size and CRC. */
+    bool copy(zip_uint64_t index, const std::string& name, int out) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        zip_file_t* in = zip_stat_index(zip_, index, 0, &st) == 0 ? zip_fopen_index(zip_, index, 0)
+                                                                  : nullptr;
+        if (in == nullptr) return damaged(name, zip_error_strerror(zip_get_error(zip_)));
+        static char buffer[1 << 16];
+        zip_uint64_t total = 0;
+        zip_int64_t n;
+        while ((n = zip_fread(in, buffer, sizeof buffer)) > 0) {
+            total += (zip_uint64_t)n;
+            if (!write_all(out, buffer, (size_t)n)) {
+                zip_fclose(in);
+                return system_failure(&name);
+            }
+        }
+        if (n < 0) {
+            damaged(name, zip_error_strerror(zip_file_get_error(in)));
+            zip_fclose(in);
+            return false;
+        }
+        const int closed = zip_fclose(in);
+        if (closed != 0) {
+            zip_error_t reason;
+            zip_error_init_with_code(&reason, closed);
+            damaged(name, zip_error_strerror(&reason));
+            zip_error_fini(&reason);
+            return false;
+        }
+        if ((st.valid & ZIP_STAT_SIZE) != 0 && total != st.size) {
+            return damaged(name, "it holds " + std::to_string(total) + " bytes, its header says " +
+                                     std::to_string(st.size));
+        }
+        return true;
+    }
+
+    bool damaged(const std::string& name, const std::string& reason) {
+        error_ = "the archive " + archive_ + " is damaged: its entry " + name +
+                 " cannot be read (" + reason + ")";
+        return false;
+    }
+
+    /* The folder cannot take the unit: errno's reason. */
+    bool system_failure(const std::string* name) {
+        error_ = "cannot extract the archive " + archive_ + " into " + dir_ +
+                 (name != nullptr ? " (at " + *name + ")" : std::string()) + ": " + strerror(errno);
+        return false;
+    }
+
+    const std::string& archive_;
+    const std::string& dir_;
+    std::string& error_;
+    zip_t* zip_ = nullptr;
+    int root_ = -1;
+};
 
 }  // namespace
 
@@ -153,38 +285,8 @@ TempDir::~TempDir() {
 }
 
 bool extract_archive(const std::string& archive, const std::string& dir, std::string& error) {
-    std::string listing;
-    if (!run({"unzip", "-Z1", archive}, &listing).succeeded()) {
-        error = "cannot list the archive " + archive + " (is it a zip file, is unzip installed?)";
-        return false;
-    }
-    size_t start = 0;
-    while (start < listing.size()) {
-        size_t end = listing.find('\n', start);
-        if (end == std::string::npos) {
-            end = listing.size();
-        }
-        const std::string entry = listing.substr(start, end - start);
-        if (!entry.empty() && !is_safe_entry(entry)) {
-            error = "the archive holds an entry outside its own tree: " + entry;
-            return false;
-        }
-        start = end + 1;
-    }
-    const Ended unpacked = run({"unzip", "-qq", "-o", archive, "-d", dir}, nullptr);
-    if (!unpacked.succeeded()) {
-        error = "cannot extract the archive " + archive;
-        /* unzip's own code for a full disk. */
-        constexpr int kDiskFull = 50;
-        if (unpacked.waited && WIFEXITED(unpacked.status) &&
-            WEXITSTATUS(unpacked.status) == kDiskFull) {
-            error += " into " + dir + ": no space left on its file system";
-        } else if (unpacked.waited && WIFSIGNALED(unpacked.status)) {
-            error += std::string(": unzip was ended by ") + strsignal(WTERMSIG(unpacked.status));
-        }
-        return false;
-    }
-    return true;
+    Extraction extraction(archive, dir, error);
+    return extraction.run();
 }
 
 std::string file_inside(const std::string& dir, const std::string& relative) {

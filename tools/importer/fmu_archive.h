@@ -27,11 +27,17 @@ private:
     std::string path_;
 };
 
-/* Extracts `archive` into `dir` with the unzip program, which gets no
- * input of the importer's, no signal sent to the importer's process
- * group, and never outlives the importer. Refuses archives with absolute
- * entry names or ".." components; false with a message in `error`, which
- * names `dir` where its file system is full. */
+/* Extracts the zip archive `archive` into the folder `dir`, in this
+ * process. Every entry is checked before anything is written: one whose
+ * name leaves the folder (an absolute path, a ".." component, a
+ * backslash) or nests deeper than a signal's clean-up reaches, and one
+ * that is a symbolic link or another special file, refuse the archive.
+ * Files and folders are made below `dir` only, no link followed; every
+ * entry's data is checked against its CRC. False with a message in
+ * `error`: the archive and the library's reason where it cannot be read
+ * (not a zip archive, inconsistent, a corrupt entry), and `dir` with the
+ * system's reason where it cannot take the unit (a full file system, a
+ * file-size limit). */
 bool extract_archive(const std::string& archive, const std::string& dir, std::string& error);
 
 /* The real path of `relative` inside `dir`, when it is a regular file that

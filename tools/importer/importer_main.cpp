@@ -1,26 +1,27 @@
 /* qel_import: runs a co-simulation unit from the command line.
  *
- * Loads an FMU archive (unpacked into a private temporary directory, which
- * goes again when the run ends, also by SIGINT, SIGHUP, SIGTERM, SIGQUIT or
- * SIGPIPE, but not by SIGKILL) or a built unit library, instantiates it, sets the
- * given values, sets up the experiment, initializes, steps with a fixed
- * communication step to the stop time (setting the connected inputs from
- * the unit's own variables before every step) and writes the chosen
- * variables (by default the unit's outputs) as CSV, each column headed by
- * the variable's name. The CSV file, never the unit's own file, is opened
- * before the unit is loaded, so that one that cannot be written is refused
- * at once with the system's reason, but it is emptied and written only
- * once the unit is initialized and every chosen variable has been read
- * from it; a run that fails before then, or is ended by one of those
- * signals, removes a file it created, and leaves one that was there as it
- * was. The unit's log goes through the FMI
- * logger to standard error, and so does the progress of the run.
+ * Loads an FMU archive (unpacked in this process into a private temporary
+ * directory, which goes again when the run ends, also by any signal whose
+ * default action ends it, but not by SIGKILL) or a built unit library,
+ * instantiates it, sets the given values, sets up the experiment,
+ * initializes, steps with a fixed communication step to the stop time
+ * (setting the connected inputs from the unit's own variables before every
+ * step) and writes the chosen variables (by default the unit's outputs) as
+ * CSV, each column headed by the variable's name. The CSV file, never the
+ * unit's own file, is opened before the unit is loaded, so that one that
+ * cannot be written is refused at once with the system's reason, but it is
+ * emptied and written only once the unit is initialized and every chosen
+ * variable has been read from it; a run that fails before its header is
+ * written, or is ended by a signal before then, removes a file it created,
+ * and leaves one that was there as it was. The unit's log goes through the
+ * FMI logger to standard error, and so does the progress of the run.
  *
  * Here: the command line, the unit found and loaded, and the times of the
  * run checked before the unit is loaded; cosimulation.h runs it. */
 #include <ctype.h>
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <float.h>
 #include <limits.h>
 #include <math.h>
@@ -278,9 +279,29 @@ std::string as_chosen(const char* what, double value, bool given, double describ
     return text;
 }
 
+/* Puts /dev/null on each of the standard descriptors that is closed, so
+ * that no file the importer opens becomes one of them (a CSV file opened
+ * as descriptor 2 took the unit's log). Answers whether standard output
+ * was closed. */
+bool open_standard_descriptors() {
+    bool output_closed = false;
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        output_closed = output_closed || fd == STDOUT_FILENO;
+        const int null = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        /* The lowest free descriptor: this one, as those below are open. */
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+    return output_closed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool output_closed = open_standard_descriptors();
     /* A file-size limit then fails the write that passes it (EFBIG), as a
      * full disk does, rather than killing the importer with a row cut
      * short and the unpacked unit left behind. */
@@ -296,6 +317,9 @@ int main(int argc, char** argv) {
     if (!parse_options(argc, argv, o, error)) {
         fprintf(stderr, "qel_import: %s\n%s", error.c_str(), kUsage);
         return 2;
+    }
+    if (o.csv.empty() && output_closed) {
+        return fail(std::string("cannot write standard output: ") + strerror(EBADF));
     }
     const std::string overwrites = csv_overwrites_input(o);
     if (!overwrites.empty()) {
@@ -333,14 +357,14 @@ int main(int argc, char** argv) {
         }
         const std::string description = qel_import::file_inside(temp->path(), "modelDescription.xml");
         if (description.empty()) {
-            return fail("the archive holds no modelDescription.xml");
+            return fail("the archive " + o.unit + " holds no modelDescription.xml");
         }
         if (!qel_import::read_model_description(description, md, error)) {
             return fail(error);
         }
         library = qel_import::file_inside(temp->path(), "binaries/linux64/" + md.model_identifier + ".so");
         if (library.empty()) {
-            return fail("the archive holds no binaries/linux64/" + md.model_identifier + ".so");
+            return fail("the archive " + o.unit + " holds no binaries/linux64/" + md.model_identifier + ".so");
         }
         resources = absolute(temp->path()) + "/resources";
     } else {

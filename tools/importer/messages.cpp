@@ -48,7 +48,7 @@ Progress::Progress(bool wanted, double start, double stop, const TimeFormat& for
     clock_gettime(CLOCK_MONOTONIC, &began_);
 }
 
-void Progress::report(double t) {
+void Progress::report(double t, const std::string& text) {
     if (!on_) {
         return;
     }
@@ -67,7 +67,7 @@ void Progress::report(double t) {
         tenths_shown_ = tenth;
     }
     fprintf(stderr, "%sqel_import: t = %s s of %s s (%d %%), %.0f s elapsed%s",
-            terminal_ ? "\r\033[K" : "", format_.grid_point(t).c_str(),
+            terminal_ ? "\r\033[K" : "", text.c_str(),
             format_.grid_point(stop_).c_str(),
             (int)floor(fraction * 100.0 + 1e-9), elapsed, terminal_ ? "" : "\n");
     progress_line_shown = terminal_;

@@ -34,7 +34,8 @@ class Progress {
 public:
     Progress(bool wanted, double start, double stop, const TimeFormat& format);
 
-    void report(double t);
+    /* The point t, which its row writes as `text`. */
+    void report(double t, const std::string& text);
 
     /* Leaves the last line standing on a terminal. */
     void finish();

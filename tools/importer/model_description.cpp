@@ -1,57 +1,20 @@
 #include "model_description.h"
 
 #include <ctype.h>
-#include <math.h>
-#include <stdlib.h>
+#include <errno.h>
+#include <expat.h>
+#include <fcntl.h>
+#include <string.h>
+#include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
+
+#include "numbers.h"
 
 namespace qel_import {
 
 namespace {
-
-std::string unescape(const std::string& text) {
-    static const struct {
-        const char* entity;
-        char c;
-    } kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        for (const auto& e : kEntities) {
-            const std::string entity = e.entity;
-            if (text.compare(i, entity.size(), entity) == 0) {
-                out += e.c;
-                i += entity.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
-/* The value of attribute `name` inside the tag text `tag`, or empty. */
-std::string attribute(const std::string& tag, const std::string& name) {
-    const std::string key = " " + name + "=\"";
-    size_t pos = tag.find(key);
-    if (pos == std::string::npos) {
-        return std::string();
-    }
-    pos += key.size();
-    const size_t end = tag.find('"', pos);
-    return end == std::string::npos ? std::string() : unescape(tag.substr(pos, end - pos));
-}
-
-/* The opening tag beginning at `pos` (up to its closing bracket). */
-std::string tag_at(const std::string& text, size_t pos) {
-    const size_t end = text.find('>', pos);
-    return text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-}
 
 bool is_identifier(const std::string& s) {
     if (s.empty()) {
@@ -64,6 +27,226 @@ bool is_identifier(const std::string& s) {
     }
     return true;
 }
+
+/* An attribute's value with the white space around it left out, as XML
+ * Schema reads a number. */
+std::string trimmed(const char* text) {
+    const char* begin = text;
+    const char* end = text + strlen(text);
+    while (begin < end && isspace((unsigned char)*begin)) ++begin;
+    while (end > begin && isspace((unsigned char)end[-1])) --end;
+    return std::string(begin, end);
+}
+
+/* The value of the attribute `name`, or null. */
+const char* attribute(const XML_Char** attributes, const char* name) {
+    for (int i = 0; attributes[i] != nullptr; i += 2) {
+        if (strcmp(attributes[i], name) == 0) return attributes[i + 1];
+    }
+    return nullptr;
+}
+
+/* The type elements a ScalarVariable holds one of; an enumeration's
+ * values are integers. */
+const struct {
+    const char* element;
+    VariableType type;
+} kTypes[] = {{"Real", VariableType::Real},
+              {"Integer", VariableType::Integer},
+              {"Enumeration", VariableType::Integer},
+              {"Boolean", VariableType::Boolean},
+              {"String", VariableType::String}};
+
+/* The reading of one description: the elements the importer needs, found
+ * by their place below the root, each attribute checked as it is read. */
+class Reader {
+public:
+    Reader(const std::string& path, ModelDescription& out) : path_(path), out_(out) {}
+
+    bool read(std::string& error) {
+        const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            error = "cannot read the model description " + path_ + ": " + strerror(errno);
+            return false;
+        }
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        if (parser == nullptr) {
+            close(fd);
+            error = "cannot read the model description " + path_ + ": out of memory";
+            return false;
+        }
+        parser_ = parser;
+        XML_SetUserData(parser, this);
+        XML_SetElementHandler(parser, &Reader::on_start, &Reader::on_end);
+        bool done = false;
+        bool ok = true;
+        while (ok && !done) {
+            static char buffer[1 << 16];
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = "cannot read the model description " + path_ + ": " + strerror(errno);
+                ok = false;
+                break;
+            }
+            done = n == 0;
+            if (XML_Parse(parser, buffer, (int)n, done) == XML_STATUS_ERROR) {
+                error = error_.empty() ? "the model description " + path_ +
+                                             " is not well-formed XML: " +
+                                             XML_ErrorString(XML_GetErrorCode(parser)) +
+                                             " at line " + line()
+                                       : error_;
+                ok = false;
+            }
+        }
+        close(fd);
+        XML_ParserFree(parser);
+        return ok;
+    }
+
+private:
+    static void XMLCALL on_start(void* self, const XML_Char* name, const XML_Char** attributes) {
+        static_cast<Reader*>(self)->start(name, attributes);
+    }
+    static void XMLCALL on_end(void* self, const XML_Char*) { static_cast<Reader*>(self)->end(); }
+
+    std::string line() const { return std::to_string(XML_GetCurrentLineNumber(parser_)); }
+
+    /* Ends the reading with `message`, which names the line. */
+    void refuse(const std::string& message) {
+        if (error_.empty()) {
+            error_ = "the model description " + path_ + ", line " + line() + ": " + message;
+        }
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    /* The path of the element just opened below the root, "" for the
+     * root itself. */
+    bool at(const char* path) const { return place_ == path; }
+
+    void start(const char* name, const XML_Char** attributes) {
+        path_stack_.push_back(place_.size());
+        if (depth_++ == 0) {
+            if (strcmp(name, "fmiModelDescription") != 0) {
+                refuse(std::string("the root element is <") + name +
+                       ">, not <fmiModelDescription>: this is no FMI model description");
+                return;
+            }
+            const char* guid = attribute(attributes, "guid");
+            out_.guid = guid != nullptr ? guid : "";
+            return;
+        }
+        place_ += std::string(place_.empty() ? "" : "/") + name;
+        if (at("CoSimulation")) {
+            const char* identifier = attribute(attributes, "modelIdentifier");
+            out_.model_identifier = identifier != nullptr ? identifier : "";
+        } else if (at("DefaultExperiment")) {
+            DefaultExperiment& x = out_.default_experiment;
+            number(attributes, "startTime", x.start_time) && number(attributes, "stopTime", x.stop_time) &&
+                number(attributes, "tolerance", x.tolerance) && number(attributes, "stepSize", x.step_size);
+        } else if (at("ModelVariables/ScalarVariable")) {
+            variable(attributes);
+        } else if (in_variable_ && !typed_ && place_.rfind("ModelVariables/ScalarVariable/", 0) == 0 &&
+                   depth_ == 4) {
+            for (const auto& t : kTypes) {
+                if (strcmp(name, t.element) == 0) {
+                    out_.variables.back().type = t.type;
+                    out_.variables.back().declared = t.element;
+                    typed_ = true;
+                }
+            }
+        }
+    }
+
+    void end() {
+        if (depth_ == 3 && at("ModelVariables/ScalarVariable")) in_variable_ = false;
+        --depth_;
+        if (!path_stack_.empty()) {
+            place_.resize(path_stack_.back());
+            path_stack_.pop_back();
+        }
+    }
+
+    /* A number of the default experiment: a finite double, written as a
+     * decimal number. A missing attribute leaves NaN. */
+    bool number(const XML_Char** attributes, const char* name, double& out) {
+        const char* value = attribute(attributes, name);
+        if (value == nullptr) return true;
+        const std::string text = trimmed(value);
+        const bool decimal = !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string::npos;
+        double x = 0;
+        const NumberText read = decimal ? read_number(text.c_str(), x) : NumberText::NotANumber;
+        const std::string what = std::string("the ") + name + " of the DefaultExperiment, " + value + ", ";
+        switch (read) {
+        case NumberText::Finite:
+            out = x;
+            return true;
+        case NumberText::BeyondDoubles:
+            refuse(what + "is " + kBeyondDoubles);
+            return false;
+        case NumberText::TooCloseToZero:
+            refuse(what + "is " + kTooCloseToZero);
+            return false;
+        default:
+            refuse(what + "is not a finite decimal number");
+            return false;
+        }
+    }
+
+    void variable(const XML_Char** attributes) {
+        Variable v;
+        const char* name = attribute(attributes, "name");
+        const char* reference = attribute(attributes, "valueReference");
+        const char* causality = attribute(attributes, "causality");
+        if (name == nullptr) {
+            refuse("a ScalarVariable has no name");
+            return;
+        }
+        v.name = name;
+        if (reference == nullptr) {
+            refuse("the ScalarVariable " + v.name + " has no valueReference");
+            return;
+        }
+        if (!value_reference(reference, v.value_reference)) {
+            refuse("the valueReference of the ScalarVariable " + v.name + ", " + reference +
+                   ", is not a 32-bit unsigned number (0 to 4294967295)");
+            return;
+        }
+        v.causality = causality != nullptr ? causality : "local";
+        v.type = VariableType::Real;
+        v.declared = "Real";
+        out_.variables.push_back(v);
+        in_variable_ = true;
+        typed_ = false;
+    }
+
+    /* A decimal number from 0 to 2^32 - 1, a plus sign and white space
+     * around it allowed, as XML Schema writes an unsignedInt. */
+    static bool value_reference(const char* value, unsigned& out) {
+        std::string text = trimmed(value);
+        if (!text.empty() && text[0] == '+') text.erase(0, 1);
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+        unsigned long long n = 0;
+        for (char c : text) {
+            n = 10 * n + (unsigned long long)(c - '0');
+            if (n > 0xFFFFFFFFull) return false;
+        }
+        out = (unsigned)n;
+        return true;
+    }
+
+    const std::string& path_;
+    ModelDescription& out_;
+    XML_Parser parser_ = nullptr;
+    std::string error_;
+    int depth_ = 0;
+    /* The element's path below the root, and its lengths before each
+     * open element. */
+    std::string place_;
+    std::vector<size_t> path_stack_;
+    bool in_variable_ = false;
+    bool typed_ = false;
+};
 
 }  // namespace
 
@@ -86,20 +269,10 @@ const Variable* ModelDescription::find(unsigned value_reference) const {
 }
 
 bool read_model_description(const std::string& path, ModelDescription& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the model description " + path;
+    Reader reader(path, out);
+    if (!reader.read(error)) {
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-
-    const size_t root = text.find("<fmiModelDescription");
-    out.guid = root == std::string::npos ? std::string() : attribute(tag_at(text, root), "guid");
-    const size_t cs = text.find("<CoSimulation");
-    out.model_identifier =
-        cs == std::string::npos ? std::string() : attribute(tag_at(text, cs), "modelIdentifier");
     if (out.guid.empty() || out.model_identifier.empty()) {
         error = "the model description names no token (guid) or no co-simulation model identifier";
         return false;
@@ -108,49 +281,6 @@ bool read_model_description(const std::string& path, ModelDescription& out, std:
     if (!is_identifier(out.model_identifier)) {
         error = "the model identifier is not a plain name: " + out.model_identifier;
         return false;
-    }
-    const size_t experiment = text.find("<DefaultExperiment");
-    const std::string experiment_tag = experiment == std::string::npos ? std::string() : tag_at(text, experiment);
-    const auto number = [&](const char* name) {
-        const std::string value = attribute(experiment_tag, name);
-        char* end = nullptr;
-        const double x = strtod(value.c_str(), &end);
-        return value.empty() || *end != '\0' ? NAN : x;
-    };
-    out.default_experiment = {number("startTime"), number("stopTime"), number("tolerance"),
-                              number("stepSize")};
-    /* An enumeration's values are integers. */
-    static const struct {
-        const char* element;
-        VariableType type;
-    } kTypes[] = {{"<Real", VariableType::Real},
-                  {"<Integer", VariableType::Integer},
-                  {"<Enumeration", VariableType::Integer},
-                  {"<Boolean", VariableType::Boolean},
-                  {"<String", VariableType::String}};
-    for (size_t pos = text.find("<ScalarVariable"); pos != std::string::npos;
-         pos = text.find("<ScalarVariable", pos + 1)) {
-        const std::string tag = tag_at(text, pos);
-        Variable v;
-        v.name = attribute(tag, "name");
-        v.value_reference = (unsigned)strtoul(attribute(tag, "valueReference").c_str(), nullptr, 10);
-        v.causality = attribute(tag, "causality");
-        if (v.causality.empty()) {
-            v.causality = "local";
-        }
-        v.type = VariableType::Real;
-        v.declared = "Real";
-        const size_t close = text.find("</ScalarVariable>", pos);
-        size_t best = close;
-        for (const auto& t : kTypes) {
-            const size_t at = text.find(t.element, pos + 1);
-            if (at != std::string::npos && at < best) {
-                best = at;
-                v.type = t.type;
-                v.declared = t.element + 1;
-            }
-        }
-        out.variables.push_back(v);
     }
     return true;
 }

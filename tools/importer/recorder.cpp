@@ -93,6 +93,7 @@ bool Recorder::start(std::string& error) {
         return false;
     }
     header_written_ = true;
+    csv_.keep();
     return true;
 }
 
@@ -146,7 +147,9 @@ bool Recorder::put(const std::string& text, std::string& error) {
                              : "the header and the rows up to t = " + last_time_;
     struct stat st = {};
     const bool regular = fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-    if (regular) {
+    if (regular && !header_written_ && csv_.removed_unless_kept()) {
+        error += "; it held nothing of this run, and is removed";
+    } else if (regular) {
         /* The part of the row that went out is cut off again, so that no
          * cut number reads as a value (a full disk left 35.713,2.71067). */
         const off_t end = done > 0 ? lseek(fd_, 0, SEEK_CUR) : 0;

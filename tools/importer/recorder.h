@@ -54,6 +54,16 @@ public:
      * -0.10000000000000007 adds no row. */
     bool stop_row(double reached, std::string& error);
 
+    /* The time of the last row as it is written, for the messages. */
+    const std::string& last_time() const { return last_time_; }
+
+    /* The text the row of the k-th point t would have, were it written
+     * next (see point_row), and that of a time the model stopped at. */
+    std::string time_text(double k, double t, double next) const {
+        return format_.row_time(k, t, last_row_, next);
+    }
+    std::string stop_time_text(double reached) const { return format_.stopped_at(reached); }
+
     /* At the end of a run: false where the file the rows went to was
      * removed while they were written (it, or its folder), which loses
      * them all. */

@@ -28,7 +28,7 @@ struct TimeFormat {
     DecimalUnits start_units, step_units, stop_units;
     double stop;
 
-    /* A time with the grid's decimals (in the progress lines). */
+    /* A time with the grid's decimals (the stop time in the progress lines). */
     std::string grid_point(double t) const;
 
     /* The text of the row of the k-th communication point t (the start

@@ -25,6 +25,7 @@ bool load(void* handle, Functions& f, std::string& error) {
         {"fmi2SetInteger", (void**)&f.SetInteger},
         {"fmi2SetBoolean", (void**)&f.SetBoolean},
         {"fmi2GetRealStatus", (void**)&f.GetRealStatus},
+        {"fmi2GetBooleanStatus", (void**)&f.GetBooleanStatus},
     };
     for (const Entry& e : entries) {
         *e.slot = dlsym(handle, e.name);
@@ -42,7 +43,8 @@ bool resolve(const ModelDescription& md, const std::string& spec, Target& out, s
         return true;
     }
     char* end = nullptr;
-    const unsigned long vr = strtoul(spec.c_str(), &end, 0);
+    const bool hexadecimal = spec.size() > 2 && spec[0] == '0' && (spec[1] == 'x' || spec[1] == 'X');
+    const unsigned long vr = strtoul(spec.c_str(), &end, hexadecimal ? 16 : 10);
     if (spec.empty() || *end != '\0' || !isdigit((unsigned char)spec[0]) || vr > 0xFFFFFFFFul) {
         error = "unknown variable " + spec;
         return false;

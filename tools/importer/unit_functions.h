@@ -29,6 +29,7 @@ struct Functions {
     fmi2Status (*SetInteger)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Integer[]);
     fmi2Status (*SetBoolean)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Boolean[]);
     fmi2Status (*GetRealStatus)(fmi2Component, const fmi2StatusKind, fmi2Real*);
+    fmi2Status (*GetBooleanStatus)(fmi2Component, const fmi2StatusKind, fmi2Boolean*);
 };
 
 /* Finds every function of `f` in the loaded library `handle`; false with
@@ -45,7 +46,8 @@ struct Target {
     const char* declared;
 };
 
-/* Resolves NAME or a value reference (decimal or 0x hexadecimal) against
+/* Resolves NAME or a value reference (decimal, also with leading zeros,
+ * or 0x hexadecimal) against
  * the description; a reference it does not list takes its type from bits
  * 28 to 31 as this runtime encodes it (0 Real, 1 Integer, 2 Boolean). */
 bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error);

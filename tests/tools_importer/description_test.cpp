@@ -1,0 +1,180 @@
+/* The model description, read as XML: every well-formed description reads
+ * as any XML reader reads it (quotes of either kind, white space around
+ * '=', comments, entities), and one that is not well-formed, a value
+ * reference that is not a 32-bit unsigned number and a number of the
+ * default experiment beyond a double are refused, naming the attribute
+ * and the line. Run on the decay unit's library with a description of its
+ * own. */
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "importer_tool_support.h"
+
+namespace qel_import_test {
+namespace {
+
+/* A description of the decay unit: its state x (14) and its output y
+ * (16), with `experiment` as the default experiment's attributes and
+ * `reference` as y's value reference. */
+std::string decay_description(const std::string& experiment = "stopTime=\"0.2\" stepSize=\"0.1\"",
+                              const std::string& reference = "\"16\"") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<fmiModelDescription fmiVersion=\"2.0\" modelName=\"unit_decay\"\n"
+           "    guid=\"d3ca70000000000000000000000000d1\">\n"
+           "  <CoSimulation modelIdentifier=\"unit_decay\"/>\n"
+           "  <DefaultExperiment " + experiment + "/>\n"
+           "  <ModelVariables>\n"
+           "    <ScalarVariable name=\"x\" valueReference=\"14\"><Real/></ScalarVariable>\n"
+           "    <ScalarVariable name=\"y\" valueReference=" + reference +
+           " causality=\"output\"><Real/></ScalarVariable>\n"
+           "  </ModelVariables>\n"
+           "</fmiModelDescription>\n";
+}
+
+/* `text` with its first `from` replaced by `to`. */
+std::string with(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+/* `text` with every attribute's value in single quotes, the apostrophes
+ * in it escaped. */
+std::string single_quoted(const std::string& text) {
+    std::string quoted;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"' && i > 0 && text[i - 1] == '=') {
+            const size_t end = text.find('"', i + 1);
+            std::string value = text.substr(i + 1, end - i - 1);
+            for (size_t a = value.find('\''); a != std::string::npos; a = value.find('\'', a + 6)) {
+                value.replace(a, 1, "&apos;");
+            }
+            quoted += "'" + value + "'";
+            i = end;
+        } else {
+            quoted += text[i];
+        }
+    }
+    return quoted;
+}
+
+Outcome run_with(const Folder& dir, const std::string& description,
+                 const std::vector<std::string>& more = {}) {
+    std::ofstream(dir / "modelDescription.xml") << description;
+    std::vector<std::string> args = {QEL_UNIT_DECAY, "--description", dir / "modelDescription.xml"};
+    args.insert(args.end(), more.begin(), more.end());
+    return run(args);
+}
+
+/* Written in any of the forms XML allows, a description reads as the
+ * plainest one does. */
+TEST(ImporterTool, ReadsADescriptionInEveryFormXmlAllows) {
+    const std::string plain = decay_description();
+    struct Case {
+        const char* what;
+        std::string description;
+    };
+    const Case kCases[] = {
+        {"single quotes", single_quoted(plain)},
+        {"white space around =",
+         decay_description("stopTime = \"0.2\"\n  stepSize =\t'0.1'", "\n  \"16\"")},
+        {"a comment, a declaration of its own and entities",
+         with(with(plain, "<fmiModelDescription",
+                   "<!DOCTYPE fmiModelDescription [<!ENTITY id \"unit_decay\">]>\n"
+                   "<!-- made by hand -->\n<fmiModelDescription"),
+              "\"unit_decay\"/>", "\"&id;\"/>")},
+        {"a value reference with white space, a plus sign and leading zeros",
+         decay_description("stopTime=\"0.2\" stepSize=\"0.1\"", "\" +016 \"")},
+    };
+    Folder plain_dir;
+    const Outcome expected = run_with(plain_dir, plain);
+    ASSERT_EQ(expected.exit_code, 0) << expected.err;
+    ASSERT_EQ(expected.rows.size(), 4u) << expected.err;
+    EXPECT_EQ(expected.rows[0], "time,y");
+    for (const Case& c : kCases) {
+        Folder dir;
+        const Outcome r = run_with(dir, c.description);
+        EXPECT_EQ(r.exit_code, 0) << c.what << "\n" << c.description << r.err;
+        EXPECT_EQ(r.rows, expected.rows) << c.what;
+    }
+}
+
+/* What cannot be read as the description says is refused, naming what
+ * and where. */
+TEST(ImporterTool, RefusesADescriptionThatCannotBeRead) {
+    const std::string whole = decay_description();
+    struct Case {
+        const char* what;
+        std::string description;
+        std::string said;
+    };
+    const Case kCases[] = {
+        {"a value reference beyond 32 bits",
+         decay_description("stopTime=\"0.2\"", "\"4294967310\""),
+         "line 8: the valueReference of the ScalarVariable y, 4294967310, is not a 32-bit unsigned "
+         "number (0 to 4294967295)"},
+        {"a value reference that is no number", decay_description("stopTime=\"0.2\"", "\"abc\""),
+         "line 8: the valueReference of the ScalarVariable y, abc, is not a 32-bit unsigned number"},
+        {"a negative value reference", decay_description("stopTime=\"0.2\"", "\"-1\""),
+         "line 8: the valueReference of the ScalarVariable y, -1, is not a 32-bit unsigned number"},
+        {"a hexadecimal value reference", decay_description("stopTime=\"0.2\"", "\"0x10\""),
+         "line 8: the valueReference of the ScalarVariable y, 0x10, is not a 32-bit unsigned number"},
+        {"no value reference", with(whole, " valueReference=\"16\"", ""),
+         "line 8: the ScalarVariable y has no valueReference"},
+        {"a stop time beyond a double", decay_description("stopTime=\"1e400\""),
+         "line 5: the stopTime of the DefaultExperiment, 1e400, is a number beyond the range of a "
+         "double"},
+        {"a step too close to 0 for a double", decay_description("stepSize=\"1e-400\""),
+         "line 5: the stepSize of the DefaultExperiment, 1e-400, is a number too close to 0 for a "
+         "double"},
+        {"a tolerance that is no number", decay_description("tolerance=\"tight\""),
+         "line 5: the tolerance of the DefaultExperiment, tight, is not a finite decimal number"},
+        {"an infinite start time", decay_description("startTime=\"INF\""),
+         "line 5: the startTime of the DefaultExperiment, INF, is not a finite decimal number"},
+        {"a description cut short", whole.substr(0, whole.find("<ScalarVariable name=\"y\"") + 30),
+         "is not well-formed XML: unclosed token at line 8"},
+        {"a description cut after an element", whole.substr(0, whole.find("  </ModelVariables>")),
+         "is not well-formed XML: no element found at line 9"},
+        {"another root element", "<fmiModel guid=\"d3ca70000000000000000000000000d1\"/>\n",
+         "line 1: the root element is <fmiModel>, not <fmiModelDescription>"},
+    };
+    for (const Case& c : kCases) {
+        Folder dir;
+        const Outcome r = run_with(dir, c.description);
+        EXPECT_EQ(r.exit_code, 1) << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find("qel_import: the model description " + dir / "modelDescription.xml"),
+                  std::string::npos)
+            << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.what << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << c.what;
+    }
+}
+
+/* The description inside an archive is read the same way: the decay
+ * unit's own, written with single quotes, runs as the original does. */
+TEST(ImporterTool, RunsAnArchiveWhoseDescriptionUsesSingleQuotes) {
+    Folder dir;
+    const std::string original = contents(std::string(QEL_DECAY_FMU_DIR) + "/modelDescription.xml");
+    ASSERT_FALSE(original.empty());
+    const std::string quoted = single_quoted(original);
+    ASSERT_EQ(quoted.find("=\""), std::string::npos);
+    std::vector<ZipEntry> entries = {{"modelDescription.xml", quoted}, {"resources/", "", 040755}};
+    for (const char* name : {"binaries/linux64/unit_decay.so", "binaries/linux64/libgfortran.so.5",
+                             "binaries/linux64/libcminpack.so.1", "binaries/linux64/libquadmath.so.0"}) {
+        entries.push_back({name, contents(std::string(QEL_DECAY_FMU_DIR) + "/" + name), 0100755});
+    }
+    std::ofstream(dir / "quoted.fmu", std::ios::binary) << zip_archive(entries);
+    const Outcome original_run = run({QEL_DECAY_FMU, "--stop-time", "0.3", "--step", "0.1"});
+    const Outcome r = run({dir / "quoted.fmu", "--stop-time", "0.3", "--step", "0.1"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(original_run.exit_code, 0) << original_run.err;
+    EXPECT_EQ(r.rows, original_run.rows);
+}
+
+}  // namespace
+}  // namespace qel_import_test

@@ -1,34 +1,130 @@
-/* The time texts of a run's rows, on the importer's own code
- * (time_format.h, communication_points.h) over a grid of runs too large to
- * start one by one: starts far from 0 and below it, decimal steps, tiny
- * and huge ones, stop times on the steps and just off them. */
+/* The time texts a run writes, in its rows and in its progress lines: a
+ * table of runs whose texts were worked out apart from the importer, in
+ * exact decimal arithmetic, and a grid of runs too varied to work out one by one (starts
+ * far from 0 and below it, tiny and huge steps, stop times on the steps
+ * and just off them), each held to what every text must meet. */
 #include <gtest/gtest.h>
 
 #include <math.h>
-#include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "communication_points.h"
-#include "time_format.h"
+#include "importer_tool_support.h"
 
 namespace qel_import_test {
 namespace {
 
-using qel_import::CommunicationPoints;
-using qel_import::DecimalUnits;
-using qel_import::TimeFormat;
+/* A unit without states, run as a library: its steps succeed wherever the
+ * time stands, and its rows hold the time alone. */
+Outcome run_unit(const std::string& start, const std::string& step, const std::string& stop) {
+    return run({QEL_UNIT_STATELESS, "--token", "5a7e1e5500000000000000000000005a", "--start-time",
+                start, "--step", step, "--stop-time", stop, "--progress"},
+               60);
+}
 
-/* The fewest decimals, at most 9, with which x reads back, else -1. */
-int fewest_decimals(double x) {
-    char text[400];
-    for (int d = 0; d <= 9; ++d) {
-        snprintf(text, sizeof text, "%.*f", d, x);
-        if (strtod(text, nullptr) == x) return d;
+/* The progress lines of a run, each up to its elapsed seconds, which vary. */
+std::vector<std::string> progress_lines(const std::string& err) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; (at = err.find("qel_import: t = ", at)) != std::string::npos;) {
+        const size_t end = err.find('\n', at);
+        const std::string line = err.substr(at, end == std::string::npos ? end : end - at);
+        lines.push_back(line.substr(0, line.rfind(", ")));
+        at = end;
     }
-    return -1;
+    return lines;
+}
+
+/* The rows of each run as worked out in exact decimals: the start plus k
+ * steps, with as many decimals as the most of the start's, the step's and
+ * the stop time's shortest texts; where one of these needs more than 9,
+ * the shortest text of each time. */
+TEST(ImporterTool, WritesEachRowsTimeAsTheDecimalItStandsFor) {
+    const struct {
+        const char *start, *step, *stop;
+        std::vector<std::string> times;
+    } kCases[] = {
+        {"0", "0.000000001", "0.000000003",
+         {"0.000000000", "0.000000001", "0.000000002", "0.000000003"}},
+        /* No step to make: the step's decimals still count. */
+        {"1", "0.1", "1", {"1.0"}},
+        {"0", "0.25", "1", {"0.00", "0.25", "0.50", "0.75", "1.00"}},
+        {"-1", "0.25", "-0.5", {"-1.00", "-0.75", "-0.50"}},
+        /* 0 is reached from below (-4.4e-16) and from above (5.6e-17). */
+        {"-2.1", "0.7", "0.7", {"-2.1", "-1.4", "-0.7", "0.0", "0.7"}},
+        {"-0.3", "0.1", "0.1", {"-0.3", "-0.2", "-0.1", "0.0", "0.1"}},
+        {"0", "86400", "259200.5", {"0.0", "86400.0", "172800.0", "259200.0", "259200.5"}},
+        /* The doubles here are 1/128 apart: the start is ...524.421875, the
+         * stop time one spacing later, and the first step, shorter than
+         * that, already lands on it, though the span is nearer 2 steps. */
+        {"-39626776805524.42", "0.005", "-39626776805524.414",
+         {"-39626776805524.420", "-39626776805524.414"}},
+        /* 2.25e-8 has 10 decimals. */
+        {"1e6", "2.25e-8", "1000000.0000000675",
+         {"1e+06", "1000000.0000000225", "1000000.000000045", "1000000.0000000675"}},
+    };
+    for (const auto& c : kCases) {
+        const Outcome r = run_unit(c.start, c.step, c.stop);
+        const std::string what =
+            std::string("from ") + c.start + " to " + c.stop + " in steps of " + c.step;
+        EXPECT_EQ(r.exit_code, 0) << what << "\n" << r.err;
+        EXPECT_EQ(times_of(r), c.times) << what;
+    }
+}
+
+/* A progress line writes the time with the rows' decimals, 0 without a
+ * sign, and the stop time as the rows do. */
+TEST(ImporterTool, ShowsEachTenthOfTheRunWithTheRowsDecimals) {
+    const struct {
+        const char *start, *step, *stop;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {"-2.1", "0.7", "0.7",
+         {"qel_import: t = -1.4 s of 0.7 s (25 %)", "qel_import: t = -0.7 s of 0.7 s (50 %)",
+          "qel_import: t = 0.0 s of 0.7 s (75 %)", "qel_import: t = 0.7 s of 0.7 s (100 %)"}},
+        {"0", "0.000000001", "0.000000003",
+         {"qel_import: t = 0.000000001 s of 0.000000003 s (33 %)",
+          "qel_import: t = 0.000000002 s of 0.000000003 s (66 %)",
+          "qel_import: t = 0.000000003 s of 0.000000003 s (100 %)"}},
+    };
+    for (const auto& c : kCases) {
+        const Outcome r = run_unit(c.start, c.step, c.stop);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(progress_lines(r.err), c.lines) << "from " << c.start << "\n" << r.err;
+    }
+}
+
+/* The decimal text of start + k step + `units` units of the `decimals`-th
+ * decimal, from the decimal texts of the start and the step: exact where
+ * doubles are not. It makes the grid's stop times, and nothing the
+ * importer writes is compared with it. */
+std::string decimal_stop(const std::string& start, const std::string& step, int k, int units,
+                         int decimals) {
+    const auto scaled = [decimals](const std::string& text) {
+        __int128 value = 0;
+        int after_point = -1;
+        for (char c : text) {
+            if (c == '.') {
+                after_point = 0;
+            } else if (c >= '0' && c <= '9') {
+                value = 10 * value + (c - '0');
+                after_point += after_point >= 0 ? 1 : 0;
+            }
+        }
+        for (int d = after_point < 0 ? 0 : after_point; d < decimals; ++d) value *= 10;
+        return text[0] == '-' ? -value : value;
+    };
+    __int128 sum = scaled(start) + k * scaled(step) + units;
+    const bool negative = sum < 0;
+    std::string digits;
+    for (sum = negative ? -sum : sum; sum != 0 || (int)digits.size() <= decimals; sum /= 10) {
+        digits.insert(digits.begin(), (char)('0' + (int)(sum % 10)));
+    }
+    digits.insert(digits.size() - decimals, 1, '.');
+    return (negative ? "-" : "") + digits;
 }
 
 int decimals_in(const std::string& text) {
@@ -36,135 +132,102 @@ int decimals_in(const std::string& text) {
     return point == std::string::npos ? 0 : (int)(text.size() - point - 1);
 }
 
-/* A decimal text in units of its `decimals`-th decimal (-1.7 with 3
- * decimals is -1700), and back. */
-DecimalUnits units_of(const std::string& text, int decimals) {
-    DecimalUnits units = 0;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') units = 10 * units + (c - '0');
+/* What is wrong with a run from `start` to `stop` in steps of `step` that
+ * wrote `r`, if anything (else ""). Each row's time reads back as its
+ * communication point or lies strictly between the points before and after
+ * it, the times as read strictly increase, the last one reads as the stop
+ * time, and 0 has no sign, in the rows and in the progress lines, whose
+ * stop time reads as the run's. A run may end with an error only where a
+ * point cannot move the time, which takes a step shorter than the spacing
+ * of the times at the run's far end, and only before its stop time: once
+ * a row stands at the stop time the run is done. */
+std::string fault_in(double start, double step, double stop, const Outcome& r) {
+    const std::vector<std::string> times = times_of(r);
+    const qel_import::CommunicationPoints points(start, step, stop);
+    double before = -INFINITY;
+    for (size_t i = 0; i < times.size(); ++i) {
+        bool last = points.count() == 0;
+        const double point = i == 0 ? start : points.point((double)i, last);
+        const double read = strtod(times[i].c_str(), nullptr);
+        if (!(read == point || (read > before && read < points.after((double)i)))) {
+            return "the time " + times[i] +
+                   " reads neither as its point nor between its neighbours";
+        }
+        if (read == 0 && times[i][0] == '-') {
+            return "the time " + times[i] + " has a sign";
+        }
+        if (r.exit_code == 0 && last != (i + 1 == times.size())) {
+            return "the time " + times[i] + (last ? " is the last point, yet rows follow"
+                                                  : " is not the last point, yet the run ends");
+        }
+        before = point;
     }
-    for (int d = decimals_in(text); d < decimals; ++d) units *= 10;
-    return text[0] == '-' ? -units : units;
+    if (!increase(times)) {
+        return increase(times).message();
+    }
+    const double last_read = times.empty() ? -INFINITY : strtod(times.back().c_str(), nullptr);
+    if (r.exit_code == 0 && last_read != stop) {
+        return "the last time, " + (times.empty() ? "none" : times.back()) +
+               ", does not read as the stop time";
+    }
+    const double far = fmax(fabs(start), fabs(stop));
+    if (r.exit_code != 0 &&
+        (!(step < nextafter(far, INFINITY) - far) || !(last_read < stop) ||
+         r.err.find("does not move the time") == std::string::npos)) {
+        return "it fails after " + (times.empty() ? "no row" : times.back());
+    }
+    for (const std::string& line : progress_lines(r.err)) {
+        const size_t time_at = line.find(" = ") + 3, stop_at = line.find(" s of ") + 6;
+        const double t = strtod(line.c_str() + time_at, nullptr);
+        if (line[time_at] == '-' && t == 0) {
+            return "the progress line \"" + line + "\" signs 0";
+        }
+        if (strtod(line.c_str() + stop_at, nullptr) != stop) {
+            return "the progress line \"" + line + "\" misreads the stop time";
+        }
+    }
+    return "";
 }
 
-std::string text_of(DecimalUnits units, int decimals) {
-    std::string digits;
-    for (DecimalUnits m = units < 0 ? -units : units; m != 0 || digits.empty(); m /= 10) {
-        digits.insert(digits.begin(), (char)('0' + (int)(m % 10)));
-    }
-    while ((int)digits.size() <= decimals) digits.insert(digits.begin(), '0');
-    if (decimals > 0) digits.insert(digits.size() - decimals, 1, '.');
-    return units < 0 ? "-" + digits : digits;
-}
-
-struct Row {
-    double point;
-    std::string text;
-    /* The point after it, which the run reaches only where it lies later. */
-    double next;
-};
-
-/* The rows' times of a run as the importer makes them (cosimulation.cpp):
- * the start, then each communication point until the stop time or one
- * that does not move the time, where the importer stops with an error. */
-std::vector<Row> rows_of(double start, double step, double stop) {
-    const CommunicationPoints points(start, step, stop);
-    const TimeFormat format = qel_import::time_format(start, step, stop);
-    std::vector<Row> rows;
-    double last_read = -INFINITY;
-    auto add = [&](double k, double t) {
-        rows.push_back({t, format.row_time(k, t, last_read, points.after(k)), points.after(k)});
-        last_read = strtod(rows.back().text.c_str(), nullptr);
-    };
-    add(0, start);
-    bool last = points.count() == 0;
-    for (double k = 1; !last; ++k) {
-        const double t = points.point(k, last);
-        if (!(t > rows.back().point)) break;
-        add(k, t);
-    }
-    return rows;
-}
-
-/* Each row's time reads back as its point or lies strictly between the
- * points before and after it, and the times as read increase; 0 has no
- * sign. A point whose decimal start + k step (with the decimals of the
- * start, the step and the stop time) reads back as it is written as that
- * decimal, where the run goes on past it: from 1e10 in steps of 0.0001 to
- * 10000000000.000103 the first point was written 10000000000.000099 where
- * 10000000000.000100 reads the same. (In steps of 0.000001, shorter than
- * the spacing of the times there, the second point repeats the first and
- * the run ends with an error.) */
-TEST(ImporterTool, EachRowsTimeIsTheDecimalItStandsForWhereThatReadsAsIt) {
-    const char* const kStarts[] = {"0",
+/* Runs too many to work out one by one, each held to what every run must
+ * write (fault_in). The far start comes first, where a step of 0.005 is
+ * shorter than the spacing of the times and its first point already lands
+ * on a stop time of ...524.415. */
+TEST(ImporterTool, EachRowsTimeReadsAsItsPointOrBetweenItsNeighbours) {
+    const char* const kStarts[] = {"-39626776805524.42",
+                                   "0",
                                    "-1.7",
                                    "99999.999",
                                    "-39219072.49866",
                                    "123456789.123",
                                    "10000000000",
                                    "-10000000000",
-                                   "-39626776805524.42",
                                    "40000000000000",
                                    "-1000000000000000"};
-    const char* const kSteps[] = {"0.000001", "0.0001", "0.00184", "0.005", "0.01",
-                                  "0.1",      "0.7",    "1000",    "86400", "123456.789"};
+    const char* const kSteps[] = {"0.005", "0.000001", "0.0001", "0.00184", "0.01",
+                                  "0.1",   "0.7",      "1000",   "86400",   "123456.789"};
     const int kPoints[] = {1, 2, 3, 7, 17, 40};
-    int runs = 0, failures = 0;
-    for (const char* start_text : kStarts) {
-        for (const char* step_text : kSteps) {
-            const double start = strtod(start_text, nullptr), step = strtod(step_text, nullptr);
-            ASSERT_EQ(fewest_decimals(start), decimals_in(start_text)) << start_text;
-            ASSERT_EQ(fewest_decimals(step), decimals_in(step_text)) << step_text;
-            if (!(start + step > start)) continue; /* refused: the step cannot move the time */
-            const int d = std::max(decimals_in(start_text), decimals_in(step_text));
+    int failures = 0;
+    for (const char* start : kStarts) {
+        for (const char* step : kSteps) {
+            const int decimals = std::max(decimals_in(start), decimals_in(step)) + 2;
             for (const int k : kPoints) {
                 /* The stop time at the k-th point, and just past and before it. */
-                const DecimalUnits at =
-                    units_of(start_text, d + 2) + k * units_of(step_text, d + 2);
-                for (const DecimalUnits stop_units : {at, at + 3, at - 3}) {
-                    const std::string stop_text = text_of(stop_units, d + 2);
-                    const double stop = strtod(stop_text.c_str(), nullptr);
-                    if (!(stop > start)) continue;
-                    const std::vector<Row> rows = rows_of(start, step, stop);
-                    const int grid = std::max(d, fewest_decimals(stop));
-                    const bool decimal = fewest_decimals(stop) >= 0;
-                    const std::string what = std::string("from ") + start_text + " to " +
-                                             stop_text + " in steps of " + step_text;
-                    ++runs;
-                    for (size_t i = 0; i < rows.size(); ++i) {
-                        const double read = strtod(rows[i].text.c_str(), nullptr);
-                        const double before = i > 0 ? rows[i - 1].point : -INFINITY;
-                        const double after = i + 1 < rows.size() ? rows[i + 1].point : INFINITY;
-                        const bool last = rows[i].point == stop;
-                        const std::string meant =
-                            text_of(units_of(start_text, grid) +
-                                        (DecimalUnits)i * units_of(step_text, grid),
-                                    grid);
-                        std::string fault;
-                        if (!(read == rows[i].point || (read > before && read < after))) {
-                            fault = "reads neither as its point nor between its neighbours";
-                        } else if (i > 0 && !(read > strtod(rows[i - 1].text.c_str(), nullptr))) {
-                            fault = "does not read later than " + rows[i - 1].text;
-                        } else if (read == 0 && rows[i].text[0] == '-') {
-                            fault = "has a sign";
-                        } else if (last && read != stop) {
-                            fault = "does not read as the stop time";
-                        } else if (decimal && !last && rows[i].next > rows[i].point &&
-                                   strtod(meant.c_str(), nullptr) == rows[i].point &&
-                                   rows[i].text != meant) {
-                            fault = "is not " + meant + ", which reads as it";
-                        }
-                        if (!fault.empty()) {
-                            ADD_FAILURE() << what << ": the " << i << "th point's text "
-                                          << rows[i].text << " " << fault;
-                            if (++failures == 10) return;
-                        }
+                for (const int off : {0, 3, -3}) {
+                    const std::string stop = decimal_stop(start, step, k, off, decimals);
+                    const Outcome r = run_unit(start, step, stop);
+                    const std::string fault = fault_in(strtod(start, nullptr),
+                                                       strtod(step, nullptr),
+                                                       strtod(stop.c_str(), nullptr), r);
+                    if (!fault.empty()) {
+                        ADD_FAILURE() << "from " << start << " to " << stop << " in steps of "
+                                      << step << ": " << fault << "\n" << r.err;
+                        if (++failures == 5) return;
                     }
                 }
             }
         }
     }
-    EXPECT_GT(runs, 1000);
 }
 
 }  // namespace

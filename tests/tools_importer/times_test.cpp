@@ -24,11 +24,13 @@ TEST(ImporterTool, WritesTimesAsTheirDecimalsAndValuesInFull) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.35", "--step", "0.1", "--output", "x"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(times_of(r), (std::vector<std::string>{"0.00", "0.10", "0.20", "0.30", "0.35"}));
+    ASSERT_GE(r.rows.size(), 3u);
     EXPECT_EQ(r.rows[2], "0.10,0.90483473651597535");
 
     Outcome stopped = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "x",
                            "--set", "t_terminate=0.55"});
     ASSERT_EQ(stopped.exit_code, 0) << stopped.err;
+    ASSERT_GE(stopped.rows.size(), 2u) << stopped.err;
     EXPECT_EQ(stopped.rows.back().substr(0, 5), "0.55,");
     EXPECT_NE(stopped.err.find("stopped the simulation at t = 0.55\n"), std::string::npos);
 }
@@ -240,7 +242,9 @@ TEST(ImporterTool, TheLastStepFromANegativeStartEndsAtAStopJustPast0) {
         ASSERT_FALSE(times.empty()) << what;
         EXPECT_EQ(atof(times.back().c_str()), atof(c.stop)) << what;
         const double expected = exp(-(atof(c.stop) - atof(c.start)));
-        EXPECT_NEAR(numbers(r.rows.back())[1], expected, 1e-4 * expected) << what;
+        const std::vector<double> cells = numbers(r.rows.back());
+        ASSERT_EQ(cells.size(), 2u) << what << ": " << r.rows.back();
+        EXPECT_NEAR(cells[1], expected, 1e-4 * expected) << what;
     }
 }
 
@@ -249,7 +253,10 @@ TEST(ImporterTool, ModelThatStopsEndsTheRunEarly) {
                  "4=0.55"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.err.find("the model stopped the simulation at t = 0.55"), std::string::npos);
-    EXPECT_EQ(numbers(r.rows.back())[0], 0.55);
+    ASSERT_GE(r.rows.size(), 2u) << r.err;
+    const std::vector<double> cells = numbers(r.rows.back());
+    ASSERT_EQ(cells.size(), 2u) << r.rows.back();
+    EXPECT_EQ(cells[0], 0.55);
 }
 
 /* A model that stops at a communication point has written its row there

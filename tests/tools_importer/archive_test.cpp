@@ -221,6 +221,7 @@ TEST(ImporterTool, AFailedUnpackingOnATerminalThatStopsBackgroundWritesEnds) {
         setenv("TMPDIR", tmp.path().c_str(), 1);
         setenv("LD_PRELOAD", QEL_UNPACK_SHIM, 1);
         setenv("QEL_SHIM_ROOM", "200000", 1);
+        allow_preloading_under_sanitizers();
         execl(QEL_IMPORT, QEL_IMPORT, QEL_DECAY_FMU, "--stop-time", "0.1", "--csv",
               (out / "out.csv").c_str(), (char*)nullptr);
         _exit(127);

@@ -16,6 +16,18 @@
 
 namespace qel_import_test {
 
+void allow_preloading_under_sanitizers() {
+#if defined(__SANITIZE_ADDRESS__)
+    if (getenv("LD_PRELOAD") == nullptr) return;
+    const char* options = getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           ((options != nullptr ? std::string(options) + ":" : std::string()) +
+            "verify_asan_link_order=0")
+               .c_str(),
+           1);
+#endif
+}
+
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup) {
     args.insert(args.begin(), QEL_IMPORT);
     const pid_t pid = fork();
@@ -28,6 +40,7 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
         sigprocmask(SIG_SETMASK, &none, nullptr);
         freopen(err.c_str(), "w", stderr);
         for (const auto& e : setup.environment) setenv(e.first.c_str(), e.second.c_str(), 1);
+        allow_preloading_under_sanitizers();
         if (setup.out >= 0) dup2(setup.out, STDOUT_FILENO);
         if (setup.ignored != 0) signal(setup.ignored, SIG_IGN);
         if (setup.in >= 0) dup2(setup.in, STDIN_FILENO);

@@ -56,6 +56,10 @@ struct ChildSetup {
     long long file_size = -1;
 };
 
+/* In a child about to run the importer with a fixture preloaded: a
+ * sanitizer build lets the fixture come before its runtime. */
+void allow_preloading_under_sanitizers();
+
 /* Starts the importer with `args` in a child process, its standard error
  * going to `err` (before the descriptors of `closed` are closed); a
  * signal that dumps core leaves no core file. */

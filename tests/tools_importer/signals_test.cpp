@@ -36,10 +36,14 @@ std::vector<std::string> long_step(const std::string& csv) {
  * those of a crash, which may be sent too. (SIGXFSZ is the importer's to
  * ignore: it fails the write that passes a file-size limit.) */
 std::vector<int> ending_signals() {
-    std::vector<int> signals = {SIGINT,  SIGHUP,    SIGTERM, SIGQUIT,   SIGPIPE, SIGALRM,
-                                SIGUSR1, SIGUSR2,   SIGPOLL, SIGPROF,   SIGVTALRM, SIGXCPU,
-                                SIGSTKFLT, SIGPWR,  SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,
-                                SIGFPE,  SIGSEGV,   SIGSYS};
+    std::vector<int> signals = {SIGINT,  SIGHUP,  SIGTERM,   SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1,
+                                SIGUSR2, SIGPOLL, SIGPROF,   SIGVTALRM, SIGXCPU, SIGSTKFLT,
+                                SIGPWR,  SIGILL,  SIGTRAP,   SIGABRT, SIGSYS};
+    /* A sanitizer's runtime handles these itself, and the importer leaves
+     * a signal that something else handles. */
+#if !defined(__SANITIZE_ADDRESS__)
+    signals.insert(signals.end(), {SIGBUS, SIGFPE, SIGSEGV});
+#endif
     signals.push_back(SIGRTMIN);
     signals.push_back(SIGRTMIN + 1);
     signals.push_back(SIGRTMAX);
@@ -106,6 +110,9 @@ TEST(ImporterTool, ACpuTimeLimitEndsTheRunAndLeavesNothing) {
 
 /* A unit that crashes takes its unpacked archive with it. */
 TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's runtime handles SIGSEGV";
+#endif
     Folder tmp, out;
     ChildSetup setup;
     setup.environment = {{"TMPDIR", tmp.path()}};

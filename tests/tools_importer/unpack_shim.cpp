@@ -28,6 +28,8 @@
 
 #include <string>
 
+#include "shim_room.h"
+
 namespace {
 
 bool in_the_importer() { return strcmp(program_invocation_short_name, "qel_import") == 0; }
@@ -84,15 +86,8 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, s
     if (path.empty()) return real(fd, data, size);
     static long long written = 0;
     static bool held = false;
-    const char* room_text = getenv("QEL_SHIM_ROOM");
-    if (room_text != nullptr) {
-        const long long room = atoll(room_text);
-        if (written >= room) {
-            errno = ENOSPC;
-            return -1;
-        }
-        if ((long long)size > room - written) size = (size_t)(room - written);
-    }
+    const char* room = getenv("QEL_SHIM_ROOM");
+    if (!fits_in_room(room != nullptr ? atoll(room) : -1, written, size)) return -1;
     const ssize_t n = real(fd, data, size);
     if (n > 0) written += n;
     if (!held && path.find("/binaries/") != std::string::npos) {

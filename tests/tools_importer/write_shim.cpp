@@ -27,6 +27,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shim_room.h"
+
 namespace {
 
 long long setting(const char* name) {
@@ -76,13 +78,7 @@ extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const vo
     const long long most = setting("QEL_SHIM_MOST");
     const long long room = setting("QEL_SHIM_ROOM");
     if (most > 0 && (long long)size > most) size = (size_t)most;
-    if (room >= 0) {
-        if (written >= room) {
-            errno = ENOSPC;
-            return -1;
-        }
-        if ((long long)size > room - written) size = (size_t)(room - written);
-    }
+    if (!fits_in_room(room, written, size)) return -1;
     const ssize_t n = real(fd, data, size);
     if (n > 0) written += n;
     ++writes;

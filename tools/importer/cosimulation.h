@@ -17,8 +17,9 @@ namespace qel_import {
  * command line resolved against `md`, the unit instantiated with its
  * resources at `resources_uri`, set, initialized and stepped to the stop
  * time, its rows written to `csv`. Answers the exit status, 1 with a
- * message on standard error when the run failed; a model that stops the
- * simulation ends it with success. */
+ * message on standard error when the run failed. A model that asks to
+ * stop the simulation (a step discarded, fmi2Terminated true) ends it with
+ * success; a step discarded otherwise fails it. */
 int simulate(const Options& o, const Functions& f, const ModelDescription& md,
              const std::string& resources_uri, CsvFile& csv);
 

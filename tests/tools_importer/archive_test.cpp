@@ -104,7 +104,8 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
         {"a file 65 folders deep", zip_archive({{deep + "x", "x"}}),
          "holds an entry nested deeper than 64 folders: " + deep + "x"},
         {"a corrupt entry", zip_archive({{"modelDescription.xml", description, 0100644, true}}),
-         "is damaged: its entry modelDescription.xml cannot be read (CRC error)"},
+         "cannot read the entry modelDescription.xml of the archive " + dir / "bad.fmu" +
+             ": CRC error"},
         {"an archive cut short", good.substr(0, good.size() - 10), "Not a zip archive"},
         {"a zip header and nothing else", good.substr(0, 30), "Not a zip archive"},
     };

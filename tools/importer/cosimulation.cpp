@@ -212,7 +212,8 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         const double h = step_within(t, next, o.stop_time);
         const fmi2Status s = f.DoStep(c, t, h, fmi2True);
         if (s == fmi2Discard) {
-            const Step discarded = {t, t + h, recorder.last_time(), recorder.time_text(k, next, points.after(k))};
+            const Step discarded = {t, t + h, recorder.last_time(),
+                                    recorder.time_text(k, next, points.after(k))};
             result = after_discard(f, c, discarded, recorder);
             break;
         }

@@ -161,11 +161,12 @@ private:
         mode_t mode;
         switch (kind_of(zip_, index, name, mode)) {
         case EntryKind::Link:
-            error_ = "the archive " + archive_ + " holds a symbolic link, which is not unpacked: " + name;
+            error_ = "the archive " + archive_ + " holds a symbolic link, which is not unpacked: " +
+                     name;
             return false;
         case EntryKind::Special:
-            error_ = "the archive " + archive_ + " holds an entry that is neither a file nor a folder: " +
-                     name;
+            error_ = "the archive " + archive_ +
+                     " holds an entry that is neither a file nor a folder: " + name;
             return false;
         default:
             return true;
@@ -200,7 +201,7 @@ private:
         zip_stat_init(&st);
         zip_file_t* in = zip_stat_index(zip_, index, 0, &st) == 0 ? zip_fopen_index(zip_, index, 0)
                                                                   : nullptr;
-        if (in == nullptr) return damaged(name, zip_error_strerror(zip_get_error(zip_)));
+        if (in == nullptr) return unreadable(name, zip_error_strerror(zip_get_error(zip_)));
         static char buffer[1 << 16];
         zip_uint64_t total = 0;
         zip_int64_t n;
@@ -212,7 +213,7 @@ private:
             }
         }
         if (n < 0) {
-            damaged(name, zip_error_strerror(zip_file_get_error(in)));
+            unreadable(name, zip_error_strerror(zip_file_get_error(in)));
             zip_fclose(in);
             return false;
         }
@@ -220,20 +221,21 @@ private:
         if (closed != 0) {
             zip_error_t reason;
             zip_error_init_with_code(&reason, closed);
-            damaged(name, zip_error_strerror(&reason));
+            unreadable(name, zip_error_strerror(&reason));
             zip_error_fini(&reason);
             return false;
         }
         if ((st.valid & ZIP_STAT_SIZE) != 0 && total != st.size) {
-            return damaged(name, "it holds " + std::to_string(total) + " bytes, its header says " +
-                                     std::to_string(st.size));
+            return unreadable(name, "it holds " + std::to_string(total) +
+                                        " bytes, its header says " + std::to_string(st.size));
         }
         return true;
     }
 
-    bool damaged(const std::string& name, const std::string& reason) {
-        error_ = "the archive " + archive_ + " is damaged: its entry " + name +
-                 " cannot be read (" + reason + ")";
+    /* The entry cannot be read as the archive says (a CRC error, data
+     * that does not inflate, an encrypted entry): the library's reason. */
+    bool unreadable(const std::string& name, const std::string& reason) {
+        error_ = "cannot read the entry " + name + " of the archive " + archive_ + ": " + reason;
         return false;
     }
 

@@ -364,7 +364,8 @@ int main(int argc, char** argv) {
         }
         library = qel_import::file_inside(temp->path(), "binaries/linux64/" + md.model_identifier + ".so");
         if (library.empty()) {
-            return fail("the archive " + o.unit + " holds no binaries/linux64/" + md.model_identifier + ".so");
+            return fail("the archive " + o.unit + " holds no binaries/linux64/" +
+                        md.model_identifier + ".so");
         }
         resources = absolute(temp->path()) + "/resources";
     } else {

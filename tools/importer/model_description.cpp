@@ -142,8 +142,10 @@ private:
             out_.model_identifier = identifier != nullptr ? identifier : "";
         } else if (at("DefaultExperiment")) {
             DefaultExperiment& x = out_.default_experiment;
-            number(attributes, "startTime", x.start_time) && number(attributes, "stopTime", x.stop_time) &&
-                number(attributes, "tolerance", x.tolerance) && number(attributes, "stepSize", x.step_size);
+            number(attributes, "startTime", x.start_time) &&
+                number(attributes, "stopTime", x.stop_time) &&
+                number(attributes, "tolerance", x.tolerance) &&
+                number(attributes, "stepSize", x.step_size);
         } else if (at("ModelVariables/ScalarVariable")) {
             variable(attributes);
         } else if (in_variable_ && !typed_ && place_.rfind("ModelVariables/ScalarVariable/", 0) == 0 &&
@@ -173,10 +175,12 @@ private:
         const char* value = attribute(attributes, name);
         if (value == nullptr) return true;
         const std::string text = trimmed(value);
-        const bool decimal = !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string::npos;
+        const bool decimal =
+            !text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string::npos;
         double x = 0;
         const NumberText read = decimal ? read_number(text.c_str(), x) : NumberText::NotANumber;
-        const std::string what = std::string("the ") + name + " of the DefaultExperiment, " + value + ", ";
+        const std::string what =
+            std::string("the ") + name + " of the DefaultExperiment, " + value + ", ";
         switch (read) {
         case NumberText::Finite:
             out = x;

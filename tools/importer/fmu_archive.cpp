@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cleanup_on_signal.h"
+#include "write_all.h"
 
 namespace qel_import {
 
@@ -84,19 +85,6 @@ int open_folder(int root, const std::vector<std::string>& parts, size_t n) {
         at = next;
     }
     return at;
-}
-
-bool write_all(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= (size_t)n;
-    }
-    return true;
 }
 
 /* One archive being extracted into one folder. */
@@ -207,7 +195,8 @@ private:
         zip_int64_t n;
         while ((n = zip_fread(in, buffer, sizeof buffer)) > 0) {
             total += (zip_uint64_t)n;
-            if (!write_all(out, buffer, (size_t)n)) {
+            size_t done = 0;
+            if (!write_all(out, buffer, (size_t)n, done)) {
                 zip_fclose(in);
                 return system_failure(&name);
             }

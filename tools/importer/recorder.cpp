@@ -7,24 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "write_all.h"
+
 namespace qel_import {
 
 namespace {
-
-/* Writes all of `text` to `fd`, in one call where the system takes it so:
- * a signal that ends the importer then finds every line written whole.
- * False with errno's reason, `done` the bytes that went out. */
-bool write_all(int fd, const std::string& text, size_t& done) {
-    done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) {
-            return false;
-        }
-        done += n > 0 ? (size_t)n : 0;
-    }
-    return true;
-}
 
 /* What a file that is not a regular one is, as a message names it. */
 const char* kind_of(int fd, const struct stat& st) {
@@ -136,8 +123,10 @@ bool Recorder::write_row(const std::string& time, std::string& error) {
 }
 
 bool Recorder::put(const std::string& text, std::string& error) {
+    /* In one call where the system takes it so: a signal that ends the
+     * importer then finds every line written whole. */
     size_t done = 0;
-    if (write_all(fd_, text, done)) {
+    if (write_all(fd_, text.data(), text.size(), done)) {
         return true;
     }
     error = csv_.failure();

@@ -148,8 +148,7 @@ private:
                 number(attributes, "stepSize", x.step_size);
         } else if (at("ModelVariables/ScalarVariable")) {
             variable(attributes);
-        } else if (in_variable_ && !typed_ && place_.rfind("ModelVariables/ScalarVariable/", 0) == 0 &&
-                   depth_ == 4) {
+        } else if (!typed_ && depth_ == 4 && place_.rfind("ModelVariables/ScalarVariable/", 0) == 0) {
             for (const auto& t : kTypes) {
                 if (strcmp(name, t.element) == 0) {
                     out_.variables.back().type = t.type;
@@ -161,7 +160,6 @@ private:
     }
 
     void end() {
-        if (depth_ == 3 && at("ModelVariables/ScalarVariable")) in_variable_ = false;
         --depth_;
         if (!path_stack_.empty()) {
             place_.resize(path_stack_.back());
@@ -220,7 +218,6 @@ private:
         v.type = VariableType::Real;
         v.declared = "Real";
         out_.variables.push_back(v);
-        in_variable_ = true;
         typed_ = false;
     }
 
@@ -248,8 +245,9 @@ private:
      * open element. */
     std::string place_;
     std::vector<size_t> path_stack_;
-    bool in_variable_ = false;
-    bool typed_ = false;
+    /* Whether the variable last read has its type element yet; true
+     * before the first, so that no type element finds no variable. */
+    bool typed_ = true;
 };
 
 }  // namespace

@@ -216,9 +216,7 @@ TEST(ImporterTool, AFailedUnpackingOnATerminalThatStopsBackgroundWritesEnds) {
         tcgetattr(STDIN_FILENO, &mode);
         mode.c_lflag |= TOSTOP;
         tcsetattr(STDIN_FILENO, TCSANOW, &mode);
-        for (int sig = 1; sig < NSIG; ++sig) {
-            if (sig != SIGKILL && sig != SIGSTOP) signal(sig, SIG_DFL);
-        }
+        default_signals();
         setenv("TMPDIR", tmp.path().c_str(), 1);
         setenv("LD_PRELOAD", QEL_UNPACK_SHIM, 1);
         setenv("QEL_SHIM_ROOM", "200000", 1);

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -28,16 +29,20 @@ void allow_preloading_under_sanitizers() {
 #endif
 }
 
+void default_signals() {
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sig != SIGKILL && sig != SIGSTOP) signal(sig, SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup) {
     args.insert(args.begin(), QEL_IMPORT);
     const pid_t pid = fork();
     if (pid == 0) {
-        for (int sig = 1; sig < NSIG; ++sig) {
-            if (sig != SIGKILL && sig != SIGSTOP) signal(sig, SIG_DFL);
-        }
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        default_signals();
         freopen(err.c_str(), "w", stderr);
         for (const auto& e : setup.environment) setenv(e.first.c_str(), e.second.c_str(), 1);
         allow_preloading_under_sanitizers();
@@ -147,12 +152,7 @@ std::vector<std::string> entries(const std::string& dir) {
 namespace {
 
 uint32_t crc32_of(const std::string& data) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
+    return (uint32_t)crc32(crc32(0L, Z_NULL, 0), (const Bytef*)data.data(), (uInt)data.size());
 }
 
 void put16(std::string& out, unsigned v) {

@@ -56,6 +56,10 @@ struct ChildSetup {
     long long file_size = -1;
 };
 
+/* In a child about to run the importer: every signal's disposition the
+ * default, none blocked, whatever the test program inherited. */
+void default_signals();
+
 /* In a child about to run the importer with a fixture preloaded: a
  * sanitizer build lets the fixture come before its runtime. */
 void allow_preloading_under_sanitizers();

@@ -26,6 +26,8 @@ struct Options {
     std::string resources;
     bool all_outputs = false;
     bool progress = false;
+    /* Every message of the unit's log, those of status OK too. */
+    bool log_all = false;
 };
 
 }  // namespace qel_import

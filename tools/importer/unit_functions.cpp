@@ -34,6 +34,12 @@ bool load(void* handle, Functions& f, std::string& error) {
             return false;
         }
     }
+    const Entry optional[] = {
+        {"fmi2GetString", (void**)&f.GetString},
+        {"fmi2SetString", (void**)&f.SetString},
+        {"fmi2CancelStep", (void**)&f.CancelStep},
+    };
+    for (const Entry& e : optional) *e.slot = dlsym(handle, e.name);
     return true;
 }
 

@@ -30,10 +30,15 @@ struct Functions {
     fmi2Status (*SetBoolean)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2Boolean[]);
     fmi2Status (*GetRealStatus)(fmi2Component, const fmi2StatusKind, fmi2Real*);
     fmi2Status (*GetBooleanStatus)(fmi2Component, const fmi2StatusKind, fmi2Boolean*);
+    /* Null where the unit does not export them: a run that needs one
+     * says so. */
+    fmi2Status (*GetString)(fmi2Component, const fmi2ValueReference[], size_t, fmi2String[]);
+    fmi2Status (*SetString)(fmi2Component, const fmi2ValueReference[], size_t, const fmi2String[]);
+    fmi2Status (*CancelStep)(fmi2Component);
 };
 
 /* Finds every function of `f` in the loaded library `handle`; false with
- * a message in `error` when one is missing. */
+ * a message in `error` when one the run always calls is missing. */
 bool load(void* handle, Functions& f, std::string& error);
 
 /* A variable to read or write: its reference, type and CSV column name. */

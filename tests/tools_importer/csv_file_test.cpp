@@ -393,7 +393,7 @@ TEST(ImporterTool, CsvReplacesAnExistingFileAndWritesThroughALink) {
     char dir[] = "/tmp/qel_import_replace_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string d = dir;
-    const std::string expected = "time,x\n0.0,1\n0.1,0.90483473651597535\n";
+    const std::string expected = "time,x\n0.0,1\n0.1,0.9048347365159753\n";
     const std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1",
                                            "--output", "x", "--csv"};
     auto run_into = [&](const std::string& csv, std::vector<std::string> more = {}) {

@@ -15,8 +15,8 @@ namespace qel_import_test {
 namespace {
 
 TEST(ImporterTool, ADiscardedStepEndsTheRunWithSuccessOnlyWhereTheModelAsksToStop) {
-    const std::vector<std::string> kBefore = {"time,y", "0.0,0", "0.1,0.10000000000000001",
-                                              "0.2,0.20000000000000001"};
+    const std::vector<std::string> kBefore = {"time,y", "0.0,0", "0.1,0.1",
+                                              "0.2,0.2"};
     struct Case {
         const char* terminated; /* what fmi2Terminated says: 0 false, 1 true, 2 the call fails */
         const char* last_time;  /* 0 mid-step, 1 none, 2 before the step, 3 its end, 4 its start */
@@ -34,9 +34,9 @@ TEST(ImporterTool, ADiscardedStepEndsTheRunWithSuccessOnlyWhereTheModelAsksToSto
         {"2", "0", 1, nullptr,
          "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard) without asking "
          "to stop, its last successful time t = 0.25: the rows end at t = 0.2\n"},
-        {"1", "0", 0, "0.25,0.20000000000000001",
+        {"1", "0", 0, "0.25,0.2",
          "qel_import: the model stopped the simulation at t = 0.25\n"},
-        {"1", "3", 0, "0.30000000000000004,0.20000000000000001",
+        {"1", "3", 0, "0.30000000000000004,0.2",
          "qel_import: the model stopped the simulation at t = 0.30000000000000004\n"},
         {"1", "4", 0, nullptr, "qel_import: the model stopped the simulation at t = 0.2\n"},
         {"1", "1", 0, nullptr,

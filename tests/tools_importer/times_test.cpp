@@ -18,14 +18,15 @@ namespace {
 
 /* Communication points are written as the decimals they stand for (the
  * third step of 0.1 ends at 0.30000000000000004), the stop time and a time
- * the model stopped at as their shortest exact text; values keep every
- * digit. */
-TEST(ImporterTool, WritesTimesAsTheirDecimalsAndValuesInFull) {
+ * the model stopped at as their shortest exact text; a value as the
+ * shortest text that reads back as it (0.9048347365159753, which
+ * 0.90483473651597535 is too). */
+TEST(ImporterTool, WritesTimesAsTheirDecimalsAndValuesAsTheirShortestText) {
     Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.35", "--step", "0.1", "--output", "x"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(times_of(r), (std::vector<std::string>{"0.00", "0.10", "0.20", "0.30", "0.35"}));
     ASSERT_GE(r.rows.size(), 3u);
-    EXPECT_EQ(r.rows[2], "0.10,0.90483473651597535");
+    EXPECT_EQ(r.rows[2], "0.10,0.9048347365159753");
 
     Outcome stopped = run({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "x",
                            "--set", "t_terminate=0.55"});

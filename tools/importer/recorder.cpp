@@ -1,11 +1,14 @@
 #include "recorder.h"
 
 #include <errno.h>
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <charconv>
 
 #include "write_all.h"
 
@@ -21,6 +24,20 @@ const char* kind_of(int fd, const struct stat& st) {
     return "a device";
 }
 
+/* A value in the shortest text that reads back as the same double
+ * (0.98798275, not 0.98798275000000124), as a reader of the CSV file
+ * parses it; a NaN is written without its sign bit, which no reader keeps,
+ * and the infinities as inf and -inf. */
+void append_value(std::string& row, double value) {
+    if (isnan(value)) {
+        row += "nan";
+        return;
+    }
+    char cell[32];
+    const std::to_chars_result written = std::to_chars(cell, cell + sizeof cell, value);
+    row.append(cell, written.ptr);
+}
+
 /* One row: the time, then the chosen variables, read from the unit first
  * so that a failed read writes nothing. */
 bool format_row(const Functions& f, fmi2Component c, const std::string& time,
@@ -32,9 +49,8 @@ bool format_row(const Functions& f, fmi2Component c, const std::string& time,
     }
     row = time;
     for (double value : values) {
-        char cell[40];
-        snprintf(cell, sizeof cell, ",%.17g", value);
-        row += cell;
+        row += ',';
+        append_value(row, value);
     }
     row += '\n';
     return true;

@@ -18,8 +18,8 @@ typedef __int128 DecimalUnits;
  * stop time) is meant as a decimal number: it is written with the decimals
  * of the start, the step and the stop time (0.05, not 0.050000000000000003,
  * nor 0.30000000000000004 for the third step of 0.1). Any other time is
- * written in the shortest text that reads back as it. Values keep all 17
- * digits. */
+ * written in the shortest text that reads back as it, as the values
+ * are. */
 struct TimeFormat {
     int grid_decimals; /* -1 when one of the three is not such a decimal */
     /* The start, the step and the stop time in units of the grid's last

@@ -1,8 +1,85 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs all tests. Extra
-# arguments go to ctest after its usual options, for example -R ArchiveRun
-# to run only the tests whose names match.
+# Sets up the machine, builds everything and runs all tests. Arguments go
+# to ctest after its usual options, for example -R ArchiveRun to run only
+# the tests whose names match. Only the ctest options that choose, repeat
+# and show tests are taken, each checked before anything is set up or
+# built: ctest itself passes over an option it does not know and runs
+# every test, which takes a quarter of an hour. --help (or -h) prints the
+# usage and exits.
 set -euo pipefail
+
+usage() {
+  cat <<'EOF'
+usage: scripts/test.sh [CTEST-OPTION...]
+
+Sets up the machine (scripts/setup.sh), configures and builds everything in
+BUILD_DIR (default: build) with JOBS parallel jobs (default: the number of
+cores), and runs the tests with ctest --output-on-failure -j JOBS, followed
+by the options given. These ctest options are taken:
+
+  choosing tests   -R REGEX, -E REGEX, -L REGEX, -LE REGEX, -I SPEC, -U,
+                   --rerun-failed, -N (list them, run none), and their long
+                   forms (--tests-regex, --exclude-regex, --label-regex,
+                   --label-exclude, --tests-information, --union,
+                   --show-only[=FORMAT])
+  running them     -j JOBS (also -jJOBS), --parallel JOBS, --timeout SECONDS,
+                   --repeat MODE:N, --repeat-until-fail N, --stop-on-failure,
+                   --schedule-random, --stop-time TIME
+  showing them     -V, -VV, -Q, --verbose, --extra-verbose, --quiet,
+                   --output-on-failure (given already),
+                   --progress, --output-junit FILE, -O FILE, --output-log FILE,
+                   --test-output-size-passed BYTES,
+                   --test-output-size-failed BYTES, --max-width WIDTH,
+                   --no-label-summary, --print-labels
+
+Any other argument is refused (exit status 2) before anything is set up or
+built. A value may also follow its long option after '=' (--tests-regex=X).
+EOF
+}
+
+# The ctest options above: those that take a value, and those that take none.
+with_value=" -R -E -L -LE -I -j -O --tests-regex --exclude-regex --label-regex --label-exclude
+  --tests-information --parallel --timeout --repeat --repeat-until-fail --stop-time --output-junit
+  --output-log --test-output-size-passed --test-output-size-failed --max-width "
+without_value=" -U -N -V -VV -Q --union --rerun-failed --show-only --stop-on-failure --schedule-random
+  --verbose --extra-verbose --quiet --progress --no-label-summary --print-labels --output-on-failure "
+is_in() { [[ $2 =~ [[:space:]]$1[[:space:]] ]]; }
+
+refuse() {
+  echo "test: $1" >&2
+  echo "usage: scripts/test.sh [CTEST-OPTION...] (scripts/test.sh --help lists them)" >&2
+  exit 2
+}
+
+args=("$@")
+for ((i = 0; i < ${#args[@]}; i++)); do
+  arg=${args[i]}
+  case $arg in
+    --help | -h)
+      usage
+      exit 0
+      ;;
+    -j[0-9]*)
+      [[ $arg =~ ^-j[0-9]+$ ]] || refuse "-j takes a whole number of jobs, got $arg"
+      ;;
+    --show-only=*) ;;
+    --*=*)
+      is_in "${arg%%=*}" "$with_value" || refuse "ctest option ${arg%%=*} is not taken here, or takes no value"
+      ;;
+    *)
+      if is_in "$arg" "$with_value"; then
+        ((i + 1 < ${#args[@]})) || refuse "option $arg needs a value"
+        ((i += 1))
+      elif ! is_in "$arg" "$without_value"; then
+        if [[ $arg == -* ]]; then
+          refuse "unknown option $arg"
+        fi
+        refuse "an argument that is no option: $arg"
+      fi
+      ;;
+  esac
+done
+
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${BUILD_DIR:-build}

@@ -25,6 +25,8 @@ const UriCase kCases[] = {
     {"file://localhost/x/a%20b", nullptr, "/x/a b", nullptr},
     {"file://LOCALHOST/x/y", nullptr, "/x/y", nullptr},
     {"file://localhost:21/x", nullptr, "localhost:21/x", nullptr},
+    {"file://user@localhost/p", nullptr, "user@localhost/p", nullptr},
+    {"file://localhost@host/p", nullptr, "localhost@host/p", nullptr},
     {"file://srv:8080/x", nullptr, "srv:8080/x", nullptr},
     {"file://user:pw@host:21/p%41th", nullptr, "user:pw@host:21/pAth", nullptr},
     {"file://host", nullptr, "host", "File URI is empty"},

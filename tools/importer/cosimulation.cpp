@@ -143,6 +143,20 @@ int after_discard(const Functions& f, fmi2Component c, const Step& step, Recorde
     return recorder.stop_row(reached, error) ? 0 : fail(error);
 }
 
+/* The unit's instance name, which heads the lines of its log: its model
+ * identifier, or for a unit library without a description its file's name
+ * without .so, so that none of its lines reads as the importer's own. */
+std::string instance_name(const Options& o, const ModelDescription& md) {
+    if (!md.model_identifier.empty()) {
+        return md.model_identifier;
+    }
+    std::string name = o.unit.substr(o.unit.rfind('/') + 1);
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) {
+        name.resize(name.size() - 3);
+    }
+    return name;
+}
+
 }  // namespace
 
 int simulate(const Options& o, const Functions& f, const ModelDescription& md,
@@ -156,9 +170,10 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         return fail(error);
     }
 
+    print_every_message(o.log_all);
     fmi2CallbackFunctions callbacks = {logger, calloc, free, nullptr, nullptr};
     const std::string token = o.token.empty() ? md.guid : o.token;
-    fmi2Component c = f.Instantiate("qel_import", fmi2CoSimulation, token.c_str(),
+    fmi2Component c = f.Instantiate(instance_name(o, md).c_str(), fmi2CoSimulation, token.c_str(),
                                     resources_uri.c_str(), &callbacks, fmi2False, fmi2True);
     int result = 0;
     double t = o.start_time;

@@ -96,7 +96,10 @@ const char kUsage[] =
     "  --resources DIR      resources folder of a unit library\n"
     "  --progress           show the simulated time while running; on by default when\n"
     "                       standard error is a terminal, where it is redrawn in place\n"
-    "                       (elsewhere one line for every tenth of the run)\n";
+    "                       (elsewhere one line for every tenth of the run)\n"
+    "  --log-all            every message of the unit's log; without it, those of\n"
+    "                       status OK are left out (warnings, errors and the rest\n"
+    "                       are printed)\n";
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -109,6 +112,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         }
         if (arg == "--progress") {
             o.progress = true;
+            continue;
+        }
+        if (arg == "--log-all") {
+            o.log_all = true;
             continue;
         }
         if (arg.rfind("--", 0) != 0) {

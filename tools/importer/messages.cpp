@@ -15,6 +15,8 @@ namespace {
  * first clears it, and the next progress report draws it again. */
 bool progress_line_shown = false;
 
+bool every_message = false;
+
 }  // namespace
 
 void clear_progress_line() {
@@ -24,8 +26,13 @@ void clear_progress_line() {
     }
 }
 
+void print_every_message(bool all) { every_message = all; }
+
 void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fmi2String category,
             fmi2String message, ...) {
+    if (status == fmi2OK && !every_message) {
+        return;
+    }
     clear_progress_line();
     fprintf(stderr, "[%s][%s] %s: ", status_name(status), category != nullptr ? category : "",
             instance != nullptr ? instance : "");

@@ -18,6 +18,11 @@ namespace qel_import {
  * it again. */
 void clear_progress_line();
 
+/* Whether the unit's messages of status OK are printed too (--log-all);
+ * those of every other status always are. A unit may log a line for each
+ * call it takes, and its warnings and errors would drown among them. */
+void print_every_message(bool all);
+
 /* The unit's log, each message headed by its status, category and
  * instance. */
 void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fmi2String category,

@@ -212,10 +212,11 @@ std::string stand_in_description(const std::string& identifier, const char* vari
         "  <DefaultExperiment startTime=\"0\" stopTime=\"1\" stepSize=\"0.1\"/>\n"
         "  <ModelVariables>\n"
         "    <ScalarVariable name=\"y\" valueReference=\"0\" causality=\"output\"><Real/></ScalarVariable>\n";
-    const char* const kParameters[] = {nullptr,     "discard_at", "terminated", "last_time",
-                                       "hold_in",   nullptr,      "fail_at",    "one_step",
-                                       "log_calls", "terminate",  "fatal_at",   "pending_at"};
-    for (int vr = 1; vr <= 11; ++vr) {
+    const char* const kParameters[] = {nullptr,      "discard_at", "terminated", "last_time",
+                                       "hold_in",    nullptr,      "fail_at",    "one_step",
+                                       "log_calls",  "terminate",  "fatal_at",   "pending_at",
+                                       "fatal_read"};
+    for (int vr = 1; vr <= 12; ++vr) {
         if (kParameters[vr] == nullptr) continue;
         text += "    <ScalarVariable name=\"" + std::string(kParameters[vr]) + "\" valueReference=\"" +
                 std::to_string(vr) +

@@ -32,6 +32,7 @@
  *                 2 fmi2Discard, 3 fmi2Error, 4 fmi2Fatal)
  *  10 fatal_at    the step that ends with fmi2Fatal; 0, never
  *  11 pending_at  the step that answers fmi2Pending; 0, never
+ *  12 fatal_read  1: fmi2GetReal answers fmi2Fatal once a step is done
  *
  * Once the unit has answered fmi2Fatal or fmi2Pending, from any call, it
  * appends the name of every later call to the file the environment
@@ -54,7 +55,7 @@ namespace {
 
 /* The value references of the Integer parameters run from 1 to this one,
  * 5 (the Real p) aside. */
-constexpr unsigned kLastParameter = 11;
+constexpr unsigned kLastParameter = 12;
 
 struct Unit {
     double t = 0;
@@ -198,12 +199,14 @@ EXPORT fmi2Status fmi2CancelStep(fmi2Component c) {
 
 EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                               fmi2Real value[]) {
-    called(unit_of(c), "fmi2GetReal");
+    Unit* u = unit_of(c);
+    called(u, "fmi2GetReal");
+    if (u->parameters[12] == 1 && u->steps > 0) return answer(u, fmi2Fatal);
     for (size_t i = 0; i < n; ++i) {
         if (vr[i] == 0) {
-            value[i] = unit_of(c)->t;
+            value[i] = u->t;
         } else if (vr[i] == 5) {
-            value[i] = unit_of(c)->p;
+            value[i] = u->p;
         } else {
             return fmi2Error;
         }

@@ -5,6 +5,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "unit_functions.h"
 
 namespace qel_import {
@@ -55,14 +57,14 @@ Progress::Progress(bool wanted, double start, double stop, const TimeFormat& for
     clock_gettime(CLOCK_MONOTONIC, &began_);
 }
 
-void Progress::report(double t, const std::string& text) {
+void Progress::report(double t, const std::string& text, bool last) {
     if (!on_) {
         return;
     }
     const double elapsed = seconds_since(began_);
-    const double fraction = stop_ > start_ ? (t - start_) / (stop_ - start_) : 1.0;
+    const double fraction = stop_ > start_ && !last ? (t - start_) / (stop_ - start_) : 1.0;
     if (terminal_) {
-        if (elapsed - drawn_at_ < 0.2 && t < stop_) {
+        if (elapsed - drawn_at_ < 0.2 && !last) {
             return;
         }
         drawn_at_ = elapsed;
@@ -73,10 +75,12 @@ void Progress::report(double t, const std::string& text) {
         }
         tenths_shown_ = tenth;
     }
-    fprintf(stderr, "%sqel_import: t = %s s of %s s (%d %%), %.0f s elapsed%s",
-            terminal_ ? "\r\033[K" : "", text.c_str(),
-            format_.grid_point(stop_).c_str(),
-            (int)floor(fraction * 100.0 + 1e-9), elapsed, terminal_ ? "" : "\n");
+    char figures[64];
+    snprintf(figures, sizeof figures, " s (%d %%), %.0f s elapsed",
+             (int)floor(fraction * 100.0 + 1e-9), elapsed);
+    const std::string line =
+        "qel_import: t = " + text + " s of " + format_.grid_point(stop_) + figures;
+    fprintf(stderr, "%s%s%s", terminal_ ? "\r\033[K" : "", line.c_str(), terminal_ ? "" : "\n");
     progress_line_shown = terminal_;
 }
 

@@ -39,8 +39,10 @@ class Progress {
 public:
     Progress(bool wanted, double start, double stop, const TimeFormat& format);
 
-    /* The point t, which its row writes as `text`. */
-    void report(double t, const std::string& text);
+    /* The point t, which its row writes as `text`; `last` tells whether it
+     * ends the run (for a unit that takes one step size throughout, the
+     * sum of the steps, which may lie a rounding before the stop time). */
+    void report(double t, const std::string& text, bool last);
 
     /* Leaves the last line standing on a terminal. */
     void finish();

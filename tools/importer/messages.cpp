@@ -14,8 +14,10 @@ namespace qel_import {
 namespace {
 
 /* Whether a progress line stands unfinished on the terminal; a message
- * first clears it, and the next progress report draws it again. */
+ * first clears it, and the next progress report draws it again. The text
+ * of the last one drawn, to draw it again after a row. */
 bool progress_line_shown = false;
+std::string progress_text;
 
 bool every_message = false;
 
@@ -26,6 +28,17 @@ void clear_progress_line() {
         fputs("\r\033[K", stderr);
         progress_line_shown = false;
     }
+}
+
+bool lift_progress_line() {
+    const bool shown = progress_line_shown;
+    clear_progress_line();
+    return shown;
+}
+
+void redraw_progress_line() {
+    fputs(progress_text.c_str(), stderr);
+    progress_line_shown = true;
 }
 
 void print_every_message(bool all) { every_message = all; }
@@ -82,6 +95,7 @@ void Progress::report(double t, const std::string& text, bool last) {
         "qel_import: t = " + text + " s of " + format_.grid_point(stop_) + figures;
     fprintf(stderr, "%s%s%s", terminal_ ? "\r\033[K" : "", line.c_str(), terminal_ ? "" : "\n");
     progress_line_shown = terminal_;
+    progress_text = terminal_ ? line : std::string();
 }
 
 void Progress::finish() {
@@ -89,6 +103,7 @@ void Progress::finish() {
         fputc('\n', stderr);
         progress_line_shown = false;
     }
+    progress_text.clear();
 }
 
 double Progress::seconds_since(const timespec& then) {

@@ -1,6 +1,7 @@
 /* What the importer writes to standard error: its own messages, the
  * unit's log (through the FMI logger) and the progress of the run, which
- * share the terminal's last line. */
+ * share the terminal's last line, also with the rows where they go to the
+ * same terminal. */
 #ifndef QEL_IMPORT_MESSAGES_H
 #define QEL_IMPORT_MESSAGES_H
 
@@ -17,6 +18,12 @@ namespace qel_import {
  * a message starts on a line of its own; the next progress report draws
  * it again. */
 void clear_progress_line();
+
+/* Where the rows go to the terminal that shows the progress line: before
+ * a row the line is taken away (answering whether it stood there), and
+ * drawn again after it, so that no row shares a line with it. */
+bool lift_progress_line();
+void redraw_progress_line();
 
 /* Whether the unit's messages of status OK are printed too (--log-all);
  * those of every other status always are. A unit may log a line for each

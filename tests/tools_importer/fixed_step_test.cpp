@@ -143,8 +143,8 @@ TEST(ImporterTool, AStopTimeIsAWholeNumberOfStepsForAUnitThatTakesOneStepSize) {
 }
 
 /* The refusal names each time where it came from, and what to change;
- * a stop time at the start needs no step, and one off by a millionth of a
- * step is off. */
+ * a stop time at the start needs no step, one off by a millionth of a step
+ * is off, and huge times are held to the same rule. */
 TEST(ImporterTool, RefusesAStopTimeOffTheStepsOfAUnitThatTakesOneStepSize) {
     const struct {
         std::vector<std::string> times;
@@ -163,7 +163,15 @@ TEST(ImporterTool, RefusesAStopTimeOffTheStepsOfAUnitThatTakesOneStepSize) {
          "canHandleVariableCommunicationStepSize true): with the step 0.1 from the start time 0 "
          "(from the model description's default experiment) the points next to it are 0.9 and "
          "1.0; give --stop-time 0.9 or 1.0, or another step\n"},
+        {{"--step", "1e300"}, 2,
+         "qel_import: the stop time 1 (from the model description's default experiment) is no "
+         "communication point of this unit, which takes the same step size in every step (its "
+         "description does not declare canHandleVariableCommunicationStepSize true): with the "
+         "step 1e+300 from the start time 0 (from the model description's default experiment) "
+         "the points next to it are 0 and 1e+300; give --stop-time 0 or 1e+300, or another "
+         "step\n"},
         {{"--start-time", "0.5", "--stop-time", "0.5", "--step", "0.3"}, 0, "0.5"},
+        {{"--stop-time", "1e300", "--step", "1e299"}, 0, "1e+300"},
         {{}, 0, "1.0"},
     };
     Folder dir;

@@ -121,7 +121,8 @@ TEST(ImporterTool, AStopTimeIsAWholeNumberOfStepsForAUnitThatTakesOneStepSize) {
         const std::string stop = decimal_text(s + c.k * h, decimals);
         const Outcome r = run_one_step_size(dir, c.start, c.step, stop);
         const std::vector<std::string> times = times_of(r);
-        const bool ran = r.exit_code == 0 && times.size() == (size_t)c.k + 1 && times.back() == stop;
+        const bool ran =
+            r.exit_code == 0 && times.size() == (size_t)c.k + 1 && times.back() == stop;
         EXPECT_TRUE(ran) << "from " << c.start << " to " << stop << " in steps of " << c.step
                          << ": exit " << r.exit_code << ", " << times.size() << " times, the last "
                          << (times.empty() ? "none" : times.back()) << "\n" << r.err;
@@ -131,7 +132,8 @@ TEST(ImporterTool, AStopTimeIsAWholeNumberOfStepsForAUnitThatTakesOneStepSize) {
         const int before = off > 0 ? c.k : c.k - 1;
         const std::string said = "the points next to it are " +
                                  decimal_text(s + before * h, decimals) + " and " +
-                                 decimal_text(s + (before + 1) * h, decimals) + "; give --stop-time";
+                                 decimal_text(s + (before + 1) * h, decimals) +
+                                 "; give --stop-time";
         const Outcome off_grid = run_one_step_size(dir, c.start, c.step, near);
         const bool refused = off_grid.exit_code == 2 &&
                              off_grid.err.find(said) != std::string::npos && !off_grid.csv_created;
@@ -204,7 +206,8 @@ TEST(ImporterTool, ReadsWhetherTheUnitCanHandleAVariableStep) {
         std::vector<std::string> args = stand_in_library(dir.path(), c.attribute);
         args.insert(args.end(), {"--step", "0.3", "--stop-time", "0.95"});
         const Outcome r = run(args);
-        EXPECT_EQ(r.exit_code, c.exit_code) << (c.attribute ? c.attribute : "none") << "\n" << r.err;
+        EXPECT_EQ(r.exit_code, c.exit_code)
+            << (c.attribute != nullptr ? c.attribute : "none") << "\n" << r.err;
         if (c.exit_code == 0) {
             EXPECT_EQ(times_of(r), (std::vector<std::string>{"0.00", "0.30", "0.60", "0.90",
                                                              "0.95"}));

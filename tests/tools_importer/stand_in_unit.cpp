@@ -75,7 +75,9 @@ struct Unit {
 
 Unit* unit_of(fmi2Component c) { return static_cast<Unit*>(c); }
 
-bool is_integer_parameter(fmi2ValueReference vr) { return vr >= 1 && vr <= kLastParameter && vr != 5; }
+bool is_integer_parameter(fmi2ValueReference vr) {
+    return vr >= 1 && vr <= kLastParameter && vr != 5;
+}
 
 /* What every function does first: its name noted after a fatal or pending
  * status, and logged when every call is. */

@@ -118,7 +118,8 @@ const char kProgress[] = "qel_import: t = ";
 
 TEST(ImporterTool, OnATerminalNoRowSharesALineWithTheProgress) {
     const std::regex row("-?[0-9.]+,[-0-9.e+]+");
-    const std::regex progress("qel_import: t = [0-9.]+ s of 1\\.0 s \\([0-9]+ %\\), [0-9]+ s elapsed");
+    const std::regex progress(
+        "qel_import: t = [0-9.]+ s of 1\\.0 s \\([0-9]+ %\\), [0-9]+ s elapsed");
     const std::vector<std::string> kTimes = {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5",
                                              "0.6", "0.7", "0.8", "0.9", "1.0"};
     /* Standard output, and the same terminal through a descriptor of its

@@ -140,8 +140,9 @@ std::vector<double> points_of(const Outcome& r) {
     std::vector<double> points;
     for (size_t i = 1; i < r.rows.size(); ++i) {
         const size_t comma = r.rows[i].find(',');
-        points.push_back(comma == std::string::npos ? NAN
-                                                    : strtod(r.rows[i].c_str() + comma + 1, nullptr));
+        points.push_back(comma == std::string::npos
+                             ? NAN
+                             : strtod(r.rows[i].c_str() + comma + 1, nullptr));
     }
     return points;
 }

@@ -71,7 +71,9 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Runs the importer with the given arguments, writing NAME.csv and NAME.log
 # into the scratch folder; the importer's progress lines also go to the
-# terminal as they come. Returns the importer's exit status.
+# terminal as they come. Returns the importer's exit status. Each run below
+# passes --log-all, so that its log holds the unit's information too, not
+# only its warnings and errors.
 run_importer() {
   local name=$1
   shift
@@ -112,7 +114,7 @@ keep_results() {
 }
 
 # The decay test model: its state x and its output y = 2 x.
-if ! run_importer decay "$build/fmu/unit_decay.fmu" --stop-time 1 --step 0.01 \
+if ! run_importer decay "$build/fmu/unit_decay.fmu" --stop-time 1 --step 0.01 --log-all \
      --output x --output y; then
   report_failure decay "the decay test model did not run"
   exit 1
@@ -133,7 +135,7 @@ driver_loop=(--connect 'steeringWheelAngle=driverCommands.steering')
 for k in 1 2 3 4; do
   driver_loop+=(--connect "motorTorque[$k]=75*driverCommands.accelerator-0.75*driverCommands.brake*sign(vehicle.chassis.wheel_$k.hubSpinRate,1)")
 done
-vehicle_run=("$build/fmu/Zolmar5.fmu" --stop-time "$stop_time" --step "$step"
+vehicle_run=("$build/fmu/Zolmar5.fmu" --stop-time "$stop_time" --step "$step" --log-all
              "${driver_loop[@]}" "${outputs[@]}" --progress)
 # The whole command, quoted for the shell, so that it can be run by hand:
 # words with characters the shell would read go in single quotes.

@@ -314,7 +314,7 @@ TEST(ImporterTool, AHeaderThatCannotBeWrittenLeavesNoFileTheRunMade) {
 TEST(ImporterTool, AClosedStandardDescriptorNeverBecomesTheCsv) {
     Folder dir;
     const std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.2", "--set",
-                                           "_log_level=4", "--csv", dir / "out.csv"};
+                                           "_log_level=4", "--log-all", "--csv", dir / "out.csv"};
     bool killed = false;
     ASSERT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 0) << contents(dir / "err.txt");
     const std::string expected = contents(dir / "out.csv");

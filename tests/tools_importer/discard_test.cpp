@@ -18,8 +18,11 @@ TEST(ImporterTool, ADiscardedStepEndsTheRunWithSuccessOnlyWhereTheModelAsksToSto
     const std::vector<std::string> kBefore = {"time,y", "0.0,0", "0.1,0.1",
                                               "0.2,0.2"};
     struct Case {
-        const char* terminated; /* what fmi2Terminated says: 0 false, 1 true, 2 the call fails */
-        const char* last_time;  /* 0 mid-step, 1 none, 2 before the step, 3 its end, 4 its start */
+        /* What fmi2Terminated says: 0 false, 1 true, 2 the call fails, 3 true with
+         * fmi2Discard, 4 the call fails with fmi2Error. */
+        const char* terminated;
+        /* 0 mid-step, 1 none, 2 before the step, 3 its end, 4 its start, 5 an error. */
+        const char* last_time;
         int exit_code;
         const char* stop_row; /* the row the stop adds, or null */
         const char* said;
@@ -45,6 +48,18 @@ TEST(ImporterTool, ADiscardedStepEndsTheRunWithSuccessOnlyWhereTheModelAsksToSto
         {"1", "2", 1, nullptr,
          "qel_import: the model asked to stop in the step from t = 0.2 to 0.3, but gives its last "
          "successful time as t = 0.09999999999999998, outside that step: the rows end at t = 0.2\n"},
+        /* fmi2Terminated as the call's status says: true written with
+         * fmi2Discard is not known. */
+        {"3", "0", 1, nullptr,
+         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard) without asking "
+         "to stop, its last successful time t = 0.25: the rows end at t = 0.2\n"},
+        /* Only fmi2Discard means "not known": an error fails the run. */
+        {"4", "0", 1, nullptr,
+         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard), and "
+         "fmi2GetBooleanStatus(fmi2Terminated) failed (Error): the rows end at t = 0.2\n"},
+        {"1", "5", 1, nullptr,
+         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard), and "
+         "fmi2GetRealStatus(fmi2LastSuccessfulTime) failed (Error): the rows end at t = 0.2\n"},
     };
     Folder dir;
     for (const Case& c : kCases) {

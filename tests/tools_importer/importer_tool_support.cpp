@@ -200,17 +200,23 @@ std::string zip_archive(const std::vector<ZipEntry>& entries) {
     return local + central + end;
 }
 
-std::string stand_in_description(const std::string& identifier) {
+std::string stand_in_description(const std::string& identifier, const char* variable_step) {
+    const std::string can_vary =
+        variable_step == nullptr
+            ? std::string()
+            : std::string(" canHandleVariableCommunicationStepSize=\"") + variable_step + "\"";
     std::string text =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<fmiModelDescription fmiVersion=\"2.0\" modelName=\"stand_in\" guid=\"stand-in\">\n"
-        "  <CoSimulation modelIdentifier=\"" + identifier + "\"/>\n"
+        "  <CoSimulation modelIdentifier=\"" + identifier + "\"" + can_vary + "/>\n"
         "  <DefaultExperiment startTime=\"0\" stopTime=\"1\" stepSize=\"0.1\"/>\n"
         "  <ModelVariables>\n"
         "    <ScalarVariable name=\"y\" valueReference=\"0\" causality=\"output\"><Real/></ScalarVariable>\n";
-    const char* const kParameters[] = {nullptr, "discard_at", "terminated", "last_time", "hold_in",
-                                       nullptr, "fail_at"};
-    for (int vr = 1; vr <= 6; ++vr) {
+    const char* const kParameters[] = {nullptr,      "discard_at", "terminated", "last_time",
+                                       "hold_in",    nullptr,      "fail_at",    "one_step",
+                                       "log_calls",  "terminate",  "fatal_at",   "pending_at",
+                                       "fatal_read"};
+    for (int vr = 1; vr <= 12; ++vr) {
         if (kParameters[vr] == nullptr) continue;
         text += "    <ScalarVariable name=\"" + std::string(kParameters[vr]) + "\" valueReference=\"" +
                 std::to_string(vr) +
@@ -235,9 +241,9 @@ std::string stand_in_fmu(const std::string& dir) {
     return path;
 }
 
-std::vector<std::string> stand_in_library(const std::string& dir) {
+std::vector<std::string> stand_in_library(const std::string& dir, const char* variable_step) {
     const std::string description = dir + "/stand_in.xml";
-    std::ofstream(description) << stand_in_description();
+    std::ofstream(description) << stand_in_description("stand_in", variable_step);
     return {QEL_STAND_IN_UNIT, "--description", description};
 }
 

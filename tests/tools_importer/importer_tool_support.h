@@ -126,16 +126,21 @@ struct ZipEntry {
 std::string zip_archive(const std::vector<ZipEntry>& entries);
 
 /* The model description of the stand-in unit (stand_in_unit.cpp), which
- * names the library `identifier`. */
-std::string stand_in_description(const std::string& identifier = "stand_in");
+ * names the library `identifier`; its CoSimulation element's
+ * canHandleVariableCommunicationStepSize is `variable_step`, or left out
+ * where that is null. */
+std::string stand_in_description(const std::string& identifier = "stand_in",
+                                 const char* variable_step = "true");
 
 /* Makes `dir`/stand_in.fmu, the stand-in unit packed as an FMU archive,
  * and answers its path. */
 std::string stand_in_fmu(const std::string& dir);
 
 /* The arguments that run the stand-in unit's library with its
- * description, written to `dir`/stand_in.xml. */
-std::vector<std::string> stand_in_library(const std::string& dir);
+ * description (canHandleVariableCommunicationStepSize as above), written
+ * to `dir`/stand_in.xml. */
+std::vector<std::string> stand_in_library(const std::string& dir,
+                                          const char* variable_step = "true");
 
 /* A private folder for one test, removed with what it holds. */
 class Folder {

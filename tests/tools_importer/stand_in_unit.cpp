@@ -6,23 +6,46 @@
  *   1 discard_at  the step (1 for the first) that ends with fmi2Discard;
  *                 0, never
  *   2 terminated  what fmi2GetBooleanStatus(fmi2Terminated) then says:
- *                 0 false, 1 true, 2 the call fails (fmi2Discard)
+ *                 0 false, 1 true, 2 the call fails (fmi2Discard), 3 it
+ *                 writes true but answers fmi2Discard, 4 the call fails
+ *                 with fmi2Error
  *   3 last_time   what fmi2GetRealStatus(fmi2LastSuccessfulTime) then
  *                 says: 0 the middle of the step, 1 the call fails
  *                 (fmi2Discard), 2 a time before the step, 3 the step's
- *                 end, 4 the step's start
+ *                 end, 4 the step's start, 5 the call fails with
+ *                 fmi2Error, 6 with fmi2Fatal
  *   4 hold_in     1: fmi2ExitInitializationMode makes the file named by
  *                 the environment variable QEL_STAND_IN_MARK and sleeps a
  *                 minute; 2: the first step crashes (a null pointer
  *                 written through)
  *   6 fail_at     the step that ends with fmi2Error; 0, never
+ *   7 one_step    1: the unit takes one step size throughout, as a unit
+ *                 whose description leaves canHandleVariableCommunication-
+ *                 StepSize out may: a step whose size differs, bit for
+ *                 bit, from the first one's, or that does not start where
+ *                 the step before ended, fails with fmi2Error, logged
+ *   8 log_calls   1: every call from then on logs a line of status OK, as
+ *                 some units log every FMI call; 2: besides,
+ *                 fmi2ExitInitializationMode logs a line of each status,
+ *                 fmi2OK to fmi2Pending
+ *   9 terminate   the status fmi2Terminate answers (0 fmi2OK, 1 fmi2Warning,
+ *                 2 fmi2Discard, 3 fmi2Error, 4 fmi2Fatal)
+ *  10 fatal_at    the step that ends with fmi2Fatal; 0, never
+ *  11 pending_at  the step that answers fmi2Pending; 0, never
+ *  12 fatal_read  1: fmi2GetReal answers fmi2Fatal once a step is done
  *
+ * Once the unit has answered fmi2Fatal or fmi2Pending, from any call, it
+ * appends the name of every later call to the file the environment
+ * variable QEL_STAND_IN_CALLS names, so that a test sees which are made.
  * A real parameter (value reference 5, p) is there to be set. */
 #include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <string>
 
 #include "fmi2_types.h"
 
@@ -30,35 +53,94 @@
 
 namespace {
 
+/* The value references of the Integer parameters run from 1 to this one,
+ * 5 (the Real p) aside. */
+constexpr unsigned kLastParameter = 12;
+
 struct Unit {
     double t = 0;
     double p = 0;
-    int parameters[7] = {0, 0, 0, 0, 0, 0, 0};
+    int parameters[kLastParameter + 1] = {};
     int steps = 0;
     bool discarded = false;
     double step_start = 0, step_end = 0;
+    /* The first step's size, for a unit that takes one step size. */
+    double first_h = 0;
+    /* Whether it answered fmi2Fatal or fmi2Pending: later calls are
+     * noted. */
+    bool watched = false;
+    fmi2CallbackFunctions callbacks = {};
+    std::string name;
 };
 
 Unit* unit_of(fmi2Component c) { return static_cast<Unit*>(c); }
 
-}  // namespace
-
-EXPORT fmi2Component fmi2Instantiate(fmi2String, fmi2Type, fmi2String, fmi2String,
-                                     const fmi2CallbackFunctions*, fmi2Boolean, fmi2Boolean) {
-    return new Unit();
+bool is_integer_parameter(fmi2ValueReference vr) {
+    return vr >= 1 && vr <= kLastParameter && vr != 5;
 }
 
-EXPORT void fmi2FreeInstance(fmi2Component c) { delete unit_of(c); }
+/* What every function does first: its name noted after a fatal or pending
+ * status, and logged when every call is. */
+void called(Unit* u, const char* function) {
+    if (u->watched) {
+        if (const char* path = getenv("QEL_STAND_IN_CALLS")) {
+            const int fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                const std::string line = std::string(function) + "\n";
+                const ssize_t written = write(fd, line.data(), line.size());
+                (void)written;
+                close(fd);
+            }
+        }
+    }
+    if (u->parameters[8] >= 1 && u->callbacks.logger != nullptr) {
+        u->callbacks.logger(u->callbacks.componentEnvironment, u->name.c_str(), fmi2OK, "logAll",
+                            "%s called", function);
+    }
+}
+
+fmi2Status answer(Unit* u, fmi2Status s) {
+    u->watched = u->watched || s == fmi2Fatal || s == fmi2Pending;
+    return s;
+}
+
+bool same_bits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+EXPORT fmi2Component fmi2Instantiate(fmi2String name, fmi2Type, fmi2String, fmi2String,
+                                     const fmi2CallbackFunctions* callbacks, fmi2Boolean,
+                                     fmi2Boolean) {
+    Unit* u = new Unit();
+    if (callbacks != nullptr) u->callbacks = *callbacks;
+    u->name = name != nullptr ? name : "";
+    return u;
+}
+
+EXPORT void fmi2FreeInstance(fmi2Component c) {
+    called(unit_of(c), "fmi2FreeInstance");
+    delete unit_of(c);
+}
 
 EXPORT fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean, fmi2Real, fmi2Real start,
                                       fmi2Boolean, fmi2Real) {
+    called(unit_of(c), "fmi2SetupExperiment");
     unit_of(c)->t = start;
     return fmi2OK;
 }
 
-EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component) { return fmi2OK; }
+EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
+    called(unit_of(c), "fmi2EnterInitializationMode");
+    return fmi2OK;
+}
 
 EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
+    Unit* u = unit_of(c);
+    called(u, "fmi2ExitInitializationMode");
+    for (int s = fmi2OK; u->parameters[8] == 2 && s <= fmi2Pending; ++s) {
+        u->callbacks.logger(u->callbacks.componentEnvironment, u->name.c_str(), (fmi2Status)s,
+                            "logStatuses", "a message of status %d", s);
+    }
     if (unit_of(c)->parameters[4] == 1) {
         if (const char* mark = getenv("QEL_STAND_IN_MARK")) {
             const int fd = open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
@@ -71,17 +153,37 @@ EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
     return fmi2OK;
 }
 
-EXPORT fmi2Status fmi2Terminate(fmi2Component) { return fmi2OK; }
+EXPORT fmi2Status fmi2Terminate(fmi2Component c) {
+    Unit* u = unit_of(c);
+    called(u, "fmi2Terminate");
+    return answer(u, (fmi2Status)u->parameters[9]);
+}
 
 EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolean) {
     Unit* u = unit_of(c);
+    called(u, "fmi2DoStep");
     if (u->discarded) return fmi2Error;
     if (u->parameters[4] == 2) {
         volatile int* nowhere = nullptr;
         *nowhere = 1;
     }
     ++u->steps;
+    if (u->parameters[7] == 1) {
+        if (u->steps == 1) u->first_h = h;
+        if (!same_bits(h, u->first_h) || !same_bits(t, u->t)) {
+            if (u->callbacks.logger != nullptr) {
+                u->callbacks.logger(u->callbacks.componentEnvironment, u->name.c_str(), fmi2Error,
+                                    "logStatusError",
+                                    "fmi2DoStep: the step from %.17g by %.17g is not the step "
+                                    "from %.17g by %.17g that this unit takes",
+                                    t, h, u->t, u->first_h);
+            }
+            return fmi2Error;
+        }
+    }
     if (u->steps == u->parameters[6]) return fmi2Error;
+    if (u->steps == u->parameters[10]) return answer(u, fmi2Fatal);
+    if (u->steps == u->parameters[11]) return answer(u, fmi2Pending);
     if (u->steps == u->parameters[1]) {
         u->discarded = true;
         u->step_start = t;
@@ -92,13 +194,21 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
     return fmi2OK;
 }
 
+EXPORT fmi2Status fmi2CancelStep(fmi2Component c) {
+    called(unit_of(c), "fmi2CancelStep");
+    return fmi2OK;
+}
+
 EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                               fmi2Real value[]) {
+    Unit* u = unit_of(c);
+    called(u, "fmi2GetReal");
+    if (u->parameters[12] == 1 && u->steps > 0) return answer(u, fmi2Fatal);
     for (size_t i = 0; i < n; ++i) {
         if (vr[i] == 0) {
-            value[i] = unit_of(c)->t;
+            value[i] = u->t;
         } else if (vr[i] == 5) {
-            value[i] = unit_of(c)->p;
+            value[i] = u->p;
         } else {
             return fmi2Error;
         }
@@ -108,6 +218,7 @@ EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], si
 
 EXPORT fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                               const fmi2Real value[]) {
+    called(unit_of(c), "fmi2SetReal");
     for (size_t i = 0; i < n; ++i) {
         if (vr[i] != 5) return fmi2Error;
         unit_of(c)->p = value[i];
@@ -117,8 +228,9 @@ EXPORT fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], si
 
 EXPORT fmi2Status fmi2GetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                  fmi2Integer value[]) {
+    called(unit_of(c), "fmi2GetInteger");
     for (size_t i = 0; i < n; ++i) {
-        if (vr[i] < 1 || vr[i] > 6 || vr[i] == 5) return fmi2Error;
+        if (!is_integer_parameter(vr[i])) return fmi2Error;
         value[i] = unit_of(c)->parameters[vr[i]];
     }
     return fmi2OK;
@@ -126,36 +238,46 @@ EXPORT fmi2Status fmi2GetInteger(fmi2Component c, const fmi2ValueReference vr[],
 
 EXPORT fmi2Status fmi2SetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                  const fmi2Integer value[]) {
+    called(unit_of(c), "fmi2SetInteger");
     for (size_t i = 0; i < n; ++i) {
-        if (vr[i] < 1 || vr[i] > 6 || vr[i] == 5) return fmi2Error;
+        if (!is_integer_parameter(vr[i])) return fmi2Error;
         unit_of(c)->parameters[vr[i]] = value[i];
     }
     return fmi2OK;
 }
 
-EXPORT fmi2Status fmi2GetBoolean(fmi2Component, const fmi2ValueReference[], size_t n,
+EXPORT fmi2Status fmi2GetBoolean(fmi2Component c, const fmi2ValueReference[], size_t n,
                                  fmi2Boolean[]) {
+    called(unit_of(c), "fmi2GetBoolean");
     return n == 0 ? fmi2OK : fmi2Error;
 }
 
-EXPORT fmi2Status fmi2SetBoolean(fmi2Component, const fmi2ValueReference[], size_t n,
+EXPORT fmi2Status fmi2SetBoolean(fmi2Component c, const fmi2ValueReference[], size_t n,
                                  const fmi2Boolean[]) {
+    called(unit_of(c), "fmi2SetBoolean");
     return n == 0 ? fmi2OK : fmi2Error;
 }
 
 EXPORT fmi2Status fmi2GetBooleanStatus(fmi2Component c, const fmi2StatusKind kind,
                                        fmi2Boolean* value) {
-    const Unit* u = unit_of(c);
-    if (kind != fmi2Terminated || u->parameters[2] == 2) return fmi2Discard;
-    *value = u->discarded && u->parameters[2] == 1 ? fmi2True : fmi2False;
-    return fmi2OK;
+    Unit* u = unit_of(c);
+    called(u, "fmi2GetBooleanStatus");
+    const int says = u->parameters[2];
+    if (kind != fmi2Terminated || says == 2) return fmi2Discard;
+    if (says == 4) return fmi2Error;
+    *value = u->discarded && (says == 1 || says == 3) ? fmi2True : fmi2False;
+    return says == 3 ? fmi2Discard : fmi2OK;
 }
 
 EXPORT fmi2Status fmi2GetRealStatus(fmi2Component c, const fmi2StatusKind kind, fmi2Real* value) {
-    const Unit* u = unit_of(c);
-    if (kind != fmi2LastSuccessfulTime || !u->discarded || u->parameters[3] == 1) return fmi2Discard;
+    Unit* u = unit_of(c);
+    called(u, "fmi2GetRealStatus");
+    const int says = u->parameters[3];
+    if (kind != fmi2LastSuccessfulTime || !u->discarded || says == 1) return fmi2Discard;
+    if (says == 5) return fmi2Error;
+    if (says == 6) return answer(u, fmi2Fatal);
     const double h = u->step_end - u->step_start;
-    switch (u->parameters[3]) {
+    switch (says) {
     case 2:
         *value = u->step_start - h;
         break;

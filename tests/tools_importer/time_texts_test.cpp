@@ -1,8 +1,10 @@
 /* The time texts a run writes, in its rows and in its progress lines: a
  * table of runs whose texts were worked out apart from the importer, in
- * exact decimal arithmetic, and a grid of runs too varied to work out one by one (starts
- * far from 0 and below it, tiny and huge steps, stop times on the steps
- * and just off them), each held to what every text must meet. */
+ * exact decimal arithmetic, and a grid of runs too varied to work out one
+ * by one (starts far from 0 and below it, tiny and huge steps, stop times
+ * on the steps and just off them), each held to what every text must
+ * meet, the communication points read from what the unit says its time
+ * is. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "communication_points.h"
 #include "importer_tool_support.h"
 
 namespace qel_import_test {
@@ -132,35 +133,47 @@ int decimals_in(const std::string& text) {
     return point == std::string::npos ? 0 : (int)(text.size() - point - 1);
 }
 
+/* The stand-in unit's time, its one output, at each row: the
+ * communication point the importer stepped it to, as the unit computes it
+ * (t + h), written as the shortest text that reads back as it. */
+std::vector<double> points_of(const Outcome& r) {
+    std::vector<double> points;
+    for (size_t i = 1; i < r.rows.size(); ++i) {
+        const size_t comma = r.rows[i].find(',');
+        points.push_back(comma == std::string::npos
+                             ? NAN
+                             : strtod(r.rows[i].c_str() + comma + 1, nullptr));
+    }
+    return points;
+}
+
 /* What is wrong with a run from `start` to `stop` in steps of `step` that
  * wrote `r`, if anything (else ""). Each row's time reads back as its
- * communication point or lies strictly between the points before and after
- * it, the times as read strictly increase, the last one reads as the stop
- * time, and 0 has no sign, in the rows and in the progress lines, whose
- * stop time reads as the run's. A run may end with an error only where a
- * point cannot move the time, which takes a step shorter than the spacing
- * of the times at the run's far end, and only before its stop time: once
- * a row stands at the stop time the run is done. */
+ * communication point (the unit's time there) or lies strictly between the
+ * points before and after it, no point lies past the stop time, the times
+ * as read strictly increase, the last one reads as the stop time, and 0
+ * has no sign, in the rows and in the progress lines, whose stop time
+ * reads as the run's. A run may end with an error only where a point
+ * cannot move the time, which takes a step shorter than the spacing of the
+ * times at the run's far end, and only before its stop time: once a row
+ * stands at the stop time the run is done. */
 std::string fault_in(double start, double step, double stop, const Outcome& r) {
     const std::vector<std::string> times = times_of(r);
-    const qel_import::CommunicationPoints points(start, step, stop);
-    double before = -INFINITY;
+    const std::vector<double> points = points_of(r);
     for (size_t i = 0; i < times.size(); ++i) {
-        bool last = points.count() == 0;
-        const double point = i == 0 ? start : points.point((double)i, last);
+        const double before = i == 0 ? -INFINITY : points[i - 1];
+        const double after = i + 1 < points.size() ? points[i + 1] : INFINITY;
         const double read = strtod(times[i].c_str(), nullptr);
-        if (!(read == point || (read > before && read < points.after((double)i)))) {
+        if (!(read == points[i] || (read > before && read < after))) {
             return "the time " + times[i] +
                    " reads neither as its point nor between its neighbours";
+        }
+        if (!(points[i] <= stop)) {
+            return "the unit was stepped past the stop time, to the point of the row " + times[i];
         }
         if (read == 0 && times[i][0] == '-') {
             return "the time " + times[i] + " has a sign";
         }
-        if (r.exit_code == 0 && last != (i + 1 == times.size())) {
-            return "the time " + times[i] + (last ? " is the last point, yet rows follow"
-                                                  : " is not the last point, yet the run ends");
-        }
-        before = point;
     }
     if (!increase(times)) {
         return increase(times).message();
@@ -190,9 +203,10 @@ std::string fault_in(double start, double step, double stop, const Outcome& r) {
 }
 
 /* Runs too many to work out one by one, each held to what every run must
- * write (fault_in). The far start comes first, where a step of 0.005 is
- * shorter than the spacing of the times and its first point already lands
- * on a stop time of ...524.415. */
+ * write (fault_in), of the stand-in unit (stand_in_unit.cpp), whose rows
+ * hold its time, and which can handle a variable step. The far start comes
+ * first, where a step of 0.005 is shorter than the spacing of the times and
+ * its first point already lands on a stop time of ...524.415. */
 TEST(ImporterTool, EachRowsTimeReadsAsItsPointOrBetweenItsNeighbours) {
     const char* const kStarts[] = {"-39626776805524.42",
                                    "0",
@@ -207,6 +221,8 @@ TEST(ImporterTool, EachRowsTimeReadsAsItsPointOrBetweenItsNeighbours) {
     const char* const kSteps[] = {"0.005", "0.000001", "0.0001", "0.00184", "0.01",
                                   "0.1",   "0.7",      "1000",   "86400",   "123456.789"};
     const int kPoints[] = {1, 2, 3, 7, 17, 40};
+    Folder dir;
+    const std::vector<std::string> unit = stand_in_library(dir.path());
     int failures = 0;
     for (const char* start : kStarts) {
         for (const char* step : kSteps) {
@@ -215,7 +231,10 @@ TEST(ImporterTool, EachRowsTimeReadsAsItsPointOrBetweenItsNeighbours) {
                 /* The stop time at the k-th point, and just past and before it. */
                 for (const int off : {0, 3, -3}) {
                     const std::string stop = decimal_stop(start, step, k, off, decimals);
-                    const Outcome r = run_unit(start, step, stop);
+                    std::vector<std::string> args = unit;
+                    args.insert(args.end(), {"--start-time", start, "--step", step, "--stop-time",
+                                             stop, "--progress"});
+                    const Outcome r = run(args, 60);
                     const std::string fault = fault_in(strtod(start, nullptr),
                                                        strtod(step, nullptr),
                                                        strtod(stop.c_str(), nullptr), r);

@@ -6,8 +6,9 @@
 
 namespace qel_import {
 
-CommunicationPoints::CommunicationPoints(double start, double step, double stop)
-    : start_(start), step_(step), stop_(stop) {
+CommunicationPoints::CommunicationPoints(double start, double step, double stop,
+                                         bool one_step_size)
+    : start_(start), step_(step), stop_(stop), one_step_size_(one_step_size) {
     const double span = stop - start;
     if (!(stop > start)) {
         count_ = 0.0;
@@ -21,23 +22,33 @@ CommunicationPoints::CommunicationPoints(double start, double step, double stop)
         const double rounding = 0.5 * (ulp(start) + ulp(stop) + ulp(span) + DBL_EPSILON * span);
         /* The bound's own three roundings. */
         const double margin = rounding * (1.0 + 4.0 * DBL_EPSILON);
-        count_ = fmax(1.0, beyond <= margin ? whole : whole + 1.0);
+        if (!one_step_size) {
+            count_ = fmax(1.0, beyond <= margin ? whole : whole + 1.0);
+        } else {
+            count_ = whole;
+            on_grid_ = fabs(beyond) <= margin;
+            before_stop_ = beyond > 0 ? whole : whole - 1.0;
+        }
     }
 }
 
-double CommunicationPoints::point(double k, bool& last) const {
-    const double t = start_ + k * step_;
-    last = k >= count_ || !(t < stop_);
-    return last ? stop_ : t;
+double CommunicationPoints::point(double k, double t, bool& last) const {
+    if (one_step_size_) {
+        last = k >= count_;
+        return t + step_;
+    }
+    const double p = start_ + k * step_;
+    last = k >= count_ || !(p < stop_);
+    return last ? stop_ : p;
 }
 
-double CommunicationPoints::after(double k) const {
-    bool last = count_ == 0.0; /* the start, where no point follows it */
-    if (k >= 1) {
-        point(k, last);
+double CommunicationPoints::after(double k, double t) const {
+    bool last = k >= count_; /* the start, where no point follows it, among them */
+    if (k >= 1 && !one_step_size_) {
+        point(k, t, last);
     }
     bool next_is_last = false;
-    return last ? INFINITY : point(k + 1, next_is_last);
+    return last ? INFINITY : point(k + 1, t, next_is_last);
 }
 
 double step_within(double t, double next, double stop) {

@@ -14,6 +14,7 @@
 #include "numbers.h"
 #include "recorder.h"
 #include "time_format.h"
+#include "unit_guard.h"
 
 namespace qel_import {
 
@@ -103,19 +104,34 @@ struct Step {
     std::string from, to;
 };
 
+/* Whether a status call after a discarded step failed, which only
+ * fmi2Discard does not: it means that the unit does not know. */
+bool status_call_failed(fmi2Status s) { return !ok(s) && s != fmi2Discard; }
+
 /* The end of a run whose step the unit discarded (fmi2Discard), which is
  * no step completed: the run ends with success only where the unit says
  * that the model asks to stop (fmi2Terminated), at a time within the step,
  * whose row is then written; otherwise it fails naming the step. The rows
  * written before the step stay. Answers the exit status. */
 int after_discard(const Functions& f, fmi2Component c, const Step& step, Recorder& recorder) {
-    fmi2Boolean terminated = fmi2False;
-    const bool asked_to_stop =
-        ok(f.GetBooleanStatus(c, fmi2Terminated, &terminated)) && terminated == fmi2True;
-    double reached = NAN;
-    const bool known = ok(f.GetRealStatus(c, fmi2LastSuccessfulTime, &reached));
     const std::string the_step = "the step from t = " + step.from + " to " + step.to;
     const std::string rows_end = ": the rows end at t = " + step.from;
+    fmi2Boolean terminated = fmi2False;
+    const fmi2Status asked = f.GetBooleanStatus(c, fmi2Terminated, &terminated);
+    if (status_call_failed(asked)) {
+        return fail(std::string("the unit discarded ") + the_step +
+                    " (fmi2Discard), and fmi2GetBooleanStatus(fmi2Terminated) failed (" +
+                    status_name(asked) + ")" + rows_end);
+    }
+    const bool asked_to_stop = ok(asked) && terminated == fmi2True;
+    double reached = NAN;
+    const fmi2Status when = f.GetRealStatus(c, fmi2LastSuccessfulTime, &reached);
+    if (status_call_failed(when)) {
+        return fail(std::string("the unit discarded ") + the_step +
+                    " (fmi2Discard), and fmi2GetRealStatus(fmi2LastSuccessfulTime) failed (" +
+                    status_name(when) + ")" + rows_end);
+    }
+    const bool known = ok(when);
     const std::string at = known ? recorder.stop_time_text(reached) : std::string();
     if (!asked_to_stop) {
         return fail("the unit discarded " + the_step + " (fmi2Discard) without asking to stop" +
@@ -143,9 +159,23 @@ int after_discard(const Functions& f, fmi2Component c, const Step& step, Recorde
     return recorder.stop_row(reached, error) ? 0 : fail(error);
 }
 
+/* The unit's instance name, which heads the lines of its log: its model
+ * identifier, or for a unit library without a description its file's name
+ * without .so, so that none of its lines reads as the importer's own. */
+std::string instance_name(const Options& o, const ModelDescription& md) {
+    if (!md.model_identifier.empty()) {
+        return md.model_identifier;
+    }
+    std::string name = o.unit.substr(o.unit.rfind('/') + 1);
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) {
+        name.resize(name.size() - 3);
+    }
+    return name;
+}
+
 }  // namespace
 
-int simulate(const Options& o, const Functions& f, const ModelDescription& md,
+int simulate(const Options& o, const Functions& unit, const ModelDescription& md,
              const std::string& resources_uri, CsvFile& csv) {
     std::string error;
     std::vector<Target> outputs;
@@ -156,9 +186,13 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         return fail(error);
     }
 
+    /* Every call from here on goes through `f`, which calls none of the
+     * unit's functions once one has answered fmi2Fatal. */
+    const Functions f = guarded(unit);
+    print_every_message(o.log_all);
     fmi2CallbackFunctions callbacks = {logger, calloc, free, nullptr, nullptr};
     const std::string token = o.token.empty() ? md.guid : o.token;
-    fmi2Component c = f.Instantiate("qel_import", fmi2CoSimulation, token.c_str(),
+    fmi2Component c = f.Instantiate(instance_name(o, md).c_str(), fmi2CoSimulation, token.c_str(),
                                     resources_uri.c_str(), &callbacks, fmi2False, fmi2True);
     int result = 0;
     double t = o.start_time;
@@ -189,19 +223,23 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     if (result == 0 && !apply_coupling(f, c, coupling)) {
         stop("setting the connected inputs failed");
     }
+    /* A unit that cannot handle a variable step gets o.step in every
+     * step, each from the end of the one before: the stop time was checked
+     * to lie a whole number of steps from the start. */
+    const bool one_step_size = !md.can_handle_variable_communication_step_size;
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
-    const CommunicationPoints points(o.start_time, o.step, o.stop_time);
+    const CommunicationPoints points(o.start_time, o.step, o.stop_time, one_step_size);
     Recorder recorder(csv, f, c, outputs, format);
     if (result == 0 && !recorder.start(error)) {
         stop(error);
     }
-    if (result == 0 && !recorder.point_row(0, t, points.after(0), error)) {
+    if (result == 0 && !recorder.point_row(0, t, points.after(0, t), error)) {
         stop(error);
     }
     Progress progress(o.progress, o.start_time, o.stop_time, format);
     bool last = points.count() == 0;
     for (double k = 1; result == 0 && !last; ++k) {
-        const double next = points.point(k, last);
+        const double next = points.point(k, t, last);
         if (!(next > t)) {
             /* Times this far from 0 are spaced wider than the step. */
             stop("the communication point after t = " + recorder.last_time() +
@@ -209,12 +247,25 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
                  ": the step is shorter than the spacing of the times there");
             break;
         }
-        const double h = step_within(t, next, o.stop_time);
+        const double h = one_step_size ? o.step : step_within(t, next, o.stop_time);
         const fmi2Status s = f.DoStep(c, t, h, fmi2True);
         if (s == fmi2Discard) {
             const Step discarded = {t, t + h, recorder.last_time(),
-                                    recorder.time_text(k, next, points.after(k))};
+                                    recorder.time_text(k, next, points.after(k, next))};
             result = after_discard(f, c, discarded, recorder);
+            break;
+        }
+        if (s == fmi2Pending) {
+            /* The unit computes the step asynchronously, and would have its
+             * importer wait for it: the step is called off. */
+            const bool cancelled = f.CancelStep != nullptr;
+            if (cancelled) {
+                f.CancelStep(c);
+            }
+            stop("the unit answered the step from t = " + recorder.last_time() +
+                 " with fmi2Pending, computing it asynchronously, which qel_import does not "
+                 "support" + (cancelled ? ": the step is cancelled (fmi2CancelStep)"
+                                        : ", and the unit exports no fmi2CancelStep"));
             break;
         }
         if (!ok(s)) {
@@ -223,21 +274,29 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         }
         t = next;
         if (!apply_coupling(f, c, coupling)) {
-            stop("setting the connected inputs at t = " + recorder.time_text(k, t, points.after(k)) +
-                 " failed");
+            stop("setting the connected inputs at t = " +
+                 recorder.time_text(k, t, points.after(k, t)) + " failed");
             break;
         }
-        if (!recorder.point_row(k, t, points.after(k), error)) {
+        if (!recorder.point_row(k, t, points.after(k, t), error)) {
             stop(error);
         }
-        progress.report(t, recorder.last_time());
+        progress.report(t, recorder.last_time(), last);
     }
     progress.finish();
     if (c != nullptr) {
         if (result == 0) {
-            f.Terminate(c);
+            const fmi2Status s = f.Terminate(c);
+            if (!ok(s)) {
+                result = fail(std::string("terminating the unit failed (") + status_name(s) +
+                              "): the rows are written");
+            }
         }
         f.FreeInstance(c);
+    }
+    if (fatal_answered()) {
+        fprintf(stderr, "qel_import: the unit answered fmi2Fatal, and none of its functions is "
+                        "called again, fmi2FreeInstance neither\n");
     }
     if (result == 0 && !recorder.finish(error)) {
         result = fail(error);

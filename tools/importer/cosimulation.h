@@ -19,8 +19,11 @@ namespace qel_import {
  * time, its rows written to `csv`. Answers the exit status, 1 with a
  * message on standard error when the run failed. A model that asks to
  * stop the simulation (a step discarded, fmi2Terminated true) ends it with
- * success; a step discarded otherwise fails it. */
-int simulate(const Options& o, const Functions& f, const ModelDescription& md,
+ * success; a step discarded otherwise fails it, and so do a step the unit
+ * would compute asynchronously (fmi2Pending, cancelled) and a failed
+ * fmi2Terminate. Once a call of `unit`'s has answered fmi2Fatal, none is
+ * called again. */
+int simulate(const Options& o, const Functions& unit, const ModelDescription& md,
              const std::string& resources_uri, CsvFile& csv);
 
 }  // namespace qel_import

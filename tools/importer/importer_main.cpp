@@ -44,6 +44,7 @@
 #include "model_description.h"
 #include "numbers.h"
 #include "options.h"
+#include "time_format.h"
 #include "unit_functions.h"
 
 namespace {
@@ -96,7 +97,10 @@ const char kUsage[] =
     "  --resources DIR      resources folder of a unit library\n"
     "  --progress           show the simulated time while running; on by default when\n"
     "                       standard error is a terminal, where it is redrawn in place\n"
-    "                       (elsewhere one line for every tenth of the run)\n";
+    "                       (elsewhere one line for every tenth of the run)\n"
+    "  --log-all            every message of the unit's log; without it, those of\n"
+    "                       status OK are left out (warnings, errors and the rest\n"
+    "                       are printed)\n";
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -109,6 +113,10 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         }
         if (arg == "--progress") {
             o.progress = true;
+            continue;
+        }
+        if (arg == "--log-all") {
+            o.log_all = true;
             continue;
         }
         if (arg.rfind("--", 0) != 0) {
@@ -408,7 +416,8 @@ int main(int argc, char** argv) {
                     shortest(o.start_time) + " does not move the time: the times there are " +
                     "spaced wider than the step, and every communication point would repeat it");
     }
-    const CommunicationPoints points(o.start_time, o.step, o.stop_time);
+    const bool one_step_size = !md.can_handle_variable_communication_step_size;
+    const CommunicationPoints points(o.start_time, o.step, o.stop_time, one_step_size);
     if (points.span_overflows()) {
         return fail("the span from the start time " + shortest(o.start_time) + " to the stop time " +
                     shortest(o.stop_time) + " exceeds the largest double (" + shortest(DBL_MAX) +
@@ -422,6 +431,23 @@ int main(int argc, char** argv) {
                     (isfinite(points.count()) ? std::string(steps) + " communication steps"
                                               : "more communication steps than a double can count") +
                     ", more than can be run (at most 2^53): choose a longer step");
+    }
+    if (!points.on_grid()) {
+        /* The points as the decimals they stand for, start + k step. */
+        const qel_import::TimeFormat grid =
+            qel_import::time_format(o.start_time, o.step, o.start_time);
+        const auto point = [&](double k) {
+            return grid.row_time(k, o.start_time + k * o.step, -INFINITY, INFINITY);
+        };
+        const double before = points.point_before_stop();
+        fprintf(stderr,
+                "qel_import: %s is no communication point of this unit, which takes the same "
+                "step size in every step (its description does not declare "
+                "canHandleVariableCommunicationStepSize true): with %s from %s the points "
+                "next to it are %s and %s; give --stop-time %s or %s, or another step\n",
+                stop.c_str(), step.c_str(), start.c_str(), point(before).c_str(),
+                point(before + 1).c_str(), point(before).c_str(), point(before + 1).c_str());
+        return 2;
     }
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

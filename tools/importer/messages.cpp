@@ -5,6 +5,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "unit_functions.h"
 
 namespace qel_import {
@@ -12,8 +14,12 @@ namespace qel_import {
 namespace {
 
 /* Whether a progress line stands unfinished on the terminal; a message
- * first clears it, and the next progress report draws it again. */
+ * first clears it, and the next progress report draws it again. The text
+ * of the last one drawn, to draw it again after a row. */
 bool progress_line_shown = false;
+std::string progress_text;
+
+bool every_message = false;
 
 }  // namespace
 
@@ -24,8 +30,24 @@ void clear_progress_line() {
     }
 }
 
+bool lift_progress_line() {
+    const bool shown = progress_line_shown;
+    clear_progress_line();
+    return shown;
+}
+
+void redraw_progress_line() {
+    fputs(progress_text.c_str(), stderr);
+    progress_line_shown = true;
+}
+
+void print_every_message(bool all) { every_message = all; }
+
 void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fmi2String category,
             fmi2String message, ...) {
+    if (status == fmi2OK && !every_message) {
+        return;
+    }
     clear_progress_line();
     fprintf(stderr, "[%s][%s] %s: ", status_name(status), category != nullptr ? category : "",
             instance != nullptr ? instance : "");
@@ -48,14 +70,14 @@ Progress::Progress(bool wanted, double start, double stop, const TimeFormat& for
     clock_gettime(CLOCK_MONOTONIC, &began_);
 }
 
-void Progress::report(double t, const std::string& text) {
+void Progress::report(double t, const std::string& text, bool last) {
     if (!on_) {
         return;
     }
     const double elapsed = seconds_since(began_);
-    const double fraction = stop_ > start_ ? (t - start_) / (stop_ - start_) : 1.0;
+    const double fraction = stop_ > start_ && !last ? (t - start_) / (stop_ - start_) : 1.0;
     if (terminal_) {
-        if (elapsed - drawn_at_ < 0.2 && t < stop_) {
+        if (elapsed - drawn_at_ < 0.2 && !last) {
             return;
         }
         drawn_at_ = elapsed;
@@ -66,11 +88,14 @@ void Progress::report(double t, const std::string& text) {
         }
         tenths_shown_ = tenth;
     }
-    fprintf(stderr, "%sqel_import: t = %s s of %s s (%d %%), %.0f s elapsed%s",
-            terminal_ ? "\r\033[K" : "", text.c_str(),
-            format_.grid_point(stop_).c_str(),
-            (int)floor(fraction * 100.0 + 1e-9), elapsed, terminal_ ? "" : "\n");
+    char figures[64];
+    snprintf(figures, sizeof figures, " s (%d %%), %.0f s elapsed",
+             (int)floor(fraction * 100.0 + 1e-9), elapsed);
+    const std::string line =
+        "qel_import: t = " + text + " s of " + format_.grid_point(stop_) + figures;
+    fprintf(stderr, "%s%s%s", terminal_ ? "\r\033[K" : "", line.c_str(), terminal_ ? "" : "\n");
     progress_line_shown = terminal_;
+    progress_text = terminal_ ? line : std::string();
 }
 
 void Progress::finish() {
@@ -78,6 +103,7 @@ void Progress::finish() {
         fputc('\n', stderr);
         progress_line_shown = false;
     }
+    progress_text.clear();
 }
 
 double Progress::seconds_since(const timespec& then) {

@@ -1,6 +1,7 @@
 /* What the importer writes to standard error: its own messages, the
  * unit's log (through the FMI logger) and the progress of the run, which
- * share the terminal's last line. */
+ * share the terminal's last line, also with the rows where they go to the
+ * same terminal. */
 #ifndef QEL_IMPORT_MESSAGES_H
 #define QEL_IMPORT_MESSAGES_H
 
@@ -18,6 +19,17 @@ namespace qel_import {
  * it again. */
 void clear_progress_line();
 
+/* Where the rows go to the terminal that shows the progress line: before
+ * a row the line is taken away (answering whether it stood there), and
+ * drawn again after it, so that no row shares a line with it. */
+bool lift_progress_line();
+void redraw_progress_line();
+
+/* Whether the unit's messages of status OK are printed too (--log-all);
+ * those of every other status always are. A unit may log a line for each
+ * call it takes, and its warnings and errors would drown among them. */
+void print_every_message(bool all);
+
 /* The unit's log, each message headed by its status, category and
  * instance. */
 void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fmi2String category,
@@ -34,8 +46,10 @@ class Progress {
 public:
     Progress(bool wanted, double start, double stop, const TimeFormat& format);
 
-    /* The point t, which its row writes as `text`. */
-    void report(double t, const std::string& text);
+    /* The point t, which its row writes as `text`; `last` tells whether it
+     * ends the run (for a unit that takes one step size throughout, the
+     * sum of the steps, which may lie a rounding before the stop time). */
+    void report(double t, const std::string& text, bool last);
 
     /* Leaves the last line standing on a terminal. */
     void finish();

@@ -140,6 +140,9 @@ private:
         if (at("CoSimulation")) {
             const char* identifier = attribute(attributes, "modelIdentifier");
             out_.model_identifier = identifier != nullptr ? identifier : "";
+            const char* variable = attribute(attributes, "canHandleVariableCommunicationStepSize");
+            const std::string can = variable != nullptr ? trimmed(variable) : "false";
+            out_.can_handle_variable_communication_step_size = can == "true" || can == "1";
         } else if (at("DefaultExperiment")) {
             DefaultExperiment& x = out_.default_experiment;
             number(attributes, "startTime", x.start_time) &&

@@ -33,6 +33,11 @@ struct DefaultExperiment {
 struct ModelDescription {
     std::string guid;
     std::string model_identifier;
+    /* The CoSimulation element's canHandleVariableCommunicationStepSize,
+     * false where it does not say; true where no description is read (a
+     * unit library run with --token alone declares nothing, and is stepped
+     * as any other that can). */
+    bool can_handle_variable_communication_step_size = true;
     DefaultExperiment default_experiment = {NAN, NAN, NAN, NAN};
     std::vector<Variable> variables;
 

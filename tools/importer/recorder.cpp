@@ -10,6 +10,7 @@
 
 #include <charconv>
 
+#include "messages.h"
 #include "write_all.h"
 
 namespace qel_import {
@@ -88,6 +89,11 @@ bool Recorder::start(std::string& error) {
     if ((fd_ = csv_.start(error)) < 0) {
         return false;
     }
+    /* The same terminal as standard error's, whatever the descriptors'
+     * numbers: the same character device. */
+    struct stat rows, messages;
+    shares_terminal_ = isatty(fd_) && isatty(STDERR_FILENO) && fstat(fd_, &rows) == 0 &&
+                       fstat(STDERR_FILENO, &messages) == 0 && rows.st_rdev == messages.st_rdev;
     line_ = "time";
     for (const Target& target : outputs_) {
         line_ += "," + csv_cell(target.label);
@@ -142,7 +148,12 @@ bool Recorder::put(const std::string& text, std::string& error) {
     /* In one call where the system takes it so: a signal that ends the
      * importer then finds every line written whole. */
     size_t done = 0;
-    if (write_all(fd_, text.data(), text.size(), done)) {
+    const bool lifted = shares_terminal_ && lift_progress_line();
+    const bool written = write_all(fd_, text.data(), text.size(), done);
+    if (lifted) {
+        redraw_progress_line();
+    }
+    if (written) {
         return true;
     }
     error = csv_.failure();

@@ -81,6 +81,8 @@ private:
     const TimeFormat format_;
     std::vector<double> values_;
     int fd_ = -1;
+    /* Whether the rows go to the terminal that shows the progress line. */
+    bool shares_terminal_ = false;
     std::string line_;
     /* The last row's time as read from its text, and as computed. */
     double last_row_ = -INFINITY;

@@ -61,6 +61,10 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
             const rlimit size = {(rlim_t)setup.file_size, (rlim_t)setup.file_size};
             setrlimit(RLIMIT_FSIZE, &size);
         }
+        if (setup.open_files > 0) {
+            const rlimit files = {(rlim_t)setup.open_files, (rlim_t)setup.open_files};
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);
@@ -167,29 +171,57 @@ void put32(std::string& out, uint32_t v) {
 
 }  // namespace
 
+std::string deflated(const std::string& data) {
+    z_stream s = {};
+    deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&s, (uLong)data.size()), '\0');
+    s.next_in = (Bytef*)data.data();
+    s.avail_in = (uInt)data.size();
+    s.next_out = (Bytef*)&out[0];
+    s.avail_out = (uInt)out.size();
+    deflate(&s, Z_FINISH);
+    out.resize(s.total_out);
+    deflateEnd(&s);
+    return out;
+}
+
 std::string zip_archive(const std::vector<ZipEntry>& entries) {
+    /* Where each entry's header and data went, and what they declare. */
+    struct Placed {
+        uint32_t offset, crc, packed, size;
+        unsigned flags, method;
+    };
+    std::vector<Placed> placed;
     std::string local, central, end;
     for (const ZipEntry& e : entries) {
-        const uint32_t crc = crc32_of(e.data) ^ (e.wrong_crc ? 1u : 0u);
-        const uint32_t offset = (uint32_t)local.size();
-        put32(local, 0x04034b50);
-        for (unsigned v : {20u, 0u, 0u, 0u, 0u}) put16(local, v);
-        put32(local, crc);
-        put32(local, (uint32_t)e.data.size());
-        put32(local, (uint32_t)e.data.size());
-        put16(local, (unsigned)e.name.size());
-        put16(local, 0);
-        local += e.name + e.data;
+        Placed p;
+        if (e.data_of >= 0) {
+            p = placed.at((size_t)e.data_of);
+        } else {
+            const std::string data = e.deflated ? deflated(e.data) : e.data;
+            p = {(uint32_t)local.size(), crc32_of(e.data) ^ (e.wrong_crc ? 1u : 0u),
+                 (uint32_t)data.size(),
+                 (uint32_t)(e.declared_size >= 0 ? e.declared_size : (long long)e.data.size()),
+                 e.descriptor ? 8u : 0u, e.deflated ? 8u : 0u};
+            put32(local, 0x04034b50);
+            for (unsigned v : {20u, p.flags, p.method, 0u, 0u}) put16(local, v);
+            for (uint32_t v : {p.crc, p.packed, p.size}) put32(local, e.descriptor ? 0 : v);
+            put16(local, (unsigned)e.name.size());
+            put16(local, 0);
+            local += e.name + data;
+            if (e.descriptor) {
+                for (uint32_t v : {0x08074b50u, p.crc, p.packed, p.size}) put32(local, v);
+            }
+        }
+        placed.push_back(p);
         put32(central, 0x02014b50);
         /* Made by version 2.0 on Unix (3), so that the mode counts. */
-        for (unsigned v : {0x0314u, 20u, 0u, 0u, 0u, 0u}) put16(central, v);
-        put32(central, crc);
-        put32(central, (uint32_t)e.data.size());
-        put32(central, (uint32_t)e.data.size());
+        for (unsigned v : {0x0314u, 20u, p.flags, p.method, 0u, 0u}) put16(central, v);
+        for (uint32_t v : {p.crc, p.packed, p.size}) put32(central, v);
         put16(central, (unsigned)e.name.size());
         for (unsigned v : {0u, 0u, 0u, 0u}) put16(central, v);
         put32(central, (uint32_t)e.mode << 16);
-        put32(central, offset);
+        put32(central, p.offset);
         central += e.name;
     }
     put32(end, 0x06054b50);

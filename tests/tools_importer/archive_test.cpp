@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <pty.h>
 #include <signal.h>
 #include <stdint.h>
@@ -88,6 +89,9 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
         bomb.back().data_of = 0;
     }
     const std::string overlapping = zip_archive(bomb);
+    ZipEntry larger{"big", "x"}, largest{"big", "x"};
+    larger.declared_packed_size = 1000000;
+    largest.declared_packed_size = LLONG_MAX;
     struct Case {
         const char* what;
         std::string archive;
@@ -137,6 +141,11 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
          "holds entries whose data overlap, as in a zip bomb: up to the entry e1 they take " +
              std::to_string(2 * deflated(zeros).size()) + " bytes, more than the " +
              std::to_string(overlapping.size()) + " bytes of the archive"},
+        {"an entry larger than the archive", zip_archive({larger}),
+         "is damaged: its entry big declares 1000000 compressed bytes, more than the " +
+             std::to_string(zip_archive({larger}).size()) + " bytes of the whole archive"},
+        {"an entry larger than bytes can count (zip64)", zip_archive({largest}),
+         "is damaged: its entry big declares 9223372036854775807 compressed bytes"},
         {"a corrupt entry", zip_archive({{"modelDescription.xml", description, 0100644, true}}),
          "cannot read the entry modelDescription.xml of the archive " + dir / "bad.fmu" +
              ": CRC error"},
@@ -157,6 +166,14 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
         EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"bad.fmu", "err.txt"})) << c.what;
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
     }
+}
+
+/* The stand-in unit, with `more` entries after its own. */
+std::vector<ZipEntry> stand_in_with(const std::vector<ZipEntry>& more) {
+    std::vector<ZipEntry> all = {{"modelDescription.xml", stand_in_description()},
+                                 {"binaries/linux64/stand_in.so", contents(QEL_STAND_IN_UNIT), 0100755}};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
 }
 
 /* Bytes that deflate no further than data of a unit do. */
@@ -206,8 +223,7 @@ TEST(ImporterTool, RefusesAnEntryThatHoldsMoreOrLessThanItsHeaderSays) {
     for (const Case& c : kCases) {
         Folder dir, tmp;
         const std::string archive = dir / "lying.fmu";
-        std::ofstream(archive, std::ios::binary)
-            << zip_archive({{"modelDescription.xml", stand_in_description()}, c.entry});
+        std::ofstream(archive, std::ios::binary) << zip_archive(stand_in_with({c.entry}));
         ChildSetup setup;
         setup.environment = {
             {"TMPDIR", tmp.path()}, {"LD_PRELOAD", QEL_UNPACK_SHIM}, {"QEL_SHIM_ROOM", "1048576"}};
@@ -228,37 +244,58 @@ TEST(ImporterTool, RefusesAnEntryThatHoldsMoreOrLessThanItsHeaderSays) {
 
 /* Files that declare more than the room the folder has free are refused
  * before anything is written (here, no write would have room), naming
- * both sizes; as much room as they declare, or more, lets the run go. */
+ * both sizes, also where they add up to more than 2^64 bytes; as much
+ * room as they declare, or more, lets the run go. */
 TEST(ImporterTool, RefusesAnArchiveLargerThanTheRoomLeftBeforeWritingIt) {
     const std::string library = contents(QEL_STAND_IN_UNIT);
-    const long long declared = (long long)(stand_in_description().size() + library.size());
+    const std::string declared =
+        std::to_string(stand_in_description().size() + library.size()) + " bytes";
+    const std::string largest =
+        "the largest, binaries/linux64/stand_in.so, " + std::to_string(library.size()) + " bytes";
+    const long long size = (long long)(stand_in_description().size() + library.size());
+    std::vector<ZipEntry> huge;
+    for (int i = 0; i < 3; ++i) {
+        huge.push_back({"resources/huge" + std::to_string(i), ""});
+        huge.back().declared_size = LLONG_MAX;
+    }
     struct Case {
+        std::vector<ZipEntry> more;
         long long free;
-        bool runs;
+        /* What the refusal says the files take, and of the largest. */
+        std::string take, largest;
     };
-    const Case kCases[] = {{declared - 1, false}, {0, false},  {declared / 2, false},
-                           {declared, true},      {declared + 1, true}, {-1, true}};
+    const Case kCases[] = {
+        {{}, size - 1, declared, largest},
+        {{}, 0, declared, largest},
+        {{}, size / 2, declared, largest},
+        {huge, 1000000000000, "18446744073709551615 bytes",
+         "the largest, resources/huge0, 9223372036854775807 bytes"},
+        {{}, size, "", ""},
+        {{}, size + 1, "", ""},
+        {{}, -1, "", ""},
+    };
     for (const Case& c : kCases) {
         Folder dir, tmp;
-        const std::string archive = stand_in_fmu(dir.path());
+        const std::string archive = dir / "unit.fmu";
+        std::ofstream(archive, std::ios::binary) << zip_archive(stand_in_with(c.more));
+        const bool runs = c.take.empty();
         ChildSetup setup;
         setup.environment = {{"TMPDIR", tmp.path()}, {"LD_PRELOAD", QEL_UNPACK_SHIM}};
         if (c.free >= 0) setup.environment.push_back({"QEL_SHIM_FREE", std::to_string(c.free)});
-        if (!c.runs) setup.environment.push_back({"QEL_SHIM_ROOM", "0"});
+        if (!runs) setup.environment.push_back({"QEL_SHIM_ROOM", "0"});
         const pid_t pid = start({archive, "--csv", dir / "out.csv"}, dir / "err.txt", setup);
         bool killed = false;
         const int code = wait_at_most(pid, 60, killed);
         const std::string err = contents(dir / "err.txt");
-        EXPECT_EQ(code, c.runs ? 0 : 1) << "free " << c.free << "\n" << err;
-        if (!c.runs) {
+        EXPECT_EQ(code, runs ? 0 : 1) << "free " << c.free << "\n" << err;
+        if (!runs) {
             const std::string said = "qel_import: cannot extract the archive " + archive + " into " +
                                      tmp.path() + "/qel_import_";
             const size_t at = err.find(said);
             ASSERT_NE(at, std::string::npos) << err;
-            EXPECT_NE(err.find(": its files take " + std::to_string(declared) +
-                                   " bytes, more than the " + std::to_string(c.free) +
-                                   " bytes free there (the largest, binaries/linux64/stand_in.so, " +
-                                   std::to_string(library.size()) + " bytes)\n",
+            EXPECT_NE(err.find(": its files take " + c.take + ", more than the " +
+                                   std::to_string(c.free) + " bytes free there (" + c.largest +
+                                   ")\n",
                                at),
                       std::string::npos)
                 << err;
@@ -267,21 +304,19 @@ TEST(ImporterTool, RefusesAnArchiveLargerThanTheRoomLeftBeforeWritingIt) {
     }
 }
 
-/* The stand-in unit, with `more` entries after its own. */
-std::vector<ZipEntry> stand_in_with(const std::vector<ZipEntry>& more) {
-    std::vector<ZipEntry> all = {{"modelDescription.xml", stand_in_description()},
-                                 {"binaries/linux64/stand_in.so", contents(QEL_STAND_IN_UNIT), 0100755}};
-    all.insert(all.end(), more.begin(), more.end());
-    return all;
-}
 
-/* The folder the run holding in the stand-in unit's initialization has
- * unpacked the archive into, once the unit says it is there; empty when
- * it did not get there. */
-std::string held_unpacked(const Folder& tmp, const std::string& mark) {
-    if (!wait_until([&] { return access(mark.c_str(), F_OK) == 0; })) return std::string();
+/* The folder the run `pid`, held in the stand-in unit's initialization,
+ * has unpacked the archive into, once the unit says it is there; empty
+ * when the run ended before, `ended` then true. */
+std::string held_unpacked(pid_t pid, const Folder& tmp, const std::string& mark, bool& ended) {
+    ended = false;
+    int status = 0;
+    wait_until([&] {
+        ended = ended || waitpid(pid, &status, WNOHANG) == pid;
+        return ended || access(mark.c_str(), F_OK) == 0;
+    });
     const std::vector<std::string> made = entries(tmp.path());
-    return made.size() == 1 ? tmp / made[0] : std::string();
+    return !ended && made.size() == 1 ? tmp / made[0] : std::string();
 }
 
 /* What the archive holds is there as it holds it, while the unit runs:
@@ -327,7 +362,8 @@ TEST(ImporterTool, UnpacksEveryEntryAsTheArchiveHoldsIt) {
     const pid_t pid =
         start({archive, "--set", "hold_in=1", "--csv", dir / "out.csv"}, dir / "err.txt", setup);
     ASSERT_GT(pid, 0);
-    const std::string unpacked = held_unpacked(tmp, dir / "initializing");
+    bool ended = false;
+    const std::string unpacked = held_unpacked(pid, tmp, dir / "initializing", ended);
     EXPECT_NE(unpacked, "") << contents(dir / "err.txt");
     if (!unpacked.empty()) {
         for (const ZipEntry& e : all) {
@@ -347,9 +383,11 @@ TEST(ImporterTool, UnpacksEveryEntryAsTheArchiveHoldsIt) {
         }
         EXPECT_EQ(entries(unpacked + "/resources/output"), std::vector<std::string>{});
     }
-    kill(pid, SIGTERM);
-    bool killed = false;
-    wait_at_most(pid, 60, killed);
+    if (!ended) {
+        kill(pid, SIGTERM);
+        bool killed = false;
+        wait_at_most(pid, 60, killed);
+    }
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 

@@ -128,9 +128,11 @@ struct ZipEntry {
     /* Written as a stream is: the local header's CRC and sizes 0, a data
      * descriptor after the data (as libarchive and zip to a pipe write). */
     bool descriptor = false;
-    /* The unpacked size both headers declare, where not the data's (-1):
-     * a header that lies; the low 32 bits are written. */
+    /* The unpacked and the compressed size both headers declare, where
+     * not the data's (-1): a header that lies. One of 2^32 - 1 or more
+     * is written in a zip64 extra field. */
     long long declared_size = -1;
+    long long declared_packed_size = -1;
     /* The entry before it (its index) whose header and data it points at,
      * where not its own: the two entries' data overlap, as in a zip bomb. */
     int data_of = -1;

@@ -92,8 +92,8 @@ int open_folder(int root, const std::vector<std::string>& parts, size_t n) {
     return at;
 }
 
-/* a + b, or the largest number where that does not fit: sizes an archive
- * declares may be anything up to 2^64 - 1. */
+/* a + b, or the largest number where that does not fit: the sizes an
+ * archive declares may be anything up to 2^64 - 1. */
 zip_uint64_t sum_of(zip_uint64_t a, zip_uint64_t b) { return a + b < a ? UINT64_MAX : a + b; }
 
 /* One entry of the archive as its central directory declares it. */
@@ -147,18 +147,28 @@ public:
         }
         const zip_int64_t count = zip_get_num_entries(zip_, 0);
         /* Every entry is judged before any is written. */
+        const zip_uint64_t size = (zip_uint64_t)file.st_size;
         zip_uint64_t packed = 0;
         for (zip_int64_t i = 0; i < count; ++i) {
             if (!judge((zip_uint64_t)i)) return false;
             /* Data that overlap (as in a zip bomb, where every entry
              * unpacks the same few kilobytes again) add up to more than
-             * the archive holds. */
-            packed = sum_of(packed, entries_.back().packed);
-            if (packed > (zip_uint64_t)file.st_size) {
+             * the archive holds; an entry alone larger than the archive
+             * cannot be in it. The sum stays below twice the archive. */
+            const Entry& e = entries_.back();
+            if (e.packed > size) {
+                error_ = "the archive " + archive_ + " is damaged: its entry " + e.name +
+                         " declares " + std::to_string(e.packed) +
+                         " compressed bytes, more than the " + std::to_string(size) +
+                         " bytes of the whole archive";
+                return false;
+            }
+            packed += e.packed;
+            if (packed > size) {
                 error_ = "the archive " + archive_ + " holds entries whose data overlap, as in a " +
-                         "zip bomb: up to the entry " + entries_.back().name +
-                         " they take " + std::to_string(packed) + " bytes, more than the " +
-                         std::to_string((long long)file.st_size) + " bytes of the archive";
+                         "zip bomb: up to the entry " + e.name + " they take " +
+                         std::to_string(packed) + " bytes, more than the " + std::to_string(size) +
+                         " bytes of the archive";
                 return false;
             }
         }

@@ -70,9 +70,11 @@ TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
 /* ---- An archive that cannot be unpacked as it is ------------------------ */
 
 /* An archive whose entries leave the folder, a symbolic link or another
- * special file, one nested too deep to be removed again, a damaged
- * archive and one that is no zip archive are refused, naming what is
- * wrong, and nothing is written outside the folder or left in it. */
+ * special file, one nested too deep to be removed again, two entries of
+ * one path (naming both), entries whose data overlap or one larger than
+ * the archive, a damaged archive and one that is no zip archive are
+ * refused, naming what is wrong, and nothing is written outside the
+ * folder or left in it. */
 TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
     Folder dir, tmp;
     std::string deep;
@@ -92,6 +94,9 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
     ZipEntry larger{"big", "x"}, largest{"big", "x"};
     larger.declared_packed_size = 1000000;
     largest.declared_packed_size = LLONG_MAX;
+    ZipEntry corrupt_streamed{"modelDescription.xml", description, 0100644, true};
+    corrupt_streamed.deflated = true;
+    corrupt_streamed.descriptor = true;
     struct Case {
         const char* what;
         std::string archive;
@@ -147,6 +152,9 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
         {"an entry larger than bytes can count (zip64)", zip_archive({largest}),
          "is damaged: its entry big declares 9223372036854775807 compressed bytes"},
         {"a corrupt entry", zip_archive({{"modelDescription.xml", description, 0100644, true}}),
+         "cannot read the entry modelDescription.xml of the archive " + dir / "bad.fmu" +
+             ": CRC error"},
+        {"a corrupt entry after which its CRC comes", zip_archive({corrupt_streamed}),
          "cannot read the entry modelDescription.xml of the archive " + dir / "bad.fmu" +
              ": CRC error"},
         {"an archive cut short", good.substr(0, good.size() - 10), "Not a zip archive"},

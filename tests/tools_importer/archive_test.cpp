@@ -1,6 +1,6 @@
 /* The unit's file and its archive: a file that is no unit, an archive
- * that cannot be unpacked as it is, and a temporary folder that cannot
- * take the unit. */
+ * that cannot be unpacked as it is, what one unpacks to, and a temporary
+ * folder that cannot take the unit. */
 #include <gtest/gtest.h>
 
 #include <dirent.h>

@@ -253,7 +253,8 @@ TEST(ImporterTool, RefusesAnEntryThatHoldsMoreOrLessThanItsHeaderSays) {
 /* Files that declare more than the room the folder has free are refused
  * before anything is written (here, no write would have room), naming
  * both sizes, also where they add up to more than 2^64 bytes; as much
- * room as they declare, or more, lets the run go. */
+ * room as they declare, or more, lets the run go, and so does a file
+ * system that tells no size (a tmpfs without a limit). */
 TEST(ImporterTool, RefusesAnArchiveLargerThanTheRoomLeftBeforeWritingIt) {
     const std::string library = contents(QEL_STAND_IN_UNIT);
     const std::string declared =
@@ -268,19 +269,21 @@ TEST(ImporterTool, RefusesAnArchiveLargerThanTheRoomLeftBeforeWritingIt) {
     }
     struct Case {
         std::vector<ZipEntry> more;
-        long long free;
+        /* What the file system says it has free; empty: what it has. */
+        std::string free;
         /* What the refusal says the files take, and of the largest. */
         std::string take, largest;
     };
     const Case kCases[] = {
-        {{}, size - 1, declared, largest},
-        {{}, 0, declared, largest},
-        {{}, size / 2, declared, largest},
-        {huge, 1000000000000, "18446744073709551615 bytes",
+        {{}, std::to_string(size - 1), declared, largest},
+        {{}, "0", declared, largest},
+        {{}, std::to_string(size / 2), declared, largest},
+        {huge, "1000000000000", "18446744073709551615 bytes",
          "the largest, resources/huge0, 9223372036854775807 bytes"},
-        {{}, size, "", ""},
-        {{}, size + 1, "", ""},
-        {{}, -1, "", ""},
+        {{}, std::to_string(size), "", ""},
+        {{}, std::to_string(size + 1), "", ""},
+        {{}, "", "", ""},
+        {{}, "sizeless", "", ""},
     };
     for (const Case& c : kCases) {
         Folder dir, tmp;
@@ -289,7 +292,7 @@ TEST(ImporterTool, RefusesAnArchiveLargerThanTheRoomLeftBeforeWritingIt) {
         const bool runs = c.take.empty();
         ChildSetup setup;
         setup.environment = {{"TMPDIR", tmp.path()}, {"LD_PRELOAD", QEL_UNPACK_SHIM}};
-        if (c.free >= 0) setup.environment.push_back({"QEL_SHIM_FREE", std::to_string(c.free)});
+        if (!c.free.empty()) setup.environment.push_back({"QEL_SHIM_FREE", c.free});
         if (!runs) setup.environment.push_back({"QEL_SHIM_ROOM", "0"});
         const pid_t pid = start({archive, "--csv", dir / "out.csv"}, dir / "err.txt", setup);
         bool killed = false;
@@ -301,9 +304,8 @@ TEST(ImporterTool, RefusesAnArchiveLargerThanTheRoomLeftBeforeWritingIt) {
                                      tmp.path() + "/qel_import_";
             const size_t at = err.find(said);
             ASSERT_NE(at, std::string::npos) << err;
-            EXPECT_NE(err.find(": its files take " + c.take + ", more than the " +
-                                   std::to_string(c.free) + " bytes free there (" + c.largest +
-                                   ")\n",
+            EXPECT_NE(err.find(": its files take " + c.take + ", more than the " + c.free +
+                                   " bytes free there (" + c.largest + ")\n",
                                at),
                       std::string::npos)
                 << err;

@@ -15,7 +15,9 @@
  *                     all: the write that passes them writes what fits,
  *                     the next fails with ENOSPC, as on a full disk
  *   QEL_SHIM_FREE     the bytes its file system says it has free
- *                     (fstatvfs, statvfs), whatever it has
+ *                     (fstatvfs, statvfs), whatever it has; "sizeless":
+ *                     no size at all, no blocks free or in all, as a
+ *                     tmpfs without a limit says
  *   QEL_SHIM_PLANT    a folder's name: once the importer has made a folder
  *                     of that name in the unpacking folder, the folder is
  *                     replaced with a symbolic link to QEL_SHIM_PLANT_TO,
@@ -80,8 +82,14 @@ std::string unpacked_path(int fd) {
 void fake_free_room(struct statvfs* room) {
     const char* free = getenv("QEL_SHIM_FREE");
     if (free == nullptr) return;
+    if (strcmp(free, "sizeless") == 0) {
+        room->f_blocks = room->f_bfree = room->f_bavail = 0;
+        return;
+    }
+    const unsigned long long bytes = strtoull(free, nullptr, 10);
+    room->f_blocks = room->f_blocks * room->f_frsize > bytes ? room->f_blocks * room->f_frsize : bytes;
+    room->f_bfree = room->f_bavail = bytes;
     room->f_frsize = 1;
-    room->f_blocks = room->f_bfree = room->f_bavail = strtoull(free, nullptr, 10);
 }
 
 }  // namespace

@@ -249,7 +249,9 @@ private:
     }
 
     /* The files' declared sizes in all, against the room the folder's
-     * file system has free; the reads never pass them. */
+     * file system has free; the reads never pass them. One that tells no
+     * size (no blocks at all, as a tmpfs without a limit says) is not
+     * judged. */
     bool fits() {
         zip_uint64_t total = 0;
         const Entry* largest = nullptr;
@@ -259,7 +261,7 @@ private:
             if (largest == nullptr || e.size > largest->size) largest = &e;
         }
         struct statvfs room;
-        if (largest == nullptr || fstatvfs(root_, &room) != 0) return true;
+        if (largest == nullptr || fstatvfs(root_, &room) != 0 || room.f_blocks == 0) return true;
         const zip_uint64_t free = (zip_uint64_t)room.f_bavail * room.f_frsize;
         if (total <= free) return true;
         error_ = "cannot extract the archive " + archive_ + " into " + dir_ + ": its files take " +

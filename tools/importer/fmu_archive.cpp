@@ -131,10 +131,10 @@ public:
         /* No consistency check (ZIP_CHECKCONS): it refuses what unzip,
          * Python's zipfile and FMPy read, a local header whose CRC and
          * sizes are 0 with a data descriptor after the data, as
-         * libarchive writes every entry (cmake -E tar --format=zip). What
-         * it guarded, and what it never did, is judged here: the central
-         * directory's sizes bound every read, and entries that name one
-         * file or whose data overlap refuse the archive. */
+         * libarchive writes every entry (cmake -E tar --format=zip). In
+         * its place the central directory's sizes bound every read, and
+         * entries that name one path or whose data overlap, which it let
+         * through, refuse the archive. */
         int code = 0;
         zip_ = zip_fdopen(fd, ZIP_RDONLY, &code);
         if (zip_ == nullptr) {
@@ -147,28 +147,9 @@ public:
         }
         const zip_int64_t count = zip_get_num_entries(zip_, 0);
         /* Every entry is judged before any is written. */
-        const zip_uint64_t size = (zip_uint64_t)file.st_size;
         zip_uint64_t packed = 0;
         for (zip_int64_t i = 0; i < count; ++i) {
-            if (!judge((zip_uint64_t)i)) return false;
-            /* Data that overlap (as in a zip bomb, where every entry
-             * unpacks the same few kilobytes again) add up to more than
-             * the archive holds; an entry alone larger than the archive
-             * cannot be in it. The sum stays below twice the archive. */
-            const Entry& e = entries_.back();
-            if (e.packed > size) {
-                error_ = "the archive " + archive_ + " is damaged: its entry " + e.name +
-                         " declares " + std::to_string(e.packed) +
-                         " compressed bytes, more than the " + std::to_string(size) +
-                         " bytes of the whole archive";
-                return false;
-            }
-            packed += e.packed;
-            if (packed > size) {
-                error_ = "the archive " + archive_ + " holds entries whose data overlap, as in a " +
-                         "zip bomb: up to the entry " + e.name + " they take " +
-                         std::to_string(packed) + " bytes, more than the " + std::to_string(size) +
-                         " bytes of the archive";
+            if (!judge((zip_uint64_t)i) || !inside((zip_uint64_t)file.st_size, packed)) {
                 return false;
             }
         }
@@ -223,6 +204,27 @@ private:
         e.size = (st.valid & ZIP_STAT_SIZE) != 0 ? st.size : 0;
         e.packed = (st.valid & ZIP_STAT_COMP_SIZE) != 0 ? st.comp_size : 0;
         return claim();
+    }
+
+    /* The data of the entries so far, `packed` bytes with the latest one,
+     * within the `size` bytes of the archive. Data that overlap (as in a
+     * zip bomb, where every entry unpacks the same few kilobytes again)
+     * add up to more than the archive holds; an entry alone larger than
+     * the archive cannot be in it. The sum stays below twice the archive. */
+    bool inside(zip_uint64_t size, zip_uint64_t& packed) {
+        const Entry& e = entries_.back();
+        if (e.packed > size) {
+            error_ = "the archive " + archive_ + " is damaged: its entry " + e.name + " declares " +
+                     std::to_string(e.packed) + " compressed bytes, more than the " +
+                     std::to_string(size) + " bytes of the whole archive";
+            return false;
+        }
+        packed += e.packed;
+        if (packed <= size) return true;
+        error_ = "the archive " + archive_ + " holds entries whose data overlap, as in a zip bomb: " +
+                 "up to the entry " + e.name + " they take " + std::to_string(packed) +
+                 " bytes, more than the " + std::to_string(size) + " bytes of the archive";
+        return false;
     }
 
     /* The paths the latest entry makes, each a file or a folder once:

@@ -15,6 +15,7 @@ packages=(
   gnuplot-nox
   libxml2-utils
   python3
+  openjdk-17-jdk-headless
 )
 
 missing=()

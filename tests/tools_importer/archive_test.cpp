@@ -1,11 +1,12 @@
 /* The unit's file and its archive: a file that is no unit, an archive
- * that cannot be unpacked as it is, and a temporary folder that cannot
- * take the unit. */
+ * that cannot be unpacked as it is, what one unpacks to, and a temporary
+ * folder that cannot take the unit. */
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <pty.h>
 #include <signal.h>
 #include <stdint.h>
@@ -69,15 +70,33 @@ TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
 /* ---- An archive that cannot be unpacked as it is ------------------------ */
 
 /* An archive whose entries leave the folder, a symbolic link or another
- * special file, one nested too deep to be removed again, a damaged
- * archive and one that is no zip archive are refused, naming what is
- * wrong, and nothing is written outside the folder or left in it. */
+ * special file, one nested too deep to be removed again, two entries of
+ * one path (naming both), entries whose data overlap or one larger than
+ * the archive, a damaged archive and one that is no zip archive are
+ * refused, naming what is wrong, and nothing is written outside the
+ * folder or left in it. */
 TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
     Folder dir, tmp;
     std::string deep;
     for (int i = 0; i < 64; ++i) deep += "d/";
     const std::string description = stand_in_description();
     const std::string good = zip_archive({{"modelDescription.xml", description}});
+    /* Twenty entries that unpack 4 MiB of zeros each from the same 4 kB,
+     * which alone take more than the rest of the archive. */
+    const std::string zeros(4 << 20, '\0');
+    std::vector<ZipEntry> bomb = {{"e0", zeros}};
+    bomb[0].deflated = true;
+    for (int i = 1; i < 20; ++i) {
+        bomb.push_back({"e" + std::to_string(i), ""});
+        bomb.back().data_of = 0;
+    }
+    const std::string overlapping = zip_archive(bomb);
+    ZipEntry larger{"big", "x"}, largest{"big", "x"};
+    larger.declared_packed_size = 1000000;
+    largest.declared_packed_size = LLONG_MAX;
+    ZipEntry corrupt_streamed{"modelDescription.xml", description, 0100644, true};
+    corrupt_streamed.deflated = true;
+    corrupt_streamed.descriptor = true;
     struct Case {
         const char* what;
         std::string archive;
@@ -103,7 +122,39 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
          "holds an entry that is neither a file nor a folder: fifo"},
         {"a file 65 folders deep", zip_archive({{deep + "x", "x"}}),
          "holds an entry nested deeper than 64 folders: " + deep + "x"},
+        {"a file twice, once as ./", zip_archive({{"a", "1"}, {"./a", "2"}}),
+         "holds two files of one name, a: the entries a and ./a"},
+        {"a file twice in a folder",
+         zip_archive({{"resources/a.txt", "1"}, {"./resources//a.txt", "2"}}),
+         "holds two files of one name, resources/a.txt: the entries resources/a.txt and "
+         "./resources//a.txt"},
+        {"a file twice, byte for byte", zip_archive({{"a", "1"}, {"a", "1"}}),
+         "holds two files of one name, a: the entries a and a"},
+        {"a file, then a file in a folder of its name", zip_archive({{"a", "x"}, {"a/b", "y"}}),
+         "holds a file and a folder of one name, a: the entries a and a/b"},
+        {"a file in a folder, then a file of the folder's name",
+         zip_archive({{"a/b/c", "y"}, {"./a/b", "x"}}),
+         "holds a file and a folder of one name, a/b: the entries a/b/c and ./a/b"},
+        {"a folder, then a file of its name", zip_archive({{"a/", "", 040755}, {"a", "x"}}),
+         "holds a file and a folder of one name, a: the entries a/ and a"},
+        {"a folder by its mode, then a file of its name",
+         zip_archive({{"a", "", 040755}, {"./a", "x"}}),
+         "holds a file and a folder of one name, a: the entries a and ./a"},
+        {"a file that names the folder", zip_archive({{"./.", "x"}}),
+         "holds a file that names the folder itself: ./."},
+        {"entries whose data overlap", overlapping,
+         "holds entries whose data overlap, as in a zip bomb: up to the entry e1 they take " +
+             std::to_string(2 * deflated(zeros).size()) + " bytes, more than the " +
+             std::to_string(overlapping.size()) + " bytes of the archive"},
+        {"an entry larger than the archive", zip_archive({larger}),
+         "is damaged: its entry big declares 1000000 compressed bytes, more than the " +
+             std::to_string(zip_archive({larger}).size()) + " bytes of the whole archive"},
+        {"an entry larger than bytes can count (zip64)", zip_archive({largest}),
+         "is damaged: its entry big declares 9223372036854775807 compressed bytes"},
         {"a corrupt entry", zip_archive({{"modelDescription.xml", description, 0100644, true}}),
+         "cannot read the entry modelDescription.xml of the archive " + dir / "bad.fmu" +
+             ": CRC error"},
+        {"a corrupt entry after which its CRC comes", zip_archive({corrupt_streamed}),
          "cannot read the entry modelDescription.xml of the archive " + dir / "bad.fmu" +
              ": CRC error"},
         {"an archive cut short", good.substr(0, good.size() - 10), "Not a zip archive"},
@@ -123,6 +174,294 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
         EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"bad.fmu", "err.txt"})) << c.what;
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
     }
+}
+
+/* The stand-in unit, with `more` entries after its own. */
+std::vector<ZipEntry> stand_in_with(const std::vector<ZipEntry>& more) {
+    std::vector<ZipEntry> all = {{"modelDescription.xml", stand_in_description()},
+                                 {"binaries/linux64/stand_in.so", contents(QEL_STAND_IN_UNIT), 0100755}};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
+/* Bytes that deflate no further than data of a unit do. */
+std::string varied(size_t n) {
+    std::string data(n, '\0');
+    uint32_t x = 12345;
+    for (char& c : data) {
+        x = x * 1103515245u + 12345u;
+        c = (char)(x >> 24);
+    }
+    return data;
+}
+
+/* An entry whose data run past the size its header declares is refused
+ * at that size: what it would write beyond would fill the room left (1
+ * MiB here), and a 64 MiB one declared as 1,000 bytes is refused as soon
+ * as its first 1,001 bytes are read. One whose data end short of it is
+ * refused too. */
+TEST(ImporterTool, RefusesAnEntryThatHoldsMoreOrLessThanItsHeaderSays) {
+    struct Case {
+        const char* what;
+        ZipEntry entry;
+        std::string said;
+    };
+    auto lying = [](std::string data, long long declared, bool deflated, bool descriptor) {
+        ZipEntry e{"resources/data.bin", std::move(data)};
+        e.declared_size = declared;
+        e.deflated = deflated;
+        e.descriptor = descriptor;
+        return e;
+    };
+    const Case kCases[] = {
+        {"64 MiB declared as 1,000 bytes", lying(std::string(64 << 20, '\0'), 1000, true, false),
+         "it holds more than the 1000 bytes its header says"},
+        {"a byte more than declared", lying(varied(70000), 69999, true, false),
+         "it holds more than the 69999 bytes its header says"},
+        {"a byte less than declared", lying(varied(70000), 70001, true, false),
+         "it holds 70000 bytes, its header says 70001"},
+        {"data declared as none", lying(varied(10), 0, true, true),
+         "it holds more than the 0 bytes its header says"},
+        {"none declared as a byte", lying("", 1, true, true), "it holds 0 bytes, its header says 1"},
+        {"stored, a byte more than declared", lying(varied(65537), 65536, false, false),
+         "it holds more than the 65536 bytes its header says"},
+        {"stored, a byte less than declared", lying(varied(65536), 65537, false, true),
+         "Zip archive inconsistent"},
+    };
+    for (const Case& c : kCases) {
+        Folder dir, tmp;
+        const std::string archive = dir / "lying.fmu";
+        std::ofstream(archive, std::ios::binary) << zip_archive(stand_in_with({c.entry}));
+        ChildSetup setup;
+        setup.environment = {
+            {"TMPDIR", tmp.path()}, {"LD_PRELOAD", QEL_UNPACK_SHIM}, {"QEL_SHIM_ROOM", "1048576"}};
+        timespec began;
+        clock_gettime(CLOCK_MONOTONIC, &began);
+        const pid_t pid = start({archive, "--csv", dir / "out.csv"}, dir / "err.txt", setup);
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 60, killed), 1) << c.what;
+        EXPECT_LT(seconds_since(began), 10.0) << c.what;
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_NE(err.find("qel_import: cannot read the entry resources/data.bin of the archive " +
+                           archive + ": " + c.said + "\n"),
+                  std::string::npos)
+            << c.what << "\n" << err;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+    }
+}
+
+/* Files that declare more than the room the folder has free are refused
+ * before anything is written (here, no write would have room), naming
+ * both sizes, also where they add up to more than 2^64 bytes; as much
+ * room as they declare, or more, lets the run go, and so does a file
+ * system that tells no size (a tmpfs without a limit). */
+TEST(ImporterTool, RefusesAnArchiveLargerThanTheRoomLeftBeforeWritingIt) {
+    const std::string library = contents(QEL_STAND_IN_UNIT);
+    const std::string declared =
+        std::to_string(stand_in_description().size() + library.size()) + " bytes";
+    const std::string largest =
+        "the largest, binaries/linux64/stand_in.so, " + std::to_string(library.size()) + " bytes";
+    const long long size = (long long)(stand_in_description().size() + library.size());
+    std::vector<ZipEntry> huge;
+    for (int i = 0; i < 3; ++i) {
+        huge.push_back({"resources/huge" + std::to_string(i), ""});
+        huge.back().declared_size = LLONG_MAX;
+    }
+    struct Case {
+        std::vector<ZipEntry> more;
+        /* What the file system says it has free; empty: what it has. */
+        std::string free;
+        /* What the refusal says the files take, and of the largest. */
+        std::string take, largest;
+    };
+    const Case kCases[] = {
+        {{}, std::to_string(size - 1), declared, largest},
+        {{}, "0", declared, largest},
+        {{}, std::to_string(size / 2), declared, largest},
+        {huge, "1000000000000", "18446744073709551615 bytes",
+         "the largest, resources/huge0, 9223372036854775807 bytes"},
+        {{}, std::to_string(size), "", ""},
+        {{}, std::to_string(size + 1), "", ""},
+        {{}, "", "", ""},
+        {{}, "sizeless", "", ""},
+    };
+    for (const Case& c : kCases) {
+        Folder dir, tmp;
+        const std::string archive = dir / "unit.fmu";
+        std::ofstream(archive, std::ios::binary) << zip_archive(stand_in_with(c.more));
+        const bool runs = c.take.empty();
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}, {"LD_PRELOAD", QEL_UNPACK_SHIM}};
+        if (!c.free.empty()) setup.environment.push_back({"QEL_SHIM_FREE", c.free});
+        if (!runs) setup.environment.push_back({"QEL_SHIM_ROOM", "0"});
+        const pid_t pid = start({archive, "--csv", dir / "out.csv"}, dir / "err.txt", setup);
+        bool killed = false;
+        const int code = wait_at_most(pid, 60, killed);
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_EQ(code, runs ? 0 : 1) << "free " << c.free << "\n" << err;
+        if (!runs) {
+            const std::string said = "qel_import: cannot extract the archive " + archive + " into " +
+                                     tmp.path() + "/qel_import_";
+            const size_t at = err.find(said);
+            ASSERT_NE(at, std::string::npos) << err;
+            EXPECT_NE(err.find(": its files take " + c.take + ", more than the " + c.free +
+                                   " bytes free there (" + c.largest + ")\n",
+                               at),
+                      std::string::npos)
+                << err;
+        }
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << "free " << c.free;
+    }
+}
+
+
+/* The folder the run `pid`, held in the stand-in unit's initialization,
+ * has unpacked the archive into, once the unit says it is there; empty
+ * when the run ended before, `ended` then true. */
+std::string held_unpacked(pid_t pid, const Folder& tmp, const std::string& mark, bool& ended) {
+    ended = false;
+    int status = 0;
+    wait_until([&] {
+        ended = ended || waitpid(pid, &status, WNOHANG) == pid;
+        return ended || access(mark.c_str(), F_OK) == 0;
+    });
+    const std::vector<std::string> made = entries(tmp.path());
+    return !ended && made.size() == 1 ? tmp / made[0] : std::string();
+}
+
+/* What the archive holds is there as it holds it, while the unit runs:
+ * every file with its data, an executable one executable, an empty
+ * folder, a folder known by its mode alone and the files in it, a file
+ * 64 components deep, and what names the folder itself (./) or comes
+ * twice as a folder, entries stored and deflated, with and without a
+ * data descriptor, of sizes about the reads' 64 kB. */
+TEST(ImporterTool, UnpacksEveryEntryAsTheArchiveHoldsIt) {
+    std::string deep;
+    for (int i = 0; i < 63; ++i) deep += "d/";
+    std::vector<ZipEntry> more = {
+        {"./", "", 040755},
+        {"resources", "", 040755},
+        {"resources/data.txt", "one\n"},
+        {"resources/output/", "", 040755},
+        {"./binaries//linux64/helper", "#!/bin/sh\n", 0100755},
+        {"binaries/linux64/", "", 040755},
+        {"./binaries/", "", 040755},
+        {deep + "x", "deep"},
+        {"sizes/empty", ""},
+    };
+    const std::string data = varied(65537);
+    for (size_t size : {65535u, 65536u, 65537u}) {
+        for (int way = 0; way < 3; ++way) {
+            more.push_back({"sizes/" + std::to_string(size) + "." + std::to_string(way),
+                            data.substr(0, size)});
+            more.back().deflated = way > 0;
+            more.back().descriptor = way == 2;
+        }
+    }
+    more.push_back({"sizes/empty.deflated", ""});
+    more.back().deflated = true;
+    std::vector<ZipEntry> all = stand_in_with(more);
+    all[0].deflated = true;
+    all[1].deflated = true;
+    all[1].descriptor = true;
+    Folder dir, tmp;
+    const std::string archive = dir / "unit.fmu";
+    std::ofstream(archive, std::ios::binary) << zip_archive(all);
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", dir / "initializing"}};
+    const pid_t pid =
+        start({archive, "--set", "hold_in=1", "--csv", dir / "out.csv"}, dir / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    bool ended = false;
+    const std::string unpacked = held_unpacked(pid, tmp, dir / "initializing", ended);
+    EXPECT_NE(unpacked, "") << contents(dir / "err.txt");
+    if (!unpacked.empty()) {
+        for (const ZipEntry& e : all) {
+            if (e.mode != 0100644 && e.mode != 0100755) continue;
+            const std::string path = unpacked + "/" + e.name;
+            struct stat st;
+            ASSERT_EQ(stat(path.c_str(), &st), 0) << e.name << ": " << strerror(errno);
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << e.name;
+            EXPECT_TRUE(contents(path) == e.data) << e.name << " differs";
+            EXPECT_EQ((st.st_mode & S_IXUSR) != 0, e.mode == 0100755) << e.name << " mode " << std::oct
+                                                                      << st.st_mode;
+        }
+        for (const char* folder : {"resources/output", "sizes", "binaries/linux64"}) {
+            struct stat st;
+            EXPECT_TRUE(stat((unpacked + "/" + folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                << folder;
+        }
+        EXPECT_EQ(entries(unpacked + "/resources/output"), std::vector<std::string>{});
+    }
+    if (!ended) {
+        kill(pid, SIGTERM);
+        bool killed = false;
+        wait_at_most(pid, 60, killed);
+    }
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* A link planted in the unit's folder while it is unpacked (by another
+ * process; here the unpack shim, as a folder is made) is not followed: a
+ * folder swapped for a symbolic link, or a hard link to a file elsewhere
+ * put where an entry's file goes. The run fails naming the entry, and
+ * nothing is written where the link points. */
+TEST(ImporterTool, ALinkPlantedWhileTheUnitIsUnpackedIsNotFollowed) {
+    struct Case {
+        const char* what;
+        const char* file;
+    };
+    const Case kCases[] = {{"the folder made a symbolic link", nullptr},
+                           {"a hard link where the file goes", "a.txt"}};
+    for (const Case& c : kCases) {
+        Folder dir, tmp, elsewhere;
+        const std::string archive = dir / "unit.fmu";
+        std::ofstream(archive, std::ios::binary)
+            << zip_archive(stand_in_with({{"resources/a.txt", "planted\n"}}));
+        std::ofstream(elsewhere / "victim.txt") << "as it was\n";
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()},
+                             {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                             {"QEL_SHIM_PLANT", "resources"},
+                             {"QEL_SHIM_PLANT_TO", c.file != nullptr ? elsewhere / "victim.txt"
+                                                                     : elsewhere.path()}};
+        if (c.file != nullptr) setup.environment.push_back({"QEL_SHIM_PLANT_IN", c.file});
+        const pid_t pid = start({archive, "--csv", dir / "out.csv"}, dir / "err.txt", setup);
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 60, killed), 1) << c.what;
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_NE(err.find("qel_import: cannot extract the archive " + archive + " into " +
+                           tmp.path() + "/qel_import_"),
+                  std::string::npos)
+            << c.what << "\n" << err;
+        EXPECT_NE(err.find(" (at resources/a.txt): "), std::string::npos) << c.what << "\n" << err;
+        EXPECT_EQ(entries(elsewhere.path()), std::vector<std::string>{"victim.txt"}) << c.what;
+        EXPECT_EQ(contents(elsewhere / "victim.txt"), "as it was\n") << c.what;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+    }
+}
+
+/* An archive of 600 files, each in a folder of its own, unpacks with no
+ * more than 512 descriptors open at a time (below `ulimit -n`'s usual
+ * 1024), as unpacking keeps none open per file or folder. */
+TEST(ImporterTool, UnpacksSixHundredFilesUnderALimitOfOpenFiles) {
+    std::vector<ZipEntry> more;
+    for (int i = 0; i < 600; ++i) {
+        const std::string folder = "resources/d" + std::to_string(i) + "/";
+        more.push_back({folder, "", 040755});
+        more.push_back({folder + "f", std::to_string(i)});
+    }
+    Folder dir, tmp;
+    const std::string archive = dir / "unit.fmu";
+    std::ofstream(archive, std::ios::binary) << zip_archive(stand_in_with(more));
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.open_files = 512;
+    const pid_t pid = start({archive, "--csv", dir / "out.csv"}, dir / "err.txt", setup);
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << contents(dir / "err.txt");
+    EXPECT_EQ(contents(dir / "out.csv").rfind("time,y\n", 0), 0u) << contents(dir / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
 /* ---- Where the unit is unpacked ------------------------------------------- */

@@ -61,6 +61,10 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
             const rlimit size = {(rlim_t)setup.file_size, (rlim_t)setup.file_size};
             setrlimit(RLIMIT_FSIZE, &size);
         }
+        if (setup.open_files > 0) {
+            const rlimit files = {(rlim_t)setup.open_files, (rlim_t)setup.open_files};
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);
@@ -167,30 +171,88 @@ void put32(std::string& out, uint32_t v) {
 
 }  // namespace
 
+std::string deflated(const std::string& data) {
+    z_stream s = {};
+    deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&s, (uLong)data.size()), '\0');
+    s.next_in = (Bytef*)data.data();
+    s.avail_in = (uInt)data.size();
+    s.next_out = (Bytef*)&out[0];
+    s.avail_out = (uInt)out.size();
+    deflate(&s, Z_FINISH);
+    out.resize(s.total_out);
+    deflateEnd(&s);
+    return out;
+}
+
 std::string zip_archive(const std::vector<ZipEntry>& entries) {
+    /* Where each entry's header and data went, and what they declare. */
+    struct Placed {
+        uint32_t offset, crc;
+        uint64_t packed, size;
+        unsigned flags, method;
+        /* The sizes that do not fit in 32 bits, in a zip64 extra field. */
+        std::string extra;
+    };
+    auto put_sizes = [](std::string& out, const Placed& p) {
+        put32(out, p.packed >= 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)p.packed);
+        put32(out, p.size >= 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)p.size);
+    };
+    std::vector<Placed> placed;
     std::string local, central, end;
     for (const ZipEntry& e : entries) {
-        const uint32_t crc = crc32_of(e.data) ^ (e.wrong_crc ? 1u : 0u);
-        const uint32_t offset = (uint32_t)local.size();
-        put32(local, 0x04034b50);
-        for (unsigned v : {20u, 0u, 0u, 0u, 0u}) put16(local, v);
-        put32(local, crc);
-        put32(local, (uint32_t)e.data.size());
-        put32(local, (uint32_t)e.data.size());
-        put16(local, (unsigned)e.name.size());
-        put16(local, 0);
-        local += e.name + e.data;
+        Placed p;
+        if (e.data_of >= 0) {
+            p = placed.at((size_t)e.data_of);
+        } else {
+            const std::string data = e.deflated ? deflated(e.data) : e.data;
+            p = {(uint32_t)local.size(),
+                 crc32_of(e.data) ^ (e.wrong_crc ? 1u : 0u),
+                 e.declared_packed_size >= 0 ? (uint64_t)e.declared_packed_size : data.size(),
+                 e.declared_size >= 0 ? (uint64_t)e.declared_size : e.data.size(),
+                 e.descriptor ? 8u : 0u,
+                 e.deflated ? 8u : 0u,
+                 ""};
+            for (uint64_t v : {p.size, p.packed}) {
+                if (v < 0xFFFFFFFFu) continue;
+                put32(p.extra, (uint32_t)v);
+                put32(p.extra, (uint32_t)(v >> 32));
+            }
+            if (!p.extra.empty()) {
+                std::string header;
+                put16(header, 1);
+                put16(header, (unsigned)p.extra.size());
+                p.extra = header + p.extra;
+            }
+            put32(local, 0x04034b50);
+            for (unsigned v : {20u, p.flags, p.method, 0u, 0u}) put16(local, v);
+            if (e.descriptor) {
+                for (int i = 0; i < 3; ++i) put32(local, 0);
+            } else {
+                put32(local, p.crc);
+                put_sizes(local, p);
+            }
+            put16(local, (unsigned)e.name.size());
+            put16(local, (unsigned)p.extra.size());
+            local += e.name + p.extra + data;
+            if (e.descriptor) {
+                for (uint32_t v : {0x08074b50u, p.crc, (uint32_t)p.packed, (uint32_t)p.size}) {
+                    put32(local, v);
+                }
+            }
+        }
+        placed.push_back(p);
         put32(central, 0x02014b50);
         /* Made by version 2.0 on Unix (3), so that the mode counts. */
-        for (unsigned v : {0x0314u, 20u, 0u, 0u, 0u, 0u}) put16(central, v);
-        put32(central, crc);
-        put32(central, (uint32_t)e.data.size());
-        put32(central, (uint32_t)e.data.size());
+        for (unsigned v : {0x0314u, 20u, p.flags, p.method, 0u, 0u}) put16(central, v);
+        put32(central, p.crc);
+        put_sizes(central, p);
         put16(central, (unsigned)e.name.size());
-        for (unsigned v : {0u, 0u, 0u, 0u}) put16(central, v);
+        put16(central, (unsigned)p.extra.size());
+        for (unsigned v : {0u, 0u, 0u}) put16(central, v);
         put32(central, (uint32_t)e.mode << 16);
-        put32(central, offset);
-        central += e.name;
+        put32(central, p.offset);
+        central += e.name + p.extra;
     }
     put32(end, 0x06054b50);
     for (unsigned v : {0u, 0u, (unsigned)entries.size(), (unsigned)entries.size()}) put16(end, v);

@@ -54,6 +54,9 @@ struct ChildSetup {
     /* A limit of the size of the files it writes (RLIMIT_FSIZE), in bytes,
      * when given. */
     long long file_size = -1;
+    /* A limit of the descriptors it may have open (RLIMIT_NOFILE), as
+     * `ulimit -n` sets one, when given. */
+    int open_files = 0;
 };
 
 /* In a child about to run the importer: every signal's disposition the
@@ -120,9 +123,25 @@ struct ZipEntry {
     unsigned mode = 0100644;
     /* A CRC that is not the data's, as a damaged archive holds. */
     bool wrong_crc = false;
+    /* Deflated, as most tools pack a file; else stored as it is. */
+    bool deflated = false;
+    /* Written as a stream is: the local header's CRC and sizes 0, a data
+     * descriptor after the data (as libarchive and zip to a pipe write). */
+    bool descriptor = false;
+    /* The unpacked and the compressed size both headers declare, where
+     * not the data's (-1): a header that lies. One of 2^32 - 1 or more
+     * is written in a zip64 extra field. */
+    long long declared_size = -1;
+    long long declared_packed_size = -1;
+    /* The entry before it (its index) whose header and data it points at,
+     * where not its own: the two entries' data overlap, as in a zip bomb. */
+    int data_of = -1;
 };
 
-/* A zip archive of stored (uncompressed) entries, made on a Unix system. */
+/* `data` as a raw deflate stream, as a zip entry holds it. */
+std::string deflated(const std::string& data);
+
+/* A zip archive of the entries, made on a Unix system. */
 std::string zip_archive(const std::vector<ZipEntry>& entries);
 
 /* The model description of the stand-in unit (stand_in_unit.cpp), which

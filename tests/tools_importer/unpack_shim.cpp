@@ -1,7 +1,8 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it holds the
  * importer up where it makes its folder, unpacks the unit or loads it, so
  * that a signal can be sent exactly then, and it makes the folder the unit
- * is unpacked into fill up. Set in the environment:
+ * is unpacked into fill up, tell another room free than it has, or take a
+ * link in place of a folder. Set in the environment:
  *
  *   QEL_SHIM_HOLD_IN  mkdtemp, unpacking or dlopen: that call, once done,
  *                     makes the file QEL_SHIM_MARK and waits a second
@@ -13,6 +14,16 @@
  *   QEL_SHIM_ROOM     the files in that folder take this many bytes in
  *                     all: the write that passes them writes what fits,
  *                     the next fails with ENOSPC, as on a full disk
+ *   QEL_SHIM_FREE     the bytes its file system says it has free
+ *                     (fstatvfs, statvfs), whatever it has; "sizeless":
+ *                     no size at all, no blocks free or in all, as a
+ *                     tmpfs without a limit says
+ *   QEL_SHIM_PLANT    a folder's name: once the importer has made a folder
+ *                     of that name in the unpacking folder, the folder is
+ *                     replaced with a symbolic link to QEL_SHIM_PLANT_TO,
+ *                     as another process may do while the unit is unpacked,
+ *                     or, with QEL_SHIM_PLANT_IN, it gets a hard link of
+ *                     that name to the file QEL_SHIM_PLANT_TO
  *
  * The shim acts only in the importer itself.
  */
@@ -23,6 +34,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -46,17 +59,37 @@ void hold_if_asked(const char* call) {
     }
 }
 
+/* Whether `path` lies in the unpacking folder. */
+bool unpacked(const char* path) {
+    const char* tmp = getenv("TMPDIR");
+    if (tmp == nullptr || !in_the_importer()) return false;
+    const std::string folder = std::string(tmp) + "/qel_import_";
+    return strncmp(path, folder.c_str(), folder.size()) == 0;
+}
+
 /* The path of the file `fd` below the unpacking folder, or empty. */
 std::string unpacked_path(int fd) {
-    const char* tmp = getenv("TMPDIR");
-    if (tmp == nullptr || !in_the_importer()) return std::string();
     char link[64], path[PATH_MAX];
     snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t n = readlink(link, path, sizeof path - 1);
     if (n <= 0) return std::string();
     path[n] = '\0';
-    const std::string folder = std::string(tmp) + "/qel_import_";
-    return strncmp(path, folder.c_str(), folder.size()) == 0 ? std::string(path) : std::string();
+    return unpacked(path) ? std::string(path) : std::string();
+}
+
+/* The free room of the unpacking folder's file system, as QEL_SHIM_FREE
+ * says, to the byte: in blocks of one byte. */
+void fake_free_room(struct statvfs* room) {
+    const char* free = getenv("QEL_SHIM_FREE");
+    if (free == nullptr) return;
+    if (strcmp(free, "sizeless") == 0) {
+        room->f_blocks = room->f_bfree = room->f_bavail = 0;
+        return;
+    }
+    const unsigned long long bytes = strtoull(free, nullptr, 10);
+    room->f_blocks = room->f_blocks * room->f_frsize > bytes ? room->f_blocks * room->f_frsize : bytes;
+    room->f_bfree = room->f_bavail = bytes;
+    room->f_frsize = 1;
 }
 
 }  // namespace
@@ -77,6 +110,43 @@ __attribute__((visibility("default"))) void* dlopen(const char* file, int flags)
     void* handle = real(file, flags);
     if (file != nullptr) hold_if_asked("dlopen");
     return handle;
+}
+
+__attribute__((visibility("default"))) int fstatvfs(int fd, struct statvfs* room) {
+    using Real = int (*)(int, struct statvfs*);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fstatvfs"));
+    const int result = real(fd, room);
+    if (result == 0 && !unpacked_path(fd).empty()) fake_free_room(room);
+    return result;
+}
+
+__attribute__((visibility("default"))) int statvfs(const char* path, struct statvfs* room) {
+    using Real = int (*)(const char*, struct statvfs*);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "statvfs"));
+    const int result = real(path, room);
+    if (result == 0 && unpacked(path)) fake_free_room(room);
+    return result;
+}
+
+__attribute__((visibility("default"))) int mkdirat(int at, const char* name, mode_t mode) {
+    using Real = int (*)(int, const char*, mode_t);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "mkdirat"));
+    const int result = real(at, name, mode);
+    const char* plant = getenv("QEL_SHIM_PLANT");
+    const char* target = getenv("QEL_SHIM_PLANT_TO");
+    static bool planted = false;
+    if (result == 0 && !planted && plant != nullptr && target != nullptr &&
+        strcmp(name, plant) == 0 && !unpacked_path(at).empty()) {
+        planted = true;
+        if (const char* in = getenv("QEL_SHIM_PLANT_IN")) {
+            const std::string path = unpacked_path(at) + "/" + name + "/" + in;
+            link(target, path.c_str());
+        } else {
+            unlinkat(at, name, AT_REMOVEDIR);
+            symlinkat(target, at, name);
+        }
+    }
+    return result;
 }
 
 __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, size_t size) {

@@ -28,16 +28,20 @@ private:
 };
 
 /* Extracts the zip archive `archive` into the folder `dir`, in this
- * process. Every entry is checked before anything is written: one whose
- * name leaves the folder (an absolute path, a ".." component, a
- * backslash) or nests deeper than a signal's clean-up reaches, and one
- * that is a symbolic link or another special file, refuse the archive.
- * Files and folders are made below `dir` only, no link followed; every
- * entry's data is checked against its CRC. False with a message in
- * `error`: the archive and the library's reason where it cannot be read
- * (not a zip archive, inconsistent, a corrupt entry), and `dir` with the
- * system's reason where it cannot take the unit (a full file system, a
- * file-size limit). */
+ * process, as unzip and Python's zipfile read it (data descriptors and
+ * local headers of zeros too). Every entry is checked before anything is
+ * written: one whose name leaves the folder (an absolute path, a ".."
+ * component, a backslash) or nests deeper than a signal's clean-up
+ * reaches, one that is a symbolic link or another special file, two that
+ * name one path ("a" and "./a", a file "a" and "a/b"), entries whose
+ * compressed sizes add up to more than the archive (their data overlap),
+ * and files that declare more than the room free in `dir` refuse the
+ * archive. Files and folders are made below `dir` only, no link followed;
+ * every entry's data is read no further than the size it declares and
+ * checked against that size and its CRC. False with a message in `error`:
+ * the archive and the library's reason where it cannot be read (not a zip
+ * archive, a corrupt entry), and `dir` with the system's reason where it
+ * cannot take the unit (a full file system, a file-size limit). */
 bool extract_archive(const std::string& archive, const std::string& dir, std::string& error);
 
 /* The real path of `relative` inside `dir`, when it is a regular file that

@@ -216,6 +216,12 @@ std::string stand_in_description(const std::string& identifier) {
                 std::to_string(vr) +
                 "\" causality=\"parameter\" variability=\"fixed\"><Integer start=\"0\"/></ScalarVariable>\n";
     }
+    const char* const kEndings[] = {"exit_at", "chdir_in", "descriptors", "banner"};
+    for (int vr = 13; vr <= 16; ++vr) {
+        text += "    <ScalarVariable name=\"" + std::string(kEndings[vr - 13]) + "\" valueReference=\"" +
+                std::to_string(vr) +
+                "\" causality=\"parameter\" variability=\"fixed\"><Integer start=\"0\"/></ScalarVariable>\n";
+    }
     text +=
         "    <ScalarVariable name=\"p\" valueReference=\"5\" causality=\"parameter\" "
         "variability=\"fixed\"><Real start=\"0\"/></ScalarVariable>\n"

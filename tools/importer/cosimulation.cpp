@@ -13,6 +13,7 @@
 #include "messages.h"
 #include "numbers.h"
 #include "recorder.h"
+#include "supervisor.h"
 #include "time_format.h"
 
 namespace qel_import {
@@ -158,6 +159,7 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
 
     fmi2CallbackFunctions callbacks = {logger, calloc, free, nullptr, nullptr};
     const std::string token = o.token.empty() ? md.guid : o.token;
+    calling("fmi2Instantiate");
     fmi2Component c = f.Instantiate("qel_import", fmi2CoSimulation, token.c_str(),
                                     resources_uri.c_str(), &callbacks, fmi2False, fmi2True);
     int result = 0;
@@ -169,23 +171,28 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
         stop("instantiation failed");
     }
     for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
+        calling("the setting of ", settings[i].first.label);
         if (!write_value(f, c, settings[i].first, settings[i].second)) {
             stop("setting " + settings[i].first.label + " failed");
         }
     }
+    calling("fmi2SetupExperiment");
     if (result == 0 && !ok(f.SetupExperiment(c, o.tolerance_defined, o.tolerance, o.start_time,
                                             fmi2True, o.stop_time))) {
         stop("setting up the experiment failed");
     }
+    calling("fmi2EnterInitializationMode");
     if (result == 0 && !ok(f.EnterInitializationMode(c))) {
         stop("initialization failed");
     }
+    calling("fmi2ExitInitializationMode");
     if (result == 0 && !ok(f.ExitInitializationMode(c))) {
         stop("leaving initialization failed");
     }
     /* The inputs the connections drive take their values from the
      * initialized unit, and again after every step, before the next one:
      * each row shows the inputs the step from its time uses. */
+    calling("the reading and setting of its variables after the initialization");
     if (result == 0 && !apply_coupling(f, c, coupling)) {
         stop("setting the connected inputs failed");
     }
@@ -210,10 +217,13 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             break;
         }
         const double h = step_within(t, next, o.stop_time);
+        calling("fmi2DoStep at t = ", recorder.last_time());
         const fmi2Status s = f.DoStep(c, t, h, fmi2True);
         if (s == fmi2Discard) {
             const Step discarded = {t, t + h, recorder.last_time(),
                                     recorder.time_text(k, next, points.after(k))};
+            calling("fmi2GetBooleanStatus or fmi2GetRealStatus after the step from t = ",
+                    discarded.from);
             result = after_discard(f, c, discarded, recorder);
             break;
         }
@@ -221,6 +231,8 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
             stop("the step from t = " + recorder.last_time() + " failed (" + status_name(s) + ")");
             break;
         }
+        calling("the reading and setting of its variables after the step from t = ",
+                recorder.last_time());
         t = next;
         if (!apply_coupling(f, c, coupling)) {
             stop("setting the connected inputs at t = " + recorder.time_text(k, t, points.after(k)) +
@@ -235,8 +247,10 @@ int simulate(const Options& o, const Functions& f, const ModelDescription& md,
     progress.finish();
     if (c != nullptr) {
         if (result == 0) {
+            calling("fmi2Terminate");
             f.Terminate(c);
         }
+        calling("fmi2FreeInstance");
         f.FreeInstance(c);
     }
     if (result == 0 && !recorder.finish(error)) {

@@ -85,14 +85,15 @@ bool Recorder::start(std::string& error) {
             return false;
         }
     }
-    if ((fd_ = csv_.start(error)) < 0) {
-        return false;
-    }
     line_ = "time";
     for (const Target& target : outputs_) {
         line_ += "," + csv_cell(target.label);
     }
-    if (!put(line_ + "\n", error)) {
+    line_ += "\n";
+    if ((fd_ = csv_.start(line_.size(), error)) < 0) {
+        return false;
+    }
+    if (!put(line_, error)) {
         return false;
     }
     header_written_ = true;
@@ -122,7 +123,7 @@ bool Recorder::finish(std::string& error) {
                 " was removed during the run (it or its folder): its rows are lost";
         return false;
     }
-    return true;
+    return csv_.close(error);
 }
 
 bool Recorder::write_row(const std::string& time, std::string& error) {

@@ -48,13 +48,19 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
         allow_preloading_under_sanitizers();
         if (setup.out >= 0) dup2(setup.out, STDOUT_FILENO);
         if (setup.ignored != 0) signal(setup.ignored, SIG_IGN);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (int sig : setup.blocked) sigaddset(&blocked, sig);
+        sigprocmask(SIG_BLOCK, &blocked, nullptr);
+        if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0) _exit(127);
         if (setup.in >= 0) dup2(setup.in, STDIN_FILENO);
         if (setup.own_group) setpgid(0, 0);
         for (int fd : setup.closed) close(fd);
         const rlimit no_core = {0, 0};
         setrlimit(RLIMIT_CORE, &no_core);
         if (setup.cpu_seconds > 0) {
-            const rlimit cpu = {(rlim_t)setup.cpu_seconds, (rlim_t)setup.cpu_seconds + 60};
+            const rlimit cpu = {(rlim_t)setup.cpu_seconds,
+                                (rlim_t)setup.cpu_seconds + (setup.cpu_hard_too ? 0 : 60)};
             setrlimit(RLIMIT_CPU, &cpu);
         }
         if (setup.file_size >= 0) {
@@ -69,6 +75,14 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
     }
     if (setup.own_group) setpgid(pid, pid);
     return pid;
+}
+
+pid_t run_of(pid_t pid) {
+    const std::string children =
+        "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
+    pid_t run = -1;
+    wait_until([&] { return (run = (pid_t)atol(contents(children).c_str())) > 0; });
+    return run;
 }
 
 std::string contents(const std::string& path) {
@@ -231,13 +245,14 @@ std::string stand_in_description(const std::string& identifier) {
     return text;
 }
 
-std::string stand_in_fmu(const std::string& dir) {
+std::string stand_in_fmu(const std::string& dir, const std::vector<ZipEntry>& more) {
     const std::string path = dir + "/stand_in.fmu";
-    std::ofstream(path, std::ios::binary)
-        << zip_archive({{"modelDescription.xml", stand_in_description()},
-                        {"binaries/", "", 040755},
-                        {"binaries/linux64/", "", 040755},
-                        {"binaries/linux64/stand_in.so", contents(QEL_STAND_IN_UNIT), 0100755}});
+    std::vector<ZipEntry> all = {{"modelDescription.xml", stand_in_description()},
+                                 {"binaries/", "", 040755},
+                                 {"binaries/linux64/", "", 040755},
+                                 {"binaries/linux64/stand_in.so", contents(QEL_STAND_IN_UNIT), 0100755}};
+    all.insert(all.end(), more.begin(), more.end());
+    std::ofstream(path, std::ios::binary) << zip_archive(all);
     return path;
 }
 

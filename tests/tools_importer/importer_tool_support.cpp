@@ -81,8 +81,8 @@ pid_t run_of(pid_t pid) {
     const std::string children =
         "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
     pid_t run = -1;
-    wait_until([&] { return (run = (pid_t)atol(contents(children).c_str())) > 0; });
-    return run;
+    wait_until([&] { return (run = (pid_t)atol(contents(children).c_str())) > 0; }, 10);
+    return run > 0 ? run : -1;
 }
 
 std::string contents(const std::string& path) {

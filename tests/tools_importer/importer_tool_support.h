@@ -78,7 +78,7 @@ void allow_preloading_under_sanitizers();
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
 
 /* The process of the run that the importer `pid` supervises (its one
- * child), waited for at most a minute; -1 where there is none. */
+ * child), waited for at most 10 s; -1 where there is none. */
 pid_t run_of(pid_t pid);
 
 /* The text of the file at `path`, empty when it cannot be read. */

@@ -108,6 +108,81 @@ TEST(ImporterTool, ACpuTimeLimitEndsTheRunAndLeavesNothing) {
     EXPECT_EQ(contents(csv), "time,x\n0,1\n");
 }
 
+/* A CPU-time limit whose hard limit is the soft one, as bash's ulimit -t
+ * sets both, has the kernel kill the run (SIGKILL) at the limit: the run
+ * ends by it all the same, and leaves nothing but its rows. So does the
+ * run's process killed as the out-of-memory killer kills it. */
+TEST(ImporterTool, ARunKilledByTheSystemLeavesNothing) {
+    for (const bool cpu_limit : {true, false}) {
+        const char* what = cpu_limit ? "a hard CPU limit" : "SIGKILL to the run's process";
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        setup.cpu_seconds = cpu_limit ? 1 : 0;
+        setup.cpu_hard_too = true;
+        const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        if (!cpu_limit) {
+            EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; })) << what;
+            const pid_t run = run_of(pid);
+            EXPECT_GT(run, 0) << "no process of the run";
+            kill(run > 0 ? run : pid, SIGKILL);
+        }
+        bool killed = false;
+        int status = 0;
+        wait_at_most(pid, 50, killed, &status);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << what << ": status " << status << "\n" << contents(out / "err.txt");
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
+        EXPECT_EQ(contents(csv), "time,x\n0,1\n") << what;
+    }
+}
+
+/* SIGKILL sent to the importer itself, which nothing can outlast, takes
+ * the run with it at once (the unpacked unit is then left). */
+TEST(ImporterTool, SigkillToTheImporterEndsItsRunToo) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    const pid_t pid = start(long_step(csv), out / "err.txt", {{{"TMPDIR", tmp.path()}}});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+    const pid_t run = run_of(pid);
+    kill(pid, SIGKILL);
+    ASSERT_GT(run, 0) << "no process of the run";
+    bool killed = false;
+    wait_at_most(pid, 10, killed);
+    const std::string stat = "/proc/" + std::to_string(run) + "/stat";
+    /* Gone, or a zombie where nothing reaps orphans. */
+    EXPECT_TRUE(wait_until([&] {
+        const std::string text = contents(stat);
+        return text.empty() || text.find(") Z ") != std::string::npos;
+    }, 10)) << contents(stat);
+}
+
+/* A signal blocked when the run starts, as the program that started it
+ * chose, stays blocked in the run: SIGUSR1 sent to the run and to its
+ * group does not end it; another signal still does, and leaves nothing. */
+TEST(ImporterTool, ARunStartedWithASignalBlockedIsNotEndedByIt) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.blocked = {SIGUSR1};
+    setup.own_group = true;
+    const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+    kill(pid, SIGUSR1);
+    kill(-pid, SIGUSR1);
+    usleep(300000);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "SIGUSR1 ended the run: status " << status;
+    kill(pid, SIGTERM);
+    expect_ended_by(pid, SIGTERM, out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
 /* A unit that crashes takes its unpacked archive with it. */
 TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
 #if defined(__SANITIZE_ADDRESS__)

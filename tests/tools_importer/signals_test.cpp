@@ -375,14 +375,16 @@ TEST(ImporterTool, ASignalWhileTheUnitInitializesLeavesNothing) {
 
 /* A signal before the first row removes the CSV file the run made, and
  * leaves one that was there as it was: here the run is held where it has
- * just made the folder for the unit (a signal then also removes that
- * folder), or where it has just loaded a unit library. */
+ * just created the file (the signal then comes before the run has noted
+ * it), where it has just made the folder for the unit (a signal then also
+ * removes that folder), or where it has just loaded a unit library. */
 TEST(ImporterTool, ASignalBeforeTheFirstRowRemovesTheCsvFileItMade) {
     struct Case {
         const char* held_in;
         bool csv_there;
     };
-    const Case kCases[] = {{"mkdtemp", false}, {"mkdtemp", true}, {"dlopen", false}, {"dlopen", true}};
+    const Case kCases[] = {{"creating", false}, {"mkdtemp", false}, {"mkdtemp", true},
+                           {"dlopen", false},   {"dlopen", true}};
     for (const Case& c : kCases) {
         Folder tmp, out;
         const std::string csv = out / "out.csv";

@@ -56,8 +56,9 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
         if (setup.in >= 0) dup2(setup.in, STDIN_FILENO);
         if (setup.own_group) setpgid(0, 0);
         for (int fd : setup.closed) close(fd);
-        const rlimit no_core = {0, 0};
-        setrlimit(RLIMIT_CORE, &no_core);
+        const rlim_t core_size = setup.core_files ? RLIM_INFINITY : 0;
+        const rlimit core = {core_size, core_size};
+        setrlimit(RLIMIT_CORE, &core);
         if (setup.cpu_seconds > 0) {
             const rlimit cpu = {(rlim_t)setup.cpu_seconds,
                                 (rlim_t)setup.cpu_seconds + (setup.cpu_hard_too ? 0 : 60)};

@@ -59,6 +59,9 @@ struct ChildSetup {
     bool cpu_hard_too = false;
     /* Its working directory, when given. */
     std::string cwd = {};
+    /* Core files allowed (RLIMIT_CORE unlimited), where a signal that dumps
+     * core leaves none otherwise. */
+    bool core_files = false;
     /* A limit of the size of the files it writes (RLIMIT_FSIZE), in bytes,
      * when given. */
     long long file_size = -1;
@@ -74,7 +77,7 @@ void allow_preloading_under_sanitizers();
 
 /* Starts the importer with `args` in a child process, its standard error
  * going to `err` (before the descriptors of `closed` are closed); a
- * signal that dumps core leaves no core file. */
+ * signal that dumps core leaves no core file, unless asked. */
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
 
 /* The process of the run that the importer `pid` supervises (its one

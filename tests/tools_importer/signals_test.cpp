@@ -183,6 +183,58 @@ TEST(ImporterTool, ARunStartedWithASignalBlockedIsNotEndedByIt) {
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
+/* The core file of a unit's crash is the run's: the importer, which then
+ * ends by the same signal, writes none that would replace it. */
+TEST(ImporterTool, TheCoreFileOfACrashIsTheRuns) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's runtime handles SIGSEGV";
+#endif
+    const std::string pattern = contents("/proc/sys/kernel/core_pattern");
+    if (pattern != "core\n") GTEST_SKIP() << "core files are written as " << pattern;
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.cwd = out.path();
+    setup.core_files = true;
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=2", "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    expect_ended_by(pid, SIGSEGV, out / "err.txt");
+    std::vector<std::string> cores;
+    for (const std::string& name : entries(out.path())) {
+        if (name.rfind("core", 0) == 0) cores.push_back(name);
+    }
+    ASSERT_EQ(cores.size(), 1u);
+    /* The run's memory maps the unpacked library, which the importer's
+     * own never does. */
+    EXPECT_NE(contents(out / cores[0]).find("binaries/linux64/stand_in.so"), std::string::npos)
+        << "the core file is not the run's";
+}
+
+/* A run started with SIGCHLD ignored, which has the system reap children
+ * by itself, is still waited for: it ends as it should, whole or by a
+ * signal, and leaves nothing. */
+TEST(ImporterTool, ARunStartedWithChildSignalsIgnoredEndsAsItShould) {
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.ignored = SIGCHLD;
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start({QEL_DECAY_FMU, "--stop-time", "0.1", "--output", "x", "--csv",
+                                  out / "whole.csv"},
+                                 out / "err.txt", setup),
+                           20, killed),
+              0)
+        << contents(out / "err.txt");
+    EXPECT_EQ(contents(out / "whole.csv").rfind("time,x\n", 0), 0u);
+    const std::string csv = out / "out.csv";
+    const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+    kill(pid, SIGTERM);
+    expect_ended_by(pid, SIGTERM, out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
 /* A unit that crashes takes its unpacked archive with it. */
 TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -142,8 +142,8 @@ bool Supervisor::run_ended(int& status) {
 }
 
 /* The run has stopped (Ctrl-Z, SIGTTOU under stty tostop, SIGSTOP): this
- * process stops by the same signal, and continues the run once it is
- * continued itself. */
+ * process stops by the same signal. The SIGCONT that continues it goes on
+ * to the run. */
 void Supervisor::stop_as(int sig) {
     if (sigismember(&passed_on_, sig) == 1) {
         sigset_t just_this;
@@ -155,7 +155,6 @@ void Supervisor::stop_as(int sig) {
     } else {
         raise(SIGSTOP);
     }
-    kill(run_, SIGCONT);
 }
 
 void Supervisor::end_as(int status) {

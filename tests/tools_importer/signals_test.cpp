@@ -154,10 +154,12 @@ TEST(ImporterTool, SigkillToTheImporterEndsItsRunToo) {
     wait_at_most(pid, 10, killed);
     const std::string stat = "/proc/" + std::to_string(run) + "/stat";
     /* Gone, or a zombie where nothing reaps orphans. */
-    EXPECT_TRUE(wait_until([&] {
+    const bool gone = wait_until([&] {
         const std::string text = contents(stat);
         return text.empty() || text.find(") Z ") != std::string::npos;
-    }, 10)) << contents(stat);
+    }, 10);
+    EXPECT_TRUE(gone) << "the run outlives the importer";
+    if (!gone) kill(run, SIGKILL);
 }
 
 /* A signal blocked when the run starts, as the program that started it
@@ -184,31 +186,32 @@ TEST(ImporterTool, ARunStartedWithASignalBlockedIsNotEndedByIt) {
 }
 
 /* The core file of a unit's crash is the run's: the importer, which then
- * ends by the same signal, writes none that would replace it. */
+ * ends by the same signal, writes none that would replace it. The run
+ * changes directory first, so that a core file of the importer's would be
+ * apart from the run's. */
 TEST(ImporterTool, TheCoreFileOfACrashIsTheRuns) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a sanitizer's runtime handles SIGSEGV";
 #endif
     const std::string pattern = contents("/proc/sys/kernel/core_pattern");
-    if (pattern != "core\n") GTEST_SKIP() << "core files are written as " << pattern;
-    Folder tmp, out;
+    if (pattern.rfind("core", 0) != 0) GTEST_SKIP() << "core files are written as " << pattern;
+    Folder tmp, out, run_dir;
     ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_DIR", run_dir.path()}};
     setup.cwd = out.path();
     setup.core_files = true;
-    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=2", "--csv", out / "out.csv"},
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "chdir_in=1", "--set", "hold_in=2",
+                             "--csv", out / "out.csv"},
                             out / "err.txt", setup);
     ASSERT_GT(pid, 0);
     expect_ended_by(pid, SIGSEGV, out / "err.txt");
-    std::vector<std::string> cores;
-    for (const std::string& name : entries(out.path())) {
-        if (name.rfind("core", 0) == 0) cores.push_back(name);
-    }
-    ASSERT_EQ(cores.size(), 1u);
-    /* The run's memory maps the unpacked library, which the importer's
-     * own never does. */
-    EXPECT_NE(contents(out / cores[0]).find("binaries/linux64/stand_in.so"), std::string::npos)
-        << "the core file is not the run's";
+    auto cores_in = [](const Folder& dir) {
+        size_t n = 0;
+        for (const std::string& name : entries(dir.path())) n += name.rfind("core", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(cores_in(run_dir), 1u) << "the run's core file";
+    EXPECT_EQ(cores_in(out), 0u) << "the importer's core file";
 }
 
 /* A run started with SIGCHLD ignored, which has the system reap children

@@ -477,6 +477,25 @@ TEST(ImporterTool, RefusesACsvThatIsTheUnitItself) {
     EXPECT_EQ(contents(description), text);
 }
 
+/* A file the run made stays once its header is in it whole, and goes
+ * where the run ends before then: here the run is killed after the first
+ * or the second of the writes that take the header 7 bytes at a time. */
+TEST(ImporterTool, AFileTheRunMadeStaysOnceItsHeaderIsWhole) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string header = first_lines(run_with_shim(csv, {}).csv, 1);
+    ASSERT_EQ(header, "time,14,16\n") << "a header of two writes of at most 7 bytes";
+    for (const char* kill_after : {"1", "2"}) {
+        unlink(csv.c_str());
+        const ShimRun r =
+            run_with_shim(csv, {{"QEL_SHIM_MOST", "7"}, {"QEL_SHIM_KILL_AFTER", kill_after}});
+        EXPECT_EQ(r.exit_code, -1) << "the run was not ended\n" << r.err;
+        const bool whole = strcmp(kill_after, "2") == 0;
+        EXPECT_EQ(access(csv.c_str(), F_OK) == 0, whole) << "killed after " << kill_after << " writes";
+        EXPECT_EQ(r.csv, whole ? header : "") << "killed after " << kill_after << " writes";
+    }
+}
+
 /* A relative --csv names a file of the folder the run starts in, once: a
  * unit that changes the working directory neither writes nor removes a
  * file of that name where it goes (another program's results.csv there

@@ -7,7 +7,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <pty.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -15,7 +14,6 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -540,57 +538,6 @@ TEST(ImporterTool, AFullTemporaryFolderEndsTheRunAtOnce) {
         EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1)
             << c.what << ": the CSV file the run made is left";
     }
-}
-
-/* On a terminal set to stop the writes of background jobs (stty tostop),
- * a run whose unpacking fails says so and ends: nothing of it writes to
- * the terminal from outside its foreground job. */
-TEST(ImporterTool, AFailedUnpackingOnATerminalThatStopsBackgroundWritesEnds) {
-    Folder tmp, out;
-    int terminal = -1;
-    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
-    ASSERT_GE(pid, 0) << strerror(errno);
-    if (pid == 0) {
-        termios mode;
-        tcgetattr(STDIN_FILENO, &mode);
-        mode.c_lflag |= TOSTOP;
-        tcsetattr(STDIN_FILENO, TCSANOW, &mode);
-        default_signals();
-        setenv("TMPDIR", tmp.path().c_str(), 1);
-        setenv("LD_PRELOAD", QEL_UNPACK_SHIM, 1);
-        setenv("QEL_SHIM_ROOM", "200000", 1);
-        allow_preloading_under_sanitizers();
-        execl(QEL_IMPORT, QEL_IMPORT, QEL_DECAY_FMU, "--stop-time", "0.1", "--csv",
-              (out / "out.csv").c_str(), (char*)nullptr);
-        _exit(127);
-    }
-    /* The terminal's output, read while the run goes on, so that it never
-     * blocks on a full terminal. */
-    std::string shown;
-    bool killed = false;
-    int status = 0;
-    timespec began;
-    clock_gettime(CLOCK_MONOTONIC, &began);
-    fcntl(terminal, F_SETFL, O_NONBLOCK);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        char buffer[4096];
-        const ssize_t n = read(terminal, buffer, sizeof buffer);
-        if (n > 0) shown.append(buffer, (size_t)n);
-        if (seconds_since(began) > 20) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            killed = true;
-            break;
-        }
-        usleep(10000);
-    }
-    char buffer[4096];
-    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, (size_t)n);
-    close(terminal);
-    EXPECT_FALSE(killed) << "the run hung\n" << shown;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status << "\n" << shown;
-    EXPECT_NE(shown.find(": No space left on device"), std::string::npos) << shown;
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
 }  // namespace

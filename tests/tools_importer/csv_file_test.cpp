@@ -477,5 +477,268 @@ TEST(ImporterTool, RefusesACsvThatIsTheUnitItself) {
     EXPECT_EQ(contents(description), text);
 }
 
+/* A file the run made stays once its header is in it whole, and goes
+ * where the run ends before then: here the run is killed after the first
+ * or the second of the writes that take the header 7 bytes at a time. */
+TEST(ImporterTool, AFileTheRunMadeStaysOnceItsHeaderIsWhole) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string header = first_lines(run_with_shim(csv, {}).csv, 1);
+    ASSERT_EQ(header, "time,14,16\n") << "a header of two writes of at most 7 bytes";
+    for (const char* kill_after : {"1", "2"}) {
+        unlink(csv.c_str());
+        const ShimRun r =
+            run_with_shim(csv, {{"QEL_SHIM_MOST", "7"}, {"QEL_SHIM_KILL_AFTER", kill_after}});
+        EXPECT_EQ(r.exit_code, -1) << "the run was not ended\n" << r.err;
+        const bool whole = strcmp(kill_after, "2") == 0;
+        EXPECT_EQ(access(csv.c_str(), F_OK) == 0, whole) << "killed after " << kill_after << " writes";
+        EXPECT_EQ(r.csv, whole ? header : "") << "killed after " << kill_after << " writes";
+    }
+}
+
+/* A relative --csv names a file of the folder the run starts in, once: a
+ * unit that changes the working directory neither writes nor removes a
+ * file of that name where it goes (another program's results.csv there
+ * was removed), while the file the run made is removed where the run ends
+ * before its header, by a failure or a signal. */
+TEST(ImporterTool, AUnitThatChangesDirectoryTouchesNoOtherFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool signalled;
+        int exit_code;
+        const char* rows;
+    };
+    const Case kCases[] = {
+        {"a whole run", {"--stop-time", "0.2"}, false, 0, "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n"},
+        {"a failure before the header", {"--output", "99999"}, false, 1, nullptr},
+        {"SIGTERM before the header", {"--set", "hold_in=1"}, true, -1, nullptr},
+    };
+    for (const Case& c : kCases) {
+        Folder here, there;
+        const std::string other = "another program's results\n";
+        std::ofstream(there / "results.csv") << other;
+        ChildSetup setup;
+        setup.cwd = here.path();
+        setup.environment = {{"QEL_STAND_IN_DIR", there.path()}, {"QEL_STAND_IN_MARK", here / "held"}};
+        std::vector<std::string> args = stand_in_library(here.path());
+        args.insert(args.end(), {"--set", "chdir_in=1", "--csv", "results.csv"});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const pid_t pid = start(args, here / "err.txt", setup);
+        if (c.signalled) {
+            EXPECT_TRUE(wait_until([&] { return access((here / "held").c_str(), F_OK) == 0; }));
+            kill(pid, SIGTERM);
+        }
+        bool killed = false;
+        int status = 0;
+        EXPECT_EQ(wait_at_most(pid, 60, killed, &status), c.exit_code)
+            << c.what << "\n" << contents(here / "err.txt");
+        if (c.signalled) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << c.what;
+        }
+        EXPECT_EQ(contents(there / "results.csv"), other) << c.what;
+        EXPECT_EQ(access((here / "results.csv").c_str(), F_OK) == 0, c.rows != nullptr) << c.what;
+        if (c.rows != nullptr) {
+            EXPECT_EQ(contents(here / "results.csv"), c.rows) << c.what;
+        }
+    }
+}
+
+/* The file the run made is removed only while its name is still that
+ * file: one put in its place during the run stays. */
+TEST(ImporterTool, AFilePutInPlaceOfTheCsvIsNotRemoved) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    std::vector<std::string> args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--set", "hold_in=1", "--csv", csv});
+    const pid_t pid = start(args, dir / "err.txt", {{{"QEL_STAND_IN_MARK", dir / "held"}}});
+    EXPECT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }));
+    EXPECT_EQ(access(csv.c_str(), F_OK), 0) << "the run has made its file";
+    std::ofstream(dir / "new.csv") << "another file\n";
+    ASSERT_EQ(rename((dir / "new.csv").c_str(), csv.c_str()), 0);
+    kill(pid, SIGTERM);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 60, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << contents(dir / "err.txt");
+    EXPECT_EQ(contents(csv), "another file\n");
+}
+
+/* A file that was there stays as it was where its header does not fit
+ * (under ulimit -f 0 it was emptied), and a file the run made goes; where
+ * the header fits, the file is replaced and keeps what fits whole. */
+TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsHeaderDoesNotFit) {
+    const std::string header = "time,14,16\n";
+    const std::string first_row = "0.0,1,2\n";
+    struct Case {
+        long long limit;
+        const char* kept;
+        std::string rows;
+    };
+    const Case kCases[] = {
+        {0, nullptr, ""},
+        {1, nullptr, ""},
+        {(long long)header.size() - 1, nullptr, ""},
+        {(long long)header.size(), "the header alone", header},
+        {(long long)(header.size() + first_row.size()), "the header and the rows up to t = 0.0",
+         header + first_row},
+    };
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    /* Standard error through a pipe, which no file-size limit cuts. */
+    const std::string err_pipe = dir / "err.fifo";
+    ASSERT_EQ(mkfifo(err_pipe.c_str(), 0600), 0);
+    for (const Case& c : kCases) {
+        for (const bool there : {true, false}) {
+            const std::string what = "a limit of " + std::to_string(c.limit) + " bytes, " +
+                                     (there ? "a file there" : "no file there");
+            unlink(csv.c_str());
+            if (there) std::ofstream(csv) << "earlier rows\n";
+            ChildSetup setup;
+            setup.file_size = c.limit;
+            const int reader = open(err_pipe.c_str(), O_RDONLY | O_NONBLOCK);
+            const pid_t pid = start({QEL_UNIT_DECAY, "--token", kToken, "--stop-time", "1", "--step",
+                                     "0.1", "--output", "14", "--output", "16", "--csv", csv},
+                                    err_pipe, setup);
+            bool killed = false;
+            EXPECT_EQ(wait_at_most(pid, 60, killed), 1) << what;
+            std::string err;
+            char buffer[4096];
+            for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) err.append(buffer, n);
+            close(reader);
+            const std::string said = c.kept != nullptr ? std::string("; it keeps ") + c.kept
+                                     : there           ? std::string("; it is left as it was")
+                                                       : "; it held nothing of this run, and is removed";
+            EXPECT_NE(err.find("qel_import: cannot write " + csv + ": File too large" + said + "\n"),
+                      std::string::npos)
+                << what << "\n" << err;
+            const bool left = c.kept == nullptr && there;
+            EXPECT_EQ(contents(csv), left ? "earlier rows\n" : c.rows) << what;
+            EXPECT_EQ(access(csv.c_str(), F_OK) == 0, there || c.kept != nullptr) << what;
+        }
+    }
+}
+
+/* A failure that closing the file reports (NFS reports a write that
+ * failed only then, and so may a disk quota) fails the run, naming the
+ * file and the reason; its rows stay. */
+TEST(ImporterTool, AFailureReportedAsTheCsvIsClosedFailsTheRun) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string expected = run_with_shim(csv, {}).csv;
+    for (const int error : {EDQUOT, EIO}) {
+        const ShimRun r = run_with_shim(csv, {{"QEL_SHIM_CLOSE_ERROR", std::to_string(error)}});
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_NE(r.err.find("qel_import: cannot write " + csv + ": " + strerror(error) +
+                             " (as it was closed): the rows written may not all be in it\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.csv, expected);
+    }
+    const int out = open((dir / "rows.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(out, 0);
+    ChildSetup setup;
+    setup.out = out;
+    const ShimRun r = run_with_shim("", {{"QEL_SHIM_FILE", "/proc/self/fd/1"},
+                                         {"QEL_SHIM_CLOSE_ERROR", std::to_string(EDQUOT)}},
+                                    {}, dir / "err.txt", setup);
+    close(out);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("qel_import: cannot write standard output: " + std::string(strerror(EDQUOT)) +
+                         " (as it was closed)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(contents(dir / "rows.csv"), expected);
+}
+
+/* A second run that would write the file a run writes is refused at once,
+ * naming the file, and changes nothing in it (two such runs both ended
+ * with success, their rows mixed between holes of NUL bytes); so is one
+ * that names it through a link. Runs that write /dev/null, or another
+ * file, go on side by side, and once the first has ended the file is
+ * written again. */
+TEST(ImporterTool, ASecondRunWritingTheSameCsvIsRefused) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    ASSERT_EQ(symlink(csv.c_str(), (dir / "link.csv").c_str()), 0);
+    const std::vector<std::string> long_step = {QEL_UNIT_DECAY, "--token", kToken, "--stop-time",
+                                                "1e4", "--step", "1000", "--set", "0x10000008=1",
+                                                "--set", "6=1e-6", "--output", "14", "--csv", csv};
+    const pid_t first = start(long_step, dir / "first.txt");
+    const std::string rows = "time,14\n0,1\n";
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == rows; })) << contents(dir / "first.txt");
+    const std::vector<std::string> brief = {QEL_UNIT_DECAY, "--token", kToken, "--stop-time", "0.1",
+                                            "--output", "14", "--csv"};
+    auto run_into = [&](const std::string& file, std::string& err) {
+        std::vector<std::string> args = brief;
+        args.push_back(file);
+        return run_plain(args, err);
+    };
+    for (const std::string& same : {csv, dir / "link.csv"}) {
+        std::string err;
+        EXPECT_EQ(run_into(same, err), 1) << same;
+        EXPECT_NE(err.find("qel_import: cannot write " + same + ": another run writes it (it is "
+                           "locked)\n"),
+                  std::string::npos)
+            << err;
+    }
+    EXPECT_EQ(contents(csv), rows);
+    for (const std::string& other : {std::string("/dev/null"), dir / "other.csv"}) {
+        std::string err;
+        EXPECT_EQ(run_into(other, err), 0) << other << "\n" << err;
+    }
+    kill(first, SIGTERM);
+    bool killed = false;
+    wait_at_most(first, 10, killed);
+    std::string err;
+    EXPECT_EQ(run_into(csv, err), 0) << err;
+    EXPECT_EQ(contents(csv), contents(dir / "other.csv"));
+}
+
+/* What a unit prints on standard output, written at once or left in its
+ * stdio buffer, goes to standard error when the rows go to standard
+ * output, never among them (a quarter-car unit's banner gave 32 lines for
+ * 3 rows). */
+TEST(ImporterTool, WhatTheUnitPrintsOnStandardOutputStaysOutOfTheRows) {
+    struct Case {
+        const char* banner;
+        std::string printed;
+    };
+    const Case kCases[] = {{"banner=1", "stand-in unit: a step\n"},
+                           {"banner=2", "stand-in unit: a step not flushed "}};
+    const std::string rows = "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n";
+    for (const Case& c : kCases) {
+        for (const bool to_pipe : {false, true}) {
+            const std::string what = std::string(c.banner) + (to_pipe ? ", a pipe" : ", a file");
+            Folder dir;
+            int ends[2] = {-1, -1};
+            if (to_pipe) {
+                ASSERT_EQ(pipe(ends), 0);
+            } else {
+                ends[1] = open((dir / "rows.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            }
+            ChildSetup setup;
+            setup.out = ends[1];
+            std::vector<std::string> args = stand_in_library(dir.path());
+            args.insert(args.end(), {"--set", c.banner, "--stop-time", "0.2"});
+            const pid_t pid = start(args, dir / "err.txt", setup);
+            close(ends[1]);
+            bool killed = false;
+            EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << what << "\n" << contents(dir / "err.txt");
+            std::string written;
+            if (to_pipe) {
+                char buffer[4096];
+                for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) written.append(buffer, n);
+                close(ends[0]);
+            } else {
+                written = contents(dir / "rows.csv");
+            }
+            EXPECT_EQ(written, rows) << what;
+            EXPECT_NE(contents(dir / "err.txt").find(c.printed + c.printed), std::string::npos)
+                << what << "\n" << contents(dir / "err.txt");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qel_import_test

@@ -48,13 +48,20 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
         allow_preloading_under_sanitizers();
         if (setup.out >= 0) dup2(setup.out, STDOUT_FILENO);
         if (setup.ignored != 0) signal(setup.ignored, SIG_IGN);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (int sig : setup.blocked) sigaddset(&blocked, sig);
+        sigprocmask(SIG_BLOCK, &blocked, nullptr);
+        if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0) _exit(127);
         if (setup.in >= 0) dup2(setup.in, STDIN_FILENO);
         if (setup.own_group) setpgid(0, 0);
         for (int fd : setup.closed) close(fd);
-        const rlimit no_core = {0, 0};
-        setrlimit(RLIMIT_CORE, &no_core);
+        const rlim_t core_size = setup.core_files ? RLIM_INFINITY : 0;
+        const rlimit core = {core_size, core_size};
+        setrlimit(RLIMIT_CORE, &core);
         if (setup.cpu_seconds > 0) {
-            const rlimit cpu = {(rlim_t)setup.cpu_seconds, (rlim_t)setup.cpu_seconds + 60};
+            const rlimit cpu = {(rlim_t)setup.cpu_seconds,
+                                (rlim_t)setup.cpu_seconds + (setup.cpu_hard_too ? 0 : 60)};
             setrlimit(RLIMIT_CPU, &cpu);
         }
         if (setup.file_size >= 0) {
@@ -73,6 +80,14 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
     }
     if (setup.own_group) setpgid(pid, pid);
     return pid;
+}
+
+pid_t run_of(pid_t pid) {
+    const std::string children =
+        "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
+    pid_t run = -1;
+    wait_until([&] { return (run = (pid_t)atol(contents(children).c_str())) > 0; }, 10);
+    return run > 0 ? run : -1;
 }
 
 std::string contents(const std::string& path) {
@@ -274,11 +289,13 @@ std::string stand_in_description(const std::string& identifier, const char* vari
         "  <DefaultExperiment startTime=\"0\" stopTime=\"1\" stepSize=\"0.1\"/>\n"
         "  <ModelVariables>\n"
         "    <ScalarVariable name=\"y\" valueReference=\"0\" causality=\"output\"><Real/></ScalarVariable>\n";
-    const char* const kParameters[] = {nullptr,      "discard_at", "terminated", "last_time",
-                                       "hold_in",    nullptr,      "fail_at",    "one_step",
-                                       "log_calls",  "terminate",  "fatal_at",   "pending_at",
-                                       "fatal_read"};
-    for (int vr = 1; vr <= 12; ++vr) {
+    /* The Integer parameters by value reference (5 is the Real p). */
+    const char* const kParameters[] = {nullptr,     "discard_at", "terminated", "last_time",
+                                       "hold_in",   nullptr,      "fail_at",    "one_step",
+                                       "log_calls", "terminate",  "fatal_at",   "pending_at",
+                                       "fatal_read", "exit_at",   "chdir_in",   "descriptors",
+                                       "banner"};
+    for (int vr = 1; vr <= 16; ++vr) {
         if (kParameters[vr] == nullptr) continue;
         text += "    <ScalarVariable name=\"" + std::string(kParameters[vr]) + "\" valueReference=\"" +
                 std::to_string(vr) +
@@ -293,13 +310,14 @@ std::string stand_in_description(const std::string& identifier, const char* vari
     return text;
 }
 
-std::string stand_in_fmu(const std::string& dir) {
+std::string stand_in_fmu(const std::string& dir, const std::vector<ZipEntry>& more) {
     const std::string path = dir + "/stand_in.fmu";
-    std::ofstream(path, std::ios::binary)
-        << zip_archive({{"modelDescription.xml", stand_in_description()},
-                        {"binaries/", "", 040755},
-                        {"binaries/linux64/", "", 040755},
-                        {"binaries/linux64/stand_in.so", contents(QEL_STAND_IN_UNIT), 0100755}});
+    std::vector<ZipEntry> all = {{"modelDescription.xml", stand_in_description()},
+                                 {"binaries/", "", 040755},
+                                 {"binaries/linux64/", "", 040755},
+                                 {"binaries/linux64/stand_in.so", contents(QEL_STAND_IN_UNIT), 0100755}};
+    all.insert(all.end(), more.begin(), more.end());
+    std::ofstream(path, std::ios::binary) << zip_archive(all);
     return path;
 }
 

@@ -41,6 +41,9 @@ struct ChildSetup {
     int out = -1;
     /* A signal it starts with ignored, as nohup ignores SIGHUP, when given. */
     int ignored = 0;
+    /* Signals it starts with blocked, as a program that blocks them passes
+     * them on to what it starts. */
+    std::vector<int> blocked = {};
     /* Its standard input, when given. */
     int in = -1;
     /* A process group of its own (its id the child's), as a shell gives
@@ -51,6 +54,14 @@ struct ChildSetup {
     /* A limit of its CPU time in seconds (RLIMIT_CPU, the hard limit a
      * minute above), as a batch system sets one, when given. */
     int cpu_seconds = 0;
+    /* The hard limit of its CPU time the same, as bash's ulimit -t sets
+     * both: the kernel then kills at the limit (SIGKILL). */
+    bool cpu_hard_too = false;
+    /* Its working directory, when given. */
+    std::string cwd = {};
+    /* Core files allowed (RLIMIT_CORE unlimited), where a signal that dumps
+     * core leaves none otherwise. */
+    bool core_files = false;
     /* A limit of the size of the files it writes (RLIMIT_FSIZE), in bytes,
      * when given. */
     long long file_size = -1;
@@ -69,8 +80,12 @@ void allow_preloading_under_sanitizers();
 
 /* Starts the importer with `args` in a child process, its standard error
  * going to `err` (before the descriptors of `closed` are closed); a
- * signal that dumps core leaves no core file. */
+ * signal that dumps core leaves no core file, unless asked. */
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
+
+/* The process of the run that the importer `pid` supervises (its one
+ * child), waited for at most 10 s; -1 where there is none. */
+pid_t run_of(pid_t pid);
 
 /* The text of the file at `path`, empty when it cannot be read. */
 std::string contents(const std::string& path);
@@ -151,9 +166,9 @@ std::string zip_archive(const std::vector<ZipEntry>& entries);
 std::string stand_in_description(const std::string& identifier = "stand_in",
                                  const char* variable_step = "true");
 
-/* Makes `dir`/stand_in.fmu, the stand-in unit packed as an FMU archive,
- * and answers its path. */
-std::string stand_in_fmu(const std::string& dir);
+/* Makes `dir`/stand_in.fmu, the stand-in unit packed as an FMU archive
+ * with the entries `more` after its own, and answers its path. */
+std::string stand_in_fmu(const std::string& dir, const std::vector<ZipEntry>& more = {});
 
 /* The arguments that run the stand-in unit's library with its
  * description (canHandleVariableCommunicationStepSize as above), written

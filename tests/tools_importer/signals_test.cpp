@@ -108,6 +108,136 @@ TEST(ImporterTool, ACpuTimeLimitEndsTheRunAndLeavesNothing) {
     EXPECT_EQ(contents(csv), "time,x\n0,1\n");
 }
 
+/* A CPU-time limit whose hard limit is the soft one, as bash's ulimit -t
+ * sets both, has the kernel kill the run (SIGKILL) at the limit: the run
+ * ends by it all the same, and leaves nothing but its rows. So does the
+ * run's process killed as the out-of-memory killer kills it. */
+TEST(ImporterTool, ARunKilledByTheSystemLeavesNothing) {
+    for (const bool cpu_limit : {true, false}) {
+        const char* what = cpu_limit ? "a hard CPU limit" : "SIGKILL to the run's process";
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        setup.cpu_seconds = cpu_limit ? 1 : 0;
+        setup.cpu_hard_too = true;
+        const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        if (!cpu_limit) {
+            EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; })) << what;
+            const pid_t run = run_of(pid);
+            EXPECT_GT(run, 0) << "no process of the run";
+            kill(run > 0 ? run : pid, SIGKILL);
+        }
+        bool killed = false;
+        int status = 0;
+        wait_at_most(pid, 50, killed, &status);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << what << ": status " << status << "\n" << contents(out / "err.txt");
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
+        EXPECT_EQ(contents(csv), "time,x\n0,1\n") << what;
+    }
+}
+
+/* SIGKILL sent to the importer itself, which nothing can outlast, takes
+ * the run with it at once (the unpacked unit is then left). */
+TEST(ImporterTool, SigkillToTheImporterEndsItsRunToo) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    const pid_t pid = start(long_step(csv), out / "err.txt", {{{"TMPDIR", tmp.path()}}});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+    const pid_t run = run_of(pid);
+    kill(pid, SIGKILL);
+    ASSERT_GT(run, 0) << "no process of the run";
+    bool killed = false;
+    wait_at_most(pid, 10, killed);
+    const std::string stat = "/proc/" + std::to_string(run) + "/stat";
+    /* Gone, or a zombie where nothing reaps orphans. */
+    const bool gone = wait_until([&] {
+        const std::string text = contents(stat);
+        return text.empty() || text.find(") Z ") != std::string::npos;
+    }, 10);
+    EXPECT_TRUE(gone) << "the run outlives the importer";
+    if (!gone) kill(run, SIGKILL);
+}
+
+/* A signal blocked when the run starts, as the program that started it
+ * chose, stays blocked in the run: SIGUSR1 sent to the run and to its
+ * group does not end it; another signal still does, and leaves nothing. */
+TEST(ImporterTool, ARunStartedWithASignalBlockedIsNotEndedByIt) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.blocked = {SIGUSR1};
+    setup.own_group = true;
+    const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+    kill(pid, SIGUSR1);
+    kill(-pid, SIGUSR1);
+    usleep(300000);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "SIGUSR1 ended the run: status " << status;
+    kill(pid, SIGTERM);
+    expect_ended_by(pid, SIGTERM, out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* The core file of a unit's crash is the run's: the importer, which then
+ * ends by the same signal, writes none that would replace it. The run
+ * changes directory first, so that a core file of the importer's would be
+ * apart from the run's. */
+TEST(ImporterTool, TheCoreFileOfACrashIsTheRuns) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's runtime handles SIGSEGV";
+#endif
+    const std::string pattern = contents("/proc/sys/kernel/core_pattern");
+    if (pattern.rfind("core", 0) != 0) GTEST_SKIP() << "core files are written as " << pattern;
+    Folder tmp, out, run_dir;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_DIR", run_dir.path()}};
+    setup.cwd = out.path();
+    setup.core_files = true;
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "chdir_in=1", "--set", "hold_in=2",
+                             "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    expect_ended_by(pid, SIGSEGV, out / "err.txt");
+    auto cores_in = [](const Folder& dir) {
+        size_t n = 0;
+        for (const std::string& name : entries(dir.path())) n += name.rfind("core", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(cores_in(run_dir), 1u) << "the run's core file";
+    EXPECT_EQ(cores_in(out), 0u) << "the importer's core file";
+}
+
+/* A run started with SIGCHLD ignored, which has the system reap children
+ * by itself, is still waited for: it ends as it should, whole or by a
+ * signal, and leaves nothing. */
+TEST(ImporterTool, ARunStartedWithChildSignalsIgnoredEndsAsItShould) {
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.ignored = SIGCHLD;
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start({QEL_DECAY_FMU, "--stop-time", "0.1", "--output", "x", "--csv",
+                                  out / "whole.csv"},
+                                 out / "err.txt", setup),
+                           20, killed),
+              0)
+        << contents(out / "err.txt");
+    EXPECT_EQ(contents(out / "whole.csv").rfind("time,x\n", 0), 0u);
+    const std::string csv = out / "out.csv";
+    const pid_t pid = start(long_step(csv), out / "err.txt", setup);
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+    kill(pid, SIGTERM);
+    expect_ended_by(pid, SIGTERM, out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
 /* A unit that crashes takes its unpacked archive with it. */
 TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -300,14 +430,16 @@ TEST(ImporterTool, ASignalWhileTheUnitInitializesLeavesNothing) {
 
 /* A signal before the first row removes the CSV file the run made, and
  * leaves one that was there as it was: here the run is held where it has
- * just made the folder for the unit (a signal then also removes that
- * folder), or where it has just loaded a unit library. */
+ * just created the file (the signal then comes before the run has noted
+ * it), where it has just made the folder for the unit (a signal then also
+ * removes that folder), or where it has just loaded a unit library. */
 TEST(ImporterTool, ASignalBeforeTheFirstRowRemovesTheCsvFileItMade) {
     struct Case {
         const char* held_in;
         bool csv_there;
     };
-    const Case kCases[] = {{"mkdtemp", false}, {"mkdtemp", true}, {"dlopen", false}, {"dlopen", true}};
+    const Case kCases[] = {{"creating", false}, {"mkdtemp", false}, {"mkdtemp", true},
+                           {"dlopen", false},   {"dlopen", true}};
     for (const Case& c : kCases) {
         Folder tmp, out;
         const std::string csv = out / "out.csv";

@@ -33,15 +33,31 @@
  *  10 fatal_at    the step that ends with fmi2Fatal; 0, never
  *  11 pending_at  the step that answers fmi2Pending; 0, never
  *  12 fatal_read  1: fmi2GetReal answers fmi2Fatal once a step is done
+ *  13 exit_at     the step (1 for the first) in which the unit calls
+ *                 exit(0), as some units do on a fatal error; 0, never
+ *  14 chdir_in    1: fmi2EnterInitializationMode changes the working
+ *                 directory to the one named by the environment variable
+ *                 QEL_STAND_IN_DIR
+ *  15 descriptors 1: fmi2ExitInitializationMode uses up every file
+ *                 descriptor the process may have (its soft limit lowered
+ *                 to 256 first, so that this is quick), before hold_in's
+ *                 mark is made (the last one lent to it) and its wait
+ *  16 banner      1: every step writes a line on standard output with
+ *                 write(); 2: every step prints a word with printf() and
+ *                 never flushes it
  *
  * Once the unit has answered fmi2Fatal or fmi2Pending, from any call, it
  * appends the name of every later call to the file the environment
  * variable QEL_STAND_IN_CALLS names, so that a test sees which are made.
- * A real parameter (value reference 5, p) is there to be set. */
+ * A real parameter (value reference 5, p) is there to be set. Where the
+ * environment variable QEL_STAND_IN_EXIT_ON_LOAD is set, a static
+ * constructor calls exit() with it as the status when the library is
+ * loaded. */
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -55,7 +71,7 @@ namespace {
 
 /* The value references of the Integer parameters run from 1 to this one,
  * 5 (the Real p) aside. */
-constexpr unsigned kLastParameter = 12;
+constexpr unsigned kLastParameter = 16;
 
 struct Unit {
     double t = 0;
@@ -77,6 +93,22 @@ Unit* unit_of(fmi2Component c) { return static_cast<Unit*>(c); }
 
 bool is_integer_parameter(fmi2ValueReference vr) {
     return vr >= 1 && vr <= kLastParameter && vr != 5;
+}
+
+__attribute__((constructor)) void exit_on_load() {
+    if (const char* status = getenv("QEL_STAND_IN_EXIT_ON_LOAD")) exit(atoi(status));
+}
+
+/* Opens /dev/null until no descriptor is left; the last one opened. */
+int use_up_descriptors() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur > 256) {
+        limit.rlim_cur = 256;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    int last = -1;
+    for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;) last = fd;
+    return last;
 }
 
 /* What every function does first: its name noted after a fatal or pending
@@ -131,6 +163,8 @@ EXPORT fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean, fmi2Real, fm
 
 EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
     called(unit_of(c), "fmi2EnterInitializationMode");
+    const char* dir = getenv("QEL_STAND_IN_DIR");
+    if (unit_of(c)->parameters[14] == 1 && (dir == nullptr || chdir(dir) != 0)) return fmi2Error;
     return fmi2OK;
 }
 
@@ -141,11 +175,14 @@ EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
         u->callbacks.logger(u->callbacks.componentEnvironment, u->name.c_str(), (fmi2Status)s,
                             "logStatuses", "a message of status %d", s);
     }
-    if (unit_of(c)->parameters[4] == 1) {
+    const int last = u->parameters[15] == 1 ? use_up_descriptors() : -1;
+    if (u->parameters[4] == 1) {
+        if (last >= 0) close(last);
         if (const char* mark = getenv("QEL_STAND_IN_MARK")) {
             const int fd = open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
             if (fd >= 0) close(fd);
         }
+        if (last >= 0) open("/dev/null", O_RDONLY);
         timespec left = {60, 0};
         while (nanosleep(&left, &left) != 0) {
         }
@@ -168,6 +205,12 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
         *nowhere = 1;
     }
     ++u->steps;
+    if (u->parameters[16] == 1) {
+        static const char kBanner[] = "stand-in unit: a step\n";
+        if (write(STDOUT_FILENO, kBanner, sizeof kBanner - 1) < 0) return fmi2Error;
+    }
+    if (u->parameters[16] == 2) printf("stand-in unit: a step not flushed ");
+    if (u->steps == u->parameters[13]) exit(0);
     if (u->parameters[7] == 1) {
         if (u->steps == 1) u->first_h = h;
         if (!same_bits(h, u->first_h) || !same_bits(t, u->t)) {

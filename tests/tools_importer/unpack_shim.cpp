@@ -1,12 +1,15 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it holds the
- * importer up where it makes its folder, unpacks the unit or loads it, so
- * that a signal can be sent exactly then, and it makes the folder the unit
- * is unpacked into fill up, tell another room free than it has, or take a
- * link in place of a folder. Set in the environment:
+ * importer up where it creates the CSV file, makes its folder, unpacks the
+ * unit or loads it, so that a signal can be sent exactly then, and it
+ * makes the folder the unit is unpacked into fill up, tell another room
+ * free than it has, or take a link in place of a folder. Set in the
+ * environment:
  *
- *   QEL_SHIM_HOLD_IN  mkdtemp, unpacking or dlopen: that call, once done,
- *                     makes the file QEL_SHIM_MARK and waits a second
- *                     before it returns; unpacking is the first write to a
+ *   QEL_SHIM_HOLD_IN  creating, mkdtemp, unpacking or dlopen: that call,
+ *                     once done, makes the file QEL_SHIM_MARK and waits a
+ *                     second before it returns; creating is the first
+ *                     open() that creates a file (the CSV file's), and
+ *                     unpacking the first write to a
  *                     file under binaries/ in the folder the unit is
  *                     unpacked into ($TMPDIR/qel_import_*), which by then
  *                     holds the model description and the folders of the
@@ -31,6 +34,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -102,6 +106,26 @@ __attribute__((visibility("default"))) char* mkdtemp(char* pattern) {
     char* made = real(pattern);
     hold_if_asked("mkdtemp");
     return made;
+}
+
+__attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+    using Real = int (*)(const char*, int, ...);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "open"));
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list ap;
+        va_start(ap, flags);
+        mode = (mode_t)va_arg(ap, int);
+        va_end(ap);
+    }
+    const int fd = real(path, flags, mode);
+    /* Once: the mark is made by an open() too. */
+    static bool held = false;
+    if (fd >= 0 && (flags & O_CREAT) != 0 && !held) {
+        held = true;
+        hold_if_asked("creating");
+    }
+    return fd;
 }
 
 __attribute__((visibility("default"))) void* dlopen(const char* file, int flags) {

@@ -1,9 +1,12 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it changes what
- * write() does on one file, so that a file that fails part-way, or a run
- * ended between two writes, can be made at will. Set in the environment:
+ * write() and close() do on one file, so that a file that fails part-way,
+ * or a run ended between two writes, can be made at will. Set in the
+ * environment:
  *
  *   QEL_SHIM_FILE          the file, as a path (/proc/self/fd/1 for
- *                          standard output, a pipe too)
+ *                          standard output, a pipe too), as it is when the
+ *                          process starts, or else when it is first
+ *                          written
  *   QEL_SHIM_MOST          each write to it takes at most this many bytes,
  *                          as a write may
  *   QEL_SHIM_ROOM          it takes this many bytes in all: the write that
@@ -15,6 +18,9 @@
  *                          folder are removed
  *   QEL_SHIM_FILE_SIZE     a file-size limit (RLIMIT_FSIZE) in bytes, set as
  *                          the process starts, for a real EFBIG
+ *   QEL_SHIM_CLOSE_ERROR   closing it fails with this errno (the file is
+ *                          closed all the same), as on NFS where a write
+ *                          that failed is reported only then
  */
 #include <dlfcn.h>
 #include <errno.h>
@@ -36,29 +42,32 @@ long long setting(const char* name) {
     return text != nullptr ? atoll(text) : -1;
 }
 
-/* Whether `fd` is the file, which once found is known by its identity
- * (it may be removed later). */
-bool is_the_file(int fd) {
-    static bool found = false;
-    static dev_t dev;
-    static ino_t ino;
-    struct stat st;
-    if (fstat(fd, &st) != 0) return false;
-    if (!found) {
-        const char* path = getenv("QEL_SHIM_FILE");
-        struct stat named;
-        if (path == nullptr || stat(path, &named) != 0 || named.st_dev != st.st_dev ||
-            named.st_ino != st.st_ino) {
-            return false;
-        }
-        found = true;
-        dev = st.st_dev;
-        ino = st.st_ino;
-    }
-    return st.st_dev == dev && st.st_ino == ino;
+/* The file, once found known by its identity (it may be removed later,
+ * and the importer moves standard output). */
+bool found = false;
+dev_t found_dev;
+ino_t found_ino;
+
+bool find_the_file() {
+    const char* path = getenv("QEL_SHIM_FILE");
+    struct stat named;
+    if (path == nullptr || stat(path, &named) != 0) return false;
+    found = true;
+    found_dev = named.st_dev;
+    found_ino = named.st_ino;
+    return true;
 }
 
-__attribute__((constructor)) void limit_file_size() {
+/* Whether `fd` is the file. */
+bool is_the_file(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    if (!found && !find_the_file()) return false;
+    return st.st_dev == found_dev && st.st_ino == found_ino;
+}
+
+__attribute__((constructor)) void start() {
+    find_the_file();
     const long long limit = setting("QEL_SHIM_FILE_SIZE");
     if (limit >= 0) {
         struct rlimit r = {(rlim_t)limit, (rlim_t)limit};
@@ -91,4 +100,14 @@ extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const vo
         rmdir(dirname(path));
     }
     return n;
+}
+
+extern "C" __attribute__((visibility("default"))) int close(int fd) {
+    typedef int (*Close)(int);
+    static const Close real = (Close)dlsym(RTLD_NEXT, "close");
+    const long long error = setting("QEL_SHIM_CLOSE_ERROR");
+    if (error <= 0 || !is_the_file(fd)) return real(fd);
+    real(fd);
+    errno = (int)error;
+    return -1;
 }

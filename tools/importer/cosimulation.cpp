@@ -13,6 +13,7 @@
 #include "messages.h"
 #include "numbers.h"
 #include "recorder.h"
+#include "supervisor.h"
 #include "time_format.h"
 #include "unit_guard.h"
 
@@ -192,6 +193,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     print_every_message(o.log_all);
     fmi2CallbackFunctions callbacks = {logger, calloc, free, nullptr, nullptr};
     const std::string token = o.token.empty() ? md.guid : o.token;
+    calling("fmi2Instantiate");
     fmi2Component c = f.Instantiate(instance_name(o, md).c_str(), fmi2CoSimulation, token.c_str(),
                                     resources_uri.c_str(), &callbacks, fmi2False, fmi2True);
     int result = 0;
@@ -203,23 +205,28 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
         stop("instantiation failed");
     }
     for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
+        calling("the setting of ", settings[i].first.label);
         if (!write_value(f, c, settings[i].first, settings[i].second)) {
             stop("setting " + settings[i].first.label + " failed");
         }
     }
+    calling("fmi2SetupExperiment");
     if (result == 0 && !ok(f.SetupExperiment(c, o.tolerance_defined, o.tolerance, o.start_time,
                                             fmi2True, o.stop_time))) {
         stop("setting up the experiment failed");
     }
+    calling("fmi2EnterInitializationMode");
     if (result == 0 && !ok(f.EnterInitializationMode(c))) {
         stop("initialization failed");
     }
+    calling("fmi2ExitInitializationMode");
     if (result == 0 && !ok(f.ExitInitializationMode(c))) {
         stop("leaving initialization failed");
     }
     /* The inputs the connections drive take their values from the
      * initialized unit, and again after every step, before the next one:
      * each row shows the inputs the step from its time uses. */
+    calling("the reading and setting of its variables after the initialization");
     if (result == 0 && !apply_coupling(f, c, coupling)) {
         stop("setting the connected inputs failed");
     }
@@ -248,10 +255,13 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
             break;
         }
         const double h = one_step_size ? o.step : step_within(t, next, o.stop_time);
+        calling("fmi2DoStep at t = ", recorder.last_time());
         const fmi2Status s = f.DoStep(c, t, h, fmi2True);
         if (s == fmi2Discard) {
             const Step discarded = {t, t + h, recorder.last_time(),
                                     recorder.time_text(k, next, points.after(k, next))};
+            calling("fmi2GetBooleanStatus or fmi2GetRealStatus after the step from t = ",
+                    discarded.from);
             result = after_discard(f, c, discarded, recorder);
             break;
         }
@@ -272,6 +282,8 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
             stop("the step from t = " + recorder.last_time() + " failed (" + status_name(s) + ")");
             break;
         }
+        calling("the reading and setting of its variables after the step from t = ",
+                recorder.last_time());
         t = next;
         if (!apply_coupling(f, c, coupling)) {
             stop("setting the connected inputs at t = " +
@@ -286,12 +298,14 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     progress.finish();
     if (c != nullptr) {
         if (result == 0) {
+            calling("fmi2Terminate");
             const fmi2Status s = f.Terminate(c);
             if (!ok(s)) {
                 result = fail(std::string("terminating the unit failed (") + status_name(s) +
                               "): the rows are written");
             }
         }
+        calling("fmi2FreeInstance");
         f.FreeInstance(c);
     }
     if (fatal_answered()) {

@@ -5,22 +5,25 @@
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "cleanup_on_signal.h"
+#include "supervisor.h"
 
 namespace qel_import {
 
+namespace {
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
 CsvFile::~CsvFile() {
-    if (fd_ >= 0) {
-        close(fd_);
-        if (!kept_ && !created_.empty()) {
-            SignalsHeld held;
-            unlink(created_.c_str());
-            remove_on_signal(Removed::File, "");
-        }
-    }
+    if (fd_ >= 0) ::close(fd_);
 }
 
 const std::string& CsvFile::name() const {
@@ -29,13 +32,25 @@ const std::string& CsvFile::name() const {
 }
 
 bool CsvFile::open(std::string& error) {
-    if (path_.empty()) return true;
+    if (path_.empty()) {
+        /* The rows get a descriptor of their own, and standard output
+         * itself goes to standard error: what the unit prints there (a
+         * banner, text it never flushes) stays out of the rows. */
+        fd_ = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        if (fd_ < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+            error = failure();
+            return false;
+        }
+        return true;
+    }
     const int flags = O_WRONLY | O_CLOEXEC;
+    /* Where this run makes the file, when it does. */
+    std::string made_at;
     fd_ = ::open(path_.c_str(), flags);
     if (fd_ < 0 && errno == ENOENT) {
         fd_ = ::open(path_.c_str(), flags | O_CREAT | O_EXCL, 0666);
         if (fd_ >= 0) {
-            created_ = path_;
+            made_at = path_;
         } else if (errno == EEXIST) {
             /* A link to a file not yet there: the file is made at its
              * target, which is what is removed again. (Or a file made
@@ -43,37 +58,72 @@ bool CsvFile::open(std::string& error) {
             const bool link = is_link(path_);
             fd_ = ::open(path_.c_str(), link ? flags | O_CREAT : flags, 0666);
             char target[PATH_MAX];
-            if (link && fd_ >= 0 && realpath(path_.c_str(), target) != nullptr) {
-                created_ = target;
-            }
+            if (link && fd_ >= 0 && realpath(path_.c_str(), target) != nullptr) made_at = target;
         }
     }
-    if (fd_ < 0) {
+    struct stat st;
+    if (fd_ < 0 || fstat(fd_, &st) != 0) {
         error = failure();
         return false;
     }
-    /* A path too long to record is left to the system's own end. */
-    if (!created_.empty()) remove_on_signal(Removed::File, created_.c_str());
+    regular_ = S_ISREG(st.st_mode);
+    /* Two runs writing one file mixed their rows between holes of NUL
+     * bytes. A file system without locks is written unlocked. */
+    if (regular_ && flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        error = "cannot write " + path_ + ": another run writes it (it is locked)";
+        return false;
+    }
+    if (!made_at.empty()) {
+        const size_t slash = made_at.rfind('/');
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : made_at.substr(0, slash);
+        struct stat there;
+        if (note_made(folder, made_at.substr(slash + 1), created_) &&
+            !(still_there(created_, there) && same_file(there, st))) {
+            ::close(created_.folder);
+            created_ = Made();
+        }
+    }
     return true;
 }
 
-int CsvFile::start(std::string& error) {
-    if (path_.empty()) return STDOUT_FILENO;
-    /* Emptied and written from its start: a descriptor that held
-     * something else before (standard error, where it was closed) keeps
-     * its offset through ftruncate. */
-    struct stat st;
-    if (fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) &&
-        (ftruncate(fd_, 0) != 0 || lseek(fd_, 0, SEEK_SET) != 0)) {
+int CsvFile::start(size_t header_size, std::string& error) {
+    if (!regular_) return fd_;
+    if (created_.folder >= 0) {
+        note_header_size(header_size);
+    } else if (!room_for(header_size)) {
+        error = failure() + "; it is left as it was";
+        return -1;
+    }
+    /* Emptied and written from its start. */
+    if (ftruncate(fd_, 0) != 0 || lseek(fd_, 0, SEEK_SET) != 0) {
         error = failure();
         return -1;
     }
     return fd_;
 }
 
-void CsvFile::keep() {
-    if (!kept_ && !created_.empty()) remove_on_signal(Removed::File, "");
-    kept_ = true;
+/* Whether `size` bytes fit in the file from its start: within the
+ * file-size limit, and with room for them on its file system, where it
+ * says (blocks it already has count). */
+bool CsvFile::room_for(size_t size) {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        size > limit.rlim_cur) {
+        errno = EFBIG;
+        return false;
+    }
+    return fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, (off_t)size) == 0 ||
+           (errno != ENOSPC && errno != EDQUOT);
+}
+
+bool CsvFile::close(std::string& error) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (fd < 0 || ::close(fd) == 0) return true;
+    error = failure() + " (as it was closed): the rows written may not all be in it";
+    return false;
 }
 
 std::string CsvFile::failure() const { return "cannot write " + name() + ": " + strerror(errno); }

@@ -3,18 +3,25 @@
 #ifndef QEL_IMPORT_CSV_FILE_H
 #define QEL_IMPORT_CSV_FILE_H
 
+#include <stddef.h>
+#include <sys/types.h>
+
 #include <string>
+
+#include "removal.h"
 
 namespace qel_import {
 
 /* The file the rows go to: standard output, or a file opened (created
  * when missing, and through a link whose target is missing, as a shell's
  * redirection does) before the unit is loaded, so that a path that cannot
- * be written fails the run at once with the system's reason. Nothing in
- * it changes until `start` empties it for the header; a file this
- * importer created is removed again when the run ends with an error
- * before its header is written whole, or by a signal before then (a run
- * killed by SIGKILL leaves it empty). */
+ * be written fails the run at once with the system's reason. Its path is
+ * resolved then, once: what the unit does to the working directory changes
+ * neither the file written nor the one removed. A regular file is locked
+ * against another run writing it. Nothing in it changes until its header
+ * is written whole; a file this run created is removed again (by the
+ * supervisor) when the run ends before then, however it ends (a run whose
+ * supervisor is killed by SIGKILL leaves it empty). */
 class CsvFile {
 public:
     explicit CsvFile(const std::string& path) : path_(path) {}
@@ -24,30 +31,43 @@ public:
 
     const std::string& name() const;
 
-    /* Opens the file for writing; false with the reason in `error`. */
+    /* Opens the file for writing; false with the reason in `error`.
+     * Standard output gets a descriptor of its own, and standard output
+     * itself then goes to standard error, where what the unit prints
+     * there belongs. */
     bool open(std::string& error);
 
-    /* The descriptor for the rows, the file emptied first when it is a
-     * regular one, and written from its start; -1 with the reason in
-     * `error`. */
-    int start(std::string& error);
+    /* The file this run created, when it did. */
+    const Made& created() const { return created_; }
+
+    /* The descriptor for a header of `header_size` bytes and the rows, a
+     * regular file emptied first and written from its start; -1 with the
+     * reason in `error`. A file that was there is left as it was where
+     * the header would not fit (past a file-size limit, on a full disk). */
+    int start(size_t header_size, std::string& error);
 
     /* The header is in the file, whole: the file stays, whatever follows. */
-    void keep();
+    void keep() { kept_ = true; }
 
-    /* Whether the file is one this importer created and still removes. */
-    bool removed_unless_kept() const { return !created_.empty() && !kept_; }
+    /* Whether the file is one this run created and still removes. */
+    bool removed_unless_kept() const { return created_.folder >= 0 && !kept_; }
+
+    /* At the end of a run: false with the reason in `error` where closing
+     * the file reports a write that failed (on NFS, or past a disk
+     * quota). */
+    bool close(std::string& error);
 
     /* What a failed write of the file says: its name and errno's reason. */
     std::string failure() const;
 
 private:
     static bool is_link(const std::string& path);
+    bool room_for(size_t size);
 
     std::string path_;
     int fd_ = -1;
-    /* The file this importer created, when it did. */
-    std::string created_;
+    bool regular_ = false;
+    Made created_;
     bool kept_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <limits.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -18,17 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "cleanup_on_signal.h"
 #include "write_all.h"
 
 namespace qel_import {
 
 namespace {
-
-int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
-    remove(path);
-    return 0;
-}
 
 /* The components of an entry's name below the folder ("a//./b" is a,
  * b; "./" has none: it is the folder itself, as Python's zipfile takes
@@ -373,37 +366,6 @@ private:
 };
 
 }  // namespace
-
-bool TempDir::make(std::string& notice, std::string& error) {
-    const char* base = getenv("TMPDIR");
-    const bool absolute = base != nullptr && base[0] == '/';
-    const std::string folder = absolute ? base : "/tmp";
-    if (!absolute && base != nullptr && base[0] != '\0') {
-        notice = std::string("TMPDIR is ") + base + ", not an absolute path: the unit is unpacked in /tmp";
-    }
-    const std::string where = folder + (absolute ? " (TMPDIR)" : "");
-    std::string pattern = folder + "/qel_import_XXXXXX";
-    SignalsHeld held;
-    if (mkdtemp(&pattern[0]) == nullptr) {
-        error = "cannot create a temporary directory in " + where + ": " + strerror(errno);
-        return false;
-    }
-    if (!remove_on_signal(Removed::Folder, pattern.c_str())) {
-        rmdir(pattern.c_str());
-        error = "cannot create a temporary directory in " + where + ": " + strerror(ENAMETOOLONG);
-        return false;
-    }
-    path_ = pattern;
-    return true;
-}
-
-TempDir::~TempDir() {
-    if (!path_.empty()) {
-        /* A signal meanwhile removes the rest. */
-        nftw(path_.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
-        remove_on_signal(Removed::Folder, "");
-    }
-}
 
 bool extract_archive(const std::string& archive, const std::string& dir, std::string& error) {
     Extraction extraction(archive, dir, error);

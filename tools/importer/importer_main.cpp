@@ -1,8 +1,8 @@
 /* qel_import: runs a co-simulation unit from the command line.
  *
- * Loads an FMU archive (unpacked in this process into a private temporary
- * directory, which goes again when the run ends, also by any signal whose
- * default action ends it, but not by SIGKILL) or a built unit library,
+ * Loads an FMU archive (unpacked into a private temporary directory, which
+ * goes again however the run ends, but for SIGKILL sent to the importer:
+ * supervisor.h) or a built unit library,
  * instantiates it, sets the given values, sets up the experiment,
  * initializes, steps with a fixed communication step to the stop time
  * (setting the connected inputs from the unit's own variables before every
@@ -10,10 +10,10 @@
  * CSV, each column headed by the variable's name. The CSV file, never the
  * unit's own file, is opened before the unit is loaded, so that one that
  * cannot be written is refused at once with the system's reason, but it is
- * emptied and written only once the unit is initialized and every chosen
- * variable has been read from it; a run that fails before its header is
- * written, or is ended by a signal before then, removes a file it created,
- * and leaves one that was there as it was. The unit's log goes through the
+ * replaced and written only once the unit is initialized and every chosen
+ * variable has been read from it; a run that ends before its header is
+ * written whole, however it ends, removes a file it created, and leaves
+ * one that was there as it was. The unit's log goes through the
  * FMI logger to standard error, and so does the progress of the run.
  *
  * Here: the command line, the unit found and loaded, and the times of the
@@ -35,7 +35,6 @@
 #include <memory>
 #include <string>
 
-#include "cleanup_on_signal.h"
 #include "communication_points.h"
 #include "cosimulation.h"
 #include "csv_file.h"
@@ -44,6 +43,8 @@
 #include "model_description.h"
 #include "numbers.h"
 #include "options.h"
+#include "supervisor.h"
+#include "temp_dir.h"
 #include "time_format.h"
 #include "unit_functions.h"
 
@@ -333,10 +334,15 @@ int main(int argc, char** argv) {
     if (!overwrites.empty()) {
         return fail(overwrites);
     }
+    /* From here on this process is the run's supervisor (supervisor.h):
+     * it makes the CSV file and the folder the unit is unpacked into, and
+     * removes them again however the run ends. */
+    qel_import::Supervisor supervisor;
     CsvFile csv(o.csv);
     if (!csv.open(error)) {
         return fail(error);
     }
+    supervisor.remove_unless_written(csv.created());
     std::unique_ptr<qel_import::TempDir> temp;
     ModelDescription md;
     std::string library;
@@ -360,6 +366,13 @@ int main(int argc, char** argv) {
         if (!made) {
             return fail(error);
         }
+        supervisor.remove_at_end(temp->made());
+    }
+    /* Only the run goes on from here, a child of this process. */
+    if (!supervisor.start_run(error)) {
+        return fail(error);
+    }
+    if (kind == UnitKind::Archive) {
         if (!qel_import::extract_archive(o.unit, temp->path(), error)) {
             return fail(error);
         }
@@ -449,12 +462,14 @@ int main(int argc, char** argv) {
                 point(before + 1).c_str(), point(before).c_str(), point(before + 1).c_str());
         return 2;
     }
+    qel_import::calling("dlopen");
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         return fail(std::string("cannot load the unit: ") + dlerror());
     }
     Functions f;
     int result = load(handle, f, error) ? simulate(o, f, md, file_uri(resources), csv) : fail(error);
+    qel_import::calling("dlclose");
     dlclose(handle);
     return result;
 }

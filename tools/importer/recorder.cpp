@@ -86,7 +86,12 @@ bool Recorder::start(std::string& error) {
             return false;
         }
     }
-    if ((fd_ = csv_.start(error)) < 0) {
+    line_ = "time";
+    for (const Target& target : outputs_) {
+        line_ += "," + csv_cell(target.label);
+    }
+    line_ += "\n";
+    if ((fd_ = csv_.start(line_.size(), error)) < 0) {
         return false;
     }
     /* The same terminal as standard error's, whatever the descriptors'
@@ -94,11 +99,7 @@ bool Recorder::start(std::string& error) {
     struct stat rows, messages;
     shares_terminal_ = isatty(fd_) && isatty(STDERR_FILENO) && fstat(fd_, &rows) == 0 &&
                        fstat(STDERR_FILENO, &messages) == 0 && rows.st_rdev == messages.st_rdev;
-    line_ = "time";
-    for (const Target& target : outputs_) {
-        line_ += "," + csv_cell(target.label);
-    }
-    if (!put(line_ + "\n", error)) {
+    if (!put(line_, error)) {
         return false;
     }
     header_written_ = true;
@@ -128,7 +129,7 @@ bool Recorder::finish(std::string& error) {
                 " was removed during the run (it or its folder): its rows are lost";
         return false;
     }
-    return true;
+    return csv_.close(error);
 }
 
 bool Recorder::write_row(const std::string& time, std::string& error) {

@@ -66,7 +66,7 @@ public:
 
     /* At the end of a run: false where the file the rows went to was
      * removed while they were written (it, or its folder), which loses
-     * them all. */
+     * them all, or where closing it reports a failed write. */
     bool finish(std::string& error);
 
 private:

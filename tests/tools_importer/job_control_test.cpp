@@ -1,0 +1,270 @@
+/* A run on a terminal, as a job of a shell: Ctrl-C and Ctrl-\ end both of
+ * its processes and leave nothing, Ctrl-Z stops it and SIGCONT continues
+ * it, and a run in the background that writes to a terminal set to stop
+ * such writes (stty tostop) stops until it is brought to the foreground. */
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "importer_tool_support.h"
+
+namespace qel_import_test {
+namespace {
+
+/* The importer as a job on a pseudo-terminal of its own. The terminal's
+ * session leader stands in for the shell: it starts the importer in a
+ * process group of its own, in the foreground or in the background, tells
+ * the test every change of the job's state (waitpid's status), and brings
+ * the job to the foreground (its group the terminal's, then SIGCONT) when
+ * the test asks. */
+class TerminalJob {
+public:
+    TerminalJob(const std::vector<std::string>& args,
+                const std::vector<std::pair<std::string, std::string>>& environment, bool foreground,
+                bool stop_background_writes) {
+        int reports[2], commands[2];
+        EXPECT_EQ(pipe(reports), 0);
+        EXPECT_EQ(pipe(commands), 0);
+        shell_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+        if (shell_ == 0) {
+            close(reports[0]);
+            close(commands[1]);
+            run_shell(args, environment, foreground, stop_background_writes, reports[1], commands[0]);
+        }
+        close(reports[1]);
+        close(commands[0]);
+        reports_ = reports[0];
+        commands_ = commands[1];
+        fcntl(terminal_, F_SETFL, O_NONBLOCK);
+        EXPECT_EQ(read_whole(reports_, &job_, sizeof job_, 60), true) << "the job did not start";
+    }
+
+    ~TerminalJob() {
+        if (job_ > 0) kill(-job_, SIGKILL);
+        if (shell_ > 0) {
+            kill(shell_, SIGKILL);
+            waitpid(shell_, nullptr, 0);
+        }
+        close(terminal_);
+        close(reports_);
+        close(commands_);
+    }
+
+    pid_t job() const { return job_; }
+
+    /* Keys typed on the terminal. */
+    void type(const char* keys) { EXPECT_EQ(write(terminal_, keys, strlen(keys)), (ssize_t)strlen(keys)); }
+
+    /* The job's next change of state, within `seconds`. */
+    bool next_state(int& status, double seconds = 20) {
+        return read_whole(reports_, &status, sizeof status, seconds);
+    }
+
+    void foreground() { EXPECT_EQ(write(commands_, "f", 1), 1); }
+
+    /* What the terminal showed. */
+    const std::string& shown() {
+        drain();
+        return shown_;
+    }
+
+private:
+    [[noreturn]] static void run_shell(const std::vector<std::string>& args,
+                                       const std::vector<std::pair<std::string, std::string>>& environment,
+                                       bool foreground, bool stop_background_writes, int reports,
+                                       int commands) {
+        termios mode;
+        tcgetattr(STDIN_FILENO, &mode);
+        if (stop_background_writes) mode.c_lflag |= TOSTOP;
+        tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+        /* As a shell does, so that handing the terminal on does not stop it. */
+        signal(SIGTTOU, SIG_IGN);
+        const pid_t job = fork();
+        if (job == 0) {
+            setpgid(0, 0);
+            if (foreground) tcsetpgrp(STDIN_FILENO, getpid());
+            default_signals();
+            for (const auto& e : environment) setenv(e.first.c_str(), e.second.c_str(), 1);
+            allow_preloading_under_sanitizers();
+            std::vector<std::string> all = args;
+            all.insert(all.begin(), QEL_IMPORT);
+            std::vector<char*> argv;
+            for (std::string& a : all) argv.push_back(&a[0]);
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        setpgid(job, job);
+        if (foreground) tcsetpgrp(STDIN_FILENO, job);
+        if (write(reports, &job, sizeof job) != sizeof job) _exit(1);
+        fcntl(commands, F_SETFL, O_NONBLOCK);
+        for (;;) {
+            char command;
+            if (read(commands, &command, 1) == 1) {
+                tcsetpgrp(STDIN_FILENO, job);
+                kill(-job, SIGCONT);
+            }
+            int status = 0;
+            if (waitpid(job, &status, WNOHANG | WUNTRACED | WCONTINUED) == job) {
+                if (write(reports, &status, sizeof status) != sizeof status) _exit(1);
+                if (WIFEXITED(status) || WIFSIGNALED(status)) _exit(0);
+            }
+            usleep(2000);
+        }
+    }
+
+    /* Reads `size` bytes from `fd` within `seconds`, the terminal drained
+     * meanwhile so that nothing blocks on a full one. */
+    bool read_whole(int fd, void* data, size_t size, double seconds) {
+        timespec began;
+        clock_gettime(CLOCK_MONOTONIC, &began);
+        size_t got = 0;
+        while (got < size && seconds_since(began) < seconds) {
+            drain();
+            pollfd ready = {fd, POLLIN, 0};
+            if (poll(&ready, 1, 10) == 1) {
+                const ssize_t n = read(fd, static_cast<char*>(data) + got, size - got);
+                if (n <= 0) return false;
+                got += (size_t)n;
+            }
+        }
+        return got == size;
+    }
+
+    void drain() {
+        char buffer[4096];
+        for (ssize_t n; (n = read(terminal_, buffer, sizeof buffer)) > 0;) shown_.append(buffer, n);
+    }
+
+    pid_t shell_ = -1;
+    pid_t job_ = -1;
+    int terminal_ = -1;
+    int reports_ = -1;
+    int commands_ = -1;
+    std::string shown_;
+};
+
+/* Whether the process `pid` is gone (or a zombie where nothing reaps it). */
+bool gone(pid_t pid) {
+    const std::string stat = contents("/proc/" + std::to_string(pid) + "/stat");
+    return stat.empty() || stat.find(") Z ") != std::string::npos;
+}
+
+/* Whether the process `pid` is stopped. */
+bool stopped(pid_t pid) {
+    return contents("/proc/" + std::to_string(pid) + "/stat").find(") T ") != std::string::npos;
+}
+
+/* The decay unit's archive in a first step of 10^9 Euler steps, far longer
+ * than a test waits. */
+std::vector<std::string> long_step(const std::string& csv) {
+    return {QEL_DECAY_FMU, "--stop-time", "1e4", "--step", "1000", "--set", "_cs_solver=1",
+            "--set", "_cs_step_size=1e-6", "--output", "x", "--csv", csv};
+}
+
+/* The interrupt and the quit character typed on the terminal reach both
+ * processes of the run in the foreground: it ends by that signal, with
+ * nothing left but its rows. */
+TEST(ImporterTool, TheInterruptCharacterOnTheTerminalEndsTheRunAndLeavesNothing) {
+    struct Case {
+        const char* key;
+        int sig;
+    };
+    for (const Case& c : {Case{"\x03", SIGINT}, Case{"\x1c", SIGQUIT}}) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        TerminalJob job(long_step(csv), {{"TMPDIR", tmp.path()}}, true, false);
+        ASSERT_GT(job.job(), 0);
+        EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; })) << job.shown();
+        const pid_t run = run_of(job.job());
+        ASSERT_GT(run, 0) << "no process of the run";
+        job.type(c.key);
+        int status = 0;
+        ASSERT_TRUE(job.next_state(status)) << strsignal(c.sig) << ": the run went on\n"
+                                            << job.shown();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig)
+            << strsignal(c.sig) << ": status " << status << "\n" << job.shown();
+        EXPECT_TRUE(wait_until([&] { return gone(run); }, 10)) << "the run's process is left";
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << strsignal(c.sig);
+        EXPECT_EQ(contents(csv), "time,x\n0,1\n") << strsignal(c.sig);
+    }
+}
+
+/* Ctrl-Z stops the run, both of its processes, as a shell's job, and
+ * SIGCONT sent to the importer alone continues it; Ctrl-C then ends it. */
+TEST(ImporterTool, TheSuspendCharacterStopsTheRunAndSigcontContinuesIt) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    TerminalJob job({QEL_DECAY_FMU, "--stop-time", "1e5", "--step", "1e-3", "--output", "x", "--csv",
+                     csv},
+                    {{"TMPDIR", tmp.path()}}, true, false);
+    ASSERT_GT(job.job(), 0);
+    struct stat st;
+    auto size = [&] { return stat(csv.c_str(), &st) == 0 ? st.st_size : 0; };
+    EXPECT_TRUE(wait_until([&] { return size() > 1000; })) << job.shown();
+    const pid_t run = run_of(job.job());
+    ASSERT_GT(run, 0) << "no process of the run";
+    job.type("\x1a");
+    int status = 0;
+    ASSERT_TRUE(job.next_state(status)) << "the importer did not stop\n" << job.shown();
+    EXPECT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP) << "status " << status;
+    EXPECT_TRUE(stopped(run)) << "the run's process goes on";
+    const off_t at_stop = size();
+    usleep(300000);
+    EXPECT_EQ(size(), at_stop) << "rows are written while the run is stopped";
+
+    kill(job.job(), SIGCONT);
+    ASSERT_TRUE(job.next_state(status)) << job.shown();
+    EXPECT_TRUE(WIFCONTINUED(status)) << "status " << status;
+    EXPECT_TRUE(wait_until([&] { return size() > at_stop + 1000; }, 20)) << "the run stays stopped";
+
+    job.type("\x03");
+    ASSERT_TRUE(job.next_state(status)) << job.shown();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "status " << status;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* A run in the background that writes to a terminal set to stop such
+ * writes (stty tostop) stops by SIGTTOU, both of its processes, and once
+ * brought to the foreground runs to its end. */
+TEST(ImporterTool, ABackgroundRunWritingToTheTerminalStopsUntilItIsInTheForeground) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    /* The progress line is what the run writes to the terminal. */
+    TerminalJob job({QEL_DECAY_FMU, "--stop-time", "1", "--step", "0.1", "--output", "x", "--csv", csv},
+                    {{"TMPDIR", tmp.path()}}, false, true);
+    ASSERT_GT(job.job(), 0);
+    int status = 0;
+    ASSERT_TRUE(job.next_state(status)) << "the importer did not stop\n" << job.shown();
+    EXPECT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTTOU) << "status " << status;
+    const pid_t run = run_of(job.job());
+    EXPECT_TRUE(run > 0 && stopped(run)) << "the run's process goes on";
+    EXPECT_EQ(job.shown().find("qel_import: t ="), std::string::npos) << job.shown();
+
+    job.foreground();
+    ASSERT_TRUE(job.next_state(status)) << job.shown();
+    EXPECT_TRUE(WIFCONTINUED(status)) << "status " << status;
+    ASSERT_TRUE(job.next_state(status)) << job.shown();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n"
+                                                                << job.shown();
+    EXPECT_NE(job.shown().find("qel_import: t = 1.0 s of 1.0 s"), std::string::npos) << job.shown();
+    const std::string rows = contents(csv);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace qel_import_test

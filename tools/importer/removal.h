@@ -1,0 +1,41 @@
+/* What a run makes and must not leave behind (the folder the unit is
+ * unpacked into, a CSV file it creates), and its removal.
+ *
+ * Each is known by a descriptor of the folder that holds it, its name
+ * there and its identity, taken when it is made: so it is found whatever
+ * the run does to its working directory, at any depth and path length
+ * below that folder, and it is removed only while that name is still what
+ * was made (not a file put there in its place). */
+#ifndef QEL_IMPORT_REMOVAL_H
+#define QEL_IMPORT_REMOVAL_H
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+
+namespace qel_import {
+
+struct Made {
+    /* The folder that holds it (O_PATH), -1 while nothing is made. */
+    int folder = -1;
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+/* The entry `name` of the folder `folder` (a path, resolved now), as it
+ * is at this moment; false with errno's reason where it cannot be found.
+ * `made.folder` is then this process's to keep. */
+bool note_made(const std::string& folder, const std::string& name, Made& made);
+
+/* Whether `made` is still there under its name, its status in `st`. */
+bool still_there(const Made& made, struct stat& st);
+
+/* Removes `made` while it is still there: a folder with everything in it,
+ * links not followed. */
+void remove_made(const Made& made);
+
+}  // namespace qel_import
+
+#endif

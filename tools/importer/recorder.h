@@ -79,7 +79,7 @@ private:
     fmi2Component c_;
     const std::vector<Target> outputs_;
     const TimeFormat format_;
-    std::vector<double> values_;
+    std::vector<Value> values_;
     int fd_ = -1;
     std::string line_;
     /* The last row's time as read from its text, and as computed. */

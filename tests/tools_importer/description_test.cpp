@@ -1,13 +1,18 @@
 /* The model description, read as XML: every well-formed description reads
  * as any XML reader reads it (quotes of either kind, white space around
  * '=', comments, entities), and one that is not well-formed, a value
- * reference that is not a 32-bit unsigned number and a number of the
- * default experiment beyond a double are refused, naming the attribute
- * and the line. Run on the decay unit's library with a description of its
- * own. */
+ * reference that is not a 32-bit unsigned number, a number of the default
+ * experiment beyond a double, a variable without a type or of a name
+ * already given are refused, naming the attribute and the line; so is a
+ * description of another FMI version or of no co-simulation unit. A long
+ * token is read in time in proportion to it, memory that runs out is said
+ * to, and an archive's description is named by the archive. Run on the
+ * decay unit's library with a description of its own. */
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include <fstream>
 #include <string>
@@ -90,6 +95,18 @@ TEST(ImporterTool, ReadsADescriptionInEveryFormXmlAllows) {
               "\"unit_decay\"/>", "\"&id;\"/>")},
         {"a value reference with white space, a plus sign and leading zeros",
          decay_description("stopTime=\"0.2\" stepSize=\"0.1\"", "\" +016 \"")},
+        {"model exchange offered beside co-simulation",
+         with(plain, "<CoSimulation", "<ModelExchange modelIdentifier=\"unit_decay\"/>\n  <CoSimulation")},
+        {"co-simulation with its elements, a variable with its annotations",
+         with(with(plain, "<CoSimulation modelIdentifier=\"unit_decay\"/>",
+                   "<CoSimulation modelIdentifier=\"unit_decay\"><SourceFiles><File name=\"a.c\"/>"
+                   "</SourceFiles></CoSimulation>"),
+              "<Real/></ScalarVariable>",
+              "<Real start=\"1\"/><Annotations><Tool name=\"t\"><Real/></Tool></Annotations>"
+              "</ScalarVariable>")},
+        {"a type element on a line of its own, empty or not",
+         with(with(plain, "<Real/></ScalarVariable>", "\n      <Real/>\n    </ScalarVariable>"),
+              "output\"><Real/>", "output\">\n      <Real unit=\"1\"></Real>\n    ")},
     };
     Folder plain_dir;
     const Outcome expected = run_with(plain_dir, plain);
@@ -142,6 +159,38 @@ TEST(ImporterTool, RefusesADescriptionThatCannotBeRead) {
          "is not well-formed XML: no element found at line 9"},
         {"another root element", "<fmiModel guid=\"d3ca70000000000000000000000000d1\"/>\n",
          "line 1: the root element is <fmiModel>, not <fmiModelDescription>"},
+        {"a value reference 2^64 + 16, which 64 bits take as 16",
+         decay_description("stopTime=\"0.2\"", "\"18446744073709551632\""),
+         "line 8: the valueReference of the ScalarVariable y, 18446744073709551632, is not a 32-bit "
+         "unsigned number"},
+        {"a value reference 2^32 + 16", decay_description("stopTime=\"0.2\"", "\"4294967312\""),
+         "line 8: the valueReference of the ScalarVariable y, 4294967312, is not a 32-bit"},
+        {"FMI 3.0", with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"3.0\""),
+         "line 2: the unit is of FMI version 3.0, not 2.0: qel_import runs FMI 2.0 units only"},
+        {"FMI 1.0", with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"1.0\""),
+         "line 2: the unit is of FMI version 1.0, not 2.0"},
+        {"no version", with(whole, "fmiVersion=\"2.0\" ", ""),
+         "line 2: the fmiModelDescription gives no fmiVersion: qel_import runs FMI 2.0 units"},
+        {"model exchange only",
+         with(whole, "<CoSimulation modelIdentifier", "<ModelExchange modelIdentifier"),
+         " offers model exchange only, no co-simulation: qel_import runs co-simulation units"},
+        {"neither co-simulation nor model exchange",
+         with(whole, "<CoSimulation modelIdentifier=\"unit_decay\"/>", ""),
+         " has no CoSimulation element: it describes no co-simulation unit"},
+        {"no model identifier", with(whole, " modelIdentifier=\"unit_decay\"", ""),
+         " names no co-simulation model identifier"},
+        {"no token", with(whole, "guid=\"d3ca70000000000000000000000000d1\"", ""),
+         " names no token (guid)"},
+        {"a variable without a type element",
+         with(whole, "valueReference=\"14\"><Real/></ScalarVariable>",
+              "valueReference=\"14\">\n    </ScalarVariable>"),
+         "line 7: the ScalarVariable x has no type element (Real, Integer, Enumeration, Boolean or "
+         "String)"},
+        {"a variable whose only element is not its type",
+         with(whole, "valueReference=\"14\"><Real/>", "valueReference=\"14\"><Annotations/>"),
+         "line 7: the ScalarVariable x has no type element"},
+        {"two variables of one name", with(whole, "name=\"y\"", "name=\"x\""),
+         "line 8: a second ScalarVariable named x (the first is at line 7)"},
     };
     for (const Case& c : kCases) {
         Folder dir;
@@ -174,6 +223,95 @@ TEST(ImporterTool, RunsAnArchiveWhoseDescriptionUsesSingleQuotes) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(original_run.exit_code, 0) << original_run.err;
     EXPECT_EQ(r.rows, original_run.rows);
+}
+
+/* An archive's description is named by the archive, not by the folder it
+ * was unpacked into, which the run has removed when it says so. */
+TEST(ImporterTool, NamesTheArchiveInTheErrorsOfItsDescription) {
+    const std::string whole = decay_description();
+    const struct {
+        std::string description;
+        std::string said;
+    } kCases[] = {
+        {decay_description("stopTime=\"0.2\"", "\"abc\""),
+         ", line 8: the valueReference of the ScalarVariable y, abc, is not"},
+        {whole.substr(0, whole.find("  </ModelVariables>")),
+         " is not well-formed XML: no element found at line 9"},
+        {with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"3.0\""),
+         ", line 2: the unit is of FMI version 3.0"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        mkdir((dir / "tmp").c_str(), 0700);
+        std::ofstream(dir / "unit.fmu", std::ios::binary)
+            << zip_archive({{"modelDescription.xml", c.description}});
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", dir / "tmp"}};
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({dir / "unit.fmu", "--csv", dir / "out.csv"}, dir / "err.txt",
+                                     setup),
+                               60, killed),
+                  1);
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_NE(err.find("qel_import: the model description modelDescription.xml in " +
+                           dir / "unit.fmu" + c.said),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find(dir / "tmp"), std::string::npos) << "names the removed folder\n" << err;
+    }
+}
+
+/* A description with a token of 40 MB (a comment, an attribute) is read
+ * in a second or so: fed to expat in chunks of 64 KB, each chunk scanned
+ * the unfinished token again from its start, and a comment of 25 MB took
+ * 4.6 s, one of 100 MB 87 s. */
+TEST(ImporterTool, ReadsADescriptionWithALongTokenInProportion) {
+    const std::string plain = decay_description();
+    const std::string long_text(40 * 1000 * 1000, 'x');
+    const struct {
+        const char* what;
+        std::string description;
+    } kCases[] = {
+        {"a comment", with(plain, "<CoSimulation", "<!--" + long_text + "-->\n  <CoSimulation")},
+        {"an attribute", with(plain, "modelName=", "description=\"" + long_text + "\" modelName=")},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        timespec began;
+        clock_gettime(CLOCK_MONOTONIC, &began);
+        const Outcome r = run_with(dir, c.description, {"--stop-time", "0"});
+        EXPECT_EQ(r.exit_code, 0) << c.what << "\n" << r.err;
+        EXPECT_LT(seconds_since(began), 10.0) << c.what;
+        EXPECT_EQ(r.rows.size(), 2u) << c.what << "\n" << r.err;
+    }
+}
+
+/* Memory that runs out while the description is read is said to, not
+ * taken for XML that is not well-formed. */
+TEST(ImporterTool, SaysThatMemoryRanOutReadingTheDescription) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's runtime maps more than the limit";
+#endif
+    Folder dir;
+    std::ofstream(dir / "modelDescription.xml")
+        << with(decay_description(), "<CoSimulation",
+                "<!--" + std::string(64 << 20, 'x') + "-->\n  <CoSimulation");
+    /* The importer alone takes some 12 MB, the comment as one token more
+     * than the limit. */
+    ChildSetup setup;
+    setup.address_space = 48LL << 20;
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start({QEL_UNIT_DECAY, "--description", dir / "modelDescription.xml",
+                                  "--csv", dir / "out.csv"},
+                                 dir / "err.txt", setup),
+                           60, killed),
+              1);
+    const std::string err = contents(dir / "err.txt");
+    EXPECT_NE(err.find("qel_import: cannot read the model description " +
+                       dir / "modelDescription.xml" + ": out of memory"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("not well-formed"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <expat.h>
 #include <fcntl.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,12 +72,13 @@ std::string default_initial(const std::string& causality, const std::string& var
     return "calculated";
 }
 
-/* Each chunk fed to expat is as large as all the text before it, within
- * these bounds. Expat 2.5 scans a token that a chunk leaves unfinished
- * again from its start with the next chunk: in chunks of one size a
- * single long token (a comment, an attribute) took time in the square of
- * its length (a comment of 25 MB, 4.6 s), in growing chunks it takes time
- * in proportion. */
+/* Expat 2.5 scans a token that a chunk leaves unfinished again from its
+ * start with the next chunk: in chunks of one size a single long token (a
+ * comment, an attribute) took time in the square of its length (a comment
+ * of 25 MB, 4.6 s). A regular file is fed whole, in one chunk; where it
+ * is larger than the largest chunk, or is no regular file, each chunk is as
+ * large as all the text before it, so that the scans add up to twice the
+ * text at most. */
 constexpr size_t kFirstChunk = 1 << 16;
 constexpr size_t kLargestChunk = (size_t)1 << 28;
 
@@ -111,9 +113,15 @@ public:
 private:
     /* Feeds the whole file to the parser. */
     bool feed(int fd, std::string& error) {
+        struct stat st;
+        /* One more byte than the file holds, so that the chunk that reads
+         * it also finds its end. */
+        const size_t whole =
+            fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? (size_t)st.st_size + 1 : 0;
         size_t fed = 0;
         for (bool last = false; !last;) {
-            const size_t size = std::min(std::max(fed, kFirstChunk), kLargestChunk);
+            const size_t size = std::min(std::max({fed, kFirstChunk, fed == 0 ? whole : 0}),
+                                         kLargestChunk);
             char* buffer = static_cast<char*>(XML_GetBuffer(parser_, (int)size));
             if (buffer == nullptr) {
                 error = "cannot read the model description " + shown_ + ": out of memory";

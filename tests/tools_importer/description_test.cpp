@@ -12,7 +12,6 @@
 
 #include <string.h>
 #include <sys/stat.h>
-#include <time.h>
 
 #include <fstream>
 #include <string>
@@ -69,11 +68,11 @@ std::string single_quoted(const std::string& text) {
 }
 
 Outcome run_with(const Folder& dir, const std::string& description,
-                 const std::vector<std::string>& more = {}) {
+                 const std::vector<std::string>& more = {}, double seconds = 300) {
     std::ofstream(dir / "modelDescription.xml") << description;
     std::vector<std::string> args = {QEL_UNIT_DECAY, "--description", dir / "modelDescription.xml"};
     args.insert(args.end(), more.begin(), more.end());
-    return run(args);
+    return run(args, seconds);
 }
 
 /* Written in any of the forms XML allows, a description reads as the
@@ -262,9 +261,9 @@ TEST(ImporterTool, NamesTheArchiveInTheErrorsOfItsDescription) {
 }
 
 /* A description with a token of 40 MB (a comment, an attribute) is read
- * in a second or so: fed to expat in chunks of 64 KB, each chunk scanned
- * the unfinished token again from its start, and a comment of 25 MB took
- * 4.6 s, one of 100 MB 87 s. */
+ * in a second or so, and the run is killed after 10: fed to expat in
+ * chunks of 64 KB, each chunk scanned the unfinished token again from its
+ * start, and a comment of 25 MB took 4.6 s, one of 100 MB 87 s. */
 TEST(ImporterTool, ReadsADescriptionWithALongTokenInProportion) {
     const std::string plain = decay_description();
     const std::string long_text(40 * 1000 * 1000, 'x');
@@ -277,12 +276,9 @@ TEST(ImporterTool, ReadsADescriptionWithALongTokenInProportion) {
     };
     for (const auto& c : kCases) {
         Folder dir;
-        timespec began;
-        clock_gettime(CLOCK_MONOTONIC, &began);
-        const Outcome r = run_with(dir, c.description, {"--stop-time", "0"});
-        EXPECT_EQ(r.exit_code, 0) << c.what << "\n" << r.err;
-        EXPECT_LT(seconds_since(began), 10.0) << c.what;
-        EXPECT_EQ(r.rows.size(), 2u) << c.what << "\n" << r.err;
+        const Outcome r = run_with(dir, c.description, {"--stop-time", "0"}, 10);
+        EXPECT_EQ(r.exit_code, 0) << c.what << "\n" << r.err.substr(0, 2000);
+        EXPECT_EQ(r.rows.size(), 2u) << c.what;
     }
 }
 

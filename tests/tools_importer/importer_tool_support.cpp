@@ -270,6 +270,7 @@ std::string typed_description(const std::string& identifier) {
         {"limit", "8", "variability=\"constant\"", "<Real start=\"10\"/>"},
         {"time", "9", "causality=\"independent\"", "<Real/>"},
         {"x", "10", "", "<Real/>"},
+        {"late", "11", "", "<Real/>"},
         {"n", "0", "causality=\"output\" variability=\"discrete\"", "<Integer/>"},
         {"mode", "1", "causality=\"parameter\" variability=\"fixed\"",
          "<Enumeration declaredType=\"Mode\" start=\"1\"/>"},
@@ -291,8 +292,8 @@ std::string typed_description(const std::string& identifier) {
            "  </ModelVariables>\n"
            "  <ModelStructure><Outputs><Unknown index=\"1\"/><Unknown index=\"2\"/>"
            "<Unknown index=\"3\"/><Unknown index=\"4\"/><Unknown index=\"5\"/>"
-           "<Unknown index=\"6\"/><Unknown index=\"12\"/><Unknown index=\"14\"/>"
-           "<Unknown index=\"16\"/><Unknown index=\"18\"/></Outputs></ModelStructure>\n"
+           "<Unknown index=\"6\"/><Unknown index=\"13\"/><Unknown index=\"15\"/>"
+           "<Unknown index=\"17\"/><Unknown index=\"19\"/></Outputs></ModelStructure>\n"
            "</fmiModelDescription>\n";
 }
 

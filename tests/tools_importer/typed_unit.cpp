@@ -16,6 +16,7 @@
  *            8 limit, constant                 1 solverType, parameter
  *            9 time, independent
  *           10 x = gain t, local
+ *           11 late = 0, local, which the unit gives only before its first step
  *
  * Built with QEL_TYPED_UNIT_WITHOUT_STRINGS it exports no string
  * functions, as a unit without String variables may do. With the
@@ -103,6 +104,10 @@ EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], si
         case 8: value[i] = 10; break;
         case 9: value[i] = u->t; break;
         case 10: value[i] = u->gain * u->t; break;
+        case 11:
+            if (u->steps > 0) return refuse(u, "fmi2GetReal after a step", vr[i]);
+            value[i] = 0;
+            break;
         default: return refuse(u, "fmi2GetReal", vr[i]);
         }
     }

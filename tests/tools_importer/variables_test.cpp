@@ -221,6 +221,18 @@ TEST(ImporterTool, RefusesAValueReferenceBeyond32Bits) {
         << "4294967295 is a value reference, of no type\n" << top.err;
 }
 
+/* A variable the unit stops giving fails the run at the row that reads
+ * it, naming it and the time; the rows before it stay. */
+TEST(ImporterTool, NamesTheVariableTheUnitDoesNotGive) {
+    Folder dir;
+    const Outcome r = run_typed(dir, {"--output", "y", "--output", "late"});
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("qel_import: cannot read late from the unit at t = 0.1\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(text_of(r), "time,y,late\n0.0,0,0\n");
+}
+
 /* What a master may set before initialization: a variable that is not a
  * constant whose initial is exact or approx (given, or by default from
  * its causality and variability), and an input. The rest is refused

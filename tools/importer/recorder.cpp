@@ -70,11 +70,14 @@ void append_value(std::string& row, VariableType type, const Value& value) {
 }
 
 /* One row: the time, then the chosen variables, read from the unit first
- * so that a failed read writes nothing. */
+ * so that a failed read writes nothing; false naming the variable the
+ * unit did not give in `error`. */
 bool format_row(const Functions& f, fmi2Component c, const std::string& time,
-                const std::vector<Target>& outputs, std::vector<Value>& values, std::string& row) {
+                const std::vector<Target>& outputs, std::vector<Value>& values, std::string& row,
+                std::string& error) {
     for (size_t i = 0; i < outputs.size(); ++i) {
         if (!read_value(f, c, outputs[i], values[i])) {
+            error = "cannot read " + outputs[i].label + " from the unit at t = " + time;
             return false;
         }
     }
@@ -142,8 +145,7 @@ bool Recorder::finish(std::string& error) {
 }
 
 bool Recorder::write_row(const std::string& time, std::string& error) {
-    if (!format_row(f_, c_, time, outputs_, values_, line_)) {
-        error = "reading the outputs failed";
+    if (!format_row(f_, c_, time, outputs_, values_, line_, error)) {
         return false;
     }
     if (!put(line_, error)) {

@@ -283,31 +283,49 @@ TEST(ImporterTool, ReadsADescriptionWithALongTokenInProportion) {
 }
 
 /* Memory that runs out while the description is read is said to, not
- * taken for XML that is not well-formed. */
+ * taken for XML that is not well-formed: wherever it runs out, in the
+ * parser's buffer for the file, in its store of a long attribute, or in
+ * the reading of a variable's long name. The importer alone takes some
+ * 12 MB; the parser's buffer for a file of 24 MB or 40 MB, 32 MB or 64 MB;
+ * each case's limit lies some 16 MB from those of the others. */
 TEST(ImporterTool, SaysThatMemoryRanOutReadingTheDescription) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a sanitizer's runtime maps more than the limit";
 #endif
-    Folder dir;
-    std::ofstream(dir / "modelDescription.xml")
-        << with(decay_description(), "<CoSimulation",
-                "<!--" + std::string(64 << 20, 'x') + "-->\n  <CoSimulation");
-    /* The importer alone takes some 12 MB, the comment as one token more
-     * than the limit. */
-    ChildSetup setup;
-    setup.address_space = 48LL << 20;
-    bool killed = false;
-    EXPECT_EQ(wait_at_most(start({QEL_UNIT_DECAY, "--description", dir / "modelDescription.xml",
-                                  "--csv", dir / "out.csv"},
-                                 dir / "err.txt", setup),
-                           60, killed),
-              1);
-    const std::string err = contents(dir / "err.txt");
-    EXPECT_NE(err.find("qel_import: cannot read the model description " +
-                       dir / "modelDescription.xml" + ": out of memory"),
-              std::string::npos)
-        << err;
-    EXPECT_EQ(err.find("not well-formed"), std::string::npos) << err;
+    const std::string plain = decay_description();
+    const struct {
+        const char* what;
+        std::string description;
+        long long limit_mb;
+    } kCases[] = {
+        {"the buffer for the file",
+         with(plain, "<CoSimulation", "<!--" + std::string(40 << 20, 'x') + "-->\n  <CoSimulation"),
+         48},
+        {"a long attribute",
+         with(plain, "modelName=", "description=\"" + std::string(24 << 20, 'x') + "\" modelName="),
+         60},
+        {"a variable's long name", with(plain, "name=\"y\"", "name=\"" + std::string(24 << 20, 'y') + "\""),
+         100},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        std::ofstream(dir / "modelDescription.xml") << c.description;
+        ChildSetup setup;
+        setup.address_space = c.limit_mb << 20;
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({QEL_UNIT_DECAY, "--description", dir / "modelDescription.xml",
+                                      "--csv", dir / "out.csv"},
+                                     dir / "err.txt", setup),
+                               60, killed),
+                  1)
+            << c.what;
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_NE(err.find("qel_import: cannot read the model description " +
+                           dir / "modelDescription.xml" + ": out of memory\n"),
+                  std::string::npos)
+            << c.what << "\n" << err;
+        EXPECT_EQ(err.find("not well-formed"), std::string::npos) << c.what << "\n" << err;
+    }
 }
 
 }  // namespace

@@ -423,12 +423,7 @@ const char* type_name(VariableType type) {
 bool read_model_description(const std::string& path, const std::string& shown,
                             ModelDescription& out, std::string& error) {
     Reader reader(path, shown, out);
-    try {
-        return reader.read(error);
-    } catch (const std::bad_alloc&) {
-        error = "cannot read the model description " + shown + ": out of memory";
-        return false;
-    }
+    return reader.read(error);
 }
 
 }  // namespace qel_import

@@ -61,8 +61,8 @@ bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Ta
 }
 
 /* Why the master may not set `v` before initialization, or empty where it
- * may: the standard lets it set every variable but a constant whose
- * initial is exact or approx, and the inputs. */
+ * may: the standard lets it set an input, and a variable that is not a
+ * constant whose initial is exact or approx. */
 std::string not_settable(const Variable& v) {
     if (v.variability == "constant") {
         return "it is a constant";

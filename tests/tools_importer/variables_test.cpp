@@ -219,6 +219,20 @@ TEST(ImporterTool, RefusesAValueReferenceBeyond32Bits) {
     EXPECT_NE(top.err.find("unknown variable 0xFFFFFFFF: the model description does not list"),
               std::string::npos)
         << "4294967295 is a value reference, of no type\n" << top.err;
+    /* No number at all, and so no variable of this description. */
+    for (const char* spec : {"-1", "+14", "1e1", "14.0", "0x", "0x-1", " 14", "14 ", "0b1"}) {
+        const Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0", "--output", spec});
+        EXPECT_EQ(r.exit_code, 2) << spec << "\n" << r.err;
+        EXPECT_NE(r.err.find("qel_import: unknown variable " + std::string(spec) + "\n"),
+                  std::string::npos)
+            << spec << "\n" << r.err;
+    }
+    /* The largest Real reference of the runtime's encoding is one the
+     * command line takes: the unit has none, and says so. */
+    const Outcome largest = run({QEL_DECAY_FMU, "--stop-time", "0", "--output", "268435455"});
+    EXPECT_EQ(largest.exit_code, 1) << largest.err;
+    EXPECT_NE(largest.err.find("qel_import: cannot read 268435455 from the unit"), std::string::npos)
+        << largest.err;
 }
 
 /* A variable the unit stops giving fails the run at the row that reads

@@ -288,6 +288,7 @@ private:
             path_stack_.pop_back();
         }
     }
+
     /* A number of the default experiment: a finite double, written as a
      * decimal number. A missing attribute leaves NaN. */
     bool number(const XML_Char** attributes, const char* name, double& out) {

@@ -86,7 +86,7 @@ TEST(ImporterTool, AfterAFatalStatusNoFunctionOfTheUnitIsCalled) {
         size_t rows;
     } kCases[] = {
         {{"fatal_at=3"}, "qel_import: the step from t = 0.2 failed (Fatal)\n", 4},
-        {{"fatal_read=1"}, "qel_import: reading the outputs failed\n", 2},
+        {{"fatal_read=1"}, "qel_import: cannot read y from the unit at t = 0.1\n", 2},
         {{"terminate=4"}, "qel_import: terminating the unit failed (Fatal)", 12},
         {{"discard_at=3", "terminated=1", "last_time=6"},
          "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard), and "

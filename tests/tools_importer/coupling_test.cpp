@@ -86,17 +86,20 @@ TEST(ImporterTool, RefusesAMalformedOrUnknownConnection) {
         {"u=no_such_variable", "connection u=no_such_variable: unknown variable no_such_variable"},
         {"no_such_input=x", "unknown variable no_such_input"},
         {"u_seen=x", "u_seen is not an input of the unit"},
-        {"m=x", "only real variables can be connected: m"},
-        {"u=x+b", "only real variables can be connected: b"},
+        {"m=x", "only real variables can be connected: m is an Integer"},
+        {"u=x+b", "only real variables can be connected: b is a Boolean"},
+        {"_cs_solver=x", "only real variables can be connected: _cs_solver is an Enumeration"},
     };
+    /* A connection that cannot be read or resolved is a command line that
+     * cannot be read. */
     for (const auto& c : kCases) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--connect", c.connection});
-        EXPECT_EQ(r.exit_code, 1) << c.connection;
+        EXPECT_EQ(r.exit_code, 2) << c.connection;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.connection << "\n" << r.err;
         EXPECT_TRUE(r.rows.empty()) << c.connection << ": nothing is run";
     }
     Outcome twice = run({QEL_DECAY_FMU, "--connect", "u=x", "--connect", "15=y"});
-    EXPECT_EQ(twice.exit_code, 1);
+    EXPECT_EQ(twice.exit_code, 2);
     EXPECT_NE(twice.err.find("the input u is connected twice"), std::string::npos) << twice.err;
 }
 

@@ -1,13 +1,17 @@
 /* The model description, read as XML: every well-formed description reads
  * as any XML reader reads it (quotes of either kind, white space around
  * '=', comments, entities), and one that is not well-formed, a value
- * reference that is not a 32-bit unsigned number and a number of the
- * default experiment beyond a double are refused, naming the attribute
- * and the line. Run on the decay unit's library with a description of its
- * own. */
+ * reference that is not a 32-bit unsigned number, a number of the default
+ * experiment beyond a double, a variable without a type or of a name
+ * already given are refused, naming the attribute and the line; so is a
+ * description of another FMI version or of no co-simulation unit. A long
+ * token is read in time in proportion to it, memory that runs out is said
+ * to, and an archive's description is named by the archive. Run on the
+ * decay unit's library with a description of its own. */
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -64,11 +68,11 @@ std::string single_quoted(const std::string& text) {
 }
 
 Outcome run_with(const Folder& dir, const std::string& description,
-                 const std::vector<std::string>& more = {}) {
+                 const std::vector<std::string>& more = {}, double seconds = 300) {
     std::ofstream(dir / "modelDescription.xml") << description;
     std::vector<std::string> args = {QEL_UNIT_DECAY, "--description", dir / "modelDescription.xml"};
     args.insert(args.end(), more.begin(), more.end());
-    return run(args);
+    return run(args, seconds);
 }
 
 /* Written in any of the forms XML allows, a description reads as the
@@ -90,6 +94,20 @@ TEST(ImporterTool, ReadsADescriptionInEveryFormXmlAllows) {
               "\"unit_decay\"/>", "\"&id;\"/>")},
         {"a value reference with white space, a plus sign and leading zeros",
          decay_description("stopTime=\"0.2\" stepSize=\"0.1\"", "\" +016 \"")},
+        {"the largest value reference, 2^32 - 1",
+         with(plain, "valueReference=\"14\"", "valueReference=\"4294967295\"")},
+        {"model exchange offered beside co-simulation",
+         with(plain, "<CoSimulation", "<ModelExchange modelIdentifier=\"unit_decay\"/>\n  <CoSimulation")},
+        {"co-simulation with its elements, a variable with its annotations",
+         with(with(plain, "<CoSimulation modelIdentifier=\"unit_decay\"/>",
+                   "<CoSimulation modelIdentifier=\"unit_decay\"><SourceFiles><File name=\"a.c\"/>"
+                   "</SourceFiles></CoSimulation>"),
+              "<Real/></ScalarVariable>",
+              "<Real start=\"1\"/><Annotations><Tool name=\"t\"><Real/></Tool></Annotations>"
+              "</ScalarVariable>")},
+        {"a type element on a line of its own, empty or not",
+         with(with(plain, "<Real/></ScalarVariable>", "\n      <Real/>\n    </ScalarVariable>"),
+              "output\"><Real/>", "output\">\n      <Real unit=\"1\"></Real>\n    ")},
     };
     Folder plain_dir;
     const Outcome expected = run_with(plain_dir, plain);
@@ -142,6 +160,40 @@ TEST(ImporterTool, RefusesADescriptionThatCannotBeRead) {
          "is not well-formed XML: no element found at line 9"},
         {"another root element", "<fmiModel guid=\"d3ca70000000000000000000000000d1\"/>\n",
          "line 1: the root element is <fmiModel>, not <fmiModelDescription>"},
+        {"a value reference 2^64 + 16, which 64 bits take as 16",
+         decay_description("stopTime=\"0.2\"", "\"18446744073709551632\""),
+         "line 8: the valueReference of the ScalarVariable y, 18446744073709551632, is not a 32-bit "
+         "unsigned number"},
+        {"a value reference 2^32 + 16", decay_description("stopTime=\"0.2\"", "\"4294967312\""),
+         "line 8: the valueReference of the ScalarVariable y, 4294967312, is not a 32-bit"},
+        {"a value reference 2^32", decay_description("stopTime=\"0.2\"", "\"4294967296\""),
+         "line 8: the valueReference of the ScalarVariable y, 4294967296, is not a 32-bit"},
+        {"FMI 3.0", with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"3.0\""),
+         "line 2: the unit is of FMI version 3.0, not 2.0: qel_import runs FMI 2.0 units only"},
+        {"FMI 1.0", with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"1.0\""),
+         "line 2: the unit is of FMI version 1.0, not 2.0"},
+        {"no version", with(whole, "fmiVersion=\"2.0\" ", ""),
+         "line 2: the fmiModelDescription gives no fmiVersion: qel_import runs FMI 2.0 units"},
+        {"model exchange only",
+         with(whole, "<CoSimulation modelIdentifier", "<ModelExchange modelIdentifier"),
+         " offers model exchange only, no co-simulation: qel_import runs co-simulation units"},
+        {"neither co-simulation nor model exchange",
+         with(whole, "<CoSimulation modelIdentifier=\"unit_decay\"/>", ""),
+         " has no CoSimulation element: it describes no co-simulation unit"},
+        {"no model identifier", with(whole, " modelIdentifier=\"unit_decay\"", ""),
+         " names no co-simulation model identifier"},
+        {"no token", with(whole, "guid=\"d3ca70000000000000000000000000d1\"", ""),
+         " names no token (guid)"},
+        {"a variable without a type element",
+         with(whole, "valueReference=\"14\"><Real/></ScalarVariable>",
+              "valueReference=\"14\">\n    </ScalarVariable>"),
+         "line 7: the ScalarVariable x has no type element (Real, Integer, Enumeration, Boolean or "
+         "String)"},
+        {"a variable whose only element is not its type",
+         with(whole, "valueReference=\"14\"><Real/>", "valueReference=\"14\"><Annotations/>"),
+         "line 7: the ScalarVariable x has no type element"},
+        {"two variables of one name", with(whole, "name=\"y\"", "name=\"x\""),
+         "line 8: a second ScalarVariable named x (the first is at line 7)"},
     };
     for (const Case& c : kCases) {
         Folder dir;
@@ -174,6 +226,110 @@ TEST(ImporterTool, RunsAnArchiveWhoseDescriptionUsesSingleQuotes) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(original_run.exit_code, 0) << original_run.err;
     EXPECT_EQ(r.rows, original_run.rows);
+}
+
+/* An archive's description is named by the archive, not by the folder it
+ * was unpacked into, which the run has removed when it says so. */
+TEST(ImporterTool, NamesTheArchiveInTheErrorsOfItsDescription) {
+    const std::string whole = decay_description();
+    const struct {
+        std::string description;
+        std::string said;
+    } kCases[] = {
+        {decay_description("stopTime=\"0.2\"", "\"abc\""),
+         ", line 8: the valueReference of the ScalarVariable y, abc, is not"},
+        {whole.substr(0, whole.find("  </ModelVariables>")),
+         " is not well-formed XML: no element found at line 9"},
+        {with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"3.0\""),
+         ", line 2: the unit is of FMI version 3.0"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        mkdir((dir / "tmp").c_str(), 0700);
+        std::ofstream(dir / "unit.fmu", std::ios::binary)
+            << zip_archive({{"modelDescription.xml", c.description}});
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", dir / "tmp"}};
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({dir / "unit.fmu", "--csv", dir / "out.csv"}, dir / "err.txt",
+                                     setup),
+                               60, killed),
+                  1);
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_NE(err.find("qel_import: the model description modelDescription.xml in " +
+                           dir / "unit.fmu" + c.said),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(err.find(dir / "tmp"), std::string::npos) << "names the removed folder\n" << err;
+    }
+}
+
+/* A description with a token of 40 MB (a comment, an attribute) is read
+ * in a second or so, and the run is killed after 10: fed to expat in
+ * chunks of 64 KB, each chunk scanned the unfinished token again from its
+ * start, and a comment of 25 MB took 4.6 s, one of 100 MB 87 s. */
+TEST(ImporterTool, ReadsADescriptionWithALongTokenInProportion) {
+    const std::string plain = decay_description();
+    const std::string long_text(40 * 1000 * 1000, 'x');
+    const struct {
+        const char* what;
+        std::string description;
+    } kCases[] = {
+        {"a comment", with(plain, "<CoSimulation", "<!--" + long_text + "-->\n  <CoSimulation")},
+        {"an attribute", with(plain, "modelName=", "description=\"" + long_text + "\" modelName=")},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        const Outcome r = run_with(dir, c.description, {"--stop-time", "0"}, 10);
+        EXPECT_EQ(r.exit_code, 0) << c.what << "\n" << r.err.substr(0, 2000);
+        EXPECT_EQ(r.rows.size(), 2u) << c.what;
+    }
+}
+
+/* Memory that runs out while the description is read is said to, not
+ * taken for XML that is not well-formed: wherever it runs out, in the
+ * parser's buffer for the file, in its store of a long attribute, or in
+ * the reading of a variable's long name. The importer alone takes some
+ * 12 MB; the parser's buffer for a file of 24 MB or 40 MB, 32 MB or 64 MB;
+ * each case's limit lies some 16 MB from those of the others. */
+TEST(ImporterTool, SaysThatMemoryRanOutReadingTheDescription) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's runtime maps more than the limit";
+#endif
+    const std::string plain = decay_description();
+    const struct {
+        const char* what;
+        std::string description;
+        long long limit_mb;
+    } kCases[] = {
+        {"the buffer for the file",
+         with(plain, "<CoSimulation", "<!--" + std::string(40 << 20, 'x') + "-->\n  <CoSimulation"),
+         48},
+        {"a long attribute",
+         with(plain, "modelName=", "description=\"" + std::string(24 << 20, 'x') + "\" modelName="),
+         60},
+        {"a variable's long name", with(plain, "name=\"y\"", "name=\"" + std::string(24 << 20, 'y') + "\""),
+         100},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        std::ofstream(dir / "modelDescription.xml") << c.description;
+        ChildSetup setup;
+        setup.address_space = c.limit_mb << 20;
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({QEL_UNIT_DECAY, "--description", dir / "modelDescription.xml",
+                                      "--csv", dir / "out.csv"},
+                                     dir / "err.txt", setup),
+                               60, killed),
+                  1)
+            << c.what;
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_NE(err.find("qel_import: cannot read the model description " +
+                           dir / "modelDescription.xml" + ": out of memory\n"),
+                  std::string::npos)
+            << c.what << "\n" << err;
+        EXPECT_EQ(err.find("not well-formed"), std::string::npos) << c.what << "\n" << err;
+    }
 }
 
 }  // namespace

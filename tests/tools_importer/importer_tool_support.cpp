@@ -64,6 +64,10 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
                                 (rlim_t)setup.cpu_seconds + (setup.cpu_hard_too ? 0 : 60)};
             setrlimit(RLIMIT_CPU, &cpu);
         }
+        if (setup.address_space >= 0) {
+            const rlimit space = {(rlim_t)setup.address_space, (rlim_t)setup.address_space};
+            setrlimit(RLIMIT_AS, &space);
+        }
         if (setup.file_size >= 0) {
             const rlimit size = {(rlim_t)setup.file_size, (rlim_t)setup.file_size};
             setrlimit(RLIMIT_FSIZE, &size);
@@ -325,6 +329,64 @@ std::vector<std::string> stand_in_library(const std::string& dir, const char* va
     const std::string description = dir + "/stand_in.xml";
     std::ofstream(description) << stand_in_description("stand_in", variable_step);
     return {QEL_STAND_IN_UNIT, "--description", description};
+}
+
+std::string typed_description(const std::string& identifier) {
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<fmiModelDescription fmiVersion=\"2.0\" modelName=\"typed\" guid=\"typed\">\n"
+        "  <CoSimulation modelIdentifier=\"" + identifier + "\"/>\n"
+        "  <TypeDefinitions>\n"
+        "    <SimpleType name=\"Mode\"><Enumeration><Item name=\"one\" value=\"1\"/>"
+        "<Item name=\"two\" value=\"2\"/></Enumeration></SimpleType>\n"
+        "  </TypeDefinitions>\n"
+        "  <DefaultExperiment startTime=\"0\" stopTime=\"0.2\" stepSize=\"0.1\"/>\n"
+        "  <ModelVariables>\n";
+    const struct {
+        const char *name, *reference, *attributes, *type;
+    } kVariables[] = {
+        {"y", "0", "causality=\"output\"", "<Real/>"},
+        {"w", "1", "causality=\"output\"", "<Real/>"},
+        {"nan_out", "2", "causality=\"output\"", "<Real/>"},
+        {"inf_out", "3", "causality=\"output\"", "<Real/>"},
+        {"minus_inf_out", "4", "causality=\"output\"", "<Real/>"},
+        {"h", "5", "causality=\"output\" initial=\"exact\"", "<Real start=\"1\"/>"},
+        {"gain", "6", "causality=\"parameter\" variability=\"fixed\"", "<Real start=\"1\"/>"},
+        {"twice_gain", "7", "causality=\"calculatedParameter\" variability=\"fixed\"", "<Real/>"},
+        {"limit", "8", "variability=\"constant\"", "<Real start=\"10\"/>"},
+        {"time", "9", "causality=\"independent\"", "<Real/>"},
+        {"x", "10", "", "<Real/>"},
+        {"late", "11", "", "<Real/>"},
+        {"n", "0", "causality=\"output\" variability=\"discrete\"", "<Integer/>"},
+        {"mode", "1", "causality=\"parameter\" variability=\"fixed\"",
+         "<Enumeration declaredType=\"Mode\" start=\"1\"/>"},
+        {"phase", "2", "causality=\"output\" variability=\"discrete\"",
+         "<Enumeration declaredType=\"Mode\"/>"},
+        {"count0", "3", "causality=\"parameter\" variability=\"fixed\"", "<Integer start=\"0\"/>"},
+        {"flag", "0", "causality=\"output\" variability=\"discrete\"", "<Boolean/>"},
+        {"strict", "1", "causality=\"parameter\" variability=\"fixed\"",
+         "<Boolean start=\"false\"/>"},
+        {"note", "0", "causality=\"output\" variability=\"discrete\"", "<String/>"},
+        {"solverType", "1", "causality=\"parameter\" variability=\"fixed\"",
+         "<String start=\"euler\"/>"},
+    };
+    for (const auto& v : kVariables) {
+        text += std::string("    <ScalarVariable name=\"") + v.name + "\" valueReference=\"" +
+                v.reference + "\" " + v.attributes + ">" + v.type + "</ScalarVariable>\n";
+    }
+    return text +
+           "  </ModelVariables>\n"
+           "  <ModelStructure><Outputs><Unknown index=\"1\"/><Unknown index=\"2\"/>"
+           "<Unknown index=\"3\"/><Unknown index=\"4\"/><Unknown index=\"5\"/>"
+           "<Unknown index=\"6\"/><Unknown index=\"13\"/><Unknown index=\"15\"/>"
+           "<Unknown index=\"17\"/><Unknown index=\"19\"/></Outputs></ModelStructure>\n"
+           "</fmiModelDescription>\n";
+}
+
+std::vector<std::string> typed_library(const std::string& dir, const std::string& library) {
+    const std::string description = dir + "/typed.xml";
+    std::ofstream(description) << typed_description();
+    return {library, "--description", description};
 }
 
 std::vector<std::string> times_of(const Outcome& r) {

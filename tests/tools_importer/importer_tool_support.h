@@ -68,6 +68,9 @@ struct ChildSetup {
     /* A limit of the descriptors it may have open (RLIMIT_NOFILE), as
      * `ulimit -n` sets one, when given. */
     int open_files = 0;
+    /* A limit of its address space (RLIMIT_AS), in bytes, when given, so
+     * that memory runs out. */
+    long long address_space = -1;
 };
 
 /* In a child about to run the importer: every signal's disposition the
@@ -175,6 +178,14 @@ std::string stand_in_fmu(const std::string& dir, const std::vector<ZipEntry>& mo
  * to `dir`/stand_in.xml. */
 std::vector<std::string> stand_in_library(const std::string& dir,
                                           const char* variable_step = "true");
+
+/* The model description of the typed unit (typed_unit.cpp), which names
+ * the library `identifier`. */
+std::string typed_description(const std::string& identifier = "typed");
+
+/* The arguments that run the typed unit's library `library` with its
+ * description, written to `dir`/typed.xml. */
+std::vector<std::string> typed_library(const std::string& dir, const std::string& library);
 
 /* A private folder for one test, removed with what it holds. */
 class Folder {

@@ -70,11 +70,12 @@ TEST(ImporterTool, SetsValuesBeforeInitialization) {
     EXPECT_NEAR(last[1], pow(0.9, 3) * pow(0.8, 7), 1e-12);
 }
 
-/* An Integer takes a whole number within 32 bits, a Boolean 0 or 1: any
- * other value is refused before the unit is instantiated, naming the
- * variable and the value as given (a plain cast wrote 1e10 as -2147483648
- * and 2.9 as 2, and a Boolean took 0.5 as true). The values at the edges
- * reach the unit exactly. */
+/* An Integer takes a whole number within 32 bits, a Boolean 0 or 1, a
+ * Real a finite number: any other value is a command line that cannot be
+ * read, refused before the unit is instantiated, naming the variable and
+ * the value as given (a plain cast wrote 1e10 as -2147483648 and 2.9 as 2,
+ * and a Boolean took 0.5 as true). The values at the edges reach the unit
+ * exactly. */
 TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
     const struct {
         const char* setting;
@@ -93,10 +94,19 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
         {"b=0.5", "cannot set b to 0.5: a Boolean variable takes 0 (false) or 1 (true)"},
         {"b=2", "cannot set b to 2: a Boolean variable"},
         {"b=-1", "cannot set b to -1: a Boolean variable"},
+        {"b=true", "cannot set b to true: a Boolean variable takes 0 (false) or 1 (true)"},
+        {"b=nan", "cannot set b to nan: a Boolean variable"},
+        {"flips=abc", "cannot set flips to abc: an Integer variable takes a whole number"},
+        {"flips=inf", "cannot set flips to inf: an Integer variable"},
+        {"flips=", "cannot set flips to nothing: an Integer variable"},
+        {"k=abc", "cannot set k to abc: a Real variable takes a finite number"},
+        {"k=nan", "cannot set k to nan: a Real variable takes a finite number"},
+        {"k=-inf", "cannot set k to -inf: a Real variable takes a finite number"},
+        {"k=1,5", "cannot set k to 1,5: a Real variable takes a finite number"},
     };
     for (const auto& c : kRefused) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--set", c.setting});
-        EXPECT_EQ(r.exit_code, 1) << c.setting;
+        EXPECT_EQ(r.exit_code, 2) << c.setting;
         EXPECT_NE(r.err.find("qel_import: " + std::string(c.message)), std::string::npos)
             << c.setting << "\n" << r.err;
         EXPECT_EQ(r.err.find("QELRuntime"), std::string::npos) << "the unit was instantiated\n"
@@ -136,7 +146,7 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
 TEST(ImporterTool, RefusesToSetAnOutput) {
     for (const char* setting : {"y=3", "16=3"}) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--set", setting});
-        EXPECT_EQ(r.exit_code, 1) << setting;
+        EXPECT_EQ(r.exit_code, 2) << setting;
         EXPECT_NE(r.err.find("cannot set y: it is an output, computed by the unit"),
                   std::string::npos)
             << setting << "\n" << r.err;
@@ -158,7 +168,7 @@ TEST(ImporterTool, UnitLibraryNeedsItsToken) {
 }
 
 TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
-    Outcome r = run({QEL_UNIT_DECAY, "--token", "00000000000000000000000000000000"});
+    Outcome r = run({QEL_UNIT_DECAY, "--token", "00000000000000000000000000000000", "--output", "16"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("The model and the description file are not consistent"), std::string::npos)
         << r.err;
@@ -193,9 +203,44 @@ TEST(ImporterTool, RefusesBadArguments) {
         EXPECT_EQ(r.exit_code, 2) << r.err;
         EXPECT_FALSE(r.csv_created) << r.err;
     }
-    Outcome r = run({QEL_DECAY_FMU, "--output", "no_such_variable"});
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find("unknown variable no_such_variable"), std::string::npos);
+}
+
+/* Every command line that cannot be read or resolved exits with 2, naming
+ * what it cannot read, before the unit is instantiated: an option it does
+ * not know (a short one was taken for a second unit, a last one for an
+ * option without its value), a variable the unit does not have, a run of a
+ * unit library that would write the time alone. */
+TEST(ImporterTool, ExitsWith2ForEveryCommandLineItCannotRead) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } kCases[] = {
+        {{"-v", QEL_DECAY_FMU}, "qel_import: unknown option -v\n"},
+        {{QEL_DECAY_FMU, "--bogus"}, "qel_import: unknown option --bogus\n"},
+        {{QEL_DECAY_FMU, "--bogus", "1"}, "qel_import: unknown option --bogus\n"},
+        {{QEL_DECAY_FMU, "--stop-time"}, "qel_import: option --stop-time needs a value"},
+        {{QEL_DECAY_FMU, QEL_DECAY_FMU}, "qel_import: more than one unit given"},
+        {{QEL_DECAY_FMU, "--output", "no_such_variable"},
+         "qel_import: unknown variable no_such_variable\n"},
+        {{QEL_DECAY_FMU, "--set", "no_such_variable=1"},
+         "qel_import: unknown variable no_such_variable\n"},
+        {{QEL_DECAY_FMU, "--set", "k"}, "qel_import: a setting must read NAME=VALUE: k"},
+        {{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1"},
+         "qel_import: a unit library run without --description has no outputs to write: give "
+         "its model description with --description FILE, or variables with --output"},
+        {{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--all-outputs"},
+         "without --description has no outputs to write"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        std::vector<std::string> args = {"--csv", dir / "out.csv"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string err;
+        EXPECT_EQ(run_plain(args, err), 2) << c.message << "\n" << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(err.find("QELRuntime"), std::string::npos) << "the unit was instantiated\n" << err;
+        EXPECT_TRUE(entries(dir.path()).empty()) << c.message << ": a CSV was left";
+    }
 }
 
 /* A number beyond the range of a double is said to be one, in every
@@ -213,15 +258,15 @@ TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
          "most 1.7976931348623157e+308 in magnitude)"},
         {{"--start-time", "-1e999"}, 2,
          "qel_import: option --start-time got -1e999, a number beyond"},
-        {{"--set", "x0=1e400"}, 1,
+        {{"--set", "x0=1e400"}, 2,
          "qel_import: cannot set x0 to 1e400, a number beyond the range of a double (at most "
          "1.7976931348623157e+308 in magnitude)"},
         {{"--tolerance", "1e400"}, 2,
          "qel_import: option --tolerance got 1e400, a number beyond the range of a double"},
-        {{"--set", "x0=1e-400"}, 1,
+        {{"--set", "x0=1e-400"}, 2,
          "qel_import: cannot set x0 to 1e-400, a number too close to 0 for a double, which would "
          "take it as 0 (at least 4.9406564584124654e-324 in magnitude, or 0 itself)"},
-        {{"--set", "x0=-2e-324"}, 1, "qel_import: cannot set x0 to -2e-324, a number too close"},
+        {{"--set", "x0=-2e-324"}, 2, "qel_import: cannot set x0 to -2e-324, a number too close"},
         {{"--step", "1e-400"}, 2,
          "qel_import: option --step got 1e-400, a number too close to 0 for a double, which "
          "would take it as 0"},
@@ -231,9 +276,9 @@ TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
          "qel_import: option --stop-time got 1e-999, a number too close"},
         {{"--tolerance", "1e-400"}, 2,
          "qel_import: option --tolerance got 1e-400, a number too close"},
-        {{"--set", "=3"}, 1,
-         "qel_import: the setting =3 has no name: a setting must read NAME=NUMBER"},
-        {{"--set", "x0=ten"}, 1, "qel_import: a setting must read NAME=NUMBER: x0=ten"},
+        {{"--set", "=3"}, 2,
+         "qel_import: the setting =3 has no name: a setting must read NAME=VALUE"},
+        {{"--set", "x0=ten"}, 2, "qel_import: cannot set x0 to ten: a Real variable takes a finite number"},
     };
     for (const auto& c : kCases) {
         std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.1"};

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,15 @@ namespace qel_import_test {
 namespace {
 
 /* A unit without states, run as a library: its steps succeed wherever the
- * time stands, and its rows hold the time alone. */
+ * time stands and whatever their length, and its rows hold the time
+ * alone, as its description lists no variable. */
 Outcome run_unit(const std::string& start, const std::string& step, const std::string& stop) {
-    return run({QEL_UNIT_STATELESS, "--token", "5a7e1e5500000000000000000000005a", "--start-time",
+    Folder dir;
+    std::ofstream(dir / "modelDescription.xml")
+        << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"5a7e1e5500000000000000000000005a\">"
+           "<CoSimulation modelIdentifier=\"unit_stateless\" "
+           "canHandleVariableCommunicationStepSize=\"true\"/></fmiModelDescription>\n";
+    return run({QEL_UNIT_STATELESS, "--description", dir / "modelDescription.xml", "--start-time",
                 start, "--step", step, "--stop-time", stop, "--progress"},
                60);
 }

@@ -91,7 +91,8 @@ TEST(ImporterTool, NamesTheInstanceAfterTheModelIdentifier) {
          "[Warning][logStatuses] stand_in: a message of status 1\n"},
         {{QEL_STAND_IN_UNIT, "--description", described, "--set", "log_calls=2"},
          "[Warning][logStatuses] described_name: a message of status 1\n"},
-        {{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--tolerance", "2"},
+        {{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--output", "16",
+          "--tolerance", "2"},
          "[Error][ERROR] unit_decay: <Error category=\"error\">Cannot set up an experiment"},
     };
     for (const auto& c : kCases) {

@@ -5,7 +5,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include <utility>
 #include <vector>
 
 #include "communication_points.h"
@@ -21,14 +20,28 @@ namespace qel_import {
 
 namespace {
 
-/* The variables to write: the unit's outputs when none is chosen or all
- * are asked for, then the chosen ones not among them. */
+/* A value of the command line for a variable before initialization. */
+struct Setting {
+    Target target;
+    Value value;
+};
+
+/* The variables to write: the unit's outputs but its Strings (as FMPy
+ * writes them) when none is chosen or all are asked for, then the chosen
+ * ones not among them. */
 bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Target>& outputs,
                     std::string& error) {
+    /* A description read always gives a token: without one the run has
+     * no variables but those named. */
+    if (md.guid.empty() && o.outputs.empty()) {
+        error = "a unit library run without --description has no outputs to write: give its "
+                "model description with --description FILE, or variables with --output";
+        return false;
+    }
     if (o.outputs.empty() || o.all_outputs) {
         for (const Variable& v : md.variables) {
             if (v.causality == "output" && v.type != VariableType::String) {
-                outputs.push_back({v.name, v.value_reference, v.type, v.declared});
+                outputs.push_back({v.name, v.value_reference, v.type, v.declared, &v});
             }
         }
     }
@@ -40,7 +53,7 @@ bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Ta
         }
         bool listed = false;
         for (size_t i = 0; i < n_unit_outputs; ++i) {
-            listed = listed || outputs[i].vr == t.vr;
+            listed = listed || (outputs[i].type == t.type && outputs[i].vr == t.vr);
         }
         if (!listed) {
             outputs.push_back(t);
@@ -49,53 +62,106 @@ bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Ta
     return true;
 }
 
-/* The values of the settings NAME=NUMBER, each checked against its
- * variable's type before the unit is instantiated. */
-bool read_settings(const Options& o, const ModelDescription& md,
-                   std::vector<std::pair<Target, double>>& settings, std::string& error) {
+/* Why the master may not set `v` before initialization, or empty where it
+ * may: the standard lets it set an input, and a variable that is not a
+ * constant whose initial is exact or approx. */
+std::string not_settable(const Variable& v) {
+    if (v.variability == "constant") {
+        return "it is a constant";
+    }
+    if (v.causality == "independent") {
+        return "it is the independent variable, the time the unit advances";
+    }
+    if (v.causality == "input" || v.initial == "exact" || v.initial == "approx") {
+        return std::string();
+    }
+    const std::string computed = " (initial=\"" + v.initial + "\")";
+    if (v.causality == "calculatedParameter") {
+        return "it is a calculated parameter, computed by the unit from others" + computed;
+    }
+    if (v.causality == "output") {
+        return "it is an output, computed by the unit" + computed;
+    }
+    return "the unit computes it" + computed;
+}
+
+/* The values of the settings NAME=VALUE, each checked against its
+ * variable before the unit is instantiated: a number the type can take, a
+ * String's text as given. */
+bool read_settings(const Options& o, const ModelDescription& md, std::vector<Setting>& settings,
+                   std::string& error) {
     for (const std::string& spec : o.settings) {
         const size_t eq = spec.find('=');
-        Target t;
-        double value = 0;
-        const NumberText read = eq == std::string::npos
-                                    ? NumberText::NotANumber
-                                    : read_number(spec.c_str() + eq + 1, value);
-        if (read == NumberText::NotANumber || read == NumberText::NotFinite) {
-            error = "a setting must read NAME=NUMBER: " + spec;
+        if (eq == std::string::npos) {
+            error = "a setting must read NAME=VALUE: " + spec;
             return false;
         }
         if (eq == 0) {
-            error = "the setting " + spec + " has no name: a setting must read NAME=NUMBER";
+            error = "the setting " + spec + " has no name: a setting must read NAME=VALUE";
             return false;
         }
+        Setting setting;
+        Target& t = setting.target;
         if (!resolve(md, spec.substr(0, eq), t, error)) {
             return false;
         }
-        const Variable* known = md.find(t.vr);
-        if (known != nullptr && known->causality == "output") {
-            error = "cannot set " + t.label + ": it is an output, computed by the unit";
+        const std::string why = t.described != nullptr ? not_settable(*t.described) : "";
+        if (!why.empty()) {
+            error = "cannot set " + t.label + ": " + why;
             return false;
         }
         const std::string given = spec.substr(eq + 1);
+        if (t.type == VariableType::String) {
+            setting.value.text = given;
+            settings.push_back(setting);
+            continue;
+        }
+        double& value = setting.value.number;
+        const NumberText read = read_number(given.c_str(), value);
+        const std::string to = "cannot set " + t.label + " to " + (given.empty() ? "nothing" : given);
         if (read == NumberText::BeyondDoubles || read == NumberText::TooCloseToZero) {
-            error = "cannot set " + t.label + " to " + given + ", " +
-                    (read == NumberText::BeyondDoubles ? kBeyondDoubles : kTooCloseToZero);
+            error = to + ", " + (read == NumberText::BeyondDoubles ? kBeyondDoubles : kTooCloseToZero);
             return false;
         }
+        const bool finite = read == NumberText::Finite;
         if (t.type == VariableType::Integer &&
-            !(value == floor(value) && value >= INT32_MIN && value <= INT32_MAX)) {
-            error = "cannot set " + t.label + " to " + given + ": an " + t.declared +
+            !(finite && value == floor(value) && value >= INT32_MIN && value <= INT32_MAX)) {
+            error = to + ": an " + t.declared +
                     " variable takes a whole number from -2147483648 to 2147483647";
             return false;
         }
-        if (t.type == VariableType::Boolean && value != 0 && value != 1) {
-            error = "cannot set " + t.label + " to " + given +
-                    ": a Boolean variable takes 0 (false) or 1 (true)";
+        if (t.type == VariableType::Boolean && !(finite && (value == 0 || value == 1))) {
+            error = to + ": a Boolean variable takes 0 (false) or 1 (true)";
             return false;
         }
-        settings.push_back({t, value});
+        if (!finite) {
+            error = to + ": a Real variable takes a finite number";
+            return false;
+        }
+        settings.push_back(setting);
     }
     return true;
+}
+
+/* What the command line names, resolved against the description before
+ * the unit is instantiated. Answers the exit status: 2 for what cannot be
+ * read or resolved, 1 for a variable whose type the unit has no function
+ * for, 0 when the run can go on. */
+int prepare(const Options& o, const Functions& f, const ModelDescription& md,
+            std::vector<Target>& outputs, std::vector<Setting>& settings, Coupling& coupling) {
+    std::string error;
+    if (!chosen_outputs(o, md, outputs, error) || !read_settings(o, md, settings, error) ||
+        !build_coupling(md, o.connections, coupling, error)) {
+        fail(error);
+        return 2;
+    }
+    for (const Target& t : outputs) {
+        if (!can_read(f, t, error)) return fail(error);
+    }
+    for (const Setting& s : settings) {
+        if (!can_write(f, s.target, error)) return fail(error);
+    }
+    return 0;
 }
 
 /* A communication step: from t to its end as the unit computes it, and
@@ -180,11 +246,10 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
              const std::string& resources_uri, CsvFile& csv) {
     std::string error;
     std::vector<Target> outputs;
-    std::vector<std::pair<Target, double>> settings;
+    std::vector<Setting> settings;
     Coupling coupling;
-    if (!chosen_outputs(o, md, outputs, error) || !read_settings(o, md, settings, error) ||
-        !build_coupling(md, o.connections, coupling, error)) {
-        return fail(error);
+    if (const int refused = prepare(o, unit, md, outputs, settings, coupling)) {
+        return refused;
     }
 
     /* Every call from here on goes through `f`, which calls none of the
@@ -205,9 +270,9 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
         stop("instantiation failed");
     }
     for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
-        calling("the setting of ", settings[i].first.label);
-        if (!write_value(f, c, settings[i].first, settings[i].second)) {
-            stop("setting " + settings[i].first.label + " failed");
+        calling("the setting of ", settings[i].target.label);
+        if (!write_value(f, c, settings[i].target, settings[i].value)) {
+            stop("setting " + settings[i].target.label + " failed");
         }
     }
     calling("fmi2SetupExperiment");

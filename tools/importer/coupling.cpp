@@ -10,7 +10,8 @@ bool resolve_real(const ModelDescription& md, const std::string& spec, Target& o
         return false;
     }
     if (out.type != VariableType::Real) {
-        error = "only real variables can be connected: " + spec;
+        error = "only real variables can be connected: " + spec + " is " +
+                (out.declared[0] == 'I' || out.declared[0] == 'E' ? "an " : "a ") + out.declared;
         return false;
     }
     return true;
@@ -30,8 +31,7 @@ bool build_coupling(const ModelDescription& md, const std::vector<std::string>& 
             error = "connection " + spec + ": " + error;
             return false;
         }
-        const Variable* known = md.find(input.vr);
-        if (known != nullptr && known->causality != "input") {
+        if (input.described != nullptr && input.described->causality != "input") {
             error = "connection " + spec + ": " + input.label + " is not an input of the unit";
             return false;
         }

@@ -32,6 +32,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -78,14 +80,18 @@ const char kUsage[] =
     "                       judges: this project's units refuse one that is not\n"
     "                       between 0 and 1, exclusive, and use it for events and\n"
     "                       equation blocks only (their integrator's is _cs_rel_tol)\n"
-    "  --output NAME|VR     a variable to write, by name or value reference (repeatable);\n"
-    "                       without it, every output of the model description\n"
-    "  --all-outputs        every output of the model description, and after them the\n"
-    "                       variables of --output\n"
-    "  --set NAME|VR=VALUE  a value to set before initialization (repeatable; not an\n"
-    "                       output; an Integer or an Enumeration takes a whole number\n"
-    "                       from -2147483648 to 2147483647, a Boolean 0 or 1); the\n"
-    "                       unit's log level is its parameter _log_level\n"
+    "  --output NAME|VR     a variable to write, by name or value reference (repeatable;\n"
+    "                       a reference that names variables of several types needs\n"
+    "                       the name); without it, every output of the model\n"
+    "                       description but its Strings\n"
+    "  --all-outputs        every output of the model description but its Strings, and\n"
+    "                       after them the variables of --output\n"
+    "  --set NAME|VR=VALUE  a value to set before initialization (repeatable): an input,\n"
+    "                       a parameter, or another variable whose initial is exact or\n"
+    "                       approx, not a constant; a Real takes a finite number, an\n"
+    "                       Integer or an Enumeration a whole number from -2147483648\n"
+    "                       to 2147483647, a Boolean 0 or 1, a String the text after\n"
+    "                       '='; the unit's log level is its parameter _log_level\n"
     "  --connect IN=EXPR    before every step, set the real input IN to EXPR, a sum of\n"
     "                       terms [GAIN*]NAME|VR joined by + or - read from the unit\n"
     "                       (repeatable), e.g. --connect u=2*x-0.5*y; a term may end in\n"
@@ -102,6 +108,11 @@ const char kUsage[] =
     "  --log-all            every message of the unit's log; without it, those of\n"
     "                       status OK are left out (warnings, errors and the rest\n"
     "                       are printed)\n";
+
+/* The options that take a value, as the next argument. */
+const std::string kTakesValue[] = {"--stop-time", "--step",   "--start-time", "--tolerance",
+                                   "--output",    "--set",    "--connect",    "--csv",
+                                   "--token",     "--description", "--resources"};
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -120,13 +131,17 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.log_all = true;
             continue;
         }
-        if (arg.rfind("--", 0) != 0) {
+        if (arg.size() < 2 || arg[0] != '-') {
             if (!o.unit.empty()) {
-                error = "more than one unit given";
+                error = "more than one unit given: " + o.unit + " and " + arg;
                 return false;
             }
             o.unit = arg;
             continue;
+        }
+        if (std::find(std::begin(kTakesValue), std::end(kTakesValue), arg) == std::end(kTakesValue)) {
+            error = "unknown option " + arg;
+            return false;
         }
         if ((v = value()) == nullptr) {
             error = "option " + arg + " needs a value";
@@ -175,9 +190,6 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.description = v;
         } else if (arg == "--resources") {
             o.resources = v;
-        } else {
-            error = "unknown option " + arg;
-            return false;
         }
     }
     if (o.unit.empty()) {
@@ -380,7 +392,8 @@ int main(int argc, char** argv) {
         if (description.empty()) {
             return fail("the archive " + o.unit + " holds no modelDescription.xml");
         }
-        if (!qel_import::read_model_description(description, md, error)) {
+        if (!qel_import::read_model_description(description, "modelDescription.xml in " + o.unit,
+                                                md, error)) {
             return fail(error);
         }
         library = qel_import::file_inside(temp->path(), "binaries/linux64/" + md.model_identifier + ".so");
@@ -391,7 +404,8 @@ int main(int argc, char** argv) {
         resources = absolute(temp->path()) + "/resources";
     } else {
         library = absolute(o.unit);
-        if (!o.description.empty() && !qel_import::read_model_description(o.description, md, error)) {
+        if (!o.description.empty() &&
+            !qel_import::read_model_description(o.description, o.description, md, error)) {
             return fail(error);
         }
         if (o.token.empty() && md.guid.empty()) {

@@ -5,9 +5,13 @@
 #include <expat.h>
 #include <fcntl.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "numbers.h"
@@ -57,65 +61,157 @@ const struct {
               {"Boolean", VariableType::Boolean},
               {"String", VariableType::String}};
 
+/* The initial a variable has where its description gives none, as the
+ * standard's table of causality and variability says: exact for a
+ * parameter and a constant, none for an input and the independent
+ * variable, calculated for the rest (a calculated parameter, an output, a
+ * local). */
+std::string default_initial(const std::string& causality, const std::string& variability) {
+    if (causality == "input" || causality == "independent") return "";
+    if (causality == "parameter" || variability == "constant") return "exact";
+    return "calculated";
+}
+
+/* Expat 2.5 scans a token that a chunk leaves unfinished again from its
+ * start with the next chunk: in chunks of one size a single long token (a
+ * comment, an attribute) took time in the square of its length (a comment
+ * of 25 MB, 4.6 s). A regular file is fed whole, in one chunk; where it
+ * is larger than the largest chunk, or is no regular file, each chunk is as
+ * large as all the text before it, so that the scans add up to twice the
+ * text at most. */
+constexpr size_t kFirstChunk = 1 << 16;
+constexpr size_t kLargestChunk = (size_t)1 << 28;
+
 /* The reading of one description: the elements the importer needs, found
  * by their place below the root, each attribute checked as it is read. */
 class Reader {
 public:
-    Reader(const std::string& path, ModelDescription& out) : path_(path), out_(out) {}
+    Reader(const std::string& path, const std::string& shown, ModelDescription& out)
+        : path_(path), shown_(shown), out_(out) {}
 
     bool read(std::string& error) {
         const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            error = "cannot read the model description " + path_ + ": " + strerror(errno);
+            error = "cannot read the model description " + shown_ + ": " + strerror(errno);
             return false;
         }
         XML_Parser parser = XML_ParserCreate(nullptr);
         if (parser == nullptr) {
             close(fd);
-            error = "cannot read the model description " + path_ + ": out of memory";
+            error = "cannot read the model description " + shown_ + ": out of memory";
             return false;
         }
         parser_ = parser;
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, &Reader::on_start, &Reader::on_end);
-        bool done = false;
-        bool ok = true;
-        while (ok && !done) {
-            static char buffer[1 << 16];
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error = "cannot read the model description " + path_ + ": " + strerror(errno);
-                ok = false;
-                break;
-            }
-            done = n == 0;
-            if (XML_Parse(parser, buffer, (int)n, done) == XML_STATUS_ERROR) {
-                error = error_.empty() ? "the model description " + path_ +
-                                             " is not well-formed XML: " +
-                                             XML_ErrorString(XML_GetErrorCode(parser)) +
-                                             " at line " + line()
-                                       : error_;
-                ok = false;
-            }
-        }
+        const bool ok = feed(fd, error) && complete(error);
         close(fd);
         XML_ParserFree(parser);
         return ok;
     }
 
 private:
-    static void XMLCALL on_start(void* self, const XML_Char* name, const XML_Char** attributes) {
-        static_cast<Reader*>(self)->start(name, attributes);
+    /* Feeds the whole file to the parser. */
+    bool feed(int fd, std::string& error) {
+        struct stat st;
+        /* One more byte than the file holds, so that the chunk that reads
+         * it also finds its end. */
+        const size_t whole =
+            fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? (size_t)st.st_size + 1 : 0;
+        size_t fed = 0;
+        for (bool last = false; !last;) {
+            const size_t size = std::min(std::max({fed, kFirstChunk, fed == 0 ? whole : 0}),
+                                         kLargestChunk);
+            char* buffer = static_cast<char*>(XML_GetBuffer(parser_, (int)size));
+            if (buffer == nullptr) {
+                error = "cannot read the model description " + shown_ + ": out of memory";
+                return false;
+            }
+            size_t n = 0;
+            while (n < size) {
+                const ssize_t got = ::read(fd, buffer + n, size - n);
+                if (got < 0 && errno == EINTR) continue;
+                if (got < 0) {
+                    error = "cannot read the model description " + shown_ + ": " + strerror(errno);
+                    return false;
+                }
+                if (got == 0) {
+                    last = true;
+                    break;
+                }
+                n += (size_t)got;
+            }
+            fed += n;
+            if (XML_ParseBuffer(parser_, (int)n, last) == XML_STATUS_ERROR) {
+                error = !error_.empty() ? error_
+                        : out_of_memory_ || XML_GetErrorCode(parser_) == XML_ERROR_NO_MEMORY
+                            ? "cannot read the model description " + shown_ + ": out of memory"
+                            : "the model description " + shown_ + " is not well-formed XML: " +
+                                  XML_ErrorString(XML_GetErrorCode(parser_)) + " at line " +
+                                  std::to_string(line());
+                return false;
+            }
+        }
+        return true;
     }
-    static void XMLCALL on_end(void* self, const XML_Char*) { static_cast<Reader*>(self)->end(); }
 
-    std::string line() const { return std::to_string(XML_GetCurrentLineNumber(parser_)); }
+    /* What the description must hold besides what its elements say, once
+     * it is read whole. */
+    bool complete(std::string& error) const {
+        const std::string description = "the model description " + shown_;
+        if (!cosimulation_) {
+            error = description + (model_exchange_
+                                       ? " offers model exchange only, no co-simulation: "
+                                         "qel_import runs co-simulation units"
+                                       : " has no CoSimulation element: it describes no "
+                                         "co-simulation unit");
+            return false;
+        }
+        if (out_.guid.empty()) {
+            error = description + " names no token (guid)";
+            return false;
+        }
+        if (out_.model_identifier.empty()) {
+            error = description + " names no co-simulation model identifier";
+            return false;
+        }
+        /* The identifier names the library file inside the archive. */
+        if (!is_identifier(out_.model_identifier)) {
+            error = description + ": the model identifier is not a plain name: " +
+                    out_.model_identifier;
+            return false;
+        }
+        return true;
+    }
 
-    /* Ends the reading with `message`, which names the line. */
-    void refuse(const std::string& message) {
+    /* A handler must not throw into the parser: memory running out ends
+     * the reading as the parser's own would. */
+    template <class Handle>
+    static void guarded(void* self, Handle handle) {
+        Reader* reader = static_cast<Reader*>(self);
+        try {
+            handle(*reader);
+        } catch (const std::bad_alloc&) {
+            reader->out_of_memory_ = true;
+            XML_StopParser(reader->parser_, XML_FALSE);
+        }
+    }
+    static void XMLCALL on_start(void* self, const XML_Char* name, const XML_Char** attributes) {
+        guarded(self, [&](Reader& r) { r.start(name, attributes); });
+    }
+    static void XMLCALL on_end(void* self, const XML_Char*) {
+        guarded(self, [](Reader& r) { r.end(); });
+    }
+
+    unsigned long line() const { return (unsigned long)XML_GetCurrentLineNumber(parser_); }
+
+    /* Ends the reading with `message`, which names the line, by default
+     * that of the element just read. */
+    void refuse(const std::string& message) { refuse_at(line(), message); }
+    void refuse_at(unsigned long line, const std::string& message) {
         if (error_.empty()) {
-            error_ = "the model description " + path_ + ", line " + line() + ": " + message;
+            error_ = "the model description " + shown_ + ", line " + std::to_string(line) + ": " +
+                     message;
         }
         XML_StopParser(parser_, XML_FALSE);
     }
@@ -127,22 +223,19 @@ private:
     void start(const char* name, const XML_Char** attributes) {
         path_stack_.push_back(place_.size());
         if (depth_++ == 0) {
-            if (strcmp(name, "fmiModelDescription") != 0) {
-                refuse(std::string("the root element is <") + name +
-                       ">, not <fmiModelDescription>: this is no FMI model description");
-                return;
-            }
-            const char* guid = attribute(attributes, "guid");
-            out_.guid = guid != nullptr ? guid : "";
+            root(name, attributes);
             return;
         }
         place_ += std::string(place_.empty() ? "" : "/") + name;
         if (at("CoSimulation")) {
+            cosimulation_ = true;
             const char* identifier = attribute(attributes, "modelIdentifier");
             out_.model_identifier = identifier != nullptr ? identifier : "";
             const char* variable = attribute(attributes, "canHandleVariableCommunicationStepSize");
             const std::string can = variable != nullptr ? trimmed(variable) : "false";
             out_.can_handle_variable_communication_step_size = can == "true" || can == "1";
+        } else if (at("ModelExchange")) {
+            model_exchange_ = true;
         } else if (at("DefaultExperiment")) {
             DefaultExperiment& x = out_.default_experiment;
             number(attributes, "startTime", x.start_time) &&
@@ -162,7 +255,36 @@ private:
         }
     }
 
+    /* The root: an FMI 2.0 description, its token. */
+    void root(const char* name, const XML_Char** attributes) {
+        if (strcmp(name, "fmiModelDescription") != 0) {
+            refuse(std::string("the root element is <") + name +
+                   ">, not <fmiModelDescription>: this is no FMI model description");
+            return;
+        }
+        const char* version = attribute(attributes, "fmiVersion");
+        if (version == nullptr) {
+            refuse("the fmiModelDescription gives no fmiVersion: qel_import runs FMI 2.0 units "
+                   "(fmiVersion=\"2.0\")");
+            return;
+        }
+        if (trimmed(version) != "2.0") {
+            refuse(std::string("the unit is of FMI version ") + version +
+                   ", not 2.0: qel_import runs FMI 2.0 units only");
+            return;
+        }
+        const char* guid = attribute(attributes, "guid");
+        out_.guid = guid != nullptr ? guid : "";
+    }
+
     void end() {
+        if (at("ModelVariables/ScalarVariable") && !typed_) {
+            const Variable& v = out_.variables.back();
+            refuse_at(v.line, "the ScalarVariable " + v.name +
+                                  " has no type element (Real, Integer, Enumeration, Boolean "
+                                  "or String)");
+            typed_ = true;
+        }
         --depth_;
         if (!path_stack_.empty()) {
             place_.resize(path_stack_.back());
@@ -203,11 +325,14 @@ private:
         const char* name = attribute(attributes, "name");
         const char* reference = attribute(attributes, "valueReference");
         const char* causality = attribute(attributes, "causality");
+        const char* variability = attribute(attributes, "variability");
+        const char* initial = attribute(attributes, "initial");
         if (name == nullptr) {
             refuse("a ScalarVariable has no name");
             return;
         }
         v.name = name;
+        v.line = line();
         if (reference == nullptr) {
             refuse("the ScalarVariable " + v.name + " has no valueReference");
             return;
@@ -217,7 +342,16 @@ private:
                    ", is not a 32-bit unsigned number (0 to 4294967295)");
             return;
         }
+        /* A name stands for one variable: the command line finds it by it. */
+        const auto first = lines_.emplace(v.name, v.line);
+        if (!first.second) {
+            refuse("a second ScalarVariable named " + v.name + " (the first is at line " +
+                   std::to_string(first.first->second) + ")");
+            return;
+        }
         v.causality = causality != nullptr ? causality : "local";
+        v.variability = variability != nullptr ? variability : "continuous";
+        v.initial = initial != nullptr ? initial : default_initial(v.causality, v.variability);
         v.type = VariableType::Real;
         v.declared = "Real";
         out_.variables.push_back(v);
@@ -240,6 +374,7 @@ private:
     }
 
     const std::string& path_;
+    const std::string& shown_;
     ModelDescription& out_;
     XML_Parser parser_ = nullptr;
     std::string error_;
@@ -251,6 +386,10 @@ private:
     /* Whether the variable last read has its type element yet; true
      * before the first, so that no type element finds no variable. */
     bool typed_ = true;
+    /* The line of each variable's name. */
+    std::unordered_map<std::string, unsigned long> lines_;
+    bool cosimulation_ = false, model_exchange_ = false;
+    bool out_of_memory_ = false;
 };
 
 }  // namespace
@@ -264,30 +403,31 @@ const Variable* ModelDescription::find(const std::string& name) const {
     return nullptr;
 }
 
-const Variable* ModelDescription::find(unsigned value_reference) const {
+std::vector<const Variable*> ModelDescription::with_reference(unsigned value_reference) const {
+    std::vector<const Variable*> found;
     for (const Variable& v : variables) {
-        if (v.value_reference == value_reference) {
-            return &v;
-        }
+        if (v.value_reference == value_reference) found.push_back(&v);
     }
-    return nullptr;
+    return found;
 }
 
-bool read_model_description(const std::string& path, ModelDescription& out, std::string& error) {
-    Reader reader(path, out);
-    if (!reader.read(error)) {
-        return false;
+const char* type_name(VariableType type) {
+    switch (type) {
+    case VariableType::Integer:
+        return "Integer";
+    case VariableType::Boolean:
+        return "Boolean";
+    case VariableType::String:
+        return "String";
+    default:
+        return "Real";
     }
-    if (out.guid.empty() || out.model_identifier.empty()) {
-        error = "the model description names no token (guid) or no co-simulation model identifier";
-        return false;
-    }
-    /* The identifier names the library file inside the archive. */
-    if (!is_identifier(out.model_identifier)) {
-        error = "the model identifier is not a plain name: " + out.model_identifier;
-        return false;
-    }
-    return true;
+}
+
+bool read_model_description(const std::string& path, const std::string& shown,
+                            ModelDescription& out, std::string& error) {
+    Reader reader(path, shown, out);
+    return reader.read(error);
 }
 
 }  // namespace qel_import

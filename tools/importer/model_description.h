@@ -1,7 +1,7 @@
 /* The few things the importer reads from a model description: the
  * instantiation token, the co-simulation model identifier, the default
- * experiment and the names, value references, types and causalities of the
- * variables. */
+ * experiment and the names, value references, types, causalities,
+ * variabilities and initials of the variables. */
 #ifndef QEL_IMPORT_MODEL_DESCRIPTION_H
 #define QEL_IMPORT_MODEL_DESCRIPTION_H
 
@@ -12,7 +12,12 @@
 
 namespace qel_import {
 
+/* The base types, each with value references of its own: an Enumeration
+ * shares the Integers' (it is read and written as one). */
 enum class VariableType { Real, Integer, Boolean, String };
+
+/* "Real", "Integer", "Boolean" or "String". */
+const char* type_name(VariableType type);
 
 struct Variable {
     std::string name;
@@ -21,7 +26,15 @@ struct Variable {
     /* The type as declared: Real, Integer, Enumeration (read and written as
      * an Integer), Boolean or String. */
     const char* declared;
-    std::string causality; /* as written; the FMI default "local" when absent */
+    /* As written, or the FMI default where absent: "local", "continuous". */
+    std::string causality;
+    std::string variability;
+    /* As written, else the default the causality and variability give
+     * (exact for a parameter or a constant, calculated for the rest);
+     * empty for an input and the independent variable, which have none. */
+    std::string initial;
+    /* The line of its ScalarVariable element. */
+    unsigned long line;
 };
 
 /* The experiment the description proposes; a member is NaN when the
@@ -42,11 +55,17 @@ struct ModelDescription {
     std::vector<Variable> variables;
 
     const Variable* find(const std::string& name) const;
-    const Variable* find(unsigned value_reference) const;
+    /* The variables of value reference `value_reference`, of any type, in
+     * the order of the description. */
+    std::vector<const Variable*> with_reference(unsigned value_reference) const;
 };
 
-/* Reads the description file; false with a message in `error`. */
-bool read_model_description(const std::string& path, ModelDescription& out, std::string& error);
+/* Reads the description file at `path`, which its messages call `shown`
+ * (the archive it came from, rather than the folder it was unpacked
+ * into); false with a message in `error`. Only an FMI 2.0 description of a
+ * co-simulation unit is taken. */
+bool read_model_description(const std::string& path, const std::string& shown,
+                            ModelDescription& out, std::string& error);
 
 }  // namespace qel_import
 

@@ -25,59 +25,77 @@ const char* kind_of(int fd, const struct stat& st) {
     return "a device";
 }
 
-/* A value in the shortest text that reads back as the same double
- * (0.98798275, not 0.98798275000000124), as a reader of the CSV file
- * parses it; a NaN is written without its sign bit, which no reader keeps,
- * and the infinities as inf and -inf. */
-void append_value(std::string& row, double value) {
-    if (isnan(value)) {
-        row += "nan";
+/* A CSV cell of text: one holding a comma, a quote or a line break (a
+ * matrix element's name such as "R[1,2]", a String's value) is quoted,
+ * its quotes doubled, as RFC 4180 writes it. */
+void append_text(std::string& row, const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        row += text;
         return;
     }
+    row += '"';
+    for (char c : text) {
+        row += c;
+        if (c == '"') {
+            row += '"';
+        }
+    }
+    row += '"';
+}
+
+/* A value's cell: a Real in the shortest text that reads back as the
+ * same double (0.98798275, not 0.98798275000000124), as a reader of the
+ * CSV file parses it, a NaN without its sign bit, which no reader keeps,
+ * and the infinities as inf and -inf; an Integer or an Enumeration as a
+ * whole number (1000000, not the double's 1e+06); a Boolean as 0 or 1; a
+ * String as its text. */
+void append_value(std::string& row, VariableType type, const Value& value) {
     char cell[32];
-    const std::to_chars_result written = std::to_chars(cell, cell + sizeof cell, value);
+    std::to_chars_result written = {cell, std::errc()};
+    switch (type) {
+    case VariableType::String:
+        append_text(row, value.text);
+        return;
+    case VariableType::Integer:
+    case VariableType::Boolean:
+        written = std::to_chars(cell, cell + sizeof cell, (long long)value.number);
+        break;
+    default:
+        if (isnan(value.number)) {
+            row += "nan";
+            return;
+        }
+        written = std::to_chars(cell, cell + sizeof cell, value.number);
+    }
     row.append(cell, written.ptr);
 }
 
 /* One row: the time, then the chosen variables, read from the unit first
- * so that a failed read writes nothing. */
+ * so that a failed read writes nothing; false naming the variable the
+ * unit did not give in `error`. */
 bool format_row(const Functions& f, fmi2Component c, const std::string& time,
-                const std::vector<Target>& outputs, std::vector<double>& values, std::string& row) {
+                const std::vector<Target>& outputs, std::vector<Value>& values, std::string& row,
+                std::string& error) {
     for (size_t i = 0; i < outputs.size(); ++i) {
         if (!read_value(f, c, outputs[i], values[i])) {
+            error = "cannot read " + outputs[i].label + " from the unit at t = " + time;
             return false;
         }
     }
     row = time;
-    for (double value : values) {
+    for (size_t i = 0; i < outputs.size(); ++i) {
         row += ',';
-        append_value(row, value);
+        append_value(row, outputs[i].type, values[i]);
     }
     row += '\n';
     return true;
-}
-
-/* A CSV header cell: a name holding a comma, a quote or a line break (a
- * matrix element such as "R[1,2]") is quoted, its quotes doubled. */
-std::string csv_cell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
 }
 
 }  // namespace
 
 Recorder::Recorder(CsvFile& csv, const Functions& f, fmi2Component c,
                    const std::vector<Target>& outputs, const TimeFormat& format)
-    : csv_(csv), f_(f), c_(c), outputs_(outputs), format_(format), values_(outputs.size(), 0.0) {}
+    : csv_(csv), f_(f), c_(c), outputs_(outputs), format_(format), values_(outputs.size()) {}
 
 bool Recorder::start(std::string& error) {
     for (size_t i = 0; i < outputs_.size(); ++i) {
@@ -88,7 +106,8 @@ bool Recorder::start(std::string& error) {
     }
     line_ = "time";
     for (const Target& target : outputs_) {
-        line_ += "," + csv_cell(target.label);
+        line_ += ',';
+        append_text(line_, target.label);
     }
     line_ += "\n";
     if ((fd_ = csv_.start(line_.size(), error)) < 0) {
@@ -133,8 +152,7 @@ bool Recorder::finish(std::string& error) {
 }
 
 bool Recorder::write_row(const std::string& time, std::string& error) {
-    if (!format_row(f_, c_, time, outputs_, values_, line_)) {
-        error = "reading the outputs failed";
+    if (!format_row(f_, c_, time, outputs_, values_, line_, error)) {
         return false;
     }
     if (!put(line_, error)) {

@@ -79,7 +79,7 @@ private:
     fmi2Component c_;
     const std::vector<Target> outputs_;
     const TimeFormat format_;
-    std::vector<double> values_;
+    std::vector<Value> values_;
     int fd_ = -1;
     /* Whether the rows go to the terminal that shows the progress line. */
     bool shares_terminal_ = false;

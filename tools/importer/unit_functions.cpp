@@ -2,7 +2,11 @@
 
 #include <ctype.h>
 #include <dlfcn.h>
-#include <stdlib.h>
+#include <stdint.h>
+
+#include <charconv>
+#include <system_error>
+#include <vector>
 
 namespace qel_import {
 
@@ -43,61 +47,141 @@ bool load(void* handle, Functions& f, std::string& error) {
     return true;
 }
 
-bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error) {
-    if (const Variable* v = md.find(spec)) {
-        out = {spec, v->value_reference, v->type, v->declared};
-        return true;
-    }
-    char* end = nullptr;
+namespace {
+
+/* The value reference that `spec` writes, decimal or 0x hexadecimal;
+ * false where it is none. One beyond 32 bits is told apart in `beyond`. */
+bool value_reference(const std::string& spec, fmi2ValueReference& out, bool& beyond) {
     const bool hexadecimal = spec.size() > 2 && spec[0] == '0' && (spec[1] == 'x' || spec[1] == 'X');
-    const unsigned long vr = strtoul(spec.c_str(), &end, hexadecimal ? 16 : 10);
-    if (spec.empty() || *end != '\0' || !isdigit((unsigned char)spec[0]) || vr > 0xFFFFFFFFul) {
-        error = "unknown variable " + spec;
+    const char* first = spec.c_str() + (hexadecimal ? 2 : 0);
+    const char* last = spec.c_str() + spec.size();
+    beyond = false;
+    if (first == last || !isxdigit((unsigned char)*first)) {
         return false;
     }
-    const Variable* v = md.find((unsigned)vr);
+    uint32_t vr = 0;
+    const std::from_chars_result read = std::from_chars(first, last, vr, hexadecimal ? 16 : 10);
+    if (read.ptr != last) {
+        return false;
+    }
+    beyond = read.ec == std::errc::result_out_of_range;
+    out = vr;
+    return read.ec == std::errc();
+}
+
+}  // namespace
+
+bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error) {
+    if (const Variable* v = md.find(spec)) {
+        out = {spec, v->value_reference, v->type, v->declared, v};
+        return true;
+    }
+    fmi2ValueReference vr = 0;
+    bool beyond = false;
+    if (!value_reference(spec, vr, beyond)) {
+        error = "unknown variable " + spec +
+                (beyond ? ": no variable has this name, and as a value reference it lies beyond 32 "
+                          "bits (at most 4294967295)"
+                        : std::string());
+        return false;
+    }
+    const std::vector<const Variable*> found = md.with_reference(vr);
+    for (const Variable* v : found) {
+        if (v->type != found[0]->type) {
+            error = "the value reference " + spec + " names variables of several types:";
+            for (const Variable* w : found) {
+                error += std::string(w == found[0] ? " " : ", ") + w->name + " (" + w->declared + ")";
+            }
+            error += "; give the name of the one meant";
+            return false;
+        }
+    }
+    if (!found.empty()) {
+        out = {found[0]->name, vr, found[0]->type, found[0]->declared, found[0]};
+        return true;
+    }
     static const VariableType kEncoded[] = {VariableType::Real, VariableType::Integer,
                                             VariableType::Boolean, VariableType::String};
-    static const char* const kEncodedNames[] = {"Real", "Integer", "Boolean", "String"};
-    const unsigned encoded = (unsigned)(vr >> 28) <= 3 ? (unsigned)(vr >> 28) : 3;
-    out = {v != nullptr ? v->name : spec, (fmi2ValueReference)vr,
-           v != nullptr ? v->type : kEncoded[encoded],
-           v != nullptr ? v->declared : kEncodedNames[encoded]};
-    if (out.type == VariableType::String) {
-        error = "string variables are not supported: " + spec;
+    const unsigned encoded = (unsigned)(vr >> 28);
+    if (encoded >= 4) {
+        error = "unknown variable " + spec +
+                ": the model description does not list this value reference, and its bits 28 "
+                "to 31 (" + std::to_string(encoded) + ") encode no type (0 Real, 1 Integer, "
+                "2 Boolean, 3 String)";
+        return false;
+    }
+    out = {spec, vr, kEncoded[encoded], type_name(kEncoded[encoded]), nullptr};
+    return true;
+}
+
+bool can_read(const Functions& f, const Target& t, std::string& error) {
+    if (t.type == VariableType::String && f.GetString == nullptr) {
+        error = "cannot read the String variable " + t.label +
+                ": the unit does not export fmi2GetString";
         return false;
     }
     return true;
 }
 
-bool read_value(const Functions& f, fmi2Component c, const Target& t, double& out) {
-    fmi2Status s;
-    if (t.type == VariableType::Integer) {
-        fmi2Integer i = 0;
-        s = f.GetInteger(c, &t.vr, 1, &i);
-        out = i;
-    } else if (t.type == VariableType::Boolean) {
-        fmi2Boolean b = 0;
-        s = f.GetBoolean(c, &t.vr, 1, &b);
-        out = b ? 1 : 0;
-    } else {
-        s = f.GetReal(c, &t.vr, 1, &out);
+bool can_write(const Functions& f, const Target& t, std::string& error) {
+    if (t.type == VariableType::String && f.SetString == nullptr) {
+        error = "cannot set the String variable " + t.label +
+                ": the unit does not export fmi2SetString";
+        return false;
     }
-    return s == fmi2OK || s == fmi2Warning;
+    return true;
 }
 
-bool write_value(const Functions& f, fmi2Component c, const Target& t, double value) {
+bool read_value(const Functions& f, fmi2Component c, const Target& t, Value& out) {
     fmi2Status s;
-    if (t.type == VariableType::Integer) {
-        const fmi2Integer i = (fmi2Integer)value;
-        s = f.SetInteger(c, &t.vr, 1, &i);
-    } else if (t.type == VariableType::Boolean) {
-        const fmi2Boolean b = value != 0;
-        s = f.SetBoolean(c, &t.vr, 1, &b);
-    } else {
-        s = f.SetReal(c, &t.vr, 1, &value);
+    switch (t.type) {
+    case VariableType::Integer: {
+        fmi2Integer i = 0;
+        s = f.GetInteger(c, &t.vr, 1, &i);
+        out.number = i;
+        break;
     }
-    return s == fmi2OK || s == fmi2Warning;
+    case VariableType::Boolean: {
+        fmi2Boolean b = fmi2False;
+        s = f.GetBoolean(c, &t.vr, 1, &b);
+        out.number = b != fmi2False ? 1 : 0;
+        break;
+    }
+    case VariableType::String: {
+        /* The unit's text lasts only until its next call. */
+        fmi2String text = nullptr;
+        s = f.GetString(c, &t.vr, 1, &text);
+        out.text = text != nullptr ? text : "";
+        break;
+    }
+    default:
+        s = f.GetReal(c, &t.vr, 1, &out.number);
+    }
+    return ok(s);
+}
+
+bool write_value(const Functions& f, fmi2Component c, const Target& t, const Value& value) {
+    fmi2Status s;
+    switch (t.type) {
+    case VariableType::Integer: {
+        const fmi2Integer i = (fmi2Integer)value.number;
+        s = f.SetInteger(c, &t.vr, 1, &i);
+        break;
+    }
+    case VariableType::Boolean: {
+        const fmi2Boolean b = value.number != 0 ? fmi2True : fmi2False;
+        s = f.SetBoolean(c, &t.vr, 1, &b);
+        break;
+    }
+    case VariableType::String: {
+        const fmi2String text = value.text.c_str();
+        s = f.SetString(c, &t.vr, 1, &text);
+        break;
+    }
+    default:
+        s = f.SetReal(c, &t.vr, 1, &value.number);
+    }
+    return ok(s);
 }
 
 bool ok(fmi2Status s) { return s == fmi2OK || s == fmi2Warning; }

@@ -49,20 +49,42 @@ struct Target {
     /* The type as the description declares it (Enumeration for some
      * Integers), or as the reference encodes it. */
     const char* declared;
+    /* Its entry in the description; null for a reference it does not
+     * list. */
+    const Variable* described;
 };
 
 /* Resolves NAME or a value reference (decimal, also with leading zeros,
- * or 0x hexadecimal) against
- * the description; a reference it does not list takes its type from bits
- * 28 to 31 as this runtime encodes it (0 Real, 1 Integer, 2 Boolean). */
+ * or 0x hexadecimal, within 32 bits) against the description. A value
+ * reference is unique only within its type, so one that the description
+ * gives variables of several types is refused, naming them; several
+ * variables of one type and one reference are aliases, and the first
+ * stands for them. A reference the description does not list takes its
+ * type from bits 28 to 31 as this project's runtime encodes it (0 Real, 1
+ * Integer, 2 Boolean, 3 String). False with a message naming `spec` in
+ * `error`. */
 bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error);
 
-/* Reads `t` from the unit as a double; false when the unit refuses. */
-bool read_value(const Functions& f, fmi2Component c, const Target& t, double& out);
+/* A value of any type: the number of a Real, an Integer or a Boolean (0
+ * or 1), the text of a String. */
+struct Value {
+    double number = 0;
+    std::string text;
+};
 
-/* `value` fits the variable's type: the settings are checked as they are
- * read. */
-bool write_value(const Functions& f, fmi2Component c, const Target& t, double value);
+/* Whether the unit exports the function that reading (or writing) `t`
+ * calls: the string functions are optional to the importer. False with a
+ * message naming the variable in `error`. */
+bool can_read(const Functions& f, const Target& t, std::string& error);
+bool can_write(const Functions& f, const Target& t, std::string& error);
+
+/* Reads `t` from the unit, each type with its own function (a String's
+ * text copied at once); false when the unit refuses. */
+bool read_value(const Functions& f, fmi2Component c, const Target& t, Value& out);
+
+/* Writes `value`, which fits the variable's type: the settings are
+ * checked as they are read. */
+bool write_value(const Functions& f, fmi2Component c, const Target& t, const Value& value);
 
 /* Whether a call succeeded: OK, or a Warning. */
 bool ok(fmi2Status s);

@@ -1,0 +1,209 @@
+/* A stand-in co-simulation unit with variables of every type, numbered
+ * from 0 within each type as many exporters number them, so that a value
+ * reference read or written with the wrong type's function reaches
+ * another variable, or none. Each typed function answers only its own
+ * type's references; any other is an error, logged. Its description is
+ * typed_description() (importer_tool_support.h).
+ *
+ *   Real     0 y = t, output          Integer  0 n = count0 + steps, output
+ *            1 w = -t, output                  1 mode, Enumeration parameter
+ *            2 a NaN, its sign bit set         2 phase = mode, Enumeration output
+ *            3 inf, 4 -inf, outputs            3 count0, parameter
+ *            5 h, output, initial exact   Boolean  0 flag = strict, output
+ *            6 gain, parameter                 1 strict, parameter
+ *            7 twice_gain = 2 gain,       String   0 note, output: a comma, quotes
+ *              calculated parameter                and a line break
+ *            8 limit, constant                 1 solverType, parameter
+ *            9 time, independent
+ *           10 x = gain t, local
+ *           11 late = 0, local, which the unit gives only before its first step
+ *
+ * Built with QEL_TYPED_UNIT_WITHOUT_STRINGS it exports no string
+ * functions, as a unit without String variables may do. With the
+ * environment variable QEL_TYPED_UNIT_MARK set, fmi2Instantiate makes the
+ * file it names: a test can tell that the unit was instantiated. */
+#include <fcntl.h>
+#include <math.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "fmi2_types.h"
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+struct Unit {
+    fmi2CallbackFunctions callbacks;
+    double t = 0;
+    double h = 1, gain = 1;
+    int steps = 0;
+    int mode = 1, count0 = 0;
+    bool strict = false;
+    std::string solver_type = "euler";
+};
+
+Unit* unit_of(fmi2Component c) { return static_cast<Unit*>(c); }
+
+const char kNote[] = "a \"quoted\", two-line\ntext";
+
+/* Refuses `vr` in `function`, saying so through the importer's logger. */
+fmi2Status refuse(Unit* u, const char* function, fmi2ValueReference vr) {
+    u->callbacks.logger(u->callbacks.componentEnvironment, "typed", fmi2Error, "logStatusError",
+                        "%s: no variable of its type has value reference %u", function, vr);
+    return fmi2Error;
+}
+
+}  // namespace
+
+EXPORT fmi2Component fmi2Instantiate(fmi2String, fmi2Type, fmi2String, fmi2String,
+                                     const fmi2CallbackFunctions* callbacks, fmi2Boolean,
+                                     fmi2Boolean) {
+    if (const char* mark = getenv("QEL_TYPED_UNIT_MARK")) {
+        const int fd = open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) close(fd);
+    }
+    Unit* u = new Unit();
+    u->callbacks = *callbacks;
+    return u;
+}
+
+EXPORT void fmi2FreeInstance(fmi2Component c) { delete unit_of(c); }
+
+EXPORT fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean, fmi2Real, fmi2Real start,
+                                      fmi2Boolean, fmi2Real) {
+    unit_of(c)->t = start;
+    return fmi2OK;
+}
+
+EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component) { return fmi2OK; }
+EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component) { return fmi2OK; }
+EXPORT fmi2Status fmi2Terminate(fmi2Component) { return fmi2OK; }
+
+EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolean) {
+    unit_of(c)->t = t + h;
+    ++unit_of(c)->steps;
+    return fmi2OK;
+}
+
+EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,
+                              fmi2Real value[]) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        switch (vr[i]) {
+        case 0: value[i] = u->t; break;
+        case 1: value[i] = -u->t; break;
+        case 2: value[i] = copysign(NAN, -1.0); break;
+        case 3: value[i] = INFINITY; break;
+        case 4: value[i] = -INFINITY; break;
+        case 5: value[i] = u->h; break;
+        case 6: value[i] = u->gain; break;
+        case 7: value[i] = 2 * u->gain; break;
+        case 8: value[i] = 10; break;
+        case 9: value[i] = u->t; break;
+        case 10: value[i] = u->gain * u->t; break;
+        case 11:
+            if (u->steps > 0) return refuse(u, "fmi2GetReal after a step", vr[i]);
+            value[i] = 0;
+            break;
+        default: return refuse(u, "fmi2GetReal", vr[i]);
+        }
+    }
+    return fmi2OK;
+}
+
+EXPORT fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,
+                              const fmi2Real value[]) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        if (vr[i] == 5) {
+            u->h = value[i];
+        } else if (vr[i] == 6) {
+            u->gain = value[i];
+        } else {
+            return refuse(u, "fmi2SetReal", vr[i]);
+        }
+    }
+    return fmi2OK;
+}
+
+EXPORT fmi2Status fmi2GetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t n,
+                                 fmi2Integer value[]) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        switch (vr[i]) {
+        case 0: value[i] = u->count0 + u->steps; break;
+        case 1: case 2: value[i] = u->mode; break;
+        case 3: value[i] = u->count0; break;
+        default: return refuse(u, "fmi2GetInteger", vr[i]);
+        }
+    }
+    return fmi2OK;
+}
+
+EXPORT fmi2Status fmi2SetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t n,
+                                 const fmi2Integer value[]) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        if (vr[i] == 1) {
+            u->mode = value[i];
+        } else if (vr[i] == 3) {
+            u->count0 = value[i];
+        } else {
+            return refuse(u, "fmi2SetInteger", vr[i]);
+        }
+    }
+    return fmi2OK;
+}
+
+EXPORT fmi2Status fmi2GetBoolean(fmi2Component c, const fmi2ValueReference vr[], size_t n,
+                                 fmi2Boolean value[]) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        if (vr[i] > 1) return refuse(u, "fmi2GetBoolean", vr[i]);
+        value[i] = u->strict ? fmi2True : fmi2False;
+    }
+    return fmi2OK;
+}
+
+EXPORT fmi2Status fmi2SetBoolean(fmi2Component c, const fmi2ValueReference vr[], size_t n,
+                                 const fmi2Boolean value[]) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        if (vr[i] != 1) return refuse(u, "fmi2SetBoolean", vr[i]);
+        u->strict = value[i] != fmi2False;
+    }
+    return fmi2OK;
+}
+
+#ifndef QEL_TYPED_UNIT_WITHOUT_STRINGS
+EXPORT fmi2Status fmi2GetString(fmi2Component c, const fmi2ValueReference vr[], size_t n,
+                                fmi2String value[]) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        if (vr[i] > 1) return refuse(u, "fmi2GetString", vr[i]);
+        value[i] = vr[i] == 0 ? kNote : u->solver_type.c_str();
+    }
+    return fmi2OK;
+}
+
+EXPORT fmi2Status fmi2SetString(fmi2Component c, const fmi2ValueReference vr[], size_t n,
+                                const fmi2String value[]) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        if (vr[i] != 1) return refuse(u, "fmi2SetString", vr[i]);
+        u->solver_type = value[i];
+    }
+    return fmi2OK;
+}
+#endif
+
+EXPORT fmi2Status fmi2GetBooleanStatus(fmi2Component, const fmi2StatusKind, fmi2Boolean*) {
+    return fmi2Discard;
+}
+
+EXPORT fmi2Status fmi2GetRealStatus(fmi2Component, const fmi2StatusKind, fmi2Real*) {
+    return fmi2Discard;
+}

@@ -1,0 +1,322 @@
+/* The variables of the command line: each found by its name, or by its
+ * type and value reference, which is unique only within its type; each
+ * type read, written and set with its own functions; what a master may set
+ * before initialization. Run mostly on the typed unit (typed_unit.cpp),
+ * whose every type counts its references from 0. */
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "importer_tool_support.h"
+
+namespace qel_import_test {
+namespace {
+
+/* The rows of `r` as the file holds them, lines broken inside a quoted
+ * cell included. */
+std::string text_of(const Outcome& r) {
+    std::string text;
+    for (const std::string& row : r.rows) text += row + "\n";
+    return text;
+}
+
+/* A run of the typed unit's library with its description and `more`. */
+Outcome run_typed(const Folder& dir, const std::vector<std::string>& more,
+                  const std::string& library = QEL_TYPED_UNIT) {
+    std::vector<std::string> args = typed_library(dir.path(), library);
+    args.insert(args.end(), more.begin(), more.end());
+    return run(args);
+}
+
+/* Without --output: every output but the String, each type as the
+ * standard gives it and a reader of the CSV file takes it back. */
+TEST(ImporterTool, WritesEveryTypeOfOutputAsItsValue) {
+    Folder dir;
+    const Outcome r = run_typed(dir, {"--set", "count0=1000000", "--set", "h=2.5"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(text_of(r),
+              "time,y,w,nan_out,inf_out,minus_inf_out,h,n,phase,flag\n"
+              "0.0,0,-0,nan,inf,-inf,2.5,1000000,1,0\n"
+              "0.1,0.1,-0.1,nan,inf,-inf,2.5,1000001,1,0\n"
+              "0.2,0.2,-0.2,nan,inf,-inf,2.5,1000002,1,0\n")
+        << r.err;
+}
+
+/* A String is read with fmi2GetString and set with fmi2SetString, its
+ * text quoted where it holds a comma, a quote or a line break (the
+ * Real of its number, read instead, wrote 0 and -0). */
+TEST(ImporterTool, ReadsAndSetsStringsAsText) {
+    const struct {
+        const char* set;
+        const char* cell;
+    } kCases[] = {{"solverType=rk4", "rk4"},
+                  {"solverType=rk,4", "\"rk,4\""},
+                  {"solverType=a=b \"c\"", "\"a=b \"\"c\"\"\""},
+                  {"solverType=", ""}};
+    for (const auto& c : kCases) {
+        Folder dir;
+        const Outcome r = run_typed(dir, {"--stop-time", "0", "--output", "note", "--output",
+                                          "solverType", "--set", c.set});
+        EXPECT_EQ(r.exit_code, 0) << c.set << "\n" << r.err;
+        EXPECT_EQ(text_of(r), "time,note,solverType\n0.0,\"a \"\"quoted\"\", two-line\ntext\"," +
+                                  std::string(c.cell) + "\n")
+            << c.set << "\n" << r.err;
+    }
+    Folder dir;
+    const Outcome unset = run_typed(dir, {"--stop-time", "0", "--output", "solverType"});
+    EXPECT_EQ(unset.exit_code, 0) << unset.err;
+    EXPECT_EQ(text_of(unset), "time,solverType\n0.0,euler\n") << unset.err;
+}
+
+/* A unit without the string functions runs, but a String asked of it is
+ * refused before it is instantiated, naming the variable and the
+ * function it lacks. */
+TEST(ImporterTool, SaysWhenTheUnitHasNoStringFunctions) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } kCases[] = {
+        {{"--output", "note"},
+         "qel_import: cannot read the String variable note: the unit does not export "
+         "fmi2GetString"},
+        {{"--set", "solverType=rk4"},
+         "qel_import: cannot set the String variable solverType: the unit does not export "
+         "fmi2SetString"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        const Outcome r = run_typed(dir, c.args, QEL_TYPED_UNIT_WITHOUT_STRINGS);
+        EXPECT_EQ(r.exit_code, 1) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(r.csv_created) << c.message;
+    }
+    Folder dir;
+    const Outcome r = run_typed(dir, {"--stop-time", "0"}, QEL_TYPED_UNIT_WITHOUT_STRINGS);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(text_of(r), "time,y,w,nan_out,inf_out,minus_inf_out,h,n,phase,flag\n"
+                          "0.0,0,-0,nan,inf,-inf,1,0,1,0\n");
+}
+
+/* Each variable named is the one of its own type: an Integer, a Boolean
+ * or a String whose number is a Real output's is written after every
+ * output (it was taken for that output and dropped), and a Boolean
+ * parameter of such a number is set (it was refused as the output). */
+TEST(ImporterTool, FindsEachVariableByItsTypeAndNumber) {
+    Folder dir;
+    const Outcome r = run_typed(dir, {"--stop-time", "0", "--all-outputs", "--output", "mode",
+                                      "--output", "strict", "--output", "solverType", "--output",
+                                      "count0", "--set", "strict=1", "--set", "mode=2", "--set",
+                                      "count0=7", "--output", "x", "--output", "0x0a"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(text_of(r),
+              "time,y,w,nan_out,inf_out,minus_inf_out,h,n,phase,flag,mode,strict,solverType,"
+              "count0,x,x\n"
+              "0.0,0,-0,nan,inf,-inf,1,7,2,1,2,1,euler,7,0,0\n")
+        << r.err;
+}
+
+/* A bare number that names variables of several types is refused, naming
+ * them, before the unit is instantiated; one that names variables of one
+ * type is theirs. */
+TEST(ImporterTool, RefusesANumberThatNamesVariablesOfSeveralTypes) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } kCases[] = {
+        {{"--output", "0"},
+         "qel_import: the value reference 0 names variables of several types: y (Real), n "
+         "(Integer), flag (Boolean), note (String); give the name of the one meant"},
+        {{"--output", "0x00"}, "the value reference 0x00 names variables of several types: y (Real)"},
+        {{"--set", "1=2"},
+         "qel_import: the value reference 1 names variables of several types: w (Real), mode "
+         "(Enumeration), strict (Boolean), solverType (String)"},
+        {{"--all-outputs", "--output", "2"},
+         "the value reference 2 names variables of several types: nan_out (Real), phase "
+         "(Enumeration)"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        std::vector<std::string> args = typed_library(dir.path(), QEL_TYPED_UNIT);
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ChildSetup setup;
+        setup.environment = {{"QEL_TYPED_UNIT_MARK", dir / "instantiated"}};
+        const pid_t pid = start(args, dir / "err.txt", setup);
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 60, killed), 2) << c.message;
+        EXPECT_NE(contents(dir / "err.txt").find(c.message), std::string::npos)
+            << contents(dir / "err.txt");
+        EXPECT_NE(access((dir / "instantiated").c_str(), F_OK), 0)
+            << c.message << ": the unit was instantiated";
+    }
+    Folder dir;
+    const Outcome one_type = run_typed(dir, {"--stop-time", "0", "--output", "5", "--output",
+                                             "010", "--set", "6=3"});
+    EXPECT_EQ(one_type.exit_code, 0) << one_type.err;
+    EXPECT_EQ(text_of(one_type), "time,h,x\n0.0,1,0\n");
+}
+
+/* Several variables of one type and one number are aliases: the number
+ * stands for the first. */
+TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
+    Folder dir;
+    std::ofstream(dir / "aliases.xml")
+        << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
+           "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
+           "<ScalarVariable name=\"x\" valueReference=\"14\"><Real/></ScalarVariable>\n"
+           "<ScalarVariable name=\"x_alias\" valueReference=\"14\"><Real/></ScalarVariable>\n"
+           "<ScalarVariable name=\"y\" valueReference=\"16\" causality=\"output\"><Real/>"
+           "</ScalarVariable>\n</ModelVariables>\n</fmiModelDescription>\n";
+    const Outcome r = run({QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time",
+                           "0", "--output", "14", "--output", "x_alias"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(text_of(r), "time,x,x_alias\n0.00,1,1\n") << r.err;
+}
+
+/* A reference the description does not list takes its type from bits 28
+ * to 31 as this project's runtime encodes them: a unit library run with
+ * its token alone reads the decay unit's Real, Integer and Boolean by
+ * number. One whose bits encode no type is refused. */
+TEST(ImporterTool, TakesTheTypeOfAnUnlistedReferenceFromItsBits) {
+    const Outcome r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                           "--stop-time", "0", "--output", "16", "--output", "268435467",
+                           "--output", "0x20000018", "--set", "268435467=3", "--set",
+                           "536870936=1"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(text_of(r), "time,16,268435467,0x20000018\n0.00,2,3,1\n") << r.err;
+    const Outcome refused = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                                 "--output", "0x40000000"});
+    EXPECT_EQ(refused.exit_code, 2) << refused.err;
+    EXPECT_NE(refused.err.find("qel_import: unknown variable 0x40000000: the model description "
+                               "does not list this value reference, and its bits 28 to 31 (4) "
+                               "encode no type"),
+              std::string::npos)
+        << refused.err;
+}
+
+/* A value reference of the command line beyond 32 bits is no value
+ * reference: taken modulo 2^32, 4294967310 wrote x's column (14) and
+ * 4294967311=0.5 set u (15). */
+TEST(ImporterTool, RefusesAValueReferenceBeyond32Bits) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--output", "4294967310"}, {"--output", "0x10000000E"},
+          {"--output", "18446744073709551630"}, {"--set", "4294967311=0.5"},
+          {"--connect", "u=4294967310"}}) {
+        const Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", args[0], args[1]});
+        EXPECT_EQ(r.exit_code, 2) << args[1] << "\n" << r.err;
+        EXPECT_NE(r.err.find(": no variable has this name, and as a value reference it lies "
+                             "beyond 32 bits (at most 4294967295)"),
+                  std::string::npos)
+            << args[1] << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << args[1];
+    }
+    const Outcome top = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
+                             "--stop-time", "0", "--output", "0xFFFFFFFF"});
+    EXPECT_EQ(top.exit_code, 2) << top.err;
+    EXPECT_NE(top.err.find("unknown variable 0xFFFFFFFF: the model description does not list"),
+              std::string::npos)
+        << "4294967295 is a value reference, of no type\n" << top.err;
+    /* No number at all, and so no variable of this description. */
+    for (const char* spec : {"-1", "+14", "1e1", "14.0", "0x", "0x-1", " 14", "14 ", "0b1"}) {
+        const Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0", "--output", spec});
+        EXPECT_EQ(r.exit_code, 2) << spec << "\n" << r.err;
+        EXPECT_NE(r.err.find("qel_import: unknown variable " + std::string(spec) + "\n"),
+                  std::string::npos)
+            << spec << "\n" << r.err;
+    }
+    /* The largest Real reference of the runtime's encoding is one the
+     * command line takes: the unit has none, and says so. */
+    const Outcome largest = run({QEL_DECAY_FMU, "--stop-time", "0", "--output", "268435455"});
+    EXPECT_EQ(largest.exit_code, 1) << largest.err;
+    EXPECT_NE(largest.err.find("qel_import: cannot read 268435455 from the unit"), std::string::npos)
+        << largest.err;
+}
+
+/* A variable the unit stops giving fails the run at the row that reads
+ * it, naming it and the time; the rows before it stay. */
+TEST(ImporterTool, NamesTheVariableTheUnitDoesNotGive) {
+    Folder dir;
+    const Outcome r = run_typed(dir, {"--output", "y", "--output", "late"});
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("qel_import: cannot read late from the unit at t = 0.1\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(text_of(r), "time,y,late\n0.0,0,0\n");
+}
+
+/* What a master may set before initialization: a variable that is not a
+ * constant whose initial is exact or approx (given, or by default from
+ * its causality and variability), and an input. The rest is refused
+ * before the unit is instantiated, saying why; what the unit itself
+ * refuses fails the run as before. */
+TEST(ImporterTool, SetsWhatAMasterMaySetBeforeInitialization) {
+    const struct {
+        const char* setting;
+        const char* output;
+        const char* cell;
+    } kTaken[] = {
+        {"h=2", "h", "2"},            /* an output whose initial is exact */
+        {"gain=3", "gain", "3"},      /* a parameter, exact by default */
+        {"mode=2", "mode", "2"},      /* an Enumeration parameter */
+        {"count0=-5", "n", "-5"},     /* an Integer parameter */
+        {"strict=1", "flag", "1"},    /* a Boolean parameter */
+        {"solverType=x", "solverType", "x"},
+    };
+    for (const auto& c : kTaken) {
+        Folder dir;
+        const Outcome r =
+            run_typed(dir, {"--stop-time", "0", "--set", c.setting, "--output", c.output});
+        EXPECT_EQ(r.exit_code, 0) << c.setting << "\n" << r.err;
+        EXPECT_EQ(text_of(r), "time," + std::string(c.output) + "\n0.0," + c.cell + "\n")
+            << c.setting;
+    }
+    const struct {
+        const char* setting;
+        const char* message;
+    } kRefused[] = {
+        {"limit=1", "cannot set limit: it is a constant"},
+        {"time=1", "cannot set time: it is the independent variable, the time the unit advances"},
+        {"twice_gain=1",
+         "cannot set twice_gain: it is a calculated parameter, computed by the unit from others "
+         "(initial=\"calculated\")"},
+        {"y=1", "cannot set y: it is an output, computed by the unit (initial=\"calculated\")"},
+        {"n=1", "cannot set n: it is an output, computed by the unit (initial=\"calculated\")"},
+        {"note=a", "cannot set note: it is an output, computed by the unit"},
+        {"x=1", "cannot set x: the unit computes it (initial=\"calculated\")"},
+        {"010=1", "cannot set x: the unit computes it"},
+    };
+    for (const auto& c : kRefused) {
+        Folder dir;
+        std::vector<std::string> args = typed_library(dir.path(), QEL_TYPED_UNIT);
+        args.insert(args.end(), {"--set", c.setting, "--csv", dir / "out.csv"});
+        ChildSetup setup;
+        setup.environment = {{"QEL_TYPED_UNIT_MARK", dir / "instantiated"}};
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 2) << c.setting;
+        EXPECT_NE(contents(dir / "err.txt").find("qel_import: " + std::string(c.message)),
+                  std::string::npos)
+            << c.setting << "\n" << contents(dir / "err.txt");
+        EXPECT_NE(access((dir / "instantiated").c_str(), F_OK), 0)
+            << c.setting << ": the unit was instantiated";
+        EXPECT_NE(access((dir / "out.csv").c_str(), F_OK), 0) << c.setting << ": a CSV was left";
+    }
+    /* Declared approx, a calculated parameter may be set: this unit
+     * refuses it, and the run fails as the unit says. */
+    Folder dir;
+    std::ofstream(dir / "approx.xml")
+        << typed_description().replace(typed_description().find("\"calculatedParameter\""), 21,
+                                       "\"calculatedParameter\" initial=\"approx\"");
+    const Outcome r = run({QEL_TYPED_UNIT, "--description", dir / "approx.xml", "--set",
+                           "twice_gain=1"});
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("fmi2SetReal: no variable of its type has value reference 7"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("qel_import: setting twice_gain failed"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace qel_import_test

@@ -154,9 +154,11 @@ TEST(ImporterTool, RefusesToSetAnOutput) {
     }
 }
 
+/* A unit library run without a token has none to be instantiated with: a
+ * command line that cannot run, exit status 2. */
 TEST(ImporterTool, UnitLibraryNeedsItsToken) {
     Outcome r = run({QEL_UNIT_DECAY, "--stop-time", "0.5", "--output", "16"});
-    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("needs --token or --description"), std::string::npos);
     r = run({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--stop-time", "0.5",
              "--output", "16"});

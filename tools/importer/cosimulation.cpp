@@ -152,8 +152,7 @@ int prepare(const Options& o, const Functions& f, const ModelDescription& md,
     std::string error;
     if (!chosen_outputs(o, md, outputs, error) || !read_settings(o, md, settings, error) ||
         !build_coupling(md, o.connections, coupling, error)) {
-        fail(error);
-        return 2;
+        return refuse(error);
     }
     for (const Target& t : outputs) {
         if (!can_read(f, t, error)) return fail(error);

@@ -409,7 +409,7 @@ int main(int argc, char** argv) {
             return fail(error);
         }
         if (o.token.empty() && md.guid.empty()) {
-            return fail("a unit library needs --token or --description");
+            return qel_import::refuse("a unit library needs --token or --description");
         }
         resources = o.resources.empty() ? library.substr(0, library.rfind('/')) + "/resources"
                                         : absolute(o.resources);
@@ -467,14 +467,13 @@ int main(int argc, char** argv) {
             return grid.row_time(k, o.start_time + k * o.step, -INFINITY, INFINITY);
         };
         const double before = points.point_before_stop();
-        fprintf(stderr,
-                "qel_import: %s is no communication point of this unit, which takes the same "
-                "step size in every step (its description does not declare "
-                "canHandleVariableCommunicationStepSize true): with %s from %s the points "
-                "next to it are %s and %s; give --stop-time %s or %s, or another step\n",
-                stop.c_str(), step.c_str(), start.c_str(), point(before).c_str(),
-                point(before + 1).c_str(), point(before).c_str(), point(before + 1).c_str());
-        return 2;
+        return qel_import::refuse(
+            stop + " is no communication point of this unit, which takes the same step size in "
+            "every step (its description does not declare "
+            "canHandleVariableCommunicationStepSize true): with " + step + " from " + start +
+            " the points next to it are " + point(before) + " and " + point(before + 1) +
+            "; give --stop-time " + point(before) + " or " + point(before + 1) +
+            ", or another step");
     }
     qel_import::calling("dlopen");
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);

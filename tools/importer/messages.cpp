@@ -64,6 +64,11 @@ int fail(const std::string& message) {
     return 1;
 }
 
+int refuse(const std::string& message) {
+    fail(message);
+    return 2;
+}
+
 Progress::Progress(bool wanted, double start, double stop, const TimeFormat& format)
     : on_(wanted || isatty(STDERR_FILENO)), terminal_(isatty(STDERR_FILENO)),
       start_(start), stop_(stop), format_(format) {

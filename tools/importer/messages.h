@@ -39,6 +39,11 @@ void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fm
  * a failed run, 1. */
 int fail(const std::string& message);
 
+/* Says `message` as the importer's error about a command line it cannot
+ * run (what it names cannot be read or resolved against the unit) and
+ * answers that exit status, 2. */
+int refuse(const std::string& message);
+
 /* The simulated time on standard error: on a terminal one line redrawn in
  * place at most five times a second, elsewhere one line for every tenth of
  * the run, so that a log file gets ten. */

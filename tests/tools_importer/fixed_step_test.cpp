@@ -29,41 +29,6 @@ Outcome run_one_step_size(const Folder& dir, const std::string& start, const std
     return run(args, 60);
 }
 
-/* A decimal number as a whole number of units of its `decimals`th decimal
- * (-1.7 with 3 decimals is -1700), and back: the grid's stop times and
- * points, worked out apart from the importer. */
-long long decimal_units(const std::string& text, int decimals) {
-    const size_t point = text.find('.');
-    std::string digits = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-    fraction.resize(decimals, '0');
-    const bool negative = !digits.empty() && digits[0] == '-';
-    const long long whole = atoll((negative ? digits.substr(1) : digits).c_str());
-    long long scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    const long long units = whole * scale + atoll(fraction.c_str());
-    return negative ? -units : units;
-}
-
-int decimals_in(const std::string& text) {
-    const size_t point = text.find('.');
-    return point == std::string::npos ? 0 : (int)(text.size() - point - 1);
-}
-
-std::string decimal_text(long long units, int decimals) {
-    long long scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    const long long magnitude = units < 0 ? -units : units;
-    char text[48];
-    if (decimals == 0) {
-        snprintf(text, sizeof text, "%lld", units);
-    } else {
-        snprintf(text, sizeof text, "%s%lld.%0*lld", units < 0 ? "-" : "", magnitude / scale,
-                 decimals, magnitude % scale);
-    }
-    return text;
-}
-
 /* The steps of 0.3 add up to 0.8999999999999999, where the unit ends; the
  * rows write the decimals the points stand for. Where the unit can handle a
  * variable step the last one is shortened to end at 0.9, which this unit

@@ -389,6 +389,38 @@ std::vector<std::string> typed_library(const std::string& dir, const std::string
     return {library, "--description", description};
 }
 
+long long decimal_units(const std::string& text, int decimals) {
+    const size_t point = text.find('.');
+    std::string digits = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    fraction.resize(decimals, '0');
+    const bool negative = !digits.empty() && digits[0] == '-';
+    const long long whole = atoll((negative ? digits.substr(1) : digits).c_str());
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long long units = whole * scale + atoll(fraction.c_str());
+    return negative ? -units : units;
+}
+
+int decimals_in(const std::string& text) {
+    const size_t point = text.find('.');
+    return point == std::string::npos ? 0 : (int)(text.size() - point - 1);
+}
+
+std::string decimal_text(long long units, int decimals) {
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long long magnitude = units < 0 ? -units : units;
+    char text[48];
+    if (decimals == 0) {
+        snprintf(text, sizeof text, "%lld", units);
+    } else {
+        snprintf(text, sizeof text, "%s%lld.%0*lld", units < 0 ? "-" : "", magnitude / scale,
+                 decimals, magnitude % scale);
+    }
+    return text;
+}
+
 std::vector<std::string> times_of(const Outcome& r) {
     std::vector<std::string> times;
     for (size_t i = 1; i < r.rows.size(); ++i) {

@@ -109,6 +109,14 @@ Outcome run(std::vector<std::string> args, double seconds = 300);
  * error in `err_text`. */
 int run_plain(const std::vector<std::string>& args, std::string& err_text);
 
+/* A decimal number as a whole number of units of its `decimals`th decimal
+ * (-1.7 with 3 decimals is -1700), the decimals of a number's text, and
+ * the text of a number of units: times worked out apart from the
+ * importer. */
+long long decimal_units(const std::string& text, int decimals);
+int decimals_in(const std::string& text);
+std::string decimal_text(long long units, int decimals);
+
 /* The time cells of a run's rows, as written. */
 std::vector<std::string> times_of(const Outcome& r);
 

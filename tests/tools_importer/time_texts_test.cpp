@@ -135,11 +135,6 @@ std::string decimal_stop(const std::string& start, const std::string& step, int 
     return (negative ? "-" : "") + digits;
 }
 
-int decimals_in(const std::string& text) {
-    const size_t point = text.find('.');
-    return point == std::string::npos ? 0 : (int)(text.size() - point - 1);
-}
-
 /* The stand-in unit's time, its one output, at each row: the
  * communication point the importer stepped it to, as the unit computes it
  * (t + h), written as the shortest text that reads back as it. */

@@ -1,16 +1,22 @@
 /* Values an importer's user may mistype, and a damaged saved state, that
  * drive the vehicle's integrator into steps far finer than any ordinary
  * run takes. Run as the README's manoeuvre runs them, each case ends
- * within a minute with an error that says why: the steps collapse in
- * place (no progress), or they crawl, 2,000 internal steps covering less
- * than 0.04 s, and the message names the states that hold them down. The
- * end comes as soon in one communication step of 25 s, or of 1 s, as in
- * steps of 0.02 s, and at an integrator tolerance of 1e-10, whose least
- * advance is smaller, as at the default 1e-6. Without it some of them ran
- * for hours: a start height of 0 steps at about 5e-11 s, a tyre stiffness
- * of 2500 instead of 250000 or a wheel mass given in grams needed minutes
- * for every step of 0.02 s, and so did a saved state in which a wheel
- * spins at 1e10 rad/s. */
+ * sooner than the whole ordinary manoeuvre would, with an error that says
+ * why: the steps collapse in place (no progress), or they crawl, 2,000
+ * internal steps covering less than 0.04 s, and the message names the
+ * states that hold them down. The end comes as soon in one communication
+ * step of 25 s, or of 1 s, as in steps of 0.02 s, and at an integrator
+ * tolerance of 1e-10, whose least advance is smaller, as at the default
+ * 1e-6. Without it some of them ran for hours: a start height of 0 steps
+ * at about 5e-11 s, a tyre stiffness of 2500 instead of 250000 or a wheel
+ * mass given in grams needed minutes for every step of 0.02 s, and so did
+ * a saved state in which a wheel spins at 1e10 rad/s.
+ *
+ * How long a case may take is measured against the ordinary manoeuvre in
+ * the same process, in processor time, so that neither a slower machine
+ * nor other tests running beside this one move the bound: a fixed number
+ * of seconds held on one machine and failed on another of half its
+ * speed. */
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -31,7 +37,11 @@ namespace {
 
 using namespace zolmar5_entries;
 
-const double kWithinSeconds = 60.0 * kSlowdown;
+/* The whole ordinary manoeuvre, 25 s in steps of 0.02 s, costs about 46
+ * times its first second (125.7 s of processor time against 2.72 s on a
+ * 2.0 GHz Xeon; most of the work comes after the car sets off). A case
+ * may cost no more than that; the costliest take about half of it. */
+const double kWholeRunInFirstSeconds = 46.0;
 
 /* _cs_rel_tol */
 const fmi2ValueReference kRelativeTolerance = 5971;
@@ -126,6 +136,17 @@ void restore_damaged(CosimRun& run, const Hostile& h) {
     run.free_state(&state);
 }
 
+/* The processor time the ordinary manoeuvre takes for its first second,
+ * the driver's loop closed, in an instance of its own. */
+double ordinary_first_second() {
+    const Hostile ordinary{"Ordinary", 0, 0.0, true, 1.0, 0.02, 0, 0, nullptr};
+    const UnitSpec spec = vehicle(ordinary);
+    CosimRun run(spec);
+    const double started = processor_seconds();
+    EXPECT_TRUE(run.initialize() && run.run_to(ordinary.until, nullptr)) << run.failure();
+    return processor_seconds() - started;
+}
+
 /* The number the log gave first as <value name="NAME">, or NaN. */
 double logged_value(const Importer& importer, const char* name) {
     const std::string text = importer.log();
@@ -136,11 +157,14 @@ double logged_value(const Importer& importer, const char* name) {
 
 class VehicleBoundedSteps : public ::testing::TestWithParam<Hostile> {};
 
-TEST_P(VehicleBoundedSteps, EndsWithinAMinuteWithAnErrorThatSaysWhy) {
+TEST_P(VehicleBoundedSteps, EndsSoonerThanTheOrdinaryRunWithAnErrorThatSaysWhy) {
     const Hostile& h = GetParam();
+    /* The first second is measured before the case and again after it, so
+     * that a change in what the machine does meanwhile counts for both. */
+    const double before = ordinary_first_second();
     const UnitSpec spec = vehicle(h);
     CosimRun run(spec);
-    const double started = seconds();
+    const double started = processor_seconds();
     ASSERT_TRUE(run.initialize()) << run.failure();
     std::string how_it_ended;
     if (h.saved_at > 0) {
@@ -155,7 +179,12 @@ TEST_P(VehicleBoundedSteps, EndsWithinAMinuteWithAnErrorThatSaysWhy) {
         EXPECT_FALSE(run.run_to(h.until, nullptr)) << "reached t = " << h.until;
         how_it_ended = run.failure();
     }
-    EXPECT_LT(seconds() - started, kWithinSeconds) << "the run ended at t = " << run.time();
+    const double cost = processor_seconds() - started;
+    const double after = ordinary_first_second();
+    const double first_second = 0.5 * (before + after);
+    EXPECT_LT(cost, kWholeRunInFirstSeconds * first_second)
+        << "the case took " << cost << " s and the ordinary manoeuvre's first second " << before
+        << " s before it and " << after << " s after it; the run ended at t = " << run.time();
     EXPECT_NE(how_it_ended.find("fmi2DoStep returned Error"), std::string::npos) << how_it_ended;
     EXPECT_TRUE(run.importer().logged(h.message)) << log_excerpt(run.importer());
     if (h.message == kTooManySteps) {

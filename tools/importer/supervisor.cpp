@@ -31,12 +31,25 @@ namespace {
 /* The run's record, in the run. */
 RunRecord* record = nullptr;
 
-void set_default_action(int sig) {
+void set_action(int sig, void (*handler)(int)) {
     struct sigaction action;
     memset(&action, 0, sizeof action);
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     sigaction(sig, &action, nullptr);
+}
+
+void set_default_action(int sig) { set_action(sig, SIG_DFL); }
+
+/* Raises `sig`, which this process holds blocked, and lets it through
+ * for as long as it takes to arrive. */
+void take_now(int sig) {
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, sig);
+    raise(sig);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+    sigprocmask(SIG_BLOCK, &just_this, nullptr);
 }
 
 /* Every signal but those whose default action neither ends nor stops a
@@ -47,13 +60,7 @@ bool may_be_passed_on(int sig) {
 
 }  // namespace
 
-void ignore_file_size_signal() {
-    struct sigaction ignore;
-    memset(&ignore, 0, sizeof ignore);
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGXFSZ, &ignore, nullptr);
-}
+void ignore_file_size_signal() { set_action(SIGXFSZ, SIG_IGN); }
 
 Supervisor::Supervisor() {
     sigset_t none;
@@ -146,12 +153,7 @@ bool Supervisor::run_ended(int& status) {
  * to the run. */
 void Supervisor::stop_as(int sig) {
     if (sigismember(&passed_on_, sig) == 1) {
-        sigset_t just_this;
-        sigemptyset(&just_this);
-        sigaddset(&just_this, sig);
-        raise(sig);
-        sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
-        sigprocmask(SIG_BLOCK, &just_this, nullptr);
+        take_now(sig);
     } else {
         raise(SIGSTOP);
     }
@@ -168,11 +170,7 @@ void Supervisor::end_as(int status) {
             setrlimit(RLIMIT_CORE, &core);
         }
         set_default_action(sig);
-        sigset_t just_this;
-        sigemptyset(&just_this);
-        sigaddset(&just_this, sig);
-        raise(sig);
-        sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+        take_now(sig);
         _exit(128 + sig);
     }
     if (!record_->done) {

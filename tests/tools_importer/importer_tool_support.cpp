@@ -298,8 +298,9 @@ std::string stand_in_description(const std::string& identifier, const char* vari
                                        "hold_in",   nullptr,      "fail_at",    "one_step",
                                        "log_calls", "terminate",  "fatal_at",   "pending_at",
                                        "fatal_read", "exit_at",   "chdir_in",   "descriptors",
-                                       "banner"};
-    for (int vr = 1; vr <= 16; ++vr) {
+                                       "banner",    "own_signals", "lock_folders",
+                                       "stop_self"};
+    for (int vr = 1; vr <= 19; ++vr) {
         if (kParameters[vr] == nullptr) continue;
         text += "    <ScalarVariable name=\"" + std::string(kParameters[vr]) + "\" valueReference=\"" +
                 std::to_string(vr) +

@@ -45,6 +45,17 @@
  *  16 banner      1: every step writes a line on standard output with
  *                 write(); 2: every step prints a word with printf() and
  *                 never flushes it
+ *  17 own_signals 1: fmi2EnterInitializationMode sets every signal's
+ *                 action to its default and unblocks them all, as a unit
+ *                 that takes the signals for itself may
+ *  18 lock_folders 1: fmi2EnterInitializationMode makes, in its resources
+ *                 folder, locked/ (mode 0555) holding a file and shut/
+ *                 (mode 000, inside locked/) holding one, and closed/
+ *                 (mode 000) holding one, as a unit that copies read-only
+ *                 resources or shuts a folder may
+ *  19 stop_self   the step (1 for the first) in which the unit stops its
+ *                 own process (raise(SIGSTOP)), as one that waits for a
+ *                 debugger does; 0, never
  *
  * Once the unit has answered fmi2Fatal or fmi2Pending, from any call, it
  * appends the name of every later call to the file the environment
@@ -52,12 +63,19 @@
  * A real parameter (value reference 5, p) is there to be set. Where the
  * environment variable QEL_STAND_IN_EXIT_ON_LOAD is set, a static
  * constructor calls exit() with it as the status when the library is
- * loaded. */
+ * loaded; where QEL_STAND_IN_LOCALE is set, fmi2Instantiate takes the
+ * locale it names for the whole process (setlocale(LC_ALL, ...); an empty
+ * one is the user's, from the environment), as units that embed a GUI
+ * toolkit or an interpreter do. */
+#include <errno.h>
 #include <fcntl.h>
+#include <locale.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -71,7 +89,7 @@ namespace {
 
 /* The value references of the Integer parameters run from 1 to this one,
  * 5 (the Real p) aside. */
-constexpr unsigned kLastParameter = 16;
+constexpr unsigned kLastParameter = 19;
 
 struct Unit {
     double t = 0;
@@ -87,6 +105,8 @@ struct Unit {
     bool watched = false;
     fmi2CallbackFunctions callbacks = {};
     std::string name;
+    /* The resources folder, from the resource location's file URI. */
+    std::string resources;
 };
 
 Unit* unit_of(fmi2Component c) { return static_cast<Unit*>(c); }
@@ -109,6 +129,30 @@ int use_up_descriptors() {
     int last = -1;
     for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;) last = fd;
     return last;
+}
+
+/* Every signal's action the default, none blocked. */
+void take_every_signal() {
+    for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+/* locked/ (0555) with a file and shut/ (000) with one inside it, and
+ * closed/ (000) with a file, in `folder`; whether all were made. */
+bool lock_folders(const std::string& folder) {
+    const std::string locked = folder + "/locked", shut = locked + "/shut",
+                      closed = folder + "/closed";
+    bool made = (mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST) &&
+                mkdir(locked.c_str(), 0755) == 0 && mkdir(shut.c_str(), 0755) == 0 &&
+                mkdir(closed.c_str(), 0755) == 0;
+    for (const std::string& dir : {locked, shut, closed}) {
+        const int fd = made ? open((dir + "/file").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0444) : -1;
+        made = fd >= 0 && close(fd) == 0;
+    }
+    return made && chmod(shut.c_str(), 0) == 0 && chmod(closed.c_str(), 0) == 0 &&
+           chmod(locked.c_str(), 0555) == 0;
 }
 
 /* What every function does first: its name noted after a fatal or pending
@@ -140,12 +184,19 @@ bool same_bits(double a, double b) { return memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-EXPORT fmi2Component fmi2Instantiate(fmi2String name, fmi2Type, fmi2String, fmi2String,
+EXPORT fmi2Component fmi2Instantiate(fmi2String name, fmi2Type, fmi2String,
+                                     fmi2String resource_location,
                                      const fmi2CallbackFunctions* callbacks, fmi2Boolean,
                                      fmi2Boolean) {
+    if (const char* locale = getenv("QEL_STAND_IN_LOCALE")) {
+        if (setlocale(LC_ALL, locale) == nullptr) return nullptr;
+    }
     Unit* u = new Unit();
     if (callbacks != nullptr) u->callbacks = *callbacks;
     u->name = name != nullptr ? name : "";
+    /* The tests' folders need no percent-decoding. */
+    const std::string location = resource_location != nullptr ? resource_location : "";
+    if (location.rfind("file://", 0) == 0) u->resources = location.substr(7);
     return u;
 }
 
@@ -165,6 +216,8 @@ EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
     called(unit_of(c), "fmi2EnterInitializationMode");
     const char* dir = getenv("QEL_STAND_IN_DIR");
     if (unit_of(c)->parameters[14] == 1 && (dir == nullptr || chdir(dir) != 0)) return fmi2Error;
+    if (unit_of(c)->parameters[17] == 1) take_every_signal();
+    if (unit_of(c)->parameters[18] == 1 && !lock_folders(unit_of(c)->resources)) return fmi2Error;
     return fmi2OK;
 }
 
@@ -211,6 +264,7 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
     }
     if (u->parameters[16] == 2) printf("stand-in unit: a step not flushed ");
     if (u->steps == u->parameters[13]) exit(0);
+    if (u->steps == u->parameters[19]) raise(SIGSTOP);
     if (u->parameters[7] == 1) {
         if (u->steps == 1) u->first_h = h;
         if (!same_bits(h, u->first_h) || !same_bits(t, u->t)) {

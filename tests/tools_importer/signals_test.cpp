@@ -302,8 +302,7 @@ TEST(ImporterTool, AClosedPipeRemovesTheUnpackedUnitAndEndsTheRun) {
     ChildSetup setup;
     setup.environment = {{"TMPDIR", tmp.path()}};
     setup.out = fds[1];
-    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "1e6", "--step", "0.01", "--output", "x",
-                             "--csv", ""},
+    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "1e6", "--step", "0.01", "--output", "x"},
                             out / "err.txt", setup);
     ASSERT_GT(pid, 0);
     close(fds[1]);

@@ -20,19 +20,60 @@ bool same_file(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+
+/* Whether `path` names this process's standard output itself, through
+ * links (/dev/stdout, /dev/fd/1, /proc/self/fd/1, a link to one), also
+ * where standard output was closed and something else stands in for it. */
+bool names_standard_output(const std::string& path) {
+    const std::string pid = std::to_string(getpid());
+    const std::string own[] = {"/proc/" + pid + "/fd/1", "/proc/" + pid + "/task/" + pid + "/fd/1"};
+    std::string at = path;
+    for (int links = 0; links < 40; ++links) {
+        const size_t slash = at.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : at.substr(0, slash);
+        const std::string base = slash == std::string::npos ? at : at.substr(slash + 1);
+        char resolved[PATH_MAX];
+        if (base.empty() || realpath(folder.c_str(), resolved) == nullptr) return false;
+        const std::string full = (strcmp(resolved, "/") == 0 ? std::string() : resolved) + "/" + base;
+        if (full == own[0] || full == own[1]) return true;
+        char target[PATH_MAX];
+        const ssize_t n = readlink(full.c_str(), target, sizeof target - 1);
+        if (n <= 0) return false;
+        target[n] = '\0';
+        at = target[0] == '/' ? std::string(target) : full.substr(0, full.rfind('/') + 1) + target;
+    }
+    return false;
+}
+
+/* Whether the file at `path` is standard output's, links followed. */
+bool is_standard_outputs_file(const std::string& path) {
+    struct stat file, out;
+    return stat(path.c_str(), &file) == 0 && fstat(STDOUT_FILENO, &out) == 0 && same_file(file, out);
+}
+
 }  // namespace
 
 CsvFile::~CsvFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    /* Standard output's file lives on in the processes that share it. */
+    if (regular_) flock(fd_, LOCK_UN);
+    ::close(fd_);
 }
 
 const std::string& CsvFile::name() const {
     static const std::string kStandardOutput = "standard output";
-    return path_.empty() ? kStandardOutput : path_;
+    return standard_output_ ? kStandardOutput : path_;
 }
 
-bool CsvFile::open(std::string& error) {
-    if (path_.empty()) {
+bool CsvFile::open(bool output_closed, std::string& error) {
+    standard_output_ = path_.empty() || names_standard_output(path_) ||
+                       (!output_closed && is_standard_outputs_file(path_));
+    if (standard_output_) {
+        if (output_closed) {
+            errno = EBADF;
+            error = failure();
+            return false;
+        }
         /* The rows get a descriptor of their own, and standard output
          * itself goes to standard error: what the unit prints there (a
          * banner, text it never flushes) stays out of the rows. */
@@ -41,38 +82,44 @@ bool CsvFile::open(std::string& error) {
             error = failure();
             return false;
         }
+        return lock(error);
+    }
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0 && errno == ENOENT) {
+        missing_ = true;
         return true;
     }
+    if (fd_ < 0) {
+        error = failure();
+        return false;
+    }
+    return lock(error);
+}
+
+bool CsvFile::make(std::string& error) {
+    if (!missing_) return true;
+    missing_ = false;
     const int flags = O_WRONLY | O_CLOEXEC;
     /* Where this run makes the file, when it does. */
     std::string made_at;
-    fd_ = ::open(path_.c_str(), flags);
-    if (fd_ < 0 && errno == ENOENT) {
-        fd_ = ::open(path_.c_str(), flags | O_CREAT | O_EXCL, 0666);
-        if (fd_ >= 0) {
-            made_at = path_;
-        } else if (errno == EEXIST) {
-            /* A link to a file not yet there: the file is made at its
-             * target, which is what is removed again. (Or a file made
-             * in the meantime, opened as it is.) */
-            const bool link = is_link(path_);
-            fd_ = ::open(path_.c_str(), link ? flags | O_CREAT : flags, 0666);
-            char target[PATH_MAX];
-            if (link && fd_ >= 0 && realpath(path_.c_str(), target) != nullptr) made_at = target;
-        }
+    fd_ = ::open(path_.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    if (fd_ >= 0) {
+        made_at = path_;
+    } else if (errno == EEXIST) {
+        /* A link to a file not yet there: the file is made at its
+         * target, which is what is removed again. (Or a file made in the
+         * meantime, opened as it is.) */
+        const bool link = is_link(path_);
+        fd_ = ::open(path_.c_str(), link ? flags | O_CREAT : flags, 0666);
+        char target[PATH_MAX];
+        if (link && fd_ >= 0 && realpath(path_.c_str(), target) != nullptr) made_at = target;
     }
     struct stat st;
     if (fd_ < 0 || fstat(fd_, &st) != 0) {
         error = failure();
         return false;
     }
-    regular_ = S_ISREG(st.st_mode);
-    /* Two runs writing one file mixed their rows between holes of NUL
-     * bytes. A file system without locks is written unlocked. */
-    if (regular_ && flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        error = "cannot write " + path_ + ": another run writes it (it is locked)";
-        return false;
-    }
+    if (!lock(error)) return false;
     if (!made_at.empty()) {
         const size_t slash = made_at.rfind('/');
         const std::string folder = slash == std::string::npos ? "."
@@ -88,8 +135,26 @@ bool CsvFile::open(std::string& error) {
     return true;
 }
 
+/* Two runs writing one file mixed their rows between holes of NUL bytes.
+ * A file system without locks is written unlocked. */
+bool CsvFile::lock(std::string& error) {
+    struct stat st;
+    if (fstat(fd_, &st) != 0) {
+        error = failure();
+        return false;
+    }
+    regular_ = S_ISREG(st.st_mode);
+    if (regular_ && flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        error = "cannot write " + name() + ": another run writes it (it is locked)";
+        return false;
+    }
+    return true;
+}
+
 int CsvFile::start(size_t header_size, std::string& error) {
-    if (!regular_) return fd_;
+    /* Standard output's file is written where it stands: a shell emptied
+     * it (>) or appends to it (>>). */
+    if (!regular_ || standard_output_) return fd_;
     if (created_.folder >= 0) {
         note_header_size(header_size);
     } else if (!room_for(header_size)) {

@@ -17,11 +17,13 @@ namespace qel_import {
  * redirection does) before the unit is loaded, so that a path that cannot
  * be written fails the run at once with the system's reason. Its path is
  * resolved then, once: what the unit does to the working directory changes
- * neither the file written nor the one removed. A regular file is locked
- * against another run writing it. Nothing in it changes until its header
- * is written whole; a file this run created is removed again (by the
- * supervisor) when the run ends before then, however it ends (a run whose
- * supervisor is killed by SIGKILL leaves it empty). */
+ * neither the file written nor the one removed. A path that names standard
+ * output (/dev/stdout, /dev/fd/1) or its file (the same device and inode,
+ * as `--csv out.csv > out.csv` names it) is standard output. A regular
+ * file, standard output's too, is locked against another run writing it.
+ * Nothing in a named file changes until its header is written whole; a
+ * file this run created is removed again (by the supervisor) when the run
+ * ends before then, however it ends. */
 class CsvFile {
 public:
     explicit CsvFile(const std::string& path) : path_(path) {}
@@ -31,11 +33,21 @@ public:
 
     const std::string& name() const;
 
-    /* Opens the file for writing; false with the reason in `error`.
-     * Standard output gets a descriptor of its own, and standard output
-     * itself then goes to standard error, where what the unit prints
-     * there belongs. */
-    bool open(std::string& error);
+    /* Opens the file where it is there, or finds that it is not; false
+     * with the reason in `error`. What may wait long (a FIFO whose reader
+     * has not started, a device) waits here, before the supervisor holds
+     * the signals, so that Ctrl-C or SIGTERM ends the wait. Standard output
+     * gets a descriptor of its own, and standard output itself then goes to
+     * standard error, where what the unit prints there belongs; one that
+     * was closed when the importer started (`output_closed`) fails. */
+    bool open(bool output_closed, std::string& error);
+
+    /* Makes the file that open() did not find, with the signals held
+     * (supervisor.h); created() then names it. */
+    bool make(std::string& error);
+
+    /* The descriptor the rows go through, once opened or made. */
+    int descriptor() const { return fd_; }
 
     /* The file this run created, when it did. */
     const Made& created() const { return created_; }
@@ -62,10 +74,14 @@ public:
 
 private:
     static bool is_link(const std::string& path);
+    bool lock(std::string& error);
     bool room_for(size_t size);
 
     std::string path_;
     int fd_ = -1;
+    bool standard_output_ = false;
+    /* Whether open() found no file, which make() makes. */
+    bool missing_ = false;
     bool regular_ = false;
     Made created_;
     bool kept_ = false;

@@ -1,7 +1,7 @@
 /* qel_import: runs a co-simulation unit from the command line.
  *
  * Loads an FMU archive (unpacked into a private temporary directory, which
- * goes again however the run ends, but for SIGKILL sent to the importer:
+ * goes again however the run ends, also where the importer is killed:
  * supervisor.h) or a built unit library,
  * instantiates it, sets the given values, sets up the experiment,
  * initializes, steps with a fixed communication step to the stop time
@@ -98,7 +98,7 @@ const char kUsage[] =
     "                       *sign(VAR) (-1, 0 or 1 by the sign of VAR) or *sign(VAR,W)\n"
     "                       (VAR/W between -W and W), to act against a motion as a\n"
     "                       brake does\n"
-    "  --csv FILE           where to write the results (default: standard output)\n"
+    "  --csv FILE           where to write the results (default, or -: standard output)\n"
     "  --token TOKEN        instantiation token (default: from the model description)\n"
     "  --description FILE   model description of a unit library\n"
     "  --resources DIR      resources folder of a unit library\n"
@@ -183,7 +183,13 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
         } else if (arg == "--connect") {
             o.connections.push_back(v);
         } else if (arg == "--csv") {
-            o.csv = v;
+            /* An empty name is a script's unset variable, not a choice of
+             * standard output, which is "-", as for other tools. */
+            if (*v == '\0') {
+                error = "option --csv needs a file name (\"-\" for standard output), got an empty one";
+                return false;
+            }
+            o.csv = strcmp(v, "-") == 0 ? std::string() : std::string(v);
         } else if (arg == "--token") {
             o.token = v;
         } else if (arg == "--description") {
@@ -339,26 +345,10 @@ int main(int argc, char** argv) {
         fprintf(stderr, "qel_import: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    if (o.csv.empty() && output_closed) {
-        return fail(std::string("cannot write standard output: ") + strerror(EBADF));
-    }
     const std::string overwrites = csv_overwrites_input(o);
     if (!overwrites.empty()) {
         return fail(overwrites);
     }
-    /* From here on this process is the run's supervisor (supervisor.h):
-     * it makes the CSV file and the folder the unit is unpacked into, and
-     * removes them again however the run ends. */
-    qel_import::Supervisor supervisor;
-    CsvFile csv(o.csv);
-    if (!csv.open(error)) {
-        return fail(error);
-    }
-    supervisor.remove_unless_written(csv.created());
-    std::unique_ptr<qel_import::TempDir> temp;
-    ModelDescription md;
-    std::string library;
-    std::string resources;
     std::string reason;
     const UnitKind kind = unit_kind(o.unit, reason);
     if (kind == UnitKind::Missing) {
@@ -370,6 +360,24 @@ int main(int argc, char** argv) {
                                   : " is neither an FMU archive (a zip file) nor a unit library "
                                     "(a shared library)"));
     }
+    /* What may wait (a FIFO's reader) waits before any signal is held. */
+    CsvFile csv(o.csv);
+    if (!csv.open(output_closed, error)) {
+        return fail(error);
+    }
+    /* From here on this process is the run's supervisor (supervisor.h):
+     * it makes the CSV file and the folder the unit is unpacked into, and
+     * removes them again however the run ends. */
+    qel_import::Supervisor supervisor;
+    if (!csv.make(error)) {
+        return fail(error);
+    }
+    supervisor.remove_unless_written(csv.created());
+    supervisor.unlock_at_end(csv.descriptor());
+    std::unique_ptr<qel_import::TempDir> temp;
+    ModelDescription md;
+    std::string library;
+    std::string resources;
     if (kind == UnitKind::Archive) {
         temp.reset(new qel_import::TempDir());
         std::string notice;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "supervisor.h"
 #include "unit_functions.h"
 
 namespace qel_import {
@@ -21,12 +22,18 @@ std::string progress_text;
 
 bool every_message = false;
 
+/* The line's state, noted for the supervisor too (supervisor.h). */
+void set_progress_line_shown(bool shown) {
+    progress_line_shown = shown;
+    note_progress_line(shown);
+}
+
 }  // namespace
 
 void clear_progress_line() {
     if (progress_line_shown) {
         fputs("\r\033[K", stderr);
-        progress_line_shown = false;
+        set_progress_line_shown(false);
     }
 }
 
@@ -38,7 +45,7 @@ bool lift_progress_line() {
 
 void redraw_progress_line() {
     fputs(progress_text.c_str(), stderr);
-    progress_line_shown = true;
+    set_progress_line_shown(true);
 }
 
 void print_every_message(bool all) { every_message = all; }
@@ -99,14 +106,14 @@ void Progress::report(double t, const std::string& text, bool last) {
     const std::string line =
         "qel_import: t = " + text + " s of " + format_.grid_point(stop_) + figures;
     fprintf(stderr, "%s%s%s", terminal_ ? "\r\033[K" : "", line.c_str(), terminal_ ? "" : "\n");
-    progress_line_shown = terminal_;
+    set_progress_line_shown(terminal_);
     progress_text = terminal_ ? line : std::string();
 }
 
 void Progress::finish() {
     if (progress_line_shown) {
         fputc('\n', stderr);
-        progress_line_shown = false;
+        set_progress_line_shown(false);
     }
     progress_text.clear();
 }

@@ -6,8 +6,11 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "messages.h"
@@ -118,6 +121,8 @@ bool Recorder::start(std::string& error) {
     struct stat rows, messages;
     shares_terminal_ = isatty(fd_) && isatty(STDERR_FILENO) && fstat(fd_, &rows) == 0 &&
                        fstat(STDERR_FILENO, &messages) == 0 && rows.st_rdev == messages.st_rdev;
+    checked_ = fstat(fd_, &rows) == 0 && S_ISREG(rows.st_mode);
+    crc_ = crc32(0, nullptr, 0);
     if (!put(line_, error)) {
         return false;
     }
@@ -142,13 +147,45 @@ bool Recorder::stop_row(double reached, std::string& error) {
 
 bool Recorder::finish(std::string& error) {
     struct stat st;
+    const std::string file = csv_.name() == "standard output"
+                                 ? std::string("the file of standard output")
+                                 : "the CSV file " + csv_.name();
     if (fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 0) {
-        error = (csv_.name() == "standard output" ? std::string("the file of standard output")
-                                                  : "the CSV file " + csv_.name()) +
-                " was removed during the run (it or its folder): its rows are lost";
+        error = file + " was removed during the run (it or its folder): its rows are lost";
+        return false;
+    }
+    if (fd_ >= 0 && checked_ && !holds_what_was_written()) {
+        error = file + " was cut or written over during the run (by another program, or by a "
+                "shell emptying it for another run): it does not hold the rows as they were written";
         return false;
     }
     return csv_.close(error);
+}
+
+bool Recorder::holds_what_was_written() const {
+    const off_t end = lseek(fd_, 0, SEEK_CUR);
+    struct stat st;
+    if (first_byte_ < 0 || end < 0 || fstat(fd_, &st) != 0) return true;
+    if ((uint64_t)(end - first_byte_) != bytes_ || st.st_size < end) return false;
+    /* Read back through a descriptor of its own; a file this run may
+     * not read is judged by its size and offset alone. */
+    const int fd = open(("/proc/self/fd/" + std::to_string(fd_)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    unsigned long crc = crc32(0, nullptr, 0);
+    static char buffer[1 << 16];
+    bool read_whole = true;
+    for (off_t at = first_byte_; at < end && read_whole;) {
+        const size_t want = (size_t)std::min<off_t>(end - at, (off_t)sizeof buffer);
+        const ssize_t n = pread(fd, buffer, want, at);
+        if (n < 0 && errno == EINTR) continue;
+        read_whole = n > 0;
+        if (n > 0) {
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer), (uInt)n);
+            at += n;
+        }
+    }
+    close(fd);
+    return !read_whole || crc == crc_;
 }
 
 bool Recorder::write_row(const std::string& time, std::string& error) {
@@ -171,6 +208,17 @@ bool Recorder::put(const std::string& text, std::string& error) {
     const bool written = write_all(fd_, text.data(), text.size(), done);
     if (lifted) {
         redraw_progress_line();
+    }
+    if (written && checked_) {
+        crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(text.data()), (uInt)text.size());
+        bytes_ += text.size();
+        if (first_byte_ < 0) {
+            /* Where the header went: at the file's end, for one opened to
+             * append. */
+            const off_t end = lseek(fd_, 0, SEEK_CUR);
+            first_byte_ = end >= (off_t)text.size() ? end - (off_t)text.size() : -1;
+            checked_ = first_byte_ >= 0;
+        }
     }
     if (written) {
         return true;

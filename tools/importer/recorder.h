@@ -7,6 +7,8 @@
 #define QEL_IMPORT_RECORDER_H
 
 #include <math.h>
+#include <stdint.h>
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -66,11 +68,16 @@ public:
 
     /* At the end of a run: false where the file the rows went to was
      * removed while they were written (it, or its folder), which loses
-     * them all, or where closing it reports a failed write. */
+     * them all; where another program cut it or wrote over the rows (the
+     * shell that empties a file for a second run redirected into it); or
+     * where closing it reports a failed write. */
     bool finish(std::string& error);
 
 private:
     bool write_row(const std::string& time, std::string& error);
+    /* Whether a regular file still holds what this run wrote, where it
+     * wrote it. */
+    bool holds_what_was_written() const;
     /* Writes `text`, whole or, where the file fails, not at all. */
     bool put(const std::string& text, std::string& error);
 
@@ -90,6 +97,12 @@ private:
     /* What the file holds whole: the header, and the last row's time. */
     bool header_written_ = false;
     std::string last_time_;
+    /* What this run wrote to a regular file, to be found there at the
+     * end: where it starts, how many bytes, and their CRC-32. */
+    bool checked_ = false;
+    off_t first_byte_ = -1;
+    uint64_t bytes_ = 0;
+    unsigned long crc_ = 0;
 };
 
 }  // namespace qel_import

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <string.h>
 #include <unistd.h>
 
 namespace qel_import {
@@ -13,38 +15,84 @@ bool is_dot_or_dot_dot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-void empty_folder(int fd);
+/* The first entry that could not be removed, and why. */
+void note_left(std::string& left, const std::string& path, int reason) {
+    if (left.empty()) left = path + ": " + strerror(reason);
+}
+
+/* Gives the owner read, write and search permission on the folder `fd`
+ * where one is missing; whether it changed anything. */
+bool give_owner_back(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || (st.st_mode & S_IRWXU) == S_IRWXU) return false;
+    return fchmod(fd, (st.st_mode & 07777) | S_IRWXU) == 0;
+}
+
+/* The same for the folder `name` in the open folder `parent`, which may
+ * not be opened as it is (mode 000); links are not followed. */
+bool give_owner_back(int parent, const char* name) {
+    struct stat st;
+    if (fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+        (st.st_mode & S_IRWXU) == S_IRWXU) {
+        return false;
+    }
+    return fchmodat(parent, name, (st.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+void empty_folder(int fd, const std::string& path, std::string& left);
 
 /* Removes the entry `name` of the open folder `parent`, a folder with
- * what it holds; whether it is gone. */
-bool remove_entry(int parent, const char* name) {
+ * what it holds; whether it is gone. `path` names it in `left`. */
+bool remove_entry(int parent, const char* name, const std::string& path, std::string& left) {
     if (unlinkat(parent, name, 0) == 0) return true;
-    if (errno != EISDIR) return false;
-    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) empty_folder(fd);
-    return unlinkat(parent, name, AT_REMOVEDIR) == 0;
+    if (errno != EISDIR) {
+        note_left(left, path, errno);
+        return false;
+    }
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = openat(parent, name, flags);
+    if (fd < 0 && errno == EACCES && give_owner_back(parent, name)) fd = openat(parent, name, flags);
+    if (fd >= 0) {
+        empty_folder(fd, path, left);
+    } else {
+        note_left(left, path, errno);
+    }
+    if (unlinkat(parent, name, AT_REMOVEDIR) == 0) return true;
+    note_left(left, path, errno);
+    return false;
 }
 
 /* Removes everything in the open folder `fd`, which it closes: one
  * descriptor a level, and no path, so that neither the depth nor the
  * length of a path bounds it. The folder is read again after a pass that
  * removed something, as entries removed while it is read may hide others,
- * until a pass removes nothing. */
-void empty_folder(int fd) {
+ * until a pass removes nothing; a pass that removed nothing is tried once
+ * more with the owner's permissions on the folder (one the unit made
+ * read-only). */
+void empty_folder(int fd, const std::string& path, std::string& left) {
     DIR* folder = fdopendir(fd);
     if (folder == nullptr) {
+        note_left(left, path, errno);
         close(fd);
         return;
     }
-    for (bool removed = true; removed;) {
+    std::string failed;
+    for (bool removed = true, opened = false; removed;) {
         removed = false;
+        failed.clear();
         rewinddir(folder);
         while (const dirent* entry = readdir(folder)) {
-            if (!is_dot_or_dot_dot(entry->d_name) && remove_entry(dirfd(folder), entry->d_name)) {
+            if (is_dot_or_dot_dot(entry->d_name)) continue;
+            if (remove_entry(dirfd(folder), entry->d_name, path + "/" + entry->d_name, failed)) {
                 removed = true;
             }
         }
+        if (!removed && !failed.empty() && !opened) {
+            opened = true;
+            removed = give_owner_back(dirfd(folder));
+        }
     }
+    if (!failed.empty() && left.empty()) left = failed;
     closedir(folder);
 }
 
@@ -73,17 +121,19 @@ bool still_there(const Made& made, struct stat& st) {
            st.st_dev == made.device && st.st_ino == made.inode;
 }
 
-void remove_made(const Made& made) {
+bool remove_made(const Made& made, std::string& left) {
     struct stat st;
-    if (!still_there(made, st)) return;
-    if (S_ISDIR(st.st_mode)) {
-        const int fd =
-            openat(made.folder, made.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) empty_folder(fd);
-        unlinkat(made.folder, made.name.c_str(), AT_REMOVEDIR);
-    } else {
-        unlinkat(made.folder, made.name.c_str(), 0);
-    }
+    if (!still_there(made, st)) return true;
+    return remove_entry(made.folder, made.name.c_str(), made.name, left);
+}
+
+std::string path_of(const Made& made) {
+    char folder[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(made.folder);
+    const ssize_t n = readlink(link.c_str(), folder, sizeof folder - 1);
+    if (n <= 0) return made.name;
+    const std::string at(folder, (size_t)n);
+    return (at == "/" ? at : at + "/") + made.name;
 }
 
 }  // namespace qel_import

@@ -33,8 +33,15 @@ bool note_made(const std::string& folder, const std::string& name, Made& made);
 bool still_there(const Made& made, struct stat& st);
 
 /* Removes `made` while it is still there: a folder with everything in it,
- * links not followed. */
-void remove_made(const Made& made);
+ * links not followed. A folder that cannot be read or emptied as it is (a
+ * unit's read-only copy of its resources, a folder it shut) gets its
+ * owner's permissions back, and is tried again. Where something is left,
+ * answers false, with the first entry that could not be removed (a path
+ * from `made`'s name down) and errno's reason in `left`. */
+bool remove_made(const Made& made, std::string& left);
+
+/* The path of `made`, as a message names it. */
+std::string path_of(const Made& made);
 
 }  // namespace qel_import
 

@@ -1,12 +1,17 @@
 #include "supervisor.h"
 
 #include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,8 +19,9 @@
 
 namespace qel_import {
 
-/* What the run tells its supervisor, in a page both share; read once the
- * run has ended. */
+/* What the run tells its supervisor, in a page both share (and the
+ * remover, which forks from the supervisor); read once the run has
+ * ended. */
 struct RunRecord {
     /* The unit's call in progress, as the supervisor's message names it. */
     char call[256];
@@ -24,12 +30,18 @@ struct RunRecord {
     uint64_t header_size;
     /* Whether main() has returned in the run. */
     bool done;
+    /* Whether the run's progress line stands unfinished on the terminal. */
+    bool progress_line;
 };
 
 namespace {
 
 /* The run's record, in the run. */
 RunRecord* record = nullptr;
+
+/* How long a stop of the job waits for the run to stop before the
+ * supervisor stops alone (a unit may take SIGTSTP for itself). */
+constexpr timespec kStopWait = {1, 0};
 
 void set_action(int sig, void (*handler)(int)) {
     struct sigaction action;
@@ -42,7 +54,8 @@ void set_action(int sig, void (*handler)(int)) {
 void set_default_action(int sig) { set_action(sig, SIG_DFL); }
 
 /* Raises `sig`, which this process holds blocked, and lets it through
- * for as long as it takes to arrive. */
+ * for as long as it takes to arrive: a stop signal returns once the
+ * process is continued, with the signal held again. */
 void take_now(int sig) {
     sigset_t just_this;
     sigemptyset(&just_this);
@@ -56,6 +69,35 @@ void take_now(int sig) {
  * process, and those that cannot be caught. */
 bool may_be_passed_on(int sig) {
     return sig != SIGKILL && sig != SIGSTOP && sig != SIGCHLD && sig != SIGURG && sig != SIGWINCH;
+}
+
+/* The signals that stop a job: the terminal sends them to its whole
+ * process group. */
+bool stops_the_job(int sig) { return sig == SIGTSTP || sig == SIGTTIN || sig == SIGTTOU; }
+
+/* Closes the descriptors from `from` to `to`, at once where the system
+ * can. */
+void close_between(unsigned from, unsigned to) {
+#ifdef SYS_close_range
+    if (syscall(SYS_close_range, from, to, 0) == 0) return;
+#endif
+    struct rlimit limit;
+    const unsigned most = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 1u << 20
+                              ? (unsigned)limit.rlim_cur
+                              : 1u << 20;
+    for (unsigned fd = from; fd <= to && fd < most; ++fd) close((int)fd);
+}
+
+/* Closes every descriptor from 3 on but those of `keep` (-1 for none). */
+void close_all_but(int* keep, int n) {
+    std::sort(keep, keep + n);
+    unsigned from = 3;
+    for (int i = 0; i < n; ++i) {
+        if (keep[i] < (int)from) continue;
+        if ((unsigned)keep[i] > from) close_between(from, (unsigned)keep[i] - 1);
+        from = (unsigned)keep[i] + 1;
+    }
+    close_between(from, ~0u);
 }
 
 }  // namespace
@@ -89,7 +131,7 @@ Supervisor::~Supervisor() {
         record_->done = true;
         return;
     }
-    remove_what_was_made();
+    remove_what_was_made(true);
     sigaction(SIGCHLD, &child_signal_at_start_, nullptr);
     sigprocmask(SIG_SETMASK, &mask_at_start_, nullptr);
 }
@@ -109,7 +151,10 @@ bool Supervisor::start_run(std::string& error) {
         error = std::string("cannot start the run: ") + strerror(errno);
         return false;
     }
-    if (run_ > 0) supervise();
+    if (run_ > 0) {
+        start_remover();
+        supervise();
+    }
     in_run_ = true;
     record = record_;
     /* The run does not outlive its supervisor, were it killed first. */
@@ -123,47 +168,148 @@ bool Supervisor::start_run(std::string& error) {
     return true;
 }
 
-void Supervisor::supervise() {
-    for (;;) {
-        siginfo_t info;
-        const int sig = sigwaitinfo(&waited_, &info);
-        int status = 0;
-        if (sig == SIGCHLD) {
-            if (run_ended(status)) end_as(status);
-        } else if (sig > 0) {
-            /* Also one sent to the process group, which the run has had
-             * too: a second one changes nothing. */
-            kill(run_, sig);
-        }
+/* The remover is a grandchild in a session of its own: no signal sent to
+ * the run's process group or session reaches it, and it is nobody's
+ * child here, so that nothing waits for it. Without it (no process to be
+ * had) the run goes on as before. */
+void Supervisor::start_remover() {
+    int life[2];
+    if (pipe2(life, O_CLOEXEC) != 0) return;
+    const pid_t middle = fork();
+    if (middle == 0) {
+        setsid();
+        const pid_t remover = fork();
+        if (remover != 0) _exit(remover > 0 ? 0 : 1);
+        close(life[1]);
+        remove_once_orphaned(life[0]);
+    }
+    close(life[0]);
+    int status = 0;
+    while (middle > 0 && waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (middle > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        remover_ = life[1];
+    } else {
+        close(life[1]);
     }
 }
 
-/* Whether the run has ended, its status in `status`; a run that stopped
- * is followed. */
+/* In the remover: waits for the supervisor's end. Where it comes without
+ * the supervisor's word that it is done, the supervisor was killed: once
+ * the run (killed with it) has ended as well, what the run made is
+ * removed. */
+void Supervisor::remove_once_orphaned(int life) {
+    /* Taken while the run is certainly unreaped: its ID cannot be another
+     * process's. */
+    int run_end = -1;
+#ifdef SYS_pidfd_open
+    run_end = (int)syscall(SYS_pidfd_open, run_, 0);
+#endif
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (null >= 0) {
+            dup2(null, fd);
+        } else {
+            close(fd);
+        }
+    }
+    /* The rows' descriptor (and its lock), the terminal, and whatever the
+     * importer was started with (a pipe its caller reads to its end) go. */
+    int keep[] = {life, run_end, folder_.folder, file_.folder};
+    close_all_but(keep, sizeof keep / sizeof keep[0]);
+    if (chdir("/") != 0) {
+        /* It holds no folder then only where it can. */
+    }
+    char done = 0;
+    ssize_t n;
+    while ((n = read(life, &done, 1)) < 0 && errno == EINTR) {
+    }
+    if (n == 1) _exit(0);
+    if (run_end >= 0) {
+        pollfd ended = {run_end, POLLIN, 0};
+        while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
+        }
+    } else {
+        while (kill(run_, 0) == 0) usleep(10000);
+    }
+    remove_what_was_made(false);
+    _exit(0);
+}
+
+void Supervisor::supervise() {
+    for (;;) {
+        siginfo_t info;
+        timespec bound = kStopWait;
+        const bool bounded = stop_wanted_ != 0 && !run_stopped_;
+        const int sig =
+            bounded ? sigtimedwait(&waited_, &info, &bound) : sigwaitinfo(&waited_, &info);
+        if (sig < 0) {
+            if (bounded && errno == EAGAIN) stop_now();
+            continue;
+        }
+        if (sig == SIGCHLD) {
+            int status = 0;
+            if (run_ended(status)) end_as(status);
+        } else {
+            /* Also one sent to the process group, which the run has had
+             * too: a second one changes nothing. */
+            kill(run_, sig);
+            if (stops_the_job(sig)) stop_wanted_ = sig;
+            if (sig == SIGCONT) stop_wanted_ = 0;
+        }
+        if (stop_wanted_ != 0 && run_stopped_) stop_now();
+    }
+}
+
+/* Whether the run has ended, its status in `status`; whether it is
+ * stopped is noted. */
 bool Supervisor::run_ended(int& status) {
     while (waitpid(run_, &status, WNOHANG | WUNTRACED | WCONTINUED) == run_) {
         if (WIFEXITED(status) || WIFSIGNALED(status)) return true;
-        if (WIFSTOPPED(status)) stop_as(WSTOPSIG(status));
+        run_stopped_ = WIFSTOPPED(status);
     }
     return false;
 }
 
-/* The run has stopped (Ctrl-Z, SIGTTOU under stty tostop, SIGSTOP): this
- * process stops by the same signal. The SIGCONT that continues it goes on
- * to the run. */
-void Supervisor::stop_as(int sig) {
-    if (sigismember(&passed_on_, sig) == 1) {
-        take_now(sig);
-    } else {
-        raise(SIGSTOP);
-    }
+/* The job is stopping, and the run with it: this process stops by the
+ * signal it got, so that a shell sees the job stopped. The SIGCONT that
+ * continues it goes on to the run. */
+void Supervisor::stop_now() {
+    const int sig = stop_wanted_;
+    stop_wanted_ = 0;
+    take_now(sig);
 }
 
 void Supervisor::end_as(int status) {
-    remove_what_was_made();
+    remove_what_was_made(true);
+    if (rows_ >= 0) flock(rows_, LOCK_UN);
+    if (WIFSIGNALED(status) && WCOREDUMP(status)) {
+        /* The core is the run's; the shell, which sees this process's
+         * end, cannot tell. */
+        const int sig = WTERMSIG(status);
+        say(std::string("SIG") + (sigabbrev_np(sig) != nullptr ? sigabbrev_np(sig) : "?") + " (" +
+            strsignal(sig) + ")" +
+            (record_->call[0] != '\0' ? std::string(" during ") + record_->call : std::string()) +
+            ": the run dumped core");
+    }
+    if (!WIFSIGNALED(status) && !record_->done) {
+        /* The unit's exit(), in the run's place: whatever its status, the
+         * run did not finish. */
+        const std::string ended =
+            record_->call[0] != '\0' ? std::string("the unit ended the process during ") + record_->call
+                                     : std::string("the run ended before it was done");
+        say(ended + " (exit status " + std::to_string(WEXITSTATUS(status)) + ")");
+    }
+    if (remover_ >= 0 && write(remover_, "d", 1) != 1) {
+        /* The remover then removes what is gone already. */
+    }
     if (WIFSIGNALED(status)) {
         const int sig = WTERMSIG(status);
-        /* A core file is the run's: this process leaves none over it. */
+        /* A core of this process's own would be taken for the run's: a
+         * core handler (a core_pattern that is a pipe) takes one whatever
+         * the size limit says, but none of a process that is not
+         * dumpable. Each step goes on where it fails. */
+        prctl(PR_SET_DUMPABLE, 0);
         struct rlimit core;
         if (getrlimit(RLIMIT_CORE, &core) == 0) {
             core.rlim_cur = 0;
@@ -173,23 +319,33 @@ void Supervisor::end_as(int status) {
         take_now(sig);
         _exit(128 + sig);
     }
-    if (!record_->done) {
-        /* The unit's exit(), in the run's place: whatever its status, the
-         * run did not finish. */
-        const std::string ended =
-            record_->call[0] != '\0' ? std::string("the unit ended the process during ") + record_->call
-                                     : std::string("the run ended before it was done");
-        fprintf(stderr, "qel_import: %s (exit status %d)\n", ended.c_str(), WEXITSTATUS(status));
-        _exit(1);
-    }
-    _exit(WEXITSTATUS(status));
+    _exit(record_->done ? WEXITSTATUS(status) : 1);
 }
 
-void Supervisor::remove_what_was_made() {
-    remove_made(folder_);
+void Supervisor::remove_what_was_made(bool tell) {
+    std::string left;
+    if (!remove_made(folder_, left) && tell) {
+        const std::string folder = path_of(folder_);
+        say("the folder the unit was unpacked into is left, " + folder + ": cannot remove " +
+            folder.substr(0, folder.size() - folder_.name.size()) + left);
+    }
     struct stat st;
     const uint64_t whole = record_ != nullptr ? record_->header_size : 0;
-    if (still_there(file_, st) && !(whole > 0 && (uint64_t)st.st_size >= whole)) remove_made(file_);
+    left.clear();
+    if (still_there(file_, st) && !(whole > 0 && (uint64_t)st.st_size >= whole) &&
+        !remove_made(file_, left) && tell) {
+        const std::string file = path_of(file_);
+        say("the CSV file the run made is left without its header, " + file + ": cannot remove " +
+            file.substr(0, file.size() - file_.name.size()) + left);
+    }
+}
+
+void Supervisor::say(const std::string& message) const {
+    if (record_ != nullptr && record_->progress_line) {
+        fputs("\r\033[K", stderr);
+        record_->progress_line = false;
+    }
+    fprintf(stderr, "qel_import: %s\n", message.c_str());
 }
 
 void calling(const char* call, const std::string& at) {
@@ -204,6 +360,10 @@ void calling(const char* call, const std::string& at) {
 
 void note_header_size(uint64_t size) {
     if (record != nullptr) record->header_size = size;
+}
+
+void note_progress_line(bool shown) {
+    if (record != nullptr) record->progress_line = shown;
 }
 
 }  // namespace qel_import

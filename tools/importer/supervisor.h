@@ -9,12 +9,20 @@
  * The supervisor passes on to the run every signal whose default action
  * ends or stops a process, and SIGCONT, but for one that was ignored,
  * blocked or handled (by a sanitizer's runtime, say) when the importer
- * started, which stays so in both processes. It stops when the run stops
- * (Ctrl-Z, a background write under stty tostop), so that a shell sees its
- * job stopped, and continues the run once it is continued. A unit that ends
- * the process before the run is done fails the run, naming the call it was
- * in. Only SIGKILL sent to the supervisor itself leaves what the run made;
- * the run is then killed with it. */
+ * started, which stays so in both processes. A stop signal it gets itself
+ * (Ctrl-Z, a background write under stty tostop: the terminal sends them
+ * to the whole job) stops it once the run has stopped too, so that a shell
+ * sees its job stopped; the SIGCONT that continues it goes on to the run.
+ * A run stopped alone (by its own process ID, a debugger, a unit's
+ * raise(SIGSTOP)) is only waited for, as it is continued or ended. A unit
+ * that ends the process before the run is done fails the run, naming the
+ * call it was in.
+ *
+ * Were the supervisor itself killed (SIGKILL), the run is killed with it,
+ * and a third process of the importer's, out of the run's process group
+ * and session, holding no standard stream, no terminal and no lock,
+ * removes what the run made once the run has ended too, and ends; after
+ * an ordinary end it ends at once. */
 #ifndef QEL_IMPORT_SUPERVISOR_H
 #define QEL_IMPORT_SUPERVISOR_H
 
@@ -38,7 +46,9 @@ struct RunRecord;
 class Supervisor {
 public:
     /* Holds (blocks) the signals it passes on from here, so that none comes
-     * between the making of something and its noting. */
+     * between the making of something and its noting: nothing that may
+     * wait for long (a FIFO's reader) is done from here on, until the run
+     * starts. */
     Supervisor();
     /* Before the run has started (a failure found first), removes what was
      * noted and lets a signal held meanwhile come. In the run, main() has
@@ -52,6 +62,9 @@ public:
     /* A CSV file the run made, removed at the end unless it holds its
      * header whole (note_header_size). */
     void remove_unless_written(const Made& file) { file_ = file; }
+    /* The descriptor of the rows, whose lock (flock) is let go at the end:
+     * standard output's file lives on in the processes that share it. */
+    void unlock_at_end(int fd) { rows_ = fd; }
 
     /* Starts the run as a child process and returns in it, with the signal
      * mask and dispositions the importer started with. This process waits
@@ -62,18 +75,32 @@ public:
 private:
     [[noreturn]] void supervise();
     bool run_ended(int& status);
-    void stop_as(int sig);
+    void stop_now();
     [[noreturn]] void end_as(int status);
-    void remove_what_was_made();
+    void start_remover();
+    [[noreturn]] void remove_once_orphaned(int life);
+    /* Removes what the run made; where something is left, says so with
+     * `say`. */
+    void remove_what_was_made(bool say);
+    void say(const std::string& message) const;
 
     sigset_t mask_at_start_;
     struct sigaction child_signal_at_start_;
     sigset_t passed_on_;
     sigset_t waited_;
     Made folder_, file_;
+    int rows_ = -1;
     RunRecord* record_ = nullptr;
     pid_t run_ = -1;
     bool in_run_ = false;
+    /* The stop signal this process got itself, which stops it once the
+     * run has stopped; 0 where none is pending. */
+    int stop_wanted_ = 0;
+    /* Whether the run is stopped, as waitpid() last told. */
+    bool run_stopped_ = false;
+    /* The pipe's end that tells the remover this process is done (its
+     * closing alone: killed); -1 without one. */
+    int remover_ = -1;
 };
 
 /* In the run: the call of the unit in progress, `call` followed by `at`,
@@ -84,6 +111,10 @@ void calling(const char* call, const std::string& at = std::string());
 /* In the run: the CSV file it made holds its header whole once it holds
  * `size` bytes, and stays from then on. */
 void note_header_size(uint64_t size);
+
+/* In the run: whether a progress line stands unfinished on the terminal,
+ * which the supervisor's last message then takes away first. */
+void note_progress_line(bool shown);
 
 }  // namespace qel_import
 

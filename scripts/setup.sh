@@ -14,6 +14,7 @@ packages=(
   valgrind
   gnuplot-nox
   libxml2-utils
+  locales
   python3
   openjdk-17-jdk-headless
 )

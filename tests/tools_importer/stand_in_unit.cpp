@@ -66,7 +66,9 @@
  * loaded; where QEL_STAND_IN_LOCALE is set, fmi2Instantiate takes the
  * locale it names for the whole process (setlocale(LC_ALL, ...); an empty
  * one is the user's, from the environment), as units that embed a GUI
- * toolkit or an interpreter do. */
+ * toolkit or an interpreter do; where QEL_STAND_IN_LOCALE_ON_LOAD is set,
+ * a static constructor takes that one already when the library is loaded,
+ * and exits with status 3 where it cannot. */
 #include <errno.h>
 #include <fcntl.h>
 #include <locale.h>
@@ -117,6 +119,12 @@ bool is_integer_parameter(fmi2ValueReference vr) {
 
 __attribute__((constructor)) void exit_on_load() {
     if (const char* status = getenv("QEL_STAND_IN_EXIT_ON_LOAD")) exit(atoi(status));
+}
+
+__attribute__((constructor)) void take_locale_on_load() {
+    if (const char* locale = getenv("QEL_STAND_IN_LOCALE_ON_LOAD")) {
+        if (setlocale(LC_ALL, locale) == nullptr) exit(3);
+    }
 }
 
 /* Opens /dev/null until no descriptor is left; the last one opened. */

@@ -5,6 +5,8 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include "c_locale.h"
+
 namespace qel_import {
 
 namespace {
@@ -60,7 +62,7 @@ bool parse_connection(const std::string& spec, ConnectionText& out, std::string&
         double gain = 1.0;
         char* after = nullptr;
         errno = 0;
-        const double number = strtod(p, &after);
+        const double number = c_strtod(p, &after);
         const bool underflows = errno == ERANGE && number == 0.0;
         const char* star = after;
         while (star < end && isspace((unsigned char)*star)) ++star;
@@ -102,7 +104,7 @@ bool parse_connection(const std::string& spec, ConnectionText& out, std::string&
                 if (comma != std::string::npos) {
                     const std::string w = trimmed(sign_of.substr(comma + 1));
                     char* w_end = nullptr;
-                    width = strtod(w.c_str(), &w_end);
+                    width = c_strtod(w.c_str(), &w_end);
                     if (w.empty() || *w_end != '\0' || !isfinite(width) || !(width > 0.0)) {
                         return malformed("the width " + w + " of sign() is not a positive number");
                     }

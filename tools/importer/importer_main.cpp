@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 
+#include "c_locale.h"
 #include "communication_points.h"
 #include "cosimulation.h"
 #include "csv_file.h"
@@ -460,7 +461,7 @@ int main(int argc, char** argv) {
     }
     if (!(points.count() <= CommunicationPoints::kMostPoints)) {
         char steps[32];
-        snprintf(steps, sizeof steps, "%.3g", points.count());
+        qel_import::c_snprintf(steps, sizeof steps, "%.3g", points.count());
         return fail("a step of " + shortest(o.step) + " from " + shortest(o.start_time) + " to " +
                     shortest(o.stop_time) + " makes " +
                     (isfinite(points.count()) ? std::string(steps) + " communication steps"

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "c_locale.h"
 #include "supervisor.h"
 #include "unit_functions.h"
 
@@ -58,9 +59,21 @@ void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fm
     clear_progress_line();
     fprintf(stderr, "[%s][%s] %s: ", status_name(status), category != nullptr ? category : "",
             instance != nullptr ? instance : "");
-    va_list ap;
+    /* The unit's numbers read as the importer's own do, with a decimal
+     * point, even where the unit took a locale of a decimal comma; a
+     * message the C locale cannot write (a wide string beyond ASCII) is
+     * written in the process's locale, as the unit would have it, rather
+     * than lost. */
+    va_list ap, as_given;
     va_start(ap, message);
-    vfprintf(stderr, message, ap);
+    va_copy(as_given, ap);
+    std::string text;
+    if (c_vformat(text, message, ap)) {
+        fwrite(text.data(), 1, text.size(), stderr);
+    } else {
+        vfprintf(stderr, message, as_given);
+    }
+    va_end(as_given);
     va_end(ap);
     fputc('\n', stderr);
 }
@@ -101,8 +114,8 @@ void Progress::report(double t, const std::string& text, bool last) {
         tenths_shown_ = tenth;
     }
     char figures[64];
-    snprintf(figures, sizeof figures, " s (%d %%), %.0f s elapsed",
-             (int)floor(fraction * 100.0 + 1e-9), elapsed);
+    c_snprintf(figures, sizeof figures, " s (%d %%), %.0f s elapsed",
+               (int)floor(fraction * 100.0 + 1e-9), elapsed);
     const std::string line =
         "qel_import: t = " + text + " s of " + format_.grid_point(stop_) + figures;
     fprintf(stderr, "%s%s%s", terminal_ ? "\r\033[K" : "", line.c_str(), terminal_ ? "" : "\n");

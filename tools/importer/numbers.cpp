@@ -6,12 +6,14 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "c_locale.h"
+
 namespace qel_import {
 
 NumberText read_number(const char* text, double& out) {
     char* end = nullptr;
     errno = 0;
-    out = strtod(text, &end);
+    out = c_strtod(text, &end);
     if (end == text || *end != '\0') {
         return NumberText::NotANumber;
     }
@@ -29,14 +31,14 @@ NumberText read_number(const char* text, double& out) {
 std::string shortest(double x) {
     char text[32];
     for (int digits = 1; digits <= 17; ++digits) {
-        snprintf(text, sizeof text, "%.*g", digits, x);
-        if (strtod(text, nullptr) == x) {
+        c_snprintf(text, sizeof text, "%.*g", digits, x);
+        if (c_strtod(text, nullptr) == x) {
             break;
         }
     }
     if (x == floor(x) && fabs(x) < 1e17) {
         char whole[32];
-        snprintf(whole, sizeof whole, "%.0f", x);
+        c_snprintf(whole, sizeof whole, "%.0f", x);
         if (strlen(whole) <= strlen(text)) {
             return whole;
         }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "c_locale.h"
 #include "messages.h"
 #include "write_all.h"
 
@@ -195,7 +196,7 @@ bool Recorder::write_row(const std::string& time, std::string& error) {
     if (!put(line_, error)) {
         return false;
     }
-    last_row_ = strtod(time.c_str(), nullptr);
+    last_row_ = c_strtod(time.c_str(), nullptr);
     last_time_ = time;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "c_locale.h"
 #include "numbers.h"
 
 namespace qel_import {
@@ -14,8 +15,8 @@ namespace {
 int decimals_of(double x) {
     char text[40];
     for (int decimals = 0; decimals <= 9; ++decimals) {
-        snprintf(text, sizeof text, "%.*f", decimals, x);
-        if (strtod(text, nullptr) == x) {
+        c_snprintf(text, sizeof text, "%.*f", decimals, x);
+        if (c_strtod(text, nullptr) == x) {
             return decimals;
         }
     }
@@ -25,7 +26,7 @@ int decimals_of(double x) {
 /* A time's text with 0 written without a sign (the third step of 0.7
  * from -2.1 ends at -4.4e-16, written 0.0, not -0.0). */
 std::string unsigned_zero(std::string text) {
-    if (text[0] == '-' && strtod(text.c_str(), nullptr) == 0.0) {
+    if (text[0] == '-' && c_strtod(text.c_str(), nullptr) == 0.0) {
         text.erase(0, 1);
     }
     return text;
@@ -33,12 +34,12 @@ std::string unsigned_zero(std::string text) {
 
 std::string with_decimals(double t, int decimals) {
     char text[400];
-    snprintf(text, sizeof text, "%.*f", decimals, t);
+    c_snprintf(text, sizeof text, "%.*f", decimals, t);
     return unsigned_zero(text);
 }
 
 bool between(const std::string& text, double last, double next) {
-    const double read = strtod(text.c_str(), nullptr);
+    const double read = c_strtod(text.c_str(), nullptr);
     return read > last && read < next;
 }
 
@@ -48,7 +49,7 @@ bool between(const std::string& text, double last, double next) {
  * ...0.125, meant as ...0.10 with 2 decimals. False where they do not fit. */
 bool units_of(double x, int own, int decimals, DecimalUnits& out) {
     char text[400];
-    snprintf(text, sizeof text, "%.*f", own, x);
+    c_snprintf(text, sizeof text, "%.*f", own, x);
     const bool negative = text[0] == '-';
     DecimalUnits units = 0;
     for (const char* c = text + (negative ? 1 : 0); *c != '\0'; ++c) {

@@ -698,7 +698,10 @@ TEST(ImporterTool, ASecondRunWritingTheSameCsvIsRefused) {
 /* What a unit prints on standard output, written at once or left in its
  * stdio buffer, goes to standard error when the rows go to standard
  * output, never among them (a quarter-car unit's banner gave 32 lines for
- * 3 rows). */
+ * 3 rows): also where --csv names standard output (/dev/stdout, /dev/fd/1,
+ * a link to it, "-") or the file that standard output is (`--csv rows.csv
+ * > rows.csv`), which wrote the rows through an offset of their own, the
+ * banner over the header and NUL bytes after the rows. */
 TEST(ImporterTool, WhatTheUnitPrintsOnStandardOutputStaysOutOfTheRows) {
     struct Case {
         const char* banner;
@@ -706,36 +709,47 @@ TEST(ImporterTool, WhatTheUnitPrintsOnStandardOutputStaysOutOfTheRows) {
     };
     const Case kCases[] = {{"banner=1", "stand-in unit: a step\n"},
                            {"banner=2", "stand-in unit: a step not flushed "}};
+    /* How --csv names standard output, if at all. */
+    const char* const kNames[] = {nullptr, "/dev/stdout", "/dev/fd/1", "-", "link", "rows.csv"};
     const std::string rows = "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n";
     for (const Case& c : kCases) {
-        for (const bool to_pipe : {false, true}) {
-            const std::string what = std::string(c.banner) + (to_pipe ? ", a pipe" : ", a file");
-            Folder dir;
-            int ends[2] = {-1, -1};
-            if (to_pipe) {
-                ASSERT_EQ(pipe(ends), 0);
-            } else {
-                ends[1] = open((dir / "rows.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (const char* name : kNames) {
+            for (const bool to_pipe : {false, true}) {
+                if (to_pipe && name != nullptr && strcmp(name, "rows.csv") == 0) continue;
+                const std::string what = std::string(c.banner) + (to_pipe ? ", a pipe" : ", a file") +
+                                         ", --csv " + (name != nullptr ? name : "not given");
+                Folder dir;
+                ASSERT_EQ(symlink("/dev/stdout", (dir / "link").c_str()), 0);
+                int ends[2] = {-1, -1};
+                if (to_pipe) {
+                    ASSERT_EQ(pipe(ends), 0);
+                } else {
+                    ends[1] = open((dir / "rows.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                }
+                ChildSetup setup;
+                setup.out = ends[1];
+                std::vector<std::string> args = stand_in_library(dir.path());
+                args.insert(args.end(), {"--set", c.banner, "--stop-time", "0.2"});
+                if (name != nullptr) {
+                    args.insert(args.end(), {"--csv", name[0] == '/' || name[0] == '-' ? name : dir / name});
+                }
+                const pid_t pid = start(args, dir / "err.txt", setup);
+                close(ends[1]);
+                bool killed = false;
+                EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << what << "\n" << contents(dir / "err.txt");
+                std::string written;
+                if (to_pipe) {
+                    char buffer[4096];
+                    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) written.append(buffer, n);
+                    close(ends[0]);
+                } else {
+                    written = contents(dir / "rows.csv");
+                }
+                EXPECT_EQ(written, rows) << what;
+                EXPECT_NE(contents(dir / "err.txt").find(c.printed + c.printed), std::string::npos)
+                    << what << "\n" << contents(dir / "err.txt");
+                EXPECT_EQ(entries(dir.path()).size(), to_pipe ? 3u : 4u) << what << ": a file - made";
             }
-            ChildSetup setup;
-            setup.out = ends[1];
-            std::vector<std::string> args = stand_in_library(dir.path());
-            args.insert(args.end(), {"--set", c.banner, "--stop-time", "0.2"});
-            const pid_t pid = start(args, dir / "err.txt", setup);
-            close(ends[1]);
-            bool killed = false;
-            EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << what << "\n" << contents(dir / "err.txt");
-            std::string written;
-            if (to_pipe) {
-                char buffer[4096];
-                for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) written.append(buffer, n);
-                close(ends[0]);
-            } else {
-                written = contents(dir / "rows.csv");
-            }
-            EXPECT_EQ(written, rows) << what;
-            EXPECT_NE(contents(dir / "err.txt").find(c.printed + c.printed), std::string::npos)
-                << what << "\n" << contents(dir / "err.txt");
         }
     }
 }

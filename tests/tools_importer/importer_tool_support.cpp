@@ -1,6 +1,7 @@
 #include "importer_tool_support.h"
 
 #include <dirent.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -76,6 +77,10 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
             const rlimit files = {(rlim_t)setup.open_files, (rlim_t)setup.open_files};
             setrlimit(RLIMIT_NOFILE, &files);
         }
+        if (setup.user >= 0 && (setgroups(0, nullptr) != 0 || setgid((gid_t)setup.group) != 0 ||
+                                setuid((uid_t)setup.user) != 0)) {
+            _exit(126);
+        }
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);
@@ -86,12 +91,44 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
     return pid;
 }
 
+void ordinary_user(ChildSetup& setup) {
+    const bool root = geteuid() == 0;
+    setup.user = root ? 65534 : (int)geteuid();
+    setup.group = root ? 65534 : (int)getegid();
+}
+
+std::vector<pid_t> importer_processes(const std::string& tmp) {
+    std::vector<pid_t> found;
+    const std::string marker = "TMPDIR=" + tmp + std::string(1, '\0');
+    for (const std::string& name : entries("/proc")) {
+        const pid_t pid = (pid_t)atol(name.c_str());
+        if (pid <= 0) continue;
+        const std::string dir = "/proc/" + name;
+        if (contents(dir + "/stat").find(") Z ") != std::string::npos) continue;
+        const std::string environment = std::string(1, '\0') + contents(dir + "/environ");
+        if (environment.find(std::string(1, '\0') + marker) != std::string::npos &&
+            contents(dir + "/comm") == "qel_import\n") {
+            found.push_back(pid);
+        }
+    }
+    return found;
+}
+
 pid_t run_of(pid_t pid) {
     const std::string children =
         "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
     pid_t run = -1;
     wait_until([&] { return (run = (pid_t)atol(contents(children).c_str())) > 0; }, 10);
     return run > 0 ? run : -1;
+}
+
+bool gone(pid_t pid) {
+    const std::string stat = contents("/proc/" + std::to_string(pid) + "/stat");
+    return stat.empty() || stat.find(") Z ") != std::string::npos;
+}
+
+bool stopped(pid_t pid) {
+    return contents("/proc/" + std::to_string(pid) + "/stat").find(") T ") != std::string::npos;
 }
 
 std::string contents(const std::string& path) {
@@ -299,8 +336,8 @@ std::string stand_in_description(const std::string& identifier, const char* vari
                                        "log_calls", "terminate",  "fatal_at",   "pending_at",
                                        "fatal_read", "exit_at",   "chdir_in",   "descriptors",
                                        "banner",    "own_signals", "lock_folders",
-                                       "stop_self"};
-    for (int vr = 1; vr <= 19; ++vr) {
+                                       "stop_self", "outlive"};
+    for (int vr = 1; vr <= 20; ++vr) {
         if (kParameters[vr] == nullptr) continue;
         text += "    <ScalarVariable name=\"" + std::string(kParameters[vr]) + "\" valueReference=\"" +
                 std::to_string(vr) +

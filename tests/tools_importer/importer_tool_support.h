@@ -71,7 +71,19 @@ struct ChildSetup {
     /* A limit of its address space (RLIMIT_AS), in bytes, when given, so
      * that memory runs out. */
     long long address_space = -1;
+    /* The user and group it runs as, when given (ordinary_user()). */
+    int user = -1, group = -1;
 };
+
+/* A user who is not root, to run the importer as where permissions
+ * matter (root passes every check): the test's own where it is not root,
+ * else nobody's (65534). */
+void ordinary_user(ChildSetup& setup);
+
+/* The processes of the importer (the supervisor, the run, and the one
+ * that removes what a killed supervisor's run made) that run with TMPDIR
+ * `tmp`, by their environment: those not yet ended (zombies aside). */
+std::vector<pid_t> importer_processes(const std::string& tmp);
 
 /* In a child about to run the importer: every signal's disposition the
  * default, none blocked, whatever the test program inherited. */
@@ -89,6 +101,11 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
 /* The process of the run that the importer `pid` supervises (its one
  * child), waited for at most 10 s; -1 where there is none. */
 pid_t run_of(pid_t pid);
+
+/* Whether the process `pid` is gone (or a zombie where nothing reaps
+ * it), and whether it is stopped. */
+bool gone(pid_t pid);
+bool stopped(pid_t pid);
 
 /* The text of the file at `path`, empty when it cannot be read. */
 std::string contents(const std::string& path);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -157,17 +158,6 @@ private:
     std::string shown_;
 };
 
-/* Whether the process `pid` is gone (or a zombie where nothing reaps it). */
-bool gone(pid_t pid) {
-    const std::string stat = contents("/proc/" + std::to_string(pid) + "/stat");
-    return stat.empty() || stat.find(") Z ") != std::string::npos;
-}
-
-/* Whether the process `pid` is stopped. */
-bool stopped(pid_t pid) {
-    return contents("/proc/" + std::to_string(pid) + "/stat").find(") T ") != std::string::npos;
-}
-
 /* The decay unit's archive in a first step of 10^9 Euler steps, far longer
  * than a test waits. */
 std::vector<std::string> long_step(const std::string& csv) {
@@ -263,6 +253,132 @@ TEST(ImporterTool, ABackgroundRunWritingToTheTerminalStopsUntilItIsInTheForegrou
     EXPECT_NE(job.shown().find("qel_import: t = 1.0 s of 1.0 s"), std::string::npos) << job.shown();
     const std::string rows = contents(csv);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* The fields of the process `pid`'s stat after its name: its state first,
+ * then its parent, process group, session and terminal. */
+std::vector<std::string> stat_fields(pid_t pid) {
+    const std::string stat = contents("/proc/" + std::to_string(pid) + "/stat");
+    std::vector<std::string> fields;
+    const size_t name_end = stat.rfind(')');
+    if (name_end == std::string::npos) return fields;
+    std::istringstream rest(stat.substr(name_end + 1));
+    for (std::string field; rest >> field;) fields.push_back(field);
+    return fields;
+}
+
+/* What the descriptors of the process `pid` are open on. */
+std::vector<std::string> open_files(pid_t pid) {
+    std::vector<std::string> files;
+    const std::string dir = "/proc/" + std::to_string(pid) + "/fd";
+    for (const std::string& fd : entries(dir)) {
+        char target[4096];
+        const ssize_t n = readlink((dir + "/" + fd).c_str(), target, sizeof target);
+        files.push_back(fd + " " + (n > 0 ? std::string(target, (size_t)n) : "?"));
+    }
+    return files;
+}
+
+/* The importer's third process, which removes what the run made were the
+ * importer killed, stands apart from the job while the run goes on: in a
+ * process group and a session of its own, without the terminal, its
+ * standard streams on /dev/null, no other descriptor on the terminal or
+ * the CSV file (whose lock it would hold), in no folder of the user's;
+ * and it ends with the job. */
+TEST(ImporterTool, TheRemoverStandsApartFromTheJob) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    TerminalJob job(long_step(csv), {{"TMPDIR", tmp.path()}}, true, false);
+    ASSERT_GT(job.job(), 0);
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; })) << job.shown();
+    const pid_t run = run_of(job.job());
+    std::vector<pid_t> others;
+    EXPECT_TRUE(wait_until([&] {
+        others.clear();
+        for (const pid_t p : importer_processes(tmp.path())) {
+            if (p != job.job() && p != run) others.push_back(p);
+        }
+        return others.size() == 1;
+    }, 10)) << others.size() << " other processes";
+    ASSERT_EQ(others.size(), 1u);
+    const pid_t remover = others[0];
+    const std::vector<std::string> mine = stat_fields(remover), jobs = stat_fields(job.job());
+    ASSERT_GE(mine.size(), 5u);
+    ASSERT_GE(jobs.size(), 5u);
+    EXPECT_NE(mine[2], jobs[2]) << "the job's process group";
+    EXPECT_NE(mine[3], jobs[3]) << "the job's session";
+    EXPECT_EQ(mine[4], "0") << "a terminal (the job's is " << jobs[4] << ")";
+    for (const std::string& file : open_files(remover)) {
+        const std::string fd = file.substr(0, file.find(' '));
+        const std::string target = file.substr(file.find(' ') + 1);
+        if (fd == "0" || fd == "1" || fd == "2") {
+            EXPECT_EQ(target, "/dev/null") << file;
+        }
+        EXPECT_EQ(target.find("/dev/pts"), std::string::npos) << file;
+        EXPECT_NE(target, csv) << file;
+    }
+    char cwd[4096];
+    const ssize_t n = readlink(("/proc/" + std::to_string(remover) + "/cwd").c_str(), cwd, sizeof cwd);
+    EXPECT_EQ(std::string(cwd, n > 0 ? (size_t)n : 0), "/");
+    job.type("\x03");
+    int status = 0;
+    ASSERT_TRUE(job.next_state(status)) << job.shown();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "status " << status;
+    EXPECT_TRUE(wait_until([&] { return gone(remover); }, 10)) << "the remover outlives the job";
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* Whether the process `pid` holds (blocks) `sig`, as the system says. */
+bool holds(pid_t pid, int sig) {
+    const std::string status = contents("/proc/" + std::to_string(pid) + "/status");
+    const size_t at = status.find("SigBlk:\t");
+    return at != std::string::npos &&
+           ((strtoull(status.c_str() + at + 8, nullptr, 16) >> (sig - 1)) & 1) == 1;
+}
+
+/* SIGTSTP sent to the importer alone stops the run, then the importer, as
+ * often as it comes: the stop signal is held again once the importer is
+ * continued (else one that comes while the importer is not waiting for
+ * signals stops it alone, by its default action, the run going on);
+ * SIGCONT to the importer continues both. A SIGSTOP of the importer alone
+ * leaves the run going. */
+TEST(ImporterTool, EachStopOfTheImporterStopsItsRunFirst) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.own_group = true;
+    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "1e5", "--step", "1e-3", "--output", "x",
+                             "--csv", csv},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    struct stat st;
+    EXPECT_TRUE(wait_until([&] { return stat(csv.c_str(), &st) == 0 && st.st_size > 1000; }));
+    const pid_t run = run_of(pid);
+    ASSERT_GT(run, 0) << "no process of the run";
+    for (int round = 1; round <= 3; ++round) {
+        kill(pid, SIGTSTP);
+        EXPECT_TRUE(wait_until([&] { return stopped(pid); }, 10)) << "stop " << round;
+        EXPECT_TRUE(stopped(run)) << "stop " << round << ": the run goes on";
+        kill(pid, SIGCONT);
+        EXPECT_TRUE(wait_until([&] { return !stopped(pid) && !stopped(run); }, 10))
+            << "continuing " << round;
+        /* Stopped where it waits for signals (SIGSTOP, which it cannot
+         * hold), it shows the signals it holds outside that wait. */
+        kill(pid, SIGSTOP);
+        EXPECT_TRUE(wait_until([&] { return stopped(pid); }, 10));
+        EXPECT_TRUE(holds(pid, SIGTSTP)) << "continuing " << round << ": SIGTSTP is not held again";
+        usleep(100000);
+        EXPECT_FALSE(stopped(run)) << "SIGSTOP of the importer alone stopped the run";
+        kill(pid, SIGCONT);
+        EXPECT_TRUE(wait_until([&] { return !stopped(pid); }, 10));
+    }
+    kill(pid, SIGTERM);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 10, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 

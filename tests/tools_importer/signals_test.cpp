@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
@@ -139,27 +140,228 @@ TEST(ImporterTool, ARunKilledByTheSystemLeavesNothing) {
     }
 }
 
-/* SIGKILL sent to the importer itself, which nothing can outlast, takes
- * the run with it at once (the unpacked unit is then left). */
-TEST(ImporterTool, SigkillToTheImporterEndsItsRunToo) {
+/* SIGKILL sent to the importer alone (kill -9 of the process a user
+ * finds, Python's subprocess.run with a timeout, timeout -s KILL) or to
+ * its whole process group (a batch tool's group kill) ends the run with
+ * it, and what the run made goes all the same: the unpacked unit (28 MB
+ * of the vehicle's were left each time), and a CSV file the run made
+ * before its header was whole; rows written stay. Nothing of the
+ * importer is left then: not running, not holding its standard output (a
+ * caller that reads it to its end waits for every holder), and not
+ * holding the CSV file's lock (a second run may write it). */
+TEST(ImporterTool, SigkillToTheImporterLeavesNothing) {
+    struct Case {
+        const char* what;
+        bool group;
+        /* Held in the unit's initialization, before the header. */
+        bool before_header;
+    };
+    const Case kCases[] = {{"the importer, in a step", false, false},
+                           {"its process group, in a step", true, false},
+                           {"the importer, before the header", false, true}};
+    for (const Case& c : kCases) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        int output[2];
+        ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+        setup.out = output[1];
+        setup.own_group = c.group;
+        const std::vector<std::string> args =
+            c.before_header ? std::vector<std::string>{stand_in_fmu(out.path()), "--set", "hold_in=1",
+                                                       "--csv", csv}
+                            : long_step(csv);
+        const pid_t pid = start(args, out / "err.txt", setup);
+        close(output[1]);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] {
+            return c.before_header ? access((out / "held").c_str(), F_OK) == 0
+                                   : contents(csv) == "time,x\n0,1\n";
+        })) << c.what << "\n" << contents(out / "err.txt");
+        const pid_t run = run_of(pid);
+        ASSERT_GT(run, 0) << "no process of the run";
+        kill(c.group ? -pid : pid, SIGKILL);
+        bool killed = false;
+        int status = 0;
+        wait_at_most(pid, 10, killed, &status);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.what;
+        EXPECT_TRUE(wait_until([&] { return gone(run); }, 10)) << c.what << ": the run outlives it";
+        EXPECT_TRUE(wait_until([&] { return entries(tmp.path()).empty(); }, 10))
+            << c.what << ": the unpacked unit is left";
+        if (c.before_header) {
+            EXPECT_TRUE(wait_until([&] { return access(csv.c_str(), F_OK) != 0; }, 10))
+                << c.what << ": the CSV file is left";
+        } else {
+            EXPECT_EQ(contents(csv), "time,x\n0,1\n") << c.what;
+        }
+        pollfd ended = {output[0], POLLIN, 0};
+        char byte;
+        EXPECT_TRUE(poll(&ended, 1, 10000) == 1 && read(output[0], &byte, 1) == 0)
+            << c.what << ": standard output is held";
+        close(output[0]);
+        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+            << c.what << ": a process of the importer is left";
+        std::string err;
+        EXPECT_EQ(run_plain({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", csv}, err), 0)
+            << c.what << "\n" << err;
+        if (!gone(run)) kill(run, SIGKILL);
+    }
+}
+
+/* What the run made goes only once the run has ended too, were it to
+ * outlive its killed importer a while (here a unit lets go of the signal
+ * the run gets as the importer dies, and writes into its folder later):
+ * files made meanwhile go as well. */
+TEST(ImporterTool, AfterSigkillToTheImporterTheFolderGoesOnceTheRunHasEnded) {
     Folder tmp, out;
-    const std::string csv = out / "out.csv";
-    const pid_t pid = start(long_step(csv), out / "err.txt", {{{"TMPDIR", tmp.path()}}});
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "outlive=1", "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
     const pid_t run = run_of(pid);
-    kill(pid, SIGKILL);
     ASSERT_GT(run, 0) << "no process of the run";
+    kill(pid, SIGKILL);
     bool killed = false;
     wait_at_most(pid, 10, killed);
-    const std::string stat = "/proc/" + std::to_string(run) + "/stat";
-    /* Gone, or a zombie where nothing reaps orphans. */
-    const bool gone = wait_until([&] {
-        const std::string text = contents(stat);
-        return text.empty() || text.find(") Z ") != std::string::npos;
-    }, 10);
-    EXPECT_TRUE(gone) << "the run outlives the importer";
-    if (!gone) kill(run, SIGKILL);
+    EXPECT_TRUE(wait_until([&] { return gone(run); }, 10)) << "the run did not end";
+    EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10));
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << "the CSV file is left";
+}
+
+/* However the run ends, whole, failed, ended by the unit or by a signal,
+ * no process of the importer's stays behind it. */
+TEST(ImporterTool, EveryEndLeavesNoProcessOfTheImporter) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int sig;
+    };
+    const Case kCases[] = {{"a whole run", {"--stop-time", "0.2"}, 0},
+                           {"a failed step", {"--set", "fail_at=2"}, 0},
+                           {"the unit's exit()", {"--set", "exit_at=2"}, 0},
+                           {"SIGTERM", {"--set", "hold_in=1"}, SIGTERM},
+                           {"SIGSTOP, then SIGKILL to the run", {"--set", "hold_in=1"}, SIGKILL}};
+    for (const Case& c : kCases) {
+        Folder tmp, out;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+        std::vector<std::string> args = {stand_in_fmu(out.path()), "--csv", out / "out.csv"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const pid_t pid = start(args, out / "err.txt", setup);
+        if (c.sig != 0) {
+            EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
+            if (c.sig == SIGKILL) {
+                const pid_t run = run_of(pid);
+                kill(run, SIGSTOP);
+                kill(run, SIGKILL);
+            } else {
+                kill(pid, c.sig);
+            }
+        }
+        bool killed = false;
+        wait_at_most(pid, 60, killed);
+        EXPECT_FALSE(killed) << c.what;
+        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+            << c.what << ": a process of the importer is left";
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+    }
+}
+
+/* The run stopped by its own process ID (htop's stop, kill -STOP in a
+ * script, a debugger that attaches) leaves the importer running, as GNU
+ * timeout is left running: continued and ended, or ended while stopped,
+ * the command ends as the run ends, leaving nothing. (The importer stopped
+ * with the run, nothing continued it, and it stayed stopped for good.) */
+TEST(ImporterTool, ARunStoppedByItsOwnIdEndsTheCommandAsItEnds) {
+    struct Case {
+        const char* what;
+        bool continued;
+        int sig;
+    };
+    const Case kCases[] = {{"stopped, continued, SIGTERM", true, SIGTERM},
+                           {"stopped, continued, SIGINT", true, SIGINT},
+                           {"stopped, SIGKILL", false, SIGKILL}};
+    for (const Case& c : kCases) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        const pid_t pid = start(long_step(csv), out / "err.txt", {{{"TMPDIR", tmp.path()}}});
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; }));
+        const pid_t run = run_of(pid);
+        ASSERT_GT(run, 0) << "no process of the run";
+        kill(run, SIGSTOP);
+        EXPECT_TRUE(wait_until([&] { return stopped(run); }, 10)) << c.what;
+        usleep(200000);
+        EXPECT_FALSE(stopped(pid)) << c.what << ": the importer stopped with its run";
+        if (c.continued) {
+            kill(run, SIGCONT);
+            EXPECT_TRUE(wait_until([&] { return !stopped(run); }, 10)) << c.what;
+        }
+        kill(run, c.sig);
+        expect_ended_by(pid, c.sig, out / "err.txt");
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(contents(csv), "time,x\n0,1\n") << c.what;
+    }
+}
+
+/* A unit that stops its own process (raise(SIGSTOP), to wait for a
+ * debugger) is continued by the run's process ID, and the run goes on to
+ * its end. */
+TEST(ImporterTool, AUnitThatStopsItsProcessGoesOnOnceContinued) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "stop_self=2", "--stop-time", "0.3",
+                             "--csv", csv},
+                            out / "err.txt", {{{"TMPDIR", tmp.path()}}});
+    ASSERT_GT(pid, 0);
+    const pid_t run = run_of(pid);
+    ASSERT_GT(run, 0) << "no process of the run";
+    EXPECT_TRUE(wait_until([&] { return stopped(run); }, 20)) << contents(out / "err.txt");
+    usleep(200000);
+    EXPECT_FALSE(stopped(pid)) << "the importer stopped with its run";
+    kill(run, SIGCONT);
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(pid, 20, killed), 0) << contents(out / "err.txt");
+    EXPECT_EQ(contents(csv), "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n0.3,0.3\n");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* A signal blocked or ignored when the importer starts is not passed on
+ * to the run, where a unit that takes every signal for itself (their
+ * default actions, none blocked) would die of it: sent to the importer,
+ * it leaves the run alone; another still ends it. */
+TEST(ImporterTool, ASignalBlockedOrIgnoredAtTheStartIsNotPassedOn) {
+    for (const bool blocked : {true, false}) {
+        for (const int sig : {SIGUSR1, SIGHUP, SIGALRM}) {
+            const std::string what = name_of(sig) + (blocked ? " blocked" : " ignored");
+            Folder tmp, out;
+            ChildSetup setup;
+            setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+            if (blocked) {
+                setup.blocked = {sig};
+            } else {
+                setup.ignored = sig;
+            }
+            const pid_t pid = start({stand_in_fmu(out.path()), "--set", "own_signals=1", "--set",
+                                     "hold_in=1", "--csv", out / "out.csv"},
+                                    out / "err.txt", setup);
+            ASSERT_GT(pid, 0);
+            EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+                << what << "\n" << contents(out / "err.txt");
+            kill(pid, sig);
+            usleep(300000);
+            int status = 0;
+            EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << what << " ended the run: status " << status;
+            kill(pid, SIGTERM);
+            expect_ended_by(pid, SIGTERM, out / "err.txt");
+            EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
+        }
+    }
 }
 
 /* A signal blocked when the run starts, as the program that started it
@@ -186,32 +388,46 @@ TEST(ImporterTool, ARunStartedWithASignalBlockedIsNotEndedByIt) {
 }
 
 /* The core file of a unit's crash is the run's: the importer, which then
- * ends by the same signal, writes none that would replace it. The run
- * changes directory first, so that a core file of the importer's would be
- * apart from the run's. */
+ * ends by the same signal, leaves none of its own, also where the system
+ * refuses one of the two ways it keeps from dumping (making itself not
+ * dumpable, which a core handler that is a pipe heeds where it ignores
+ * the size limit; the size limit 0), and says that the run dumped core,
+ * which its status no longer tells. The run changes directory first, so
+ * that a core file of the importer's would be apart from the run's. */
 TEST(ImporterTool, TheCoreFileOfACrashIsTheRuns) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a sanitizer's runtime handles SIGSEGV";
 #endif
     const std::string pattern = contents("/proc/sys/kernel/core_pattern");
     if (pattern.rfind("core", 0) != 0) GTEST_SKIP() << "core files are written as " << pattern;
-    Folder tmp, out, run_dir;
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_DIR", run_dir.path()}};
-    setup.cwd = out.path();
-    setup.core_files = true;
-    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "chdir_in=1", "--set", "hold_in=2",
-                             "--csv", out / "out.csv"},
-                            out / "err.txt", setup);
-    ASSERT_GT(pid, 0);
-    expect_ended_by(pid, SIGSEGV, out / "err.txt");
-    auto cores_in = [](const Folder& dir) {
-        size_t n = 0;
-        for (const std::string& name : entries(dir.path())) n += name.rfind("core", 0) == 0;
-        return n;
-    };
-    EXPECT_EQ(cores_in(run_dir), 1u) << "the run's core file";
-    EXPECT_EQ(cores_in(out), 0u) << "the importer's core file";
+    for (const char* refused : {"", "dumpable", "core-limit"}) {
+        Folder tmp, out, run_dir;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()},
+                             {"QEL_STAND_IN_DIR", run_dir.path()},
+                             {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                             {"QEL_SHIM_REFUSE", refused}};
+        setup.cwd = out.path();
+        setup.core_files = true;
+        const pid_t pid = start({stand_in_fmu(out.path()), "--set", "chdir_in=1", "--set",
+                                 "hold_in=2", "--csv", out / "out.csv"},
+                                out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        expect_ended_by(pid, SIGSEGV, out / "err.txt");
+        auto cores_in = [](const Folder& dir) {
+            size_t n = 0;
+            for (const std::string& name : entries(dir.path())) n += name.rfind("core", 0) == 0;
+            return n;
+        };
+        const std::string what = std::string("refused: ") + refused;
+        EXPECT_EQ(cores_in(run_dir), 1u) << what << ": the run's core file";
+        EXPECT_EQ(cores_in(out), 0u) << what << ": the importer's core file";
+        EXPECT_NE(contents(out / "err.txt")
+                      .find("qel_import: SIGSEGV (Segmentation fault) during fmi2DoStep at t = 0.0: "
+                            "the run dumped core\n"),
+                  std::string::npos)
+            << what << "\n" << contents(out / "err.txt");
+    }
 }
 
 /* A run started with SIGCHLD ignored, which has the system reap children
@@ -238,7 +454,8 @@ TEST(ImporterTool, ARunStartedWithChildSignalsIgnoredEndsAsItShould) {
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
-/* A unit that crashes takes its unpacked archive with it. */
+/* A unit that crashes takes its unpacked archive with it; without a core
+ * file, nothing is said of one. */
 TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a sanitizer's runtime handles SIGSEGV";
@@ -251,6 +468,8 @@ TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
     ASSERT_GT(pid, 0);
     expect_ended_by(pid, SIGSEGV, out / "err.txt");
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    EXPECT_EQ(contents(out / "err.txt").find("dumped core"), std::string::npos)
+        << contents(out / "err.txt");
 }
 
 /* A second signal that comes before the first one's clean-up is done

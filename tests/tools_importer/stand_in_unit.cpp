@@ -17,7 +17,9 @@
  *   4 hold_in     1: fmi2ExitInitializationMode makes the file named by
  *                 the environment variable QEL_STAND_IN_MARK and sleeps a
  *                 minute; 2: the first step crashes (a null pointer
- *                 written through)
+ *                 written through); 3: fmi2Terminate, after the last row,
+ *                 makes that file and waits until it is removed (a minute
+ *                 at most)
  *   6 fail_at     the step that ends with fmi2Error; 0, never
  *   7 one_step    1: the unit takes one step size throughout, as a unit
  *                 whose description leaves canHandleVariableCommunication-
@@ -56,6 +58,11 @@
  *  19 stop_self   the step (1 for the first) in which the unit stops its
  *                 own process (raise(SIGSTOP)), as one that waits for a
  *                 debugger does; 0, never
+ *  20 outlive     1: fmi2ExitInitializationMode lets the process outlive
+ *                 the one that started it (the parent-death signal
+ *                 cleared), makes hold_in's mark, and once that parent has
+ *                 gone writes a file into its resources folder (made again
+ *                 where it is gone) 0.3 s later and ends the process
  *
  * Once the unit has answered fmi2Fatal or fmi2Pending, from any call, it
  * appends the name of every later call to the file the environment
@@ -76,6 +83,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -91,7 +99,7 @@ namespace {
 
 /* The value references of the Integer parameters run from 1 to this one,
  * 5 (the Real p) aside. */
-constexpr unsigned kLastParameter = 19;
+constexpr unsigned kLastParameter = 20;
 
 struct Unit {
     double t = 0;
@@ -161,6 +169,24 @@ bool lock_folders(const std::string& folder) {
     }
     return made && chmod(shut.c_str(), 0) == 0 && chmod(closed.c_str(), 0) == 0 &&
            chmod(locked.c_str(), 0555) == 0;
+}
+
+/* See outlive: the mark made, the parent waited out, a file written
+ * into `folder` after 0.3 s, and the process ended. */
+void outlive_the_parent(const std::string& folder) {
+    prctl(PR_SET_PDEATHSIG, 0);
+    const pid_t parent = getppid();
+    if (const char* mark = getenv("QEL_STAND_IN_MARK")) {
+        const int fd = open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) close(fd);
+    }
+    while (getppid() == parent) usleep(10000);
+    usleep(300000);
+    mkdir(folder.substr(0, folder.rfind('/')).c_str(), 0755);
+    mkdir(folder.c_str(), 0755);
+    const int fd = open((folder + "/late").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) close(fd);
+    _exit(0);
 }
 
 /* What every function does first: its name noted after a fatal or pending
@@ -237,6 +263,7 @@ EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
                             "logStatuses", "a message of status %d", s);
     }
     const int last = u->parameters[15] == 1 ? use_up_descriptors() : -1;
+    if (u->parameters[20] == 1) outlive_the_parent(u->resources);
     if (u->parameters[4] == 1) {
         if (last >= 0) close(last);
         if (const char* mark = getenv("QEL_STAND_IN_MARK")) {
@@ -254,6 +281,12 @@ EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
 EXPORT fmi2Status fmi2Terminate(fmi2Component c) {
     Unit* u = unit_of(c);
     called(u, "fmi2Terminate");
+    const char* mark = getenv("QEL_STAND_IN_MARK");
+    if (u->parameters[4] == 3 && mark != nullptr) {
+        const int fd = open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) close(fd);
+        for (int waited = 0; waited < 6000 && access(mark, F_OK) == 0; ++waited) usleep(10000);
+    }
     return answer(u, (fmi2Status)u->parameters[9]);
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,95 @@ TEST(ImporterTool, TheDeepestAndLongestEntriesAnArchiveMayHoldLeaveNothing) {
             << c.what << ": status " << ended.status << "\n" << ended.err;
         EXPECT_EQ(ended.left, std::vector<std::string>{}) << c.what << ", SIGTERM";
     }
+}
+
+/* Names that begin with dots but are neither "." nor ".." are removed as
+ * any other: a removal that took "..x" for ".." left it, and the folder. */
+TEST(ImporterTool, NamesOfDotsAreRemovedAsAnyOther) {
+    const std::vector<ZipEntry> more = {{"..x", "a"},           {".../", "", 040755},
+                                        {".../f", "b"},         {".x", "c"},
+                                        {"resources/..x/", "", 040755},
+                                        {"resources/..x/..y", "d"}, {"resources/...", "e"}};
+    const Ended whole = run_stand_in({"--stop-time", "0.1"}, {}, false, more);
+    EXPECT_EQ(whole.exit_code, 0) << whole.err;
+    EXPECT_EQ(whole.left, std::vector<std::string>{});
+    const Ended ended = run_stand_in({"--set", "hold_in=1"}, {}, true, more);
+    EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == SIGTERM)
+        << "status " << ended.status << "\n" << ended.err;
+    EXPECT_EQ(ended.left, std::vector<std::string>{});
+}
+
+/* Folders of its own that the unit makes read-only (a copy of read-only
+ * resources, mode 0555, holding a file) or shuts (mode 000), run by a user
+ * who is not root (root passes every permission check): they get their
+ * owner's permissions back and go, at the end of a whole run and on a
+ * signal, and nothing is said of them (they were left, without a word). */
+TEST(ImporterTool, FoldersTheUnitLocksAreRemoved) {
+    for (const bool signalled : {false, true}) {
+        Folder tmp, out;
+        ChildSetup setup;
+        ordinary_user(setup);
+        ASSERT_EQ(chown(tmp.path().c_str(), setup.user, setup.group), 0);
+        ASSERT_EQ(chown(out.path().c_str(), setup.user, setup.group), 0);
+        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+        std::vector<std::string> args = {stand_in_fmu(out.path()), "--set", "lock_folders=1",
+                                         "--csv", out / "out.csv"};
+        if (signalled) args.insert(args.end(), {"--set", "hold_in=1"});
+        const pid_t pid = start(args, out / "err.txt", setup);
+        if (signalled) {
+            EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+                << contents(out / "err.txt");
+            kill(pid, SIGTERM);
+        }
+        bool killed = false;
+        int status = 0;
+        const int code = wait_at_most(pid, 60, killed, &status);
+        const std::string err = contents(out / "err.txt");
+        if (signalled) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status << "\n" << err;
+        } else {
+            EXPECT_EQ(code, 0) << err;
+        }
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << (signalled ? "SIGTERM" : "whole");
+        EXPECT_EQ(err.find("is left"), std::string::npos) << err;
+    }
+}
+
+/* What the removal cannot remove even with the owner's permissions (here
+ * a folder of root's, with a file, put into the unpacked unit of a run of
+ * another user) is named on standard error, with the reason, and the rest
+ * goes. */
+TEST(ImporterTool, WhatCannotBeRemovedIsNamed) {
+    if (geteuid() != 0) GTEST_SKIP() << "a folder of another user's needs root to be made";
+    Folder tmp, out;
+    ChildSetup setup;
+    ordinary_user(setup);
+    ASSERT_EQ(chown(tmp.path().c_str(), setup.user, setup.group), 0);
+    ASSERT_EQ(chown(out.path().c_str(), setup.user, setup.group), 0);
+    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--set",
+                             "lock_folders=1", "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    const std::vector<std::string> unpacked = entries(tmp.path());
+    ASSERT_EQ(unpacked.size(), 1u);
+    const std::string folder = tmp / unpacked[0];
+    const std::string planted = folder + "/resources/planted";
+    ASSERT_EQ(mkdir(planted.c_str(), 0755), 0);
+    std::ofstream(planted + "/file") << "root's\n";
+    kill(pid, SIGTERM);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 60, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_NE(contents(out / "err.txt")
+                  .find("qel_import: the folder the unit was unpacked into is left, " + folder +
+                        ": cannot remove " + planted + "/file: Permission denied\n"),
+              std::string::npos)
+        << contents(out / "err.txt");
+    EXPECT_EQ(entries(folder), std::vector<std::string>{"resources"});
+    EXPECT_EQ(entries(folder + "/resources"), std::vector<std::string>{"planted"});
 }
 
 }  // namespace

@@ -179,5 +179,24 @@ TEST(ImporterTool, RowsOnAnotherTerminalLeaveTheProgressLineAlone) {
     EXPECT_EQ(screen(shown.rows_terminal).size(), 12u) << shown.rows_terminal;
 }
 
+/* Where the unit ends the process while the progress line stands, the
+ * importer's message takes the line away first and stands on a line of
+ * its own (it ran onto the progress: "... 0 s elapsedqel_import: the unit
+ * ended the process ..."). */
+TEST(ImporterTool, TheSupervisorsMessageStandsOnALineOfItsOwn) {
+    Folder dir;
+    std::vector<std::string> args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--set", "exit_at=3"});
+    int status = 0;
+    const std::string shown = run_on_terminal(args, status).rows_terminal;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status << "\n" << shown;
+    EXPECT_NE(shown.find(kProgress), std::string::npos) << "no progress line stood\n" << shown;
+    const std::vector<std::string> lines = screen(shown);
+    ASSERT_FALSE(lines.empty()) << shown;
+    EXPECT_EQ(lines.back(),
+              "qel_import: the unit ended the process during fmi2DoStep at t = 0.2 (exit status 0)")
+        << shown;
+}
+
 }  // namespace
 }  // namespace qel_import_test

@@ -27,6 +27,9 @@
  *                     as another process may do while the unit is unpacked,
  *                     or, with QEL_SHIM_PLANT_IN, it gets a hard link of
  *                     that name to the file QEL_SHIM_PLANT_TO
+ *   QEL_SHIM_REFUSE   dumpable or core-limit: prctl(PR_SET_DUMPABLE, ...),
+ *                     or setrlimit(RLIMIT_CORE, ...), fails with EPERM, as
+ *                     a security module or a container may refuse it
  *
  * The shim acts only in the importer itself.
  */
@@ -38,6 +41,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <time.h>
@@ -79,6 +84,12 @@ std::string unpacked_path(int fd) {
     if (n <= 0) return std::string();
     path[n] = '\0';
     return unpacked(path) ? std::string(path) : std::string();
+}
+
+/* Whether QEL_SHIM_REFUSE names `what`. */
+bool refused(const char* what) {
+    const char* refuse = getenv("QEL_SHIM_REFUSE");
+    return refuse != nullptr && strcmp(refuse, what) == 0 && in_the_importer();
 }
 
 /* The free room of the unpacking folder's file system, as QEL_SHIM_FREE
@@ -189,6 +200,32 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, s
         hold_if_asked("unpacking");
     }
     return n;
+}
+
+__attribute__((visibility("default"))) int prctl(int option, ...) {
+    using Real = int (*)(int, unsigned long, unsigned long, unsigned long, unsigned long);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "prctl"));
+    va_list ap;
+    va_start(ap, option);
+    unsigned long arguments[4];
+    for (unsigned long& a : arguments) a = va_arg(ap, unsigned long);
+    va_end(ap);
+    if (option == PR_SET_DUMPABLE && refused("dumpable")) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(option, arguments[0], arguments[1], arguments[2], arguments[3]);
+}
+
+__attribute__((visibility("default"))) int setrlimit(__rlimit_resource_t resource,
+                                                     const struct rlimit* limit) {
+    using Real = int (*)(__rlimit_resource_t, const struct rlimit*);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "setrlimit"));
+    if (resource == RLIMIT_CORE && refused("core-limit")) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(resource, limit);
 }
 
 }  // extern "C"

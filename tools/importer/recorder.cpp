@@ -167,26 +167,37 @@ bool Recorder::holds_what_was_written() const {
     const off_t end = lseek(fd_, 0, SEEK_CUR);
     struct stat st;
     if (first_byte_ < 0 || end < 0 || fstat(fd_, &st) != 0) return true;
+    /* Another's bytes among the rows (a descriptor shared, or one that
+     * appends), or the file cut after the last row. */
     if ((uint64_t)(end - first_byte_) != bytes_ || st.st_size < end) return false;
-    /* Read back through a descriptor of its own; a file this run may
-     * not read is judged by its size and offset alone. */
+    /* A hole where rows were: the file was cut, and the rows after the
+     * cut went on at their offset. (The offset, which others may share,
+     * is put back.) */
+    const off_t hole = lseek(fd_, first_byte_, SEEK_HOLE);
+    lseek(fd_, end, SEEK_SET);
+    if (hole >= 0 && hole < end) return false;
+    /* The rows themselves, read back through a descriptor of its own; a
+     * file this run may not read is judged by the above alone. */
     const int fd = open(("/proc/self/fd/" + std::to_string(fd_)).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return true;
     unsigned long crc = crc32(0, nullptr, 0);
-    static char buffer[1 << 16];
-    bool read_whole = true;
-    for (off_t at = first_byte_; at < end && read_whole;) {
-        const size_t want = (size_t)std::min<off_t>(end - at, (off_t)sizeof buffer);
-        const ssize_t n = pread(fd, buffer, want, at);
+    std::vector<char> buffer(1 << 16);
+    off_t at = first_byte_;
+    bool unread = false;
+    while (at < end && !unread) {
+        const size_t want = (size_t)std::min<off_t>(end - at, (off_t)buffer.size());
+        const ssize_t n = pread(fd, buffer.data(), want, at);
         if (n < 0 && errno == EINTR) continue;
-        read_whole = n > 0;
-        if (n > 0) {
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer), (uInt)n);
-            at += n;
+        if (n <= 0) {
+            /* Cut meanwhile (the end), or unreadable. */
+            unread = n < 0;
+            break;
         }
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), (uInt)n);
+        at += n;
     }
     close(fd);
-    return !read_whole || crc == crc_;
+    return unread || crc == crc_;
 }
 
 bool Recorder::write_row(const std::string& time, std::string& error) {

@@ -11,7 +11,6 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,10 +37,6 @@ namespace {
 
 /* The run's record, in the run. */
 RunRecord* record = nullptr;
-
-/* How long a stop of the job waits for the run to stop before the
- * supervisor stops alone (a unit may take SIGTSTP for itself). */
-constexpr timespec kStopWait = {1, 0};
 
 void set_action(int sig, void (*handler)(int)) {
     struct sigaction action;
@@ -187,17 +182,14 @@ void Supervisor::start_remover() {
     int status = 0;
     while (middle > 0 && waitpid(middle, &status, 0) < 0 && errno == EINTR) {
     }
-    if (middle > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        remover_ = life[1];
-    } else {
-        close(life[1]);
-    }
+    /* Held open to the end, never written: its closing is the word. */
+    if (middle <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) close(life[1]);
 }
 
-/* In the remover: waits for the supervisor's end. Where it comes without
- * the supervisor's word that it is done, the supervisor was killed: once
- * the run (killed with it) has ended as well, what the run made is
- * removed. */
+/* In the remover: waits for the supervisor's end (the pipe's end closing
+ * with it), then for the run's, and removes what the run made and is
+ * still there: nothing, after an ordinary end; all of it, after the
+ * supervisor was killed (SIGKILL), its run killed with it. */
 void Supervisor::remove_once_orphaned(int life) {
     /* Taken while the run is certainly unreaped: its ID cannot be another
      * process's. */
@@ -220,11 +212,9 @@ void Supervisor::remove_once_orphaned(int life) {
     if (chdir("/") != 0) {
         /* It holds no folder then only where it can. */
     }
-    char done = 0;
-    ssize_t n;
-    while ((n = read(life, &done, 1)) < 0 && errno == EINTR) {
+    char byte;
+    while (read(life, &byte, 1) < 0 && errno == EINTR) {
     }
-    if (n == 1) _exit(0);
     if (run_end >= 0) {
         pollfd ended = {run_end, POLLIN, 0};
         while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
@@ -239,14 +229,8 @@ void Supervisor::remove_once_orphaned(int life) {
 void Supervisor::supervise() {
     for (;;) {
         siginfo_t info;
-        timespec bound = kStopWait;
-        const bool bounded = stop_wanted_ != 0 && !run_stopped_;
-        const int sig =
-            bounded ? sigtimedwait(&waited_, &info, &bound) : sigwaitinfo(&waited_, &info);
-        if (sig < 0) {
-            if (bounded && errno == EAGAIN) stop_now();
-            continue;
-        }
+        const int sig = sigwaitinfo(&waited_, &info);
+        if (sig < 0) continue;
         if (sig == SIGCHLD) {
             int status = 0;
             if (run_ended(status)) end_as(status);
@@ -299,9 +283,6 @@ void Supervisor::end_as(int status) {
             record_->call[0] != '\0' ? std::string("the unit ended the process during ") + record_->call
                                      : std::string("the run ended before it was done");
         say(ended + " (exit status " + std::to_string(WEXITSTATUS(status)) + ")");
-    }
-    if (remover_ >= 0 && write(remover_, "d", 1) != 1) {
-        /* The remover then removes what is gone already. */
     }
     if (WIFSIGNALED(status)) {
         const int sig = WTERMSIG(status);

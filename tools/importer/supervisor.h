@@ -19,10 +19,11 @@
  * call it was in.
  *
  * Were the supervisor itself killed (SIGKILL), the run is killed with it,
- * and a third process of the importer's, out of the run's process group
- * and session, holding no standard stream, no terminal and no lock,
- * removes what the run made once the run has ended too, and ends; after
- * an ordinary end it ends at once. */
+ * and a third process of the importer's, the remover, out of the run's
+ * process group and session, holding no standard stream, no terminal, no
+ * folder and no lock, removes what the run made once the run has ended
+ * too, and ends; after an ordinary end it finds nothing left, and ends
+ * too. */
 #ifndef QEL_IMPORT_SUPERVISOR_H
 #define QEL_IMPORT_SUPERVISOR_H
 
@@ -98,9 +99,6 @@ private:
     int stop_wanted_ = 0;
     /* Whether the run is stopped, as waitpid() last told. */
     bool run_stopped_ = false;
-    /* The pipe's end that tells the remover this process is done (its
-     * closing alone: killed); -1 without one. */
-    int remover_ = -1;
 };
 
 /* In the run: the call of the unit in progress, `call` followed by `at`,

@@ -1,0 +1,312 @@
+/* Where the rows go when they are standard output, or a file another
+ * program may touch: a CSV named as standard output is standard output,
+ * whose file is locked as a named one is; a run whose file was cut or
+ * written over under it fails at its end; an empty name is refused; and a
+ * CSV that waits for its reader (a FIFO) waits where a signal ends it. */
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "importer_tool_support.h"
+
+namespace qel_import_test {
+namespace {
+
+/* The decay unit's rows of x from 0 to `stop` in steps of 1e-4. */
+std::vector<std::string> decay_to(const char* stop) {
+    return {QEL_DECAY_FMU, "--stop-time", stop, "--step", "1e-4", "--output", "x"};
+}
+
+/* The size of the file at `path`, 0 where it is missing. */
+off_t size_of(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+/* Whether the process `pid` waits in the open() of a FIFO for its
+ * reader, within 10 s; where the system does not tell where a process
+ * waits, after 0.3 s. */
+bool waits_for_reader(pid_t pid) {
+    const std::string wchan = "/proc/" + std::to_string(pid) + "/wchan";
+    const std::string told = contents(wchan);
+    if (told.empty() || told == "0") {
+        usleep(300000);
+        return true;
+    }
+    return wait_until([&] { return contents(wchan) == "wait_for_partner"; }, 10);
+}
+
+/* --csv "" (a script's unset variable) is refused as a command line it
+ * cannot read, writing nothing; "-" is standard output. */
+TEST(ImporterTool, AnEmptyCsvNameIsRefused) {
+    Folder dir;
+    const int out = open((dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ChildSetup setup;
+    setup.out = out;
+    bool killed = false;
+    std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", ""};
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 2);
+    EXPECT_NE(contents(dir / "err.txt")
+                  .find("qel_import: option --csv needs a file name (\"-\" for standard output), "
+                        "got an empty one\n"),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    EXPECT_EQ(contents(dir / "out.txt"), "");
+    args.back() = "-";
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 0)
+        << contents(dir / "err.txt");
+    close(out);
+    EXPECT_EQ(contents(dir / "out.txt").rfind("time,y\n0.00,2\n", 0), 0u) << contents(dir / "out.txt");
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"err.txt", "out.txt"}));
+}
+
+/* With standard output closed, a CSV that names it fails at once, as the
+ * default does (it wrote into the /dev/null put in its place, with
+ * success); a CSV of any other name, /dev/null too, is written. */
+TEST(ImporterTool, ACsvNamingAClosedStandardOutputFails) {
+    Folder dir;
+    ASSERT_EQ(symlink("/dev/stdout", (dir / "link").c_str()), 0);
+    struct Case {
+        std::string csv;
+        bool written;
+    };
+    const Case kCases[] = {{"/dev/stdout", false}, {"/dev/fd/1", false},     {"-", false},
+                           {dir / "link", false},  {"/proc/self/fd/1", false}, {"/dev/null", true},
+                           {dir / "out.csv", true}};
+    for (const Case& c : kCases) {
+        ChildSetup setup;
+        setup.closed = {1};
+        bool killed = false;
+        const int code = wait_at_most(
+            start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", c.csv}, dir / "err.txt", setup), 60,
+            killed);
+        const std::string err = contents(dir / "err.txt");
+        if (c.written) {
+            EXPECT_EQ(code, 0) << c.csv << "\n" << err;
+        } else {
+            EXPECT_EQ(code, 1) << c.csv;
+            EXPECT_NE(err.find("qel_import: cannot write standard output: Bad file descriptor\n"),
+                      std::string::npos)
+                << c.csv << "\n" << err;
+        }
+    }
+    EXPECT_EQ(contents(dir / "out.csv").rfind("time,y\n0.00,2\n", 0), 0u);
+}
+
+/* Standard output redirected into a file is written where it stands (a
+ * shell appending with >> keeps what the file held), and locked as a
+ * named CSV is: of two runs redirected into one file at once (the shell
+ * empties it for the second before that one starts), the second is
+ * refused, and the first fails at its end, as its rows are no longer what
+ * it wrote (both ended with success, the file 3.5 MB of NUL bytes among
+ * the rows of both). */
+TEST(ImporterTool, StandardOutputsFileIsLockedAndChecked) {
+    Folder dir;
+    const std::string file = dir / "out.csv";
+    {
+        std::string text = "# an earlier line\n";
+        const int appended = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_EQ(write(appended, text.data(), text.size()), (ssize_t)text.size());
+        close(appended);
+        ChildSetup setup;
+        setup.out = open(file.c_str(), O_WRONLY | O_APPEND);
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({QEL_DECAY_FMU, "--stop-time", "0.01", "--output", "x"},
+                                     dir / "err.txt", setup),
+                               60, killed),
+                  0)
+            << contents(dir / "err.txt");
+        close(setup.out);
+        EXPECT_EQ(contents(file), text + "time,x\n0.00,1\n0.01,0.9900508029769851\n");
+    }
+    ChildSetup first_setup;
+    first_setup.out = open(file.c_str(), O_WRONLY | O_TRUNC);
+    const pid_t first = start(decay_to("50"), dir / "first.txt", first_setup);
+    close(first_setup.out);
+    ASSERT_TRUE(wait_until([&] { return size_of(file) > 1000; })) << contents(dir / "first.txt");
+    ChildSetup second_setup;
+    second_setup.out = open(file.c_str(), O_WRONLY | O_TRUNC);
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(decay_to("0.1"), dir / "second.txt", second_setup), 60, killed), 1);
+    close(second_setup.out);
+    EXPECT_NE(contents(dir / "second.txt")
+                  .find("qel_import: cannot write standard output: another run writes it (it is "
+                        "locked)\n"),
+              std::string::npos)
+        << contents(dir / "second.txt");
+    int status = 0;
+    EXPECT_EQ(wait_at_most(first, 120, killed, &status), 1) << "status " << status;
+    EXPECT_NE(contents(dir / "first.txt")
+                  .find("qel_import: the file of standard output was cut or written over during "
+                        "the run"),
+              std::string::npos)
+        << contents(dir / "first.txt");
+}
+
+/* Another program that cuts the CSV file or writes over its rows during
+ * the run fails it at its end, named or standard output's: the file's
+ * size alone does not tell where a write lands within it, nor a cut that
+ * the rows after it have filled up again. A file the run may not read
+ * (mode 0200, run by a user who is not root) is judged by its size and
+ * its holes. */
+TEST(ImporterTool, ACsvCutOrWrittenOverDuringTheRunFailsIt) {
+    enum class Change { Cut, WrittenOver, AppendedTo, CutAfterTheLastRow };
+    struct Case {
+        const char* what;
+        bool named;
+        Change change;
+        bool readable;
+    };
+    const Case kCases[] = {
+        {"a named CSV cut", true, Change::Cut, true},
+        {"a named CSV written over", true, Change::WrittenOver, true},
+        {"a named CSV cut after its last row", true, Change::CutAfterTheLastRow, true},
+        {"standard output's file cut", false, Change::Cut, true},
+        {"standard output's file written over", false, Change::WrittenOver, true},
+        {"standard output's file appended to (>>)", false, Change::AppendedTo, true},
+        {"an unreadable CSV cut", true, Change::Cut, false},
+        {"an unreadable CSV cut after its last row", true, Change::CutAfterTheLastRow, false},
+        {"an unreadable standard output's file appended to", false, Change::AppendedTo, false}};
+    for (const Case& c : kCases) {
+        Folder dir;
+        const std::string file = dir / "out.csv";
+        ChildSetup setup;
+        setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}};
+        if (!c.readable) {
+            ordinary_user(setup);
+            ASSERT_EQ(chown(dir.path().c_str(), setup.user, setup.group), 0);
+            const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0200);
+            ASSERT_EQ(fchown(made, setup.user, setup.group), 0);
+            close(made);
+        }
+        std::vector<std::string> args = decay_to("10");
+        if (c.change == Change::CutAfterTheLastRow) {
+            args = {stand_in_fmu(dir.path()), "--set", "hold_in=3", "--stop-time", "100"};
+        }
+        if (c.named) {
+            args.insert(args.end(), {"--csv", file});
+        } else {
+            setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC |
+                                               (c.change == Change::AppendedTo ? O_APPEND : 0),
+                             0644);
+        }
+        const pid_t pid = start(args, dir / "err.txt", setup);
+        if (setup.out >= 0) close(setup.out);
+        if (c.change == Change::CutAfterTheLastRow) {
+            ASSERT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }))
+                << contents(dir / "err.txt");
+        } else {
+            ASSERT_TRUE(wait_until([&] { return size_of(file) > 100000; })) << contents(dir / "err.txt");
+        }
+        const int other = open(file.c_str(), O_WRONLY | (c.change == Change::AppendedTo ? O_APPEND : 0));
+        if (c.change == Change::WrittenOver) {
+            EXPECT_EQ(pwrite(other, "9.9,9", 5, 20), 5);
+        } else if (c.change == Change::AppendedTo) {
+            EXPECT_EQ(write(other, "a line of another's\n", 20), 20);
+        } else {
+            /* After the last row, cut to half, or (unreadable) to nothing. */
+            const off_t cut_to = c.change == Change::Cut || !c.readable ? 0 : size_of(file) / 2;
+            EXPECT_EQ(ftruncate(other, cut_to), 0);
+        }
+        close(other);
+        unlink((dir / "held").c_str());
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 120, killed), 1) << c.what << "\n" << contents(dir / "err.txt");
+        EXPECT_NE(contents(dir / "err.txt")
+                      .find(std::string(c.named ? "the CSV file " + file : "the file of standard output") +
+                            " was cut or written over during the run"),
+                  std::string::npos)
+            << c.what << "\n" << contents(dir / "err.txt");
+    }
+}
+
+/* The lock on standard output's file goes with the run, whole or ended
+ * by a signal, although the file stays open in the process that started
+ * the run (a script's exec 3>out.csv): a later run is not refused. */
+TEST(ImporterTool, TheLockOnStandardOutputsFileGoesWithTheRun) {
+    for (const bool signalled : {false, true}) {
+        Folder dir;
+        const std::string file = dir / "out.csv";
+        ChildSetup setup;
+        setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const pid_t pid = start(decay_to(signalled ? "1e4" : "0.1"), dir / "err.txt", setup);
+        if (signalled) {
+            EXPECT_TRUE(wait_until([&] { return size_of(file) > 1000; }));
+            kill(pid, SIGTERM);
+        }
+        bool killed = false;
+        int status = 0;
+        wait_at_most(pid, 60, killed, &status);
+        EXPECT_TRUE(signalled ? WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM
+                              : WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "status " << status << "\n" << contents(dir / "err.txt");
+        ChildSetup later;
+        later.out = open(file.c_str(), O_WRONLY | O_TRUNC);
+        EXPECT_EQ(wait_at_most(start(decay_to("0.1"), dir / "err.txt", later), 60, killed), 0)
+            << (signalled ? "after SIGTERM\n" : "after a whole run\n") << contents(dir / "err.txt");
+        close(later.out);
+        close(setup.out);
+    }
+}
+
+/* A CSV that is a FIFO whose reader has not started makes the run wait
+ * for it, and a signal then ends the run at once, by that signal, leaving
+ * nothing (Ctrl-C and SIGTERM did nothing: the signals were held while it
+ * waited); Ctrl-Z's SIGTSTP stops it, and continued, it writes the rows
+ * once a reader comes. */
+TEST(ImporterTool, ACsvWaitingForItsReaderIsEndedByASignal) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        Folder tmp, dir;
+        const std::string fifo = dir / "fifo";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        const pid_t pid = start({QEL_DECAY_FMU, "--csv", fifo}, dir / "err.txt", setup);
+        EXPECT_TRUE(waits_for_reader(pid)) << contents(dir / "err.txt");
+        kill(pid, sig);
+        bool killed = false;
+        int status = 0;
+        wait_at_most(pid, 5, killed, &status);
+        EXPECT_FALSE(killed) << strsignal(sig) << " left the run waiting";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig)
+            << strsignal(sig) << ": status " << status << "\n" << contents(dir / "err.txt");
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << strsignal(sig);
+    }
+    Folder tmp, dir;
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.02", "--csv", fifo}, dir / "err.txt",
+                            setup);
+    EXPECT_TRUE(waits_for_reader(pid)) << contents(dir / "err.txt");
+    kill(pid, SIGTSTP);
+    EXPECT_TRUE(wait_until([&] { return stopped(pid); }, 10)) << "SIGTSTP left the run waiting";
+    kill(pid, SIGCONT);
+    /* The importer waiting in its open() again counts as the FIFO's writer
+     * already: the reader's reads wait for its rows or its end, and with
+     * no importer there they end at once. */
+    EXPECT_TRUE(waits_for_reader(pid)) << "the run does not wait again";
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    fcntl(reader, F_SETFL, 0);
+    std::string rows;
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) rows.append(buffer, (size_t)n);
+    close(reader);
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << contents(dir / "err.txt");
+    EXPECT_EQ(rows, "time,y\n0.00,2\n0.01,1.9801016059539702\n0.02,1.9603991765724187\n") << rows;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace qel_import_test

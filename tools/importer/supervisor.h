@@ -1,10 +1,11 @@
-/* The importer runs as two processes: a small supervisor, the process the
- * user started, and the run (unpacking, loading the unit, simulating), a
- * child of it. Whatever ends the run (a signal, which the run takes by its
- * default action; a CPU-time limit or the out-of-memory killer; a crash; a
- * unit that calls exit(), changes directory or uses up the descriptors),
- * the supervisor is left to remove what the run made, and then ends as the
- * run ended: with its exit status, or by the same signal.
+/* The importer runs as two processes, and a third that only waits: a small
+ * supervisor, the process the user started, and the run (unpacking,
+ * loading the unit, simulating), a child of it. Whatever ends the run (a
+ * signal, which the run takes by its default action; a CPU-time limit or
+ * the out-of-memory killer; a crash; a unit that calls exit(), changes
+ * directory or uses up the descriptors), the supervisor is left to remove
+ * what the run made, and then ends as the run ended: with its exit
+ * status, or by the same signal.
  *
  * The supervisor passes on to the run every signal whose default action
  * ends or stops a process, and SIGCONT, but for one that was ignored,

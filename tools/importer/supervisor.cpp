@@ -70,6 +70,19 @@ bool may_be_passed_on(int sig) {
  * process group. */
 bool stops_the_job(int sig) { return sig == SIGTSTP || sig == SIGTTIN || sig == SIGTTOU; }
 
+/* Whether the process whose stat file is at `stat` has ended, not yet
+ * reaped. */
+bool is_zombie(const std::string& stat) {
+    char text[512];
+    const int fd = open(stat.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd >= 0 ? read(fd, text, sizeof text - 1) : -1;
+    if (fd >= 0) close(fd);
+    if (n <= 0) return false;
+    text[n] = '\0';
+    const char* name_end = strrchr(text, ')');
+    return name_end != nullptr && strncmp(name_end, ") Z", 3) == 0;
+}
+
 /* Closes the descriptors from `from` to `to`, at once where the system
  * can. */
 void close_between(unsigned from, unsigned to) {
@@ -220,7 +233,9 @@ void Supervisor::remove_once_orphaned(int life) {
         while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
         }
     } else {
-        while (kill(run_, 0) == 0) usleep(10000);
+        /* A zombie that nothing reaps has ended all the same. */
+        const std::string stat = "/proc/" + std::to_string(run_) + "/stat";
+        while (kill(run_, 0) == 0 && !is_zombie(stat)) usleep(10000);
     }
     remove_what_was_made(false);
     _exit(0);

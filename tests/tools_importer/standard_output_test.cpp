@@ -286,6 +286,9 @@ TEST(ImporterTool, ACsvWaitingForItsReaderIsEndedByASignal) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     ChildSetup setup;
     setup.environment = {{"TMPDIR", tmp.path()}};
+    /* A group of its own, which the test's process keeps from being
+     * orphaned, where the system would discard a stop (under setsid). */
+    setup.own_group = true;
     const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.02", "--csv", fifo}, dir / "err.txt",
                             setup);
     EXPECT_TRUE(waits_for_reader(pid)) << contents(dir / "err.txt");

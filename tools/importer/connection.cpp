@@ -68,7 +68,8 @@ bool parse_connection(const std::string& spec, ConnectionText& out, std::string&
         while (star < end && isspace((unsigned char)*star)) ++star;
         if (after != p && star < end && *star == '*') {
             if (!isfinite(number)) {
-                return malformed("the gain " + std::string(p, (const char*)after) + " is not a finite number");
+                return malformed("the gain " + std::string(p, (const char*)after) +
+                                 " is not a finite number");
             }
             /* As a number of the other options is: 1e-400 is no gain of 0. */
             if (underflows) {

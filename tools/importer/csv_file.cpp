@@ -20,7 +20,6 @@ bool same_file(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-
 /* Whether `path` names this process's standard output itself, through
  * links (/dev/stdout, /dev/fd/1, /proc/self/fd/1, a link to one), also
  * where standard output was closed and something else stands in for it. */
@@ -30,11 +29,14 @@ bool names_standard_output(const std::string& path) {
     std::string at = path;
     for (int links = 0; links < 40; ++links) {
         const size_t slash = at.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : at.substr(0, slash);
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : at.substr(0, slash);
         const std::string base = slash == std::string::npos ? at : at.substr(slash + 1);
         char resolved[PATH_MAX];
         if (base.empty() || realpath(folder.c_str(), resolved) == nullptr) return false;
-        const std::string full = (strcmp(resolved, "/") == 0 ? std::string() : resolved) + "/" + base;
+        const std::string full =
+            (strcmp(resolved, "/") == 0 ? std::string() : std::string(resolved)) + "/" + base;
         if (full == own[0] || full == own[1]) return true;
         char target[PATH_MAX];
         const ssize_t n = readlink(full.c_str(), target, sizeof target - 1);
@@ -48,7 +50,8 @@ bool names_standard_output(const std::string& path) {
 /* Whether the file at `path` is standard output's, links followed. */
 bool is_standard_outputs_file(const std::string& path) {
     struct stat file, out;
-    return stat(path.c_str(), &file) == 0 && fstat(STDOUT_FILENO, &out) == 0 && same_file(file, out);
+    return stat(path.c_str(), &file) == 0 && fstat(STDOUT_FILENO, &out) == 0 &&
+           same_file(file, out);
 }
 
 }  // namespace

@@ -187,7 +187,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             /* An empty name is a script's unset variable, not a choice of
              * standard output, which is "-", as for other tools. */
             if (*v == '\0') {
-                error = "option --csv needs a file name (\"-\" for standard output), got an empty one";
+                error = "option --csv needs a file name (\"-\" for standard output), got an "
+                        "empty one";
                 return false;
             }
             o.csv = strcmp(v, "-") == 0 ? std::string() : std::string(v);

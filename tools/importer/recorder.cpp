@@ -157,7 +157,8 @@ bool Recorder::finish(std::string& error) {
     }
     if (fd_ >= 0 && checked_ && !holds_what_was_written()) {
         error = file + " was cut or written over during the run (by another program, or by a "
-                "shell emptying it for another run): it does not hold the rows as they were written";
+                       "shell emptying it for another run): it does not hold the rows as they "
+                       "were written";
         return false;
     }
     return csv_.close(error);

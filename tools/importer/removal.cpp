@@ -51,7 +51,9 @@ bool remove_entry(int parent, const char* name, const std::string& path, std::st
     }
     const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     int fd = openat(parent, name, flags);
-    if (fd < 0 && errno == EACCES && give_owner_back(parent, name)) fd = openat(parent, name, flags);
+    if (fd < 0 && errno == EACCES && give_owner_back(parent, name)) {
+        fd = openat(parent, name, flags);
+    }
     if (fd >= 0) {
         empty_folder(fd, path, left);
     } else {

@@ -295,8 +295,9 @@ void Supervisor::end_as(int status) {
         /* The unit's exit(), in the run's place: whatever its status, the
          * run did not finish. */
         const std::string ended =
-            record_->call[0] != '\0' ? std::string("the unit ended the process during ") + record_->call
-                                     : std::string("the run ended before it was done");
+            record_->call[0] != '\0'
+                ? std::string("the unit ended the process during ") + record_->call
+                : std::string("the run ended before it was done");
         say(ended + " (exit status " + std::to_string(WEXITSTATUS(status)) + ")");
     }
     if (WIFSIGNALED(status)) {

@@ -11,6 +11,8 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <regex>
 #include <sstream>
@@ -31,18 +33,27 @@ std::string make_decimal_comma_locale(const Folder& dir) {
                                 dir / "localedef.txt" + "' 2>&1";
     /* Its status is no guide: localedef answers 1 for warnings alone. */
     if (system(command.c_str()) == -1) return "localedef could not be started";
-    const char* was = getenv("LOCPATH");
-    const std::string before = was != nullptr ? was : "";
-    setenv("LOCPATH", dir.path().c_str(), 1);
-    const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", (locale_t)0);
-    const std::string point = german != (locale_t)0 ? nl_langinfo_l(RADIXCHAR, german) : "";
-    if (german != (locale_t)0) freelocale(german);
-    if (was != nullptr) {
-        setenv("LOCPATH", before.c_str(), 1);
-    } else {
-        unsetenv("LOCPATH");
+    /* Looked at in a child process: the C library keeps memory of a
+     * locale found through LOCPATH, which a leak checker would count. */
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        setenv("LOCPATH", dir.path().c_str(), 1);
+        const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", (locale_t)0);
+        const std::string told = german != (locale_t)0 ? nl_langinfo_l(RADIXCHAR, german) : "";
+        const ssize_t written = write(ends[1], told.data(), told.size());
+        _exit(german != (locale_t)0 && written == (ssize_t)told.size() ? 0 : 1);
     }
-    if (german == (locale_t)0) {
+    close(ends[1]);
+    std::string point;
+    char buffer[64];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) point.append(buffer, (size_t)n);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return "localedef made no de_DE.UTF-8 (the package locales holds its sources, "
                "/usr/share/i18n/locales):\n" + contents(dir / "localedef.txt");
     }

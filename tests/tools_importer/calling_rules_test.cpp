@@ -1,12 +1,17 @@
-/* The FMI calling rules the importer keeps with a unit that answers
- * otherwise than fmi2OK: a failed fmi2Terminate fails the run; after
- * fmi2Fatal from any call none of the unit's functions is called again,
- * fmi2FreeInstance included; a step answered with fmi2Pending (computed
- * asynchronously) is cancelled and fails the run. Run on the stand-in unit
- * (stand_in_unit.cpp), from 0 to 1 in steps of 0.1, which names every call
- * it takes after a fatal or pending status. */
+/* The FMI calling rules the importer keeps: no step ends past the stop
+ * time the unit was given; an input is set from Initialization Mode on;
+ * the unit is terminated after a failure of the importer's own; a failed
+ * fmi2Terminate fails the run; after fmi2Fatal from any call none of the
+ * unit's functions is called again, fmi2FreeInstance included; a step
+ * answered with fmi2Pending (computed asynchronously) is cancelled and
+ * fails the run. Run on the stand-in unit (stand_in_unit.cpp), from 0 to 1
+ * in steps of 0.1, which names every call it takes after a fatal or
+ * pending status, and holds its master to the rules where asked. */
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +123,103 @@ TEST(ImporterTool, APendingStepIsCancelledAndFailsTheRun) {
         << r.err;
     EXPECT_EQ(r.calls, "fmi2CancelStep\nfmi2FreeInstance\n");
     EXPECT_EQ(r.rows, (std::vector<std::string>{"time,y", "0.0,0", "0.1,0.1"}));
+}
+
+/* The stop time handed to fmi2SetupExperiment is one that no step passes:
+ * a unit that takes one step size adds the steps, whose sum may end a
+ * rounding past the decimal stop time (three steps of 0.1 end at
+ * 0.30000000000000004), and a unit that holds to FMI 2.0 fails a step
+ * that ends past its stop time ("the step from t = 0.2 failed"). */
+TEST(ImporterTool, NoStepEndsPastTheStopTimeTheUnitWasGiven) {
+    const struct {
+        const char* variable_step;
+        const char* stop;
+        const char* step;
+        size_t rows;
+        const char* last;
+    } kCases[] = {
+        {nullptr, "0.3", "0.1", 5, "0.3,0.30000000000000004"},
+        {nullptr, "2.3", "0.1", 25, "2.3,2.3000000000000007"},
+        {nullptr, "0.9", "0.3", 5, "0.9,0.8999999999999999"},
+        {"true", "0.3", "0.1", 5, "0.3,0.3"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        std::vector<std::string> args = stand_in_library(dir.path(), c.variable_step);
+        args.insert(args.end(), {"--set", "strict=1", "--stop-time", c.stop, "--step", c.step,
+                                 "--csv", dir / "out.csv"});
+        if (c.variable_step == nullptr) args.insert(args.end(), {"--set", "one_step=1"});
+        std::string err;
+        const std::string what = std::string(c.variable_step != nullptr ? "variable" : "one") +
+                                 " step size, to " + c.stop + " by " + c.step;
+        EXPECT_EQ(run_plain(args, err), 0) << what << "\n" << err;
+        const std::string csv = contents(dir / "out.csv");
+        EXPECT_EQ((size_t)std::count(csv.begin(), csv.end(), '\n'), c.rows) << what << "\n" << csv;
+        EXPECT_NE(csv.find(std::string("\n") + c.last + "\n"), std::string::npos) << what << "\n" << csv;
+    }
+}
+
+/* An input is set from Initialization Mode on, as FMI 2.0 lets a master
+ * set one (a unit that holds to it refused "--set u=2": "setting u
+ * failed"); a parameter is set before, as the unit is instantiated. */
+TEST(ImporterTool, AnInputIsSetInInitializationMode) {
+    Folder dir;
+    std::vector<std::string> args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--set", "strict=1", "--set", "u=2", "--set", "p=0.5", "--output",
+                             "u", "--output", "p", "--stop-time", "0.2", "--csv", dir / "out.csv"});
+    std::string err;
+    EXPECT_EQ(run_plain(args, err), 0) << err;
+    EXPECT_EQ(contents(dir / "out.csv"), "time,u,p\n0.0,2,0.5\n0.1,2,0.5\n0.2,2,0.5\n");
+}
+
+/* After a failure of the importer's own (a CSV file on a disk that
+ * fills up), the unit is terminated before it is freed, as after a
+ * whole run: a unit that writes its results as it is terminated keeps
+ * them; not after the unit's own error, nor before it is initialized. A
+ * failed fmi2Terminate then says no more than that: the rows are written
+ * only where the recorder found them so (here the CSV file was removed
+ * while the unit was terminated). */
+TEST(ImporterTool, TheUnitIsTerminatedAfterAFailureOfTheImportersOwn) {
+    Folder dir;
+    std::vector<std::string> args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--set", "log_calls=1", "--log-all", "--csv", dir / "out.csv"});
+    ChildSetup setup;
+    setup.environment = {{"LD_PRELOAD", QEL_WRITE_SHIM},
+                         {"QEL_SHIM_FILE", dir / "out.csv"},
+                         {"QEL_SHIM_ROOM", "30"}};
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 1);
+    std::string err = contents(dir / "err.txt");
+    EXPECT_NE(err.find("qel_import: cannot write " + dir / "out.csv" + ": No space left on device"),
+              std::string::npos)
+        << err;
+    const size_t terminated = err.find("fmi2Terminate called\n");
+    EXPECT_NE(terminated, std::string::npos) << err;
+    EXPECT_LT(terminated, err.find("fmi2FreeInstance called\n")) << err;
+
+    for (const char* failure : {"fail_at=3", "leave_init=2"}) {
+        args = stand_in_library(dir.path());
+        args.insert(args.end(), {"--set", "log_calls=1", "--log-all", "--set", failure});
+        EXPECT_EQ(run_plain(args, err), 1) << failure << "\n" << err;
+        EXPECT_EQ(err.find("fmi2Terminate called"), std::string::npos) << failure << "\n" << err;
+        EXPECT_NE(err.find("fmi2FreeInstance called"), std::string::npos) << failure << "\n" << err;
+    }
+
+    args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--set", "terminate=3", "--set", "hold_in=3", "--csv", dir / "out.csv"});
+    setup = ChildSetup();
+    setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}};
+    const pid_t pid = start(args, dir / "err.txt", setup);
+    EXPECT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }));
+    unlink((dir / "out.csv").c_str());
+    unlink((dir / "held").c_str());
+    EXPECT_EQ(wait_at_most(pid, 60, killed), 1);
+    err = contents(dir / "err.txt");
+    EXPECT_NE(err.find("was removed during the run (it or its folder): its rows are lost\n"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("qel_import: terminating the unit failed (Error)\n"), std::string::npos)
+        << err;
 }
 
 }  // namespace

@@ -336,8 +336,9 @@ std::string stand_in_description(const std::string& identifier, const char* vari
                                        "log_calls", "terminate",  "fatal_at",   "pending_at",
                                        "fatal_read", "exit_at",   "chdir_in",   "descriptors",
                                        "banner",    "own_signals", "lock_folders",
-                                       "stop_self", "outlive"};
-    for (int vr = 1; vr <= 20; ++vr) {
+                                       "stop_self", "outlive",      "strict",
+                                       "leave_init"};
+    for (int vr = 1; vr <= 22; ++vr) {
         if (kParameters[vr] == nullptr) continue;
         text += "    <ScalarVariable name=\"" + std::string(kParameters[vr]) + "\" valueReference=\"" +
                 std::to_string(vr) +
@@ -346,6 +347,8 @@ std::string stand_in_description(const std::string& identifier, const char* vari
     text +=
         "    <ScalarVariable name=\"p\" valueReference=\"5\" causality=\"parameter\" "
         "variability=\"fixed\"><Real start=\"0\"/></ScalarVariable>\n"
+        "    <ScalarVariable name=\"u\" valueReference=\"100\" causality=\"input\">"
+        "<Real start=\"0\"/></ScalarVariable>\n"
         "  </ModelVariables>\n"
         "  <ModelStructure><Outputs><Unknown index=\"1\"/></Outputs></ModelStructure>\n"
         "</fmiModelDescription>\n";

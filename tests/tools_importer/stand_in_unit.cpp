@@ -63,11 +63,19 @@
  *                 cleared), makes hold_in's mark, and once that parent has
  *                 gone writes a file into its resources folder (made again
  *                 where it is gone) 0.3 s later and ends the process
+ *  21 strict      1: the unit holds its master to two rules of FMI 2.0,
+ *                 each refusal logged: a step that ends past the stop
+ *                 time given to fmi2SetupExperiment fails with fmi2Error,
+ *                 and so does a setting of the input u before
+ *                 fmi2EnterInitializationMode
+ *  22 leave_init  the status fmi2ExitInitializationMode answers (0
+ *                 fmi2OK, 1 fmi2Warning, 2 fmi2Discard, 3 fmi2Error)
  *
  * Once the unit has answered fmi2Fatal or fmi2Pending, from any call, it
  * appends the name of every later call to the file the environment
  * variable QEL_STAND_IN_CALLS names, so that a test sees which are made.
- * A real parameter (value reference 5, p) is there to be set. Where the
+ * A real parameter (value reference 5, p) is there to be set, and a real
+ * input (value reference 100, u), which is read back as it was set. Where the
  * environment variable QEL_STAND_IN_EXIT_ON_LOAD is set, a static
  * constructor calls exit() with it as the status when the library is
  * loaded; where QEL_STAND_IN_LOCALE is set, fmi2Instantiate takes the
@@ -79,6 +87,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <locale.h>
+#include <math.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -99,11 +108,16 @@ namespace {
 
 /* The value references of the Integer parameters run from 1 to this one,
  * 5 (the Real p) aside. */
-constexpr unsigned kLastParameter = 20;
+constexpr unsigned kLastParameter = 22;
 
 struct Unit {
     double t = 0;
     double p = 0;
+    double input = 0;
+    /* The stop time fmi2SetupExperiment gave, if any, and whether the
+     * unit is in Initialization Mode or later. */
+    double stop_time = INFINITY;
+    bool initializing = false;
     int parameters[kLastParameter + 1] = {};
     int steps = 0;
     bool discarded = false;
@@ -145,6 +159,15 @@ int use_up_descriptors() {
     int last = -1;
     for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;) last = fd;
     return last;
+}
+
+/* Logs `format` with the unit's status `s`, where it has a logger. */
+template <class... Arguments>
+void say(Unit* u, fmi2Status s, const char* format, Arguments... arguments) {
+    if (u->callbacks.logger != nullptr) {
+        u->callbacks.logger(u->callbacks.componentEnvironment, u->name.c_str(), s, "logStatusError",
+                            format, arguments...);
+    }
 }
 
 /* Every signal's action the default, none blocked. */
@@ -240,14 +263,16 @@ EXPORT void fmi2FreeInstance(fmi2Component c) {
 }
 
 EXPORT fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean, fmi2Real, fmi2Real start,
-                                      fmi2Boolean, fmi2Real) {
+                                      fmi2Boolean stop_defined, fmi2Real stop) {
     called(unit_of(c), "fmi2SetupExperiment");
     unit_of(c)->t = start;
+    if (stop_defined) unit_of(c)->stop_time = stop;
     return fmi2OK;
 }
 
 EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
     called(unit_of(c), "fmi2EnterInitializationMode");
+    unit_of(c)->initializing = true;
     const char* dir = getenv("QEL_STAND_IN_DIR");
     if (unit_of(c)->parameters[14] == 1 && (dir == nullptr || chdir(dir) != 0)) return fmi2Error;
     if (unit_of(c)->parameters[17] == 1) take_every_signal();
@@ -275,7 +300,7 @@ EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
         while (nanosleep(&left, &left) != 0) {
         }
     }
-    return fmi2OK;
+    return (fmi2Status)u->parameters[22];
 }
 
 EXPORT fmi2Status fmi2Terminate(fmi2Component c) {
@@ -319,6 +344,11 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
             return fmi2Error;
         }
     }
+    if (u->parameters[21] == 1 && t + h > u->stop_time) {
+        say(u, fmi2Error, "fmi2DoStep: the step from %.17g by %.17g ends past the stop time %.17g",
+            t, h, u->stop_time);
+        return fmi2Error;
+    }
     if (u->steps == u->parameters[6]) return fmi2Error;
     if (u->steps == u->parameters[10]) return answer(u, fmi2Fatal);
     if (u->steps == u->parameters[11]) return answer(u, fmi2Pending);
@@ -347,6 +377,8 @@ EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], si
             value[i] = u->t;
         } else if (vr[i] == 5) {
             value[i] = u->p;
+        } else if (vr[i] == 100) {
+            value[i] = u->input;
         } else {
             return fmi2Error;
         }
@@ -356,10 +388,20 @@ EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], si
 
 EXPORT fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                               const fmi2Real value[]) {
-    called(unit_of(c), "fmi2SetReal");
+    Unit* u = unit_of(c);
+    called(u, "fmi2SetReal");
     for (size_t i = 0; i < n; ++i) {
-        if (vr[i] != 5) return fmi2Error;
-        unit_of(c)->p = value[i];
+        if (vr[i] == 100 && u->parameters[21] == 1 && !u->initializing) {
+            say(u, fmi2Error, "fmi2SetReal: the input u may be set from Initialization Mode on");
+            return fmi2Error;
+        }
+        if (vr[i] == 100) {
+            u->input = value[i];
+        } else if (vr[i] == 5) {
+            u->p = value[i];
+        } else {
+            return fmi2Error;
+        }
     }
     return fmi2OK;
 }

@@ -42,6 +42,13 @@ double CommunicationPoints::point(double k, double t, bool& last) const {
     return last ? stop_ : p;
 }
 
+double CommunicationPoints::last_point() const {
+    if (!one_step_size_ || !(count_ >= 1.0)) return count_ >= 1.0 ? stop_ : start_;
+    double t = start_;
+    for (double k = 0.0; k < count_; ++k) t += step_;
+    return t;
+}
+
 double CommunicationPoints::after(double k, double t) const {
     bool last = k >= count_; /* the start, where no point follows it, among them */
     if (k >= 1 && !one_step_size_) {

@@ -57,6 +57,12 @@ struct CommunicationPoints {
      * after the last one. */
     double after(double k, double t) const;
 
+    /* Where the last step ends as the unit computes it: the stop time, or
+     * with one step size the sum of the steps, which may lie a rounding
+     * past it (three steps of 0.1 end at 0.30000000000000004). Summed
+     * here, one addition a step, as the run will add them. */
+    double last_point() const;
+
 private:
     /* One unit in the last place of x: the spacing of the doubles above
      * |x|. */

@@ -26,6 +26,10 @@ struct Setting {
     Value value;
 };
 
+/* Whether `t` is an input of the unit's, which FMI 2.0 lets a master set
+ * only from Initialization Mode on. */
+bool is_input(const Target& t) { return t.described != nullptr && t.described->causality == "input"; }
+
 /* The variables to write: the unit's outputs but its Strings (as FMPy
  * writes them) when none is chosen or all are asked for, then the chosen
  * ones not among them. */
@@ -268,25 +272,45 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     if (c == nullptr) {
         stop("instantiation failed");
     }
-    for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
-        calling("the setting of ", settings[i].target.label);
-        if (!write_value(f, c, settings[i].target, settings[i].value)) {
-            stop("setting " + settings[i].target.label + " failed");
+    /* The settings as FMI 2.0 lets a master make them: an input only from
+     * Initialization Mode on, the others (initial exact or approx) before
+     * it, as the unit was instantiated. */
+    auto set_all = [&](bool inputs) {
+        for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
+            const Target& target = settings[i].target;
+            if (is_input(target) != inputs) continue;
+            calling("the setting of ", target.label);
+            if (!write_value(f, c, target, settings[i].value)) {
+                stop("setting " + target.label + " failed");
+            }
         }
-    }
+    };
+    set_all(false);
+    /* A unit that cannot handle a variable step gets o.step in every
+     * step, each from the end of the one before: the stop time was checked
+     * to lie a whole number of steps from the start. The unit is told the
+     * stop time that no step passes, where the steps' sum ends a rounding
+     * past it (a unit asked to compute past its stop time fails the step). */
+    const bool one_step_size = !md.can_handle_variable_communication_step_size;
+    const CommunicationPoints points(o.start_time, o.step, o.stop_time, one_step_size);
+    const double stop_time = fmax(o.stop_time, points.last_point());
     calling("fmi2SetupExperiment");
     if (result == 0 && !ok(f.SetupExperiment(c, o.tolerance_defined, o.tolerance, o.start_time,
-                                            fmi2True, o.stop_time))) {
+                                            fmi2True, stop_time))) {
         stop("setting up the experiment failed");
     }
     calling("fmi2EnterInitializationMode");
     if (result == 0 && !ok(f.EnterInitializationMode(c))) {
         stop("initialization failed");
     }
+    set_all(true);
     calling("fmi2ExitInitializationMode");
     if (result == 0 && !ok(f.ExitInitializationMode(c))) {
         stop("leaving initialization failed");
     }
+    const bool initialized = result == 0;
+    /* Whether a pending step was called off (fmi2CancelStep). */
+    bool cancelled = false;
     /* The inputs the connections drive take their values from the
      * initialized unit, and again after every step, before the next one:
      * each row shows the inputs the step from its time uses. */
@@ -294,12 +318,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     if (result == 0 && !apply_coupling(f, c, coupling)) {
         stop("setting the connected inputs failed");
     }
-    /* A unit that cannot handle a variable step gets o.step in every
-     * step, each from the end of the one before: the stop time was checked
-     * to lie a whole number of steps from the start. */
-    const bool one_step_size = !md.can_handle_variable_communication_step_size;
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
-    const CommunicationPoints points(o.start_time, o.step, o.stop_time, one_step_size);
     Recorder recorder(csv, f, c, outputs, format);
     if (result == 0 && !recorder.start(error)) {
         stop(error);
@@ -332,7 +351,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
         if (s == fmi2Pending) {
             /* The unit computes the step asynchronously, and would have its
              * importer wait for it: the step is called off. */
-            const bool cancelled = f.CancelStep != nullptr;
+            cancelled = f.CancelStep != nullptr;
             if (cancelled) {
                 f.CancelStep(c);
             }
@@ -360,14 +379,16 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
         progress.report(t, recorder.last_time(), last);
     }
     progress.finish();
+    fmi2Status terminated = fmi2OK;
     if (c != nullptr) {
-        if (result == 0) {
+        /* Also after a failure of the importer's own (a CSV file that a
+         * full disk refused): a unit that writes its results or its log
+         * as it is terminated keeps them. Not after the unit's own error,
+         * after which FMI 2.0 lets the master only free it, nor after a
+         * step it cancelled. */
+        if (initialized && !cancelled && last_status() < fmi2Error) {
             calling("fmi2Terminate");
-            const fmi2Status s = f.Terminate(c);
-            if (!ok(s)) {
-                result = fail(std::string("terminating the unit failed (") + status_name(s) +
-                              "): the rows are written");
-            }
+            terminated = f.Terminate(c);
         }
         calling("fmi2FreeInstance");
         f.FreeInstance(c);
@@ -378,6 +399,12 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     }
     if (result == 0 && !recorder.finish(error)) {
         result = fail(error);
+    }
+    /* Said once the recorder has found the rows whole where they went. */
+    if (!ok(terminated)) {
+        const std::string failed =
+            std::string("terminating the unit failed (") + status_name(terminated) + ")";
+        result = fail(result == 0 ? failed + ": the rows are written" : failed);
     }
     return result;
 }

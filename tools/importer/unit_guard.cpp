@@ -9,6 +9,7 @@ namespace {
  * their own. */
 const Functions* unit_functions = nullptr;
 bool fatal = false;
+fmi2Status last = fmi2OK;
 
 template <class Signature>
 struct Guard;
@@ -22,6 +23,7 @@ struct Guard<fmi2Status (*)(Arguments...)> {
         }
         const fmi2Status s = (unit_functions->*function)(arguments...);
         fatal = s == fmi2Fatal;
+        last = s;
         return s;
     }
 };
@@ -37,6 +39,7 @@ void free_instance(fmi2Component c) {
 Functions guarded(const Functions& unit) {
     unit_functions = &unit;
     fatal = false;
+    last = fmi2OK;
     Functions g = unit;
 #define QEL_GUARD(name)                                                                         \
     g.name = unit.name == nullptr ? nullptr                                                     \
@@ -63,5 +66,7 @@ Functions guarded(const Functions& unit) {
 }
 
 bool fatal_answered() { return fatal; }
+
+fmi2Status last_status() { return last; }
 
 }  // namespace qel_import

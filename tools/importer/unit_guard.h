@@ -21,6 +21,10 @@ Functions guarded(const Functions& unit);
 /* Whether a call through the guarded table has answered fmi2Fatal. */
 bool fatal_answered();
 
+/* The status of the last call through the guarded table (fmi2OK before
+ * the first). */
+fmi2Status last_status();
+
 }  // namespace qel_import
 
 #endif

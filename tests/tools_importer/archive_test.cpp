@@ -118,8 +118,9 @@ TEST(ImporterTool, RefusesAnArchiveThatCannotBeUnpackedAsItIs) {
          "holds a symbolic link, which is not unpacked: binaries"},
         {"a named pipe", zip_archive({{"fifo", "", 010644}}),
          "holds an entry that is neither a file nor a folder: fifo"},
-        {"a file 65 folders deep", zip_archive({{deep + "x", "x"}}),
-         "holds an entry nested deeper than 64 folders: " + deep + "x"},
+        {"a file in 64 folders, 65 components", zip_archive({{deep + "x", "x"}}),
+         "holds an entry of more than 64 components (its folders and its own name): " + deep +
+             "x"},
         {"a file twice, once as ./", zip_archive({{"a", "1"}, {"./a", "2"}}),
          "holds two files of one name, a: the entries a and ./a"},
         {"a file twice in a folder",

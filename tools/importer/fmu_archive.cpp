@@ -45,7 +45,7 @@ enum class EntryKind { File, Folder, Link, Special };
 
 /* What an entry is, by its name and, where the archive was made on a
  * Unix system, by its mode; a file made executable there is so here. */
-EntryKind kind_of(zip_t* zip, zip_uint64_t index, const std::string& name, mode_t& mode) {
+EntryKind entry_kind(zip_t* zip, zip_uint64_t index, const std::string& name, mode_t& mode) {
     mode = 0644;
     bool folder = !name.empty() && name.back() == '/';
     zip_uint8_t system = 0;
@@ -165,12 +165,13 @@ private:
             error_ = "the archive " + archive_ + " holds an entry outside its own tree: " + name;
             return false;
         }
-        if ((int)e.parts.size() > kDeepestEntry) {
-            error_ = "the archive " + archive_ + " holds an entry nested deeper than " +
-                     std::to_string(kDeepestEntry) + " folders: " + name;
+        if ((int)e.parts.size() > kMostComponents) {
+            error_ = "the archive " + archive_ + " holds an entry of more than " +
+                     std::to_string(kMostComponents) + " components (its folders and its own " +
+                     "name): " + name;
             return false;
         }
-        switch (kind_of(zip_, index, name, e.mode)) {
+        switch (entry_kind(zip_, index, name, e.mode)) {
         case EntryKind::Link:
             error_ = "the archive " + archive_ + " holds a symbolic link, which is not unpacked: " +
                      name;
@@ -231,9 +232,9 @@ private:
         for (size_t i = 0; i < e.parts.size(); ++i) {
             path += (i > 0 ? "/" : "") + e.parts[i];
             const bool folder = e.folder || i + 1 < e.parts.size();
-            const auto made = made_.emplace(path, Made{folder, index});
-            const Made& before = made.first->second;
-            if (made.second || (folder && before.folder)) continue;
+            const auto claimed = claims_.emplace(path, Claim{folder, index});
+            const Claim& before = claimed.first->second;
+            if (claimed.second || (folder && before.folder)) continue;
             error_ = "the archive " + archive_ + " holds " +
                      (folder == before.folder ? "two files" : "a file and a folder") +
                      " of one name, " + path + ": the entries " + entries_[before.entry].name +
@@ -349,9 +350,9 @@ private:
         return false;
     }
 
-    /* What a path below the folder is, and the first entry that made it
-     * so: a file by its own entry, a folder by its own or by one below. */
-    struct Made {
+    /* What a path below the folder is, and the first entry that claimed
+     * it so: a file by its own entry, a folder by its own or by one below. */
+    struct Claim {
         bool folder;
         size_t entry;
     };
@@ -362,7 +363,7 @@ private:
     zip_t* zip_ = nullptr;
     int root_ = -1;
     std::vector<Entry> entries_;
-    std::map<std::string, Made> made_;
+    std::map<std::string, Claim> claims_;
 };
 
 }  // namespace

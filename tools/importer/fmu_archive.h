@@ -6,15 +6,16 @@
 
 namespace qel_import {
 
-/* The most components an entry's name may have ("binaries/linux64/unit.so"
- * has 3). */
-constexpr int kDeepestEntry = 64;
+/* The most components an entry's name may have, its folders and its own
+ * name ("binaries/linux64/unit.so" has 3): a file may lie in 63 folders,
+ * and a folder may be the 64th. */
+constexpr int kMostComponents = 64;
 
 /* Extracts the zip archive `archive` into the folder `dir`, in this
  * process, as unzip and Python's zipfile read it (data descriptors and
  * local headers of zeros too). Every entry is checked before anything is
  * written: one whose name leaves the folder (an absolute path, a ".."
- * component, a backslash) or nests deeper than kDeepestEntry folders,
+ * component, a backslash) or has more than kMostComponents components,
  * one that is a symbolic link or another special file, two that name one
  * path ("a" and "./a", a file "a" and "a/b"), entries whose
  * compressed sizes add up to more than the archive (their data overlap),

@@ -22,7 +22,7 @@ namespace qel_import {
 namespace {
 
 /* What a file that is not a regular one is, as a message names it. */
-const char* kind_of(int fd, const struct stat& st) {
+const char* file_kind(int fd, const struct stat& st) {
     if (S_ISFIFO(st.st_mode)) return "a pipe";
     if (S_ISSOCK(st.st_mode)) return "a socket";
     if (isatty(fd)) return "a terminal";
@@ -259,7 +259,7 @@ bool Recorder::put(const std::string& text, std::string& error) {
     } else if (done > 0) {
         error += "; " + (header_written_ ? whole + " went out whole, then a row"
                                          : std::string("the header went out")) +
-                 " cut short: " + kind_of(fd_, st) + " cannot be cut back";
+                 " cut short: " + file_kind(fd_, st) + " cannot be cut back";
     } else if (header_written_) {
         error += "; " + whole + " went out whole";
     }

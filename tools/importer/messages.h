@@ -36,12 +36,14 @@ void logger(fmi2ComponentEnvironment, fmi2String instance, fmi2Status status, fm
             fmi2String message, ...);
 
 /* Says `message` as the importer's error and answers the exit status of
- * a failed run, 1. */
+ * a failed run, 1: a call, a read or a write failed (a unit or a
+ * description that cannot be read among them). */
 int fail(const std::string& message);
 
 /* Says `message` as the importer's error about a command line it cannot
- * run (what it names cannot be read or resolved against the unit) and
- * answers that exit status, 2. */
+ * run (an option, a variable, a value or a connection that cannot be
+ * resolved against the unit's description, times it cannot step through)
+ * and answers that exit status, 2. */
 int refuse(const std::string& message);
 
 /* The simulated time on standard error: on a terminal one line redrawn in

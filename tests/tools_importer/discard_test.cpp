@@ -25,41 +25,35 @@ TEST(ImporterTool, ADiscardedStepEndsTheRunWithSuccessOnlyWhereTheModelAsksToSto
         const char* last_time;
         int exit_code;
         const char* stop_row; /* the row the stop adds, or null */
-        const char* said;
+        std::string said;
     };
+    /* The pieces of the messages: the step, and where the rows end. */
+    const std::string discarded = "qel_import: the unit discarded the step from t = 0.2 to 0.3 "
+                                  "(fmi2Discard)";
+    const std::string unasked = discarded + " without asking to stop";
+    const std::string mid_step = ", its last successful time t = 0.25";
+    const std::string rows_end = ": the rows end at t = 0.2\n";
+    const std::string stopped = "qel_import: the model stopped the simulation ";
     const Case kCases[] = {
-        {"0", "0", 1, nullptr,
-         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard) without asking "
-         "to stop, its last successful time t = 0.25: the rows end at t = 0.2\n"},
-        {"0", "1", 1, nullptr,
-         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard) without asking "
-         "to stop: the rows end at t = 0.2\n"},
-        {"2", "0", 1, nullptr,
-         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard) without asking "
-         "to stop, its last successful time t = 0.25: the rows end at t = 0.2\n"},
-        {"1", "0", 0, "0.25,0.2",
-         "qel_import: the model stopped the simulation at t = 0.25\n"},
-        {"1", "3", 0, "0.30000000000000004,0.2",
-         "qel_import: the model stopped the simulation at t = 0.30000000000000004\n"},
-        {"1", "4", 0, nullptr, "qel_import: the model stopped the simulation at t = 0.2\n"},
+        {"0", "0", 1, nullptr, unasked + mid_step + rows_end},
+        {"0", "1", 1, nullptr, unasked + rows_end},
+        {"2", "0", 1, nullptr, unasked + mid_step + rows_end},
+        {"1", "0", 0, "0.25,0.2", stopped + "at t = 0.25\n"},
+        {"1", "3", 0, "0.30000000000000004,0.2", stopped + "at t = 0.30000000000000004\n"},
+        {"1", "4", 0, nullptr, stopped + "at t = 0.2\n"},
         {"1", "1", 0, nullptr,
-         "qel_import: the model stopped the simulation in the step from t = 0.2 to 0.3, and gives "
-         "no last successful time: the rows end at t = 0.2\n"},
+         stopped + "in the step from t = 0.2 to 0.3, and gives no last successful time" + rows_end},
         {"1", "2", 1, nullptr,
          "qel_import: the model asked to stop in the step from t = 0.2 to 0.3, but gives its last "
-         "successful time as t = 0.09999999999999998, outside that step: the rows end at t = 0.2\n"},
+         "successful time as t = 0.09999999999999998, outside that step" + rows_end},
         /* fmi2Terminated as the call's status says: true written with
          * fmi2Discard is not known. */
-        {"3", "0", 1, nullptr,
-         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard) without asking "
-         "to stop, its last successful time t = 0.25: the rows end at t = 0.2\n"},
+        {"3", "0", 1, nullptr, unasked + mid_step + rows_end},
         /* Only fmi2Discard means "not known": an error fails the run. */
         {"4", "0", 1, nullptr,
-         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard), and "
-         "fmi2GetBooleanStatus(fmi2Terminated) failed (Error): the rows end at t = 0.2\n"},
+         discarded + ", and fmi2GetBooleanStatus(fmi2Terminated) failed (Error)" + rows_end},
         {"1", "5", 1, nullptr,
-         "qel_import: the unit discarded the step from t = 0.2 to 0.3 (fmi2Discard), and "
-         "fmi2GetRealStatus(fmi2LastSuccessfulTime) failed (Error): the rows end at t = 0.2\n"},
+         discarded + ", and fmi2GetRealStatus(fmi2LastSuccessfulTime) failed (Error)" + rows_end},
     };
     Folder dir;
     for (const Case& c : kCases) {

@@ -165,6 +165,14 @@ std::vector<std::string> long_step(const std::string& csv) {
             "--set", "_cs_step_size=1e-6", "--output", "x", "--csv", csv};
 }
 
+/* The run's process of the job of the long step, once its first row is
+ * in `csv`; -1 where the job did not start. */
+pid_t run_once_it_writes(TerminalJob& job, const std::string& csv) {
+    if (job.job() <= 0) return -1;
+    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; })) << job.shown();
+    return run_of(job.job());
+}
+
 /* The interrupt and the quit character typed on the terminal reach both
  * processes of the run in the foreground: it ends by that signal, with
  * nothing left but its rows. */
@@ -177,9 +185,7 @@ TEST(ImporterTool, TheInterruptCharacterOnTheTerminalEndsTheRunAndLeavesNothing)
         Folder tmp, out;
         const std::string csv = out / "out.csv";
         TerminalJob job(long_step(csv), {{"TMPDIR", tmp.path()}}, true, false);
-        ASSERT_GT(job.job(), 0);
-        EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; })) << job.shown();
-        const pid_t run = run_of(job.job());
+        const pid_t run = run_once_it_writes(job, csv);
         ASSERT_GT(run, 0) << "no process of the run";
         job.type(c.key);
         int status = 0;
@@ -290,9 +296,7 @@ TEST(ImporterTool, TheRemoverStandsApartFromTheJob) {
     Folder tmp, out;
     const std::string csv = out / "out.csv";
     TerminalJob job(long_step(csv), {{"TMPDIR", tmp.path()}}, true, false);
-    ASSERT_GT(job.job(), 0);
-    EXPECT_TRUE(wait_until([&] { return contents(csv) == "time,x\n0,1\n"; })) << job.shown();
-    const pid_t run = run_of(job.job());
+    const pid_t run = run_once_it_writes(job, csv);
     std::vector<pid_t> others;
     EXPECT_TRUE(wait_until([&] {
         others.clear();

@@ -27,12 +27,23 @@ struct Ended {
     std::vector<std::string> left;
 };
 
+/* The folders given to a user who is not root (ordinary_user), as the
+ * importer runs as that user. */
+void hand_over(ChildSetup& setup, const std::vector<const Folder*>& folders) {
+    ordinary_user(setup);
+    for (const Folder* f : folders) {
+        EXPECT_EQ(chown(f->path().c_str(), setup.user, setup.group), 0) << f->path();
+    }
+}
+
 /* Runs the stand-in unit's archive (with the entries `more`) with `args`,
  * unpacked in a TMPDIR of its own; with `held`, sends SIGTERM once the
- * unit holds its initialization up (hold_in=1). */
+ * unit holds its initialization up (hold_in=1); with `ordinary`, as a
+ * user who is not root. */
 Ended run_stand_in(const std::vector<std::string>& args, ChildSetup setup = {}, bool held = false,
-                   const std::vector<ZipEntry>& more = {}) {
+                   const std::vector<ZipEntry>& more = {}, bool ordinary = false) {
     Folder tmp, out;
+    if (ordinary) hand_over(setup, {&tmp, &out});
     std::vector<std::string> all = {stand_in_fmu(out.path(), more), "--csv", out / "out.csv"};
     all.insert(all.end(), args.begin(), args.end());
     setup.environment.push_back({"TMPDIR", tmp.path()});
@@ -158,33 +169,15 @@ TEST(ImporterTool, NamesOfDotsAreRemovedAsAnyOther) {
  * owner's permissions back and go, at the end of a whole run and on a
  * signal, and nothing is said of them (they were left, without a word). */
 TEST(ImporterTool, FoldersTheUnitLocksAreRemoved) {
-    for (const bool signalled : {false, true}) {
-        Folder tmp, out;
-        ChildSetup setup;
-        ordinary_user(setup);
-        ASSERT_EQ(chown(tmp.path().c_str(), setup.user, setup.group), 0);
-        ASSERT_EQ(chown(out.path().c_str(), setup.user, setup.group), 0);
-        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
-        std::vector<std::string> args = {stand_in_fmu(out.path()), "--set", "lock_folders=1",
-                                         "--csv", out / "out.csv"};
-        if (signalled) args.insert(args.end(), {"--set", "hold_in=1"});
-        const pid_t pid = start(args, out / "err.txt", setup);
-        if (signalled) {
-            EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
-                << contents(out / "err.txt");
-            kill(pid, SIGTERM);
-        }
-        bool killed = false;
-        int status = 0;
-        const int code = wait_at_most(pid, 60, killed, &status);
-        const std::string err = contents(out / "err.txt");
-        if (signalled) {
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status << "\n" << err;
-        } else {
-            EXPECT_EQ(code, 0) << err;
-        }
-        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << (signalled ? "SIGTERM" : "whole");
-        EXPECT_EQ(err.find("is left"), std::string::npos) << err;
+    const Ended whole = run_stand_in({"--set", "lock_folders=1"}, {}, false, {}, true);
+    EXPECT_EQ(whole.exit_code, 0) << whole.err;
+    const Ended ended = run_stand_in({"--set", "lock_folders=1", "--set", "hold_in=1"}, {}, true, {},
+                                     true);
+    EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == SIGTERM)
+        << "status " << ended.status << "\n" << ended.err;
+    for (const Ended* r : {&whole, &ended}) {
+        EXPECT_EQ(r->left, std::vector<std::string>{}) << (r == &whole ? "whole" : "SIGTERM");
+        EXPECT_EQ(r->err.find("is left"), std::string::npos) << r->err;
     }
 }
 
@@ -196,9 +189,7 @@ TEST(ImporterTool, WhatCannotBeRemovedIsNamed) {
     if (geteuid() != 0) GTEST_SKIP() << "a folder of another user's needs root to be made";
     Folder tmp, out;
     ChildSetup setup;
-    ordinary_user(setup);
-    ASSERT_EQ(chown(tmp.path().c_str(), setup.user, setup.group), 0);
-    ASSERT_EQ(chown(out.path().c_str(), setup.user, setup.group), 0);
+    hand_over(setup, {&tmp, &out});
     setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
     const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--set",
                              "lock_folders=1", "--csv", out / "out.csv"},

@@ -261,7 +261,6 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     print_every_message(o.log_all);
     fmi2CallbackFunctions callbacks = {logger, calloc, free, nullptr, nullptr};
     const std::string token = o.token.empty() ? md.guid : o.token;
-    calling("fmi2Instantiate");
     fmi2Component c = f.Instantiate(instance_name(o, md).c_str(), fmi2CoSimulation, token.c_str(),
                                     resources_uri.c_str(), &callbacks, fmi2False, fmi2True);
     int result = 0;
@@ -279,7 +278,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
         for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
             const Target& target = settings[i].target;
             if (is_input(target) != inputs) continue;
-            calling("the setting of ", target.label);
+            calling_where("of " + target.label);
             if (!write_value(f, c, target, settings[i].value)) {
                 stop("setting " + target.label + " failed");
             }
@@ -294,17 +293,16 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     const bool one_step_size = !md.can_handle_variable_communication_step_size;
     const CommunicationPoints points(o.start_time, o.step, o.stop_time, one_step_size);
     const double stop_time = fmax(o.stop_time, points.last_point());
-    calling("fmi2SetupExperiment");
+    calling_where("");
     if (result == 0 && !ok(f.SetupExperiment(c, o.tolerance_defined, o.tolerance, o.start_time,
                                             fmi2True, stop_time))) {
         stop("setting up the experiment failed");
     }
-    calling("fmi2EnterInitializationMode");
     if (result == 0 && !ok(f.EnterInitializationMode(c))) {
         stop("initialization failed");
     }
     set_all(true);
-    calling("fmi2ExitInitializationMode");
+    calling_where("");
     if (result == 0 && !ok(f.ExitInitializationMode(c))) {
         stop("leaving initialization failed");
     }
@@ -314,7 +312,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     /* The inputs the connections drive take their values from the
      * initialized unit, and again after every step, before the next one:
      * each row shows the inputs the step from its time uses. */
-    calling("the reading and setting of its variables after the initialization");
+    calling_where("after the initialization");
     if (result == 0 && !apply_coupling(f, c, coupling)) {
         stop("setting the connected inputs failed");
     }
@@ -338,13 +336,12 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
             break;
         }
         const double h = one_step_size ? o.step : step_within(t, next, o.stop_time);
-        calling("fmi2DoStep at t = ", recorder.last_time());
+        calling_where("at t = " + recorder.last_time());
         const fmi2Status s = f.DoStep(c, t, h, fmi2True);
         if (s == fmi2Discard) {
             const Step discarded = {t, t + h, recorder.last_time(),
                                     recorder.time_text(k, next, points.after(k, next))};
-            calling("fmi2GetBooleanStatus or fmi2GetRealStatus after the step from t = ",
-                    discarded.from);
+            calling_where("after the step from t = " + discarded.from);
             result = after_discard(f, c, discarded, recorder);
             break;
         }
@@ -365,8 +362,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
             stop("the step from t = " + recorder.last_time() + " failed (" + status_name(s) + ")");
             break;
         }
-        calling("the reading and setting of its variables after the step from t = ",
-                recorder.last_time());
+        calling_where("after the step from t = " + recorder.last_time());
         t = next;
         if (!apply_coupling(f, c, coupling)) {
             stop("setting the connected inputs at t = " +
@@ -380,6 +376,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     }
     progress.finish();
     fmi2Status terminated = fmi2OK;
+    calling_where("");
     if (c != nullptr) {
         /* Also after a failure of the importer's own (a CSV file that a
          * full disk refused): a unit that writes its results or its log
@@ -387,10 +384,8 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
          * after which FMI 2.0 lets the master only free it, nor after a
          * step it cancelled. */
         if (initialized && !cancelled && last_status() < fmi2Error) {
-            calling("fmi2Terminate");
             terminated = f.Terminate(c);
         }
-        calling("fmi2FreeInstance");
         f.FreeInstance(c);
     }
     if (fatal_answered()) {

@@ -22,8 +22,10 @@ namespace qel_import {
  * remover, which forks from the supervisor); read once the run has
  * ended. */
 struct RunRecord {
-    /* The unit's call in progress, as the supervisor's message names it. */
-    char call[256];
+    /* The call in progress, and what the run is doing meanwhile, as the
+     * supervisor's message names them. */
+    char call[64];
+    char where[256];
     /* The size of a CSV file the run made once its header is whole; 0
      * before the header is written. */
     uint64_t header_size;
@@ -288,16 +290,15 @@ void Supervisor::end_as(int status) {
         const int sig = WTERMSIG(status);
         say(std::string("SIG") + (sigabbrev_np(sig) != nullptr ? sigabbrev_np(sig) : "?") + " (" +
             strsignal(sig) + ")" +
-            (record_->call[0] != '\0' ? std::string(" during ") + record_->call : std::string()) +
+            (record_->call[0] != '\0' ? " during " + call_in_progress() : std::string()) +
             ": the run dumped core");
     }
     if (!WIFSIGNALED(status) && !record_->done) {
         /* The unit's exit(), in the run's place: whatever its status, the
          * run did not finish. */
         const std::string ended =
-            record_->call[0] != '\0'
-                ? std::string("the unit ended the process during ") + record_->call
-                : std::string("the run ended before it was done");
+            record_->call[0] != '\0' ? "the unit ended the process during " + call_in_progress()
+                                     : std::string("the run ended before it was done");
         say(ended + " (exit status " + std::to_string(WEXITSTATUS(status)) + ")");
     }
     if (WIFSIGNALED(status)) {
@@ -345,14 +346,22 @@ void Supervisor::say(const std::string& message) const {
     fprintf(stderr, "qel_import: %s\n", message.c_str());
 }
 
-void calling(const char* call, const std::string& at) {
+std::string Supervisor::call_in_progress() const {
+    return std::string(record_->call) + (record_->where[0] != '\0' ? " " : "") + record_->where;
+}
+
+void calling(const char* call) {
     if (record == nullptr) return;
-    const size_t room = sizeof record->call - 1;
-    const size_t n = strnlen(call, room);
-    const size_t m = std::min(at.size(), room - n);
+    const size_t n = strnlen(call, sizeof record->call - 1);
     memcpy(record->call, call, n);
-    memcpy(record->call + n, at.data(), m);
-    record->call[n + m] = '\0';
+    record->call[n] = '\0';
+}
+
+void calling_where(const std::string& where) {
+    if (record == nullptr) return;
+    const size_t n = std::min(where.size(), sizeof record->where - 1);
+    memcpy(record->where, where.data(), n);
+    record->where[n] = '\0';
 }
 
 void note_header_size(uint64_t size) {

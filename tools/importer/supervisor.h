@@ -85,6 +85,8 @@ private:
      * `say`. */
     void remove_what_was_made(bool say);
     void say(const std::string& message) const;
+    /* The run's call in progress, where it noted one. */
+    std::string call_in_progress() const;
 
     sigset_t mask_at_start_;
     struct sigaction child_signal_at_start_;
@@ -102,10 +104,13 @@ private:
     bool run_stopped_ = false;
 };
 
-/* In the run: the call of the unit in progress, `call` followed by `at`,
- * as the supervisor names it where the unit ends the process there
- * ("fmi2DoStep at t = " and "0.3"). */
-void calling(const char* call, const std::string& at = std::string());
+/* In the run: the call in progress ("dlopen"; every FMI call notes its
+ * own through the guarded table, unit_guard.h), and what the run is doing
+ * meanwhile, from then on ("at t = 0.3", "after the step from t = 0.3"),
+ * as the supervisor names them where the unit ends the process there:
+ * "fmi2DoStep at t = 0.3". */
+void calling(const char* call);
+void calling_where(const std::string& where);
 
 /* In the run: the CSV file it made holds its header whole once it holds
  * `size` bytes, and stays from then on. */

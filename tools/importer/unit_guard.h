@@ -3,7 +3,9 @@
  * 2.0 holds the model's computations irreparably corrupted then. The
  * recorder, the coupling and the loop all call through the same table, so
  * that a fatal status from a reading or a setting, whose callers see only
- * that it failed, stops the unit's calls as one from a step does. */
+ * that it failed, stops the unit's calls as one from a step does. Each
+ * call is noted before it is made (supervisor.h), so that a unit that ends
+ * the process is named in the call it made it in. */
 #ifndef QEL_IMPORT_UNIT_GUARD_H
 #define QEL_IMPORT_UNIT_GUARD_H
 

@@ -3,8 +3,11 @@
  * token, what it refuses on the command line and why, and its progress. */
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <math.h>
+#include <unistd.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,6 +224,9 @@ TEST(ImporterTool, ExitsWith2ForEveryCommandLineItCannotRead) {
         {{QEL_DECAY_FMU, "--bogus"}, "qel_import: unknown option --bogus\n"},
         {{QEL_DECAY_FMU, "--bogus", "1"}, "qel_import: unknown option --bogus\n"},
         {{QEL_DECAY_FMU, "--stop-time"}, "qel_import: option --stop-time needs a value"},
+        {{QEL_DECAY_FMU, "--progress=1"}, "qel_import: option --progress takes no value\n"},
+        {{QEL_DECAY_FMU, "--start-time", "5", "--stop-time", "1"},
+         "qel_import: the stop time must not lie before the start time\n"},
         {{QEL_DECAY_FMU, QEL_DECAY_FMU}, "qel_import: more than one unit given"},
         {{QEL_DECAY_FMU, "--output", "no_such_variable"},
          "qel_import: unknown variable no_such_variable\n"},
@@ -242,7 +248,51 @@ TEST(ImporterTool, ExitsWith2ForEveryCommandLineItCannotRead) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_EQ(err.find("QELRuntime"), std::string::npos) << "the unit was instantiated\n" << err;
         EXPECT_TRUE(entries(dir.path()).empty()) << c.message << ": a CSV was left";
+        /* The error stays in view, the usage left to --help. */
+        EXPECT_EQ(err.find("usage:"), std::string::npos) << err;
     }
+}
+
+/* An option's value may follow it after '=', as getopt_long and argparse
+ * read it ("--stop-time=0.2" was an unknown option); a command line it
+ * cannot read says so in one line and points to --help, which prints the
+ * usage, and --version prints the version. */
+TEST(ImporterTool, ReadsItsCommandLineAsUnixToolsDo) {
+    Folder dir;
+    std::string err;
+    EXPECT_EQ(run_plain({QEL_DECAY_FMU, "--stop-time", "0.2", "--step", "0.1", "--output", "x",
+                         "--set", "_cs_solver=1", "--csv", dir / "apart.csv"},
+                        err),
+              0)
+        << err;
+    EXPECT_EQ(run_plain({QEL_DECAY_FMU, "--stop-time=0.2", "--step=0.1", "--output=x",
+                         "--set=_cs_solver=1", "--csv=" + dir / "joined.csv"},
+                        err),
+              0)
+        << err;
+    EXPECT_EQ(contents(dir / "joined.csv"), contents(dir / "apart.csv"));
+    EXPECT_EQ(contents(dir / "joined.csv").rfind("time,x\n0.0,1\n0.1,0.9\n", 0), 0u)
+        << contents(dir / "joined.csv");
+
+    EXPECT_EQ(run_plain({QEL_DECAY_FMU, "--bogus"}, err), 2);
+    EXPECT_EQ(err, "qel_import: unknown option --bogus\n"
+                   "Try 'qel_import --help' for more information.\n");
+
+    const int out = open((dir / "usage.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ChildSetup setup;
+    setup.out = out;
+    bool killed = false;
+    for (const char* asked : {"--help", "-h"}) {
+        EXPECT_EQ(wait_at_most(start({asked}, dir / "err.txt", setup), 60, killed), 0) << asked;
+    }
+    EXPECT_EQ(wait_at_most(start({"--version"}, dir / "err.txt", setup), 60, killed), 0);
+    close(out);
+    const std::string printed = contents(dir / "usage.txt");
+    EXPECT_EQ(printed.rfind("usage: qel_import [options] UNIT\n", 0), 0u) << printed;
+    EXPECT_NE(printed.find("  --version "), std::string::npos) << printed;
+    const std::string version = printed.substr(printed.rfind("qel_import "));
+    EXPECT_TRUE(std::regex_match(version, std::regex("qel_import [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version;
 }
 
 /* A number beyond the range of a double is said to be one, in every

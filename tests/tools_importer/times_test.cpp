@@ -309,13 +309,14 @@ TEST(ImporterTool, AModelsStopEndsTheRunWithItsRowOnceWhereverItStarts) {
 }
 
 /* Far from 0 the times are spaced wider than a short step: a step that
- * cannot move the start time is refused before the unit is loaded, and a
+ * cannot move the start time is refused before the unit is loaded, as a
+ * command line that cannot be run (exit status 2), and a
  * later communication point that would repeat the time ends the run with
  * an error instead of a step of length 0 and a repeated row. */
 TEST(ImporterTool, RefusesCommunicationPointsThatCannotMoveTheTime) {
     Outcome at_start = run({QEL_DECAY_FMU, "--start-time", "1e15", "--stop-time", "1000000000000001",
                             "--step", "0.02"});
-    EXPECT_EQ(at_start.exit_code, 1) << at_start.err;
+    EXPECT_EQ(at_start.exit_code, 2) << at_start.err;
     EXPECT_NE(at_start.err.find("qel_import: a step of 0.02 from the start time 1e+15 does not "
                                 "move the time"),
               std::string::npos)
@@ -337,7 +338,8 @@ TEST(ImporterTool, RefusesCommunicationPointsThatCannotMoveTheTime) {
     EXPECT_EQ(later.rows[3].substr(0, later.rows[3].find(',')), "1000000000000000.2");
 }
 
-/* What the importer cannot run is refused before the unit is loaded,
+/* What the importer cannot run is refused before the unit is loaded, as
+ * a command line that cannot be run (exit status 2, as every other),
  * naming what to change: a step count beyond what can be counted, and a
  * stop time before the start time that came from the description's
  * default experiment or the importer's own default. */
@@ -372,7 +374,7 @@ TEST(ImporterTool, RefusesARunItCannotMakeBeforeTheUnitIsLoaded) {
      * let through would step for ages. */
     for (const auto& c : kCases) {
         Outcome r = run(c.args, 5);
-        EXPECT_EQ(r.exit_code, 1) << c.message << "\n" << r.err;
+        EXPECT_EQ(r.exit_code, 2) << c.message << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("QELRuntime"), std::string::npos) << "the unit was loaded\n" << r.err;
         EXPECT_FALSE(r.csv_created) << c.message;

@@ -70,6 +70,7 @@ using qel_import::simulate;
 const char kUsage[] =
     "usage: qel_import [options] UNIT\n"
     "  UNIT                 an FMU archive (.fmu) or a built unit library (.so)\n"
+    "An option's value follows it as the next argument, or after '=' (--step=0.1).\n"
     "  --stop-time T        end of the simulation (default: the model description's\n"
     "                       default experiment, else 10)\n"
     "  --step H             communication step size (default: the default experiment's,\n"
@@ -108,28 +109,42 @@ const char kUsage[] =
     "                       (elsewhere one line for every tenth of the run)\n"
     "  --log-all            every message of the unit's log; without it, those of\n"
     "                       status OK are left out (warnings, errors and the rest\n"
-    "                       are printed)\n";
+    "                       are printed)\n"
+    "  --help, -h           this text\n"
+    "  --version            the version of qel_import\n";
 
-/* The options that take a value, as the next argument. */
+/* The options that take a value, as the next argument or after '='. */
 const std::string kTakesValue[] = {"--stop-time", "--step",   "--start-time", "--tolerance",
                                    "--output",    "--set",    "--connect",    "--csv",
                                    "--token",     "--description", "--resources"};
 
+/* The options that take none. */
+const std::string kTakesNone[] = {"--all-outputs", "--progress", "--log-all"};
+
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        std::string arg = argv[i];
+        /* A long option's value may follow it after '=', as getopt_long
+         * reads it: --stop-time=0.2. */
+        std::string attached;
+        const bool has_attached = arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos;
+        if (has_attached) {
+            attached = arg.substr(arg.find('=') + 1);
+            arg.resize(arg.find('='));
+        }
+        auto value = [&]() -> const char* {
+            if (has_attached) return attached.c_str();
+            return i + 1 < argc ? argv[++i] : nullptr;
+        };
         const char* v = nullptr;
-        if (arg == "--all-outputs") {
-            o.all_outputs = true;
-            continue;
-        }
-        if (arg == "--progress") {
-            o.progress = true;
-            continue;
-        }
-        if (arg == "--log-all") {
-            o.log_all = true;
+        if (std::find(std::begin(kTakesNone), std::end(kTakesNone), arg) != std::end(kTakesNone)) {
+            if (has_attached) {
+                error = "option " + arg + " takes no value";
+                return false;
+            }
+            o.all_outputs = o.all_outputs || arg == "--all-outputs";
+            o.progress = o.progress || arg == "--progress";
+            o.log_all = o.log_all || arg == "--log-all";
             continue;
         }
         if (arg.size() < 2 || arg[0] != '-') {
@@ -327,6 +342,72 @@ bool open_standard_descriptors() {
     return output_closed;
 }
 
+/* The times of the run: what the command line did not choose, the
+ * description's default experiment does, as in any importer. Then the
+ * grid they make is checked before the unit is loaded: a positive step, a
+ * stop time not before the start, points that move the time, a span and
+ * a count of points that doubles hold, and for a unit that takes one step
+ * size a stop time on its grid. Empty where the run can go; else why it
+ * cannot, a command line it cannot run. */
+std::string choose_times(Options& o, const ModelDescription& md) {
+    const qel_import::DefaultExperiment& x = md.default_experiment;
+    if (!o.start_given && isfinite(x.start_time)) o.start_time = x.start_time;
+    if (!o.stop_given && isfinite(x.stop_time)) o.stop_time = x.stop_time;
+    if (!o.step_given && isfinite(x.step_size)) o.step = x.step_size;
+    if (!o.tolerance_defined && isfinite(x.tolerance)) {
+        o.tolerance_defined = true;
+        o.tolerance = x.tolerance;
+    }
+    const std::string step = as_chosen("the step", o.step, o.step_given, x.step_size);
+    const std::string start =
+        as_chosen("the start time", o.start_time, o.start_given, x.start_time);
+    const std::string stop = as_chosen("the stop time", o.stop_time, o.stop_given, x.stop_time);
+    if (!(o.step > 0)) {
+        return step + " is not positive: give --step";
+    }
+    if (!(o.stop_time >= o.start_time)) {
+        return stop + " lies before " + start + ": give " +
+               (o.stop_given ? "--start-time" : "--stop-time");
+    }
+    if (o.stop_time > o.start_time && !(o.start_time + o.step > o.start_time)) {
+        return "a step of " + shortest(o.step) + " from the start time " + shortest(o.start_time) +
+               " does not move the time: the times there are spaced wider than the step, and "
+               "every communication point would repeat it";
+    }
+    const bool one_step_size = !md.can_handle_variable_communication_step_size;
+    const CommunicationPoints points(o.start_time, o.step, o.stop_time, one_step_size);
+    if (points.span_overflows()) {
+        return "the span from the start time " + shortest(o.start_time) + " to the stop time " +
+               shortest(o.stop_time) + " exceeds the largest double (" + shortest(DBL_MAX) +
+               "): choose times closer together";
+    }
+    if (!(points.count() <= CommunicationPoints::kMostPoints)) {
+        char steps[32];
+        qel_import::c_snprintf(steps, sizeof steps, "%.3g", points.count());
+        return "a step of " + shortest(o.step) + " from " + shortest(o.start_time) + " to " +
+               shortest(o.stop_time) + " makes " +
+               (isfinite(points.count()) ? std::string(steps) + " communication steps"
+                                         : "more communication steps than a double can count") +
+               ", more than can be run (at most 2^53): choose a longer step";
+    }
+    if (!points.on_grid()) {
+        /* The points as the decimals they stand for, start + k step. */
+        const qel_import::TimeFormat grid =
+            qel_import::time_format(o.start_time, o.step, o.start_time);
+        const auto point = [&](double k) {
+            return grid.row_time(k, o.start_time + k * o.step, -INFINITY, INFINITY);
+        };
+        const double before = points.point_before_stop();
+        return stop + " is no communication point of this unit, which takes the same step size "
+               "in every step (its description does not declare "
+               "canHandleVariableCommunicationStepSize true): with " + step + " from " + start +
+               " the points next to it are " + point(before) + " and " + point(before + 1) +
+               "; give --stop-time " + point(before) + " or " + point(before + 1) +
+               ", or another step";
+    }
+    return std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -340,11 +421,17 @@ int main(int argc, char** argv) {
             fputs(kUsage, stdout);
             return 0;
         }
+        if (strcmp(argv[i], "--version") == 0) {
+            fputs("qel_import " QEL_VERSION "\n", stdout);
+            return 0;
+        }
     }
     Options o;
     std::string error;
     if (!parse_options(argc, argv, o, error)) {
-        fprintf(stderr, "qel_import: %s\n%s", error.c_str(), kUsage);
+        /* The error stays in view: the usage is --help's. */
+        fprintf(stderr, "qel_import: %s\nTry 'qel_import --help' for more information.\n",
+                error.c_str());
         return 2;
     }
     const std::string overwrites = csv_overwrites_input(o);
@@ -427,63 +514,9 @@ int main(int argc, char** argv) {
             return fail("cannot find the resources folder " + o.resources);
         }
     }
-    /* What the user did not choose, the description's default experiment
-     * does, as in any importer. */
-    const qel_import::DefaultExperiment& x = md.default_experiment;
-    if (!o.start_given && isfinite(x.start_time)) o.start_time = x.start_time;
-    if (!o.stop_given && isfinite(x.stop_time)) o.stop_time = x.stop_time;
-    if (!o.step_given && isfinite(x.step_size)) o.step = x.step_size;
-    if (!o.tolerance_defined && isfinite(x.tolerance)) {
-        o.tolerance_defined = true;
-        o.tolerance = x.tolerance;
-    }
-    const std::string step = as_chosen("the step", o.step, o.step_given, x.step_size);
-    const std::string start =
-        as_chosen("the start time", o.start_time, o.start_given, x.start_time);
-    const std::string stop = as_chosen("the stop time", o.stop_time, o.stop_given, x.stop_time);
-    if (!(o.step > 0)) {
-        return fail(step + " is not positive: give --step");
-    }
-    if (!(o.stop_time >= o.start_time)) {
-        return fail(stop + " lies before " + start + ": give " +
-                    (o.stop_given ? "--start-time" : "--stop-time"));
-    }
-    if (o.stop_time > o.start_time && !(o.start_time + o.step > o.start_time)) {
-        return fail("a step of " + shortest(o.step) + " from the start time " +
-                    shortest(o.start_time) + " does not move the time: the times there are " +
-                    "spaced wider than the step, and every communication point would repeat it");
-    }
-    const bool one_step_size = !md.can_handle_variable_communication_step_size;
-    const CommunicationPoints points(o.start_time, o.step, o.stop_time, one_step_size);
-    if (points.span_overflows()) {
-        return fail("the span from the start time " + shortest(o.start_time) + " to the stop time " +
-                    shortest(o.stop_time) + " exceeds the largest double (" + shortest(DBL_MAX) +
-                    "): choose times closer together");
-    }
-    if (!(points.count() <= CommunicationPoints::kMostPoints)) {
-        char steps[32];
-        qel_import::c_snprintf(steps, sizeof steps, "%.3g", points.count());
-        return fail("a step of " + shortest(o.step) + " from " + shortest(o.start_time) + " to " +
-                    shortest(o.stop_time) + " makes " +
-                    (isfinite(points.count()) ? std::string(steps) + " communication steps"
-                                              : "more communication steps than a double can count") +
-                    ", more than can be run (at most 2^53): choose a longer step");
-    }
-    if (!points.on_grid()) {
-        /* The points as the decimals they stand for, start + k step. */
-        const qel_import::TimeFormat grid =
-            qel_import::time_format(o.start_time, o.step, o.start_time);
-        const auto point = [&](double k) {
-            return grid.row_time(k, o.start_time + k * o.step, -INFINITY, INFINITY);
-        };
-        const double before = points.point_before_stop();
-        return qel_import::refuse(
-            stop + " is no communication point of this unit, which takes the same step size in "
-            "every step (its description does not declare "
-            "canHandleVariableCommunicationStepSize true): with " + step + " from " + start +
-            " the points next to it are " + point(before) + " and " + point(before + 1) +
-            "; give --stop-time " + point(before) + " or " + point(before + 1) +
-            ", or another step");
+    const std::string times = choose_times(o, md);
+    if (!times.empty()) {
+        return qel_import::refuse(times);
     }
     qel_import::calling("dlopen");
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -47,8 +47,10 @@ TEST(ImporterTool, WritesEveryTypeOfOutputAsItsValue) {
 }
 
 /* A String is read with fmi2GetString and set with fmi2SetString, its
- * text quoted where it holds a comma, a quote or a line break (the
- * Real of its number, read instead, wrote 0 and -0). */
+ * text quoted where it holds a comma, a quote or a line break, a line
+ * feed or a carriage return alone too, which a reader of the CSV file
+ * takes for the end of the row (the Real of its number, read instead,
+ * wrote 0 and -0). */
 TEST(ImporterTool, ReadsAndSetsStringsAsText) {
     const struct {
         const char* set;
@@ -56,6 +58,8 @@ TEST(ImporterTool, ReadsAndSetsStringsAsText) {
     } kCases[] = {{"solverType=rk4", "rk4"},
                   {"solverType=rk,4", "\"rk,4\""},
                   {"solverType=a=b \"c\"", "\"a=b \"\"c\"\"\""},
+                  {"solverType=two\nlines", "\"two\nlines\""},
+                  {"solverType=cr\rend", "\"cr\rend\""},
                   {"solverType=", ""}};
     for (const auto& c : kCases) {
         Folder dir;
@@ -74,26 +78,37 @@ TEST(ImporterTool, ReadsAndSetsStringsAsText) {
 
 /* A unit without the string functions runs, but a String asked of it is
  * refused before it is instantiated, naming the variable and the
- * function it lacks. */
+ * function it lacks; a unit with the getter alone reads its Strings and
+ * refuses to set one (a check of the getter before a setting called the
+ * missing setter). */
 TEST(ImporterTool, SaysWhenTheUnitHasNoStringFunctions) {
     const struct {
+        const char* library;
         std::vector<std::string> args;
         const char* message;
     } kCases[] = {
-        {{"--output", "note"},
+        {QEL_TYPED_UNIT_WITHOUT_STRINGS, {"--output", "note"},
          "qel_import: cannot read the String variable note: the unit does not export "
          "fmi2GetString"},
-        {{"--set", "solverType=rk4"},
+        {QEL_TYPED_UNIT_WITHOUT_STRINGS, {"--set", "solverType=rk4"},
+         "qel_import: cannot set the String variable solverType: the unit does not export "
+         "fmi2SetString"},
+        {QEL_TYPED_UNIT_WITHOUT_STRING_SETTER, {"--set", "solverType=rk4"},
          "qel_import: cannot set the String variable solverType: the unit does not export "
          "fmi2SetString"},
     };
     for (const auto& c : kCases) {
         Folder dir;
-        const Outcome r = run_typed(dir, c.args, QEL_TYPED_UNIT_WITHOUT_STRINGS);
+        const Outcome r = run_typed(dir, c.args, c.library);
         EXPECT_EQ(r.exit_code, 1) << c.message << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_FALSE(r.csv_created) << c.message;
     }
+    Folder getter_dir;
+    const Outcome read = run_typed(getter_dir, {"--stop-time", "0", "--output", "solverType"},
+                                   QEL_TYPED_UNIT_WITHOUT_STRING_SETTER);
+    EXPECT_EQ(read.exit_code, 0) << read.err;
+    EXPECT_EQ(text_of(read), "time,solverType\n0.0,euler\n") << read.err;
     Folder dir;
     const Outcome r = run_typed(dir, {"--stop-time", "0"}, QEL_TYPED_UNIT_WITHOUT_STRINGS);
     EXPECT_EQ(r.exit_code, 0) << r.err;

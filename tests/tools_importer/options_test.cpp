@@ -70,11 +70,12 @@ TEST(ImporterTool, SetsValuesBeforeInitialization) {
     EXPECT_NEAR(last[1], pow(0.9, 3) * pow(0.8, 7), 1e-12);
 }
 
-/* An Integer takes a whole number within 32 bits, a Boolean 0 or 1, a
- * Real a finite number: any other value is a command line that cannot be
- * read, refused before the unit is instantiated, naming the variable and
- * the value as given (a plain cast wrote 1e10 as -2147483648 and 2.9 as 2,
- * and a Boolean took 0.5 as true). The values at the edges reach the unit
+/* An Integer takes a whole number within 32 bits, a Boolean 0 or 1 (also
+ * written false or true, as a description writes its start), a Real a
+ * finite number: any other value is a command line that cannot be read,
+ * refused before the unit is instantiated, naming the variable and the
+ * value as given (a plain cast wrote 1e10 as -2147483648 and 2.9 as 2, and
+ * a Boolean took 0.5 as true). The values at the edges reach the unit
  * exactly. */
 TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
     const struct {
@@ -91,10 +92,11 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
         {"268435467=0.5", "cannot set flips to 0.5: an Integer variable"},
         {"_cs_solver=1.5", "cannot set _cs_solver to 1.5: an Enumeration variable takes a whole "
                            "number from -2147483648 to 2147483647"},
-        {"b=0.5", "cannot set b to 0.5: a Boolean variable takes 0 (false) or 1 (true)"},
+        {"b=0.5", "cannot set b to 0.5: a Boolean variable takes true or 1, false or 0"},
         {"b=2", "cannot set b to 2: a Boolean variable"},
         {"b=-1", "cannot set b to -1: a Boolean variable"},
-        {"b=true", "cannot set b to true: a Boolean variable takes 0 (false) or 1 (true)"},
+        {"b=True", "cannot set b to True: a Boolean variable takes true or 1, false or 0"},
+        {"b=yes", "cannot set b to yes: a Boolean variable"},
         {"b=nan", "cannot set b to nan: a Boolean variable"},
         {"flips=abc", "cannot set flips to abc: an Integer variable takes a whole number"},
         {"flips=inf", "cannot set flips to inf: an Integer variable"},
@@ -103,6 +105,8 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
         {"k=nan", "cannot set k to nan: a Real variable takes a finite number"},
         {"k=-inf", "cannot set k to -inf: a Real variable takes a finite number"},
         {"k=1,5", "cannot set k to 1,5: a Real variable takes a finite number"},
+        {"k=true", "cannot set k to true: a Real variable takes a finite number"},
+        {"flips=false", "cannot set flips to false: an Integer variable"},
     };
     for (const auto& c : kRefused) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--set", c.setting});
@@ -121,7 +125,10 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
     } kTaken[] = {{"3", "1", "2147483647", {3, 1, 2147483647.0}},
                   {"-2147483648", "0", "-2147483648", {-2147483648.0, 0, -2147483648.0}},
                   {"1e0", "1.0", "2.147483647e9", {1, 1, 2147483647.0}},
-                  {"-0", "0e5", "-0", {0, 0, 0}}};
+                  {"-0", "0e5", "-0", {0, 0, 0}},
+                  {"7", "true", "1", {7, 1, 1}},
+                  {"7", " true\t", "1", {7, 1, 1}},
+                  {"7", "false", "1", {7, 0, 1}}};
     for (const auto& c : kTaken) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1", "--output", "flips",
                          "--output", "b", "--output", "m", "--set", std::string("flips=") + c.flips,
@@ -296,6 +303,33 @@ TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     ASSERT_EQ(r.rows.size(), 3u) << r.err;
     EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 1e-310}));
+}
+
+/* Blanks around a number are passed over alike, before it and after it,
+ * wherever the command line gives one: 'k=0.5 ' was refused where
+ * 'k= 0.5' was taken. */
+TEST(ImporterTool, ReadsANumberWithBlanksAroundItAsTheNumber) {
+    const std::vector<std::string> plain = {QEL_DECAY_FMU, "--stop-time", "0.2", "--step",
+                                            "0.1", "--set", "k=0.5", "--set", "flips=2",
+                                            "--output", "k", "--output", "flips"};
+    const Outcome expected = run(plain);
+    ASSERT_EQ(expected.exit_code, 0) << expected.err;
+    ASSERT_EQ(expected.rows.size(), 4u) << expected.err;
+    EXPECT_EQ(expected.rows[1], "0.0,0.5,2");
+    for (const char* blanks : {" ", "\t", "  \n"}) {
+        for (bool after : {false, true}) {
+            std::vector<std::string> args = plain;
+            for (size_t i : {2, 4}) {
+                args[i] = after ? args[i] + blanks : blanks + args[i];
+            }
+            for (size_t i : {6, 8}) {
+                args[i] = after ? args[i] + blanks : args[i].insert(args[i].find('=') + 1, blanks);
+            }
+            const Outcome r = run(args);
+            EXPECT_EQ(r.exit_code, 0) << (after ? "after" : "before") << "\n" << r.err;
+            EXPECT_EQ(r.rows, expected.rows) << (after ? "after" : "before");
+        }
+    }
 }
 
 /* The tolerance is the unit's to judge, as for any importer: one it refuses

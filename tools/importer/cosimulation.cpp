@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <string>
 #include <vector>
 
 #include "communication_points.h"
@@ -85,9 +86,20 @@ std::string not_settable(const Variable& v) {
     return "the unit computes it" + computed;
 }
 
+/* The text of a setting's value without the blanks around it, as a
+ * number is read. */
+std::string trimmed(const std::string& text) {
+    const char* const kBlanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kBlanks);
+    return first == std::string::npos
+               ? std::string()
+               : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 /* The values of the settings NAME=VALUE, each checked against its
- * variable before the unit is instantiated: a number the type can take, a
- * String's text as given. */
+ * variable before the unit is instantiated: a number the type can take
+ * (a Boolean's also written true or false, as a description writes its
+ * start), a String's text as given. */
 bool read_settings(const Options& o, const ModelDescription& md, std::vector<Setting>& settings,
                    std::string& error) {
     for (const std::string& spec : o.settings) {
@@ -117,6 +129,12 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
             continue;
         }
         double& value = setting.value.number;
+        const std::string word = trimmed(given);
+        if (t.type == VariableType::Boolean && (word == "true" || word == "false")) {
+            value = word == "true" ? 1 : 0;
+            settings.push_back(setting);
+            continue;
+        }
         const NumberText read = read_number(given.c_str(), value);
         const std::string to = "cannot set " + t.label + " to " + (given.empty() ? "nothing" : given);
         if (read == NumberText::BeyondDoubles || read == NumberText::TooCloseToZero) {
@@ -131,7 +149,7 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
             return false;
         }
         if (t.type == VariableType::Boolean && !(finite && (value == 0 || value == 1))) {
-            error = to + ": a Boolean variable takes 0 (false) or 1 (true)";
+            error = to + ": a Boolean variable takes true or 1, false or 0";
             return false;
         }
         if (!finite) {

@@ -250,6 +250,70 @@ TEST(ImporterTool, RefusesAValueReferenceBeyond32Bits) {
         << largest.err;
 }
 
+/* An Enumeration takes the value of one of its type's items, or where it
+ * declares a min or a max, a whole number within them (a side it leaves
+ * open bounded by its items); any other is refused before the unit is
+ * instantiated, naming the items or the bounds (mode=3 reached the unit,
+ * which has no item of that value). Without its type no value is known
+ * to be one. */
+TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
+    const std::string own = "<Enumeration declaredType=\"Mode\" start=\"1\"/>";
+    const struct {
+        const char* element; /* mode's type element, where not its own */
+        const char* setting;
+        const char* refused; /* the message, or null where it is taken */
+    } kCases[] = {
+        {nullptr, "mode=2", nullptr},
+        {nullptr, "mode=3",
+         "cannot set mode to 3: an Enumeration variable of type Mode takes the value of one of "
+         "its items: 1 (one), 2 (two)"},
+        {nullptr, "mode=0", "cannot set mode to 0: an Enumeration variable of type Mode"},
+        {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=3", nullptr},
+        {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=4",
+         "cannot set mode to 4: the Enumeration variable takes a whole number from 0 to 3 (its "
+         "min and max)"},
+        {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=-2147483648", nullptr},
+        {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=3",
+         "cannot set mode to 3: the Enumeration variable takes a whole number from -2147483648 "
+         "to 2 (its min)"},
+        {"<Enumeration declaredType=\"Mode\" max=\"5\"/>", "mode=0",
+         "cannot set mode to 0: the Enumeration variable takes a whole number from 1 to 5 (its "
+         "max)"},
+        {"<Enumeration start=\"1\"/>", "mode=1",
+         "cannot set mode to 1: the Enumeration variable declares no type (declaredType), and so "
+         "no values it takes"},
+        {"<Enumeration declaredType=\"Gear\" start=\"1\"/>", "mode=1",
+         "cannot set mode to 1: the Enumeration variable's type Gear is no Enumeration type with "
+         "items in the description"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        std::string description = typed_description();
+        if (c.element != nullptr) description.replace(description.find(own), own.size(), c.element);
+        std::ofstream(dir / "typed.xml") << description;
+        ChildSetup setup;
+        setup.environment = {{"QEL_TYPED_UNIT_MARK", dir / "instantiated"}};
+        bool killed = false;
+        const int exit_code = wait_at_most(
+            start({QEL_TYPED_UNIT, "--description", dir / "typed.xml", "--stop-time", "0", "--set",
+                   c.setting, "--output", "mode", "--csv", dir / "out.csv"},
+                  dir / "err.txt", setup),
+            60, killed);
+        const std::string err = contents(dir / "err.txt");
+        if (c.refused == nullptr) {
+            EXPECT_EQ(exit_code, 0) << c.setting << "\n" << err;
+            const std::string value = std::string(c.setting).substr(5);
+            EXPECT_EQ(contents(dir / "out.csv"), "time,mode\n0.0," + value + "\n") << c.setting;
+            continue;
+        }
+        EXPECT_EQ(exit_code, 2) << c.setting << "\n" << err;
+        EXPECT_NE(err.find("qel_import: " + std::string(c.refused)), std::string::npos)
+            << c.setting << "\n" << err;
+        EXPECT_NE(access((dir / "instantiated").c_str(), F_OK), 0)
+            << c.setting << ": the unit was instantiated";
+    }
+}
+
 /* A variable the unit stops giving fails the run at the row that reads
  * it, naming it and the time; the rows before it stay. */
 TEST(ImporterTool, NamesTheVariableTheUnitDoesNotGive) {

@@ -4,7 +4,9 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,47 @@ std::string not_settable(const Variable& v) {
     return "the unit computes it" + computed;
 }
 
+/* Why the Enumeration `v` may not take the whole number `value`, or
+ * empty where it may: a value of one of its type's items, or where it
+ * declares a min or a max, a number within them (on a side it leaves
+ * open, within its items). Its type is the description's, by its
+ * declaredType: without one no value is known to be its. */
+std::string not_an_item(const ModelDescription& md, const Variable& v, long value) {
+    const EnumerationType* type = md.enumeration(v.enumeration_type);
+    if (type != nullptr && type->items.empty()) type = nullptr;
+    if (v.has_min || v.has_max) {
+        long least = INT32_MIN, greatest = INT32_MAX;
+        if (type != nullptr) {
+            least = greatest = type->items[0].second;
+            for (const auto& item : type->items) {
+                least = std::min(least, item.second);
+                greatest = std::max(greatest, item.second);
+            }
+        }
+        least = v.has_min ? v.min : least;
+        greatest = v.has_max ? v.max : greatest;
+        if (value >= least && value <= greatest) return std::string();
+        return "the Enumeration variable takes a whole number from " + std::to_string(least) +
+               " to " + std::to_string(greatest) + " (its " +
+               (v.has_min && v.has_max ? "min and max" : v.has_min ? "min" : "max") + ")";
+    }
+    if (type == nullptr) {
+        return v.enumeration_type.empty()
+                   ? std::string("the Enumeration variable declares no type (declaredType), and "
+                                 "so no values it takes")
+                   : "the Enumeration variable's type " + v.enumeration_type +
+                         " is no Enumeration type with items in the description, and so gives "
+                         "no values it takes";
+    }
+    std::string items;
+    for (const auto& item : type->items) {
+        if (item.second == value) return std::string();
+        items += (items.empty() ? "" : ", ") + std::to_string(item.second) + " (" + item.first + ")";
+    }
+    return "an Enumeration variable of type " + type->name +
+           " takes the value of one of its items: " + items;
+}
+
 /* The text of a setting's value without the blanks around it, as a
  * number is read. */
 std::string trimmed(const std::string& text) {
@@ -151,6 +194,13 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
         if (t.type == VariableType::Boolean && !(finite && (value == 0 || value == 1))) {
             error = to + ": a Boolean variable takes true or 1, false or 0";
             return false;
+        }
+        if (t.described != nullptr && strcmp(t.declared, "Enumeration") == 0) {
+            const std::string why = not_an_item(md, *t.described, (long)value);
+            if (!why.empty()) {
+                error = to + ": " + why;
+                return false;
+            }
         }
         if (!finite) {
             error = to + ": a Real variable takes a finite number";

@@ -212,6 +212,64 @@ TEST(ImporterTool, TakesTheTypeOfAnUnlistedReferenceFromItsBits) {
         << refused.err;
 }
 
+/* On another project's unit a number the description does not list names
+ * no variable: it is refused before the unit is instantiated, naming it,
+ * wherever the command line names a variable (taken as a Real by its
+ * bits, it failed in the unit, or read another variable). This project's
+ * descriptions name their generation tool, and there the bits give the
+ * type: the decay unit reads its x0 (1) and k_after (3) by number. */
+TEST(ImporterTool, RefusesANumberAnotherProjectsDescriptionDoesNotList) {
+    const std::vector<std::vector<std::string>> kRefused = {
+        {"--output", "12"}, {"--output", "0x0C"}, {"--set", "12=1"},
+        {"--connect", "12=y"}, {"--connect", "x=y-2*12"}};
+    for (const std::vector<std::string>& c : kRefused) {
+        Folder dir;
+        std::string description = typed_description();
+        const std::string x = "name=\"x\" valueReference=\"10\" ";
+        description.replace(description.find(x), x.size(), x + "causality=\"input\"");
+        std::ofstream(dir / "typed.xml") << description;
+        ChildSetup setup;
+        setup.environment = {{"QEL_TYPED_UNIT_MARK", dir / "instantiated"}};
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({QEL_TYPED_UNIT, "--description", dir / "typed.xml", c[0],
+                                      c[1], "--csv", dir / "out.csv"},
+                                     dir / "err.txt", setup),
+                               60, killed),
+                  2)
+            << c[1] << "\n" << contents(dir / "err.txt");
+        EXPECT_NE(contents(dir / "err.txt")
+                      .find("unknown variable " + std::string(c[1] == "0x0C" ? "0x0C" : "12") +
+                            ": the model description lists no variable of this name or value "
+                            "reference\n"),
+                  std::string::npos)
+            << c[1] << "\n" << contents(dir / "err.txt");
+        EXPECT_NE(access((dir / "instantiated").c_str(), F_OK), 0)
+            << c[1] << ": the unit was instantiated";
+        EXPECT_NE(access((dir / "out.csv").c_str(), F_OK), 0) << c[1] << ": a CSV was left";
+    }
+    for (bool own : {true, false}) {
+        Folder dir;
+        std::ofstream(dir / "decay.xml")
+            << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\""
+            << (own ? " generationTool=\"qel describe_model\"" : "")
+            << ">\n<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
+               "<ScalarVariable name=\"y\" valueReference=\"16\" causality=\"output\"><Real/>"
+               "</ScalarVariable>\n</ModelVariables>\n</fmiModelDescription>\n";
+        const Outcome r = run({QEL_UNIT_DECAY, "--description", dir / "decay.xml", "--stop-time",
+                               "0", "--output", "1", "--output", "3"});
+        if (own) {
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(text_of(r), "time,1,3\n0.00,1,2\n") << r.err;
+        } else {
+            EXPECT_EQ(r.exit_code, 2) << r.err;
+            EXPECT_NE(r.err.find("qel_import: unknown variable 1: the model description lists no "
+                                 "variable"),
+                      std::string::npos)
+                << r.err;
+        }
+    }
+}
+
 /* A value reference of the command line beyond 32 bits is no value
  * reference: taken modulo 2^32, 4294967310 wrote x's column (14) and
  * 4294967311=0.5 set u (15). */

@@ -309,7 +309,7 @@ private:
         }
     }
 
-    /* The root: an FMI 2.0 description, its token. */
+    /* The root: an FMI 2.0 description, its token, the tool that wrote it. */
     void root(const char* name, const XML_Char** attributes) {
         if (strcmp(name, "fmiModelDescription") != 0) {
             refuse(std::string("the root element is <") + name +
@@ -329,6 +329,8 @@ private:
         }
         const char* guid = attribute(attributes, "guid");
         out_.guid = guid != nullptr ? guid : "";
+        const char* tool = attribute(attributes, "generationTool");
+        out_.references_encode_types = tool != nullptr && strcmp(tool, kOwnGenerationTool) == 0;
     }
 
     void end() {

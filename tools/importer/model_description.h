@@ -66,6 +66,12 @@ struct ModelDescription {
      * as any other that can). */
     bool can_handle_variable_communication_step_size = true;
     DefaultExperiment default_experiment = {NAN, NAN, NAN, NAN};
+    /* Whether a value reference the description does not list is still
+     * one of the unit's, its type in bits 28 to 31: so in this project's
+     * units, whose descriptions name their generation tool as
+     * kOwnGenerationTool, and where no description is read (a unit
+     * library run with --token alone); another's lists every variable. */
+    bool references_encode_types = true;
     std::vector<Variable> variables;
     std::vector<EnumerationType> enumerations;
 
@@ -76,6 +82,10 @@ struct ModelDescription {
      * the order of the description. */
     std::vector<const Variable*> with_reference(unsigned value_reference) const;
 };
+
+/* The generationTool of the descriptions that this project's description
+ * writer (tools/describe_model) makes. */
+constexpr char kOwnGenerationTool[] = "qel describe_model";
 
 /* Reads the description file at `path`, which its messages call `shown`
  * (the archive it came from, rather than the folder it was unpacked

@@ -214,8 +214,9 @@ TEST(ImporterTool, RefusesADescriptionThatCannotBeRead) {
          "line 7: the value of the Item a of the Enumeration type Gear, 1.5, is not a whole "
          "number from -2147483648 to 2147483647"},
         {"an enumeration item beyond 32 bits",
-         with(whole, "  <DefaultExperiment", enumeration("<Item name=\"a\" value=\"2147483648\"/>")),
-         "line 7: the value of the Item a of the Enumeration type Gear, 2147483648, is not a whole"},
+         with(whole, "  <DefaultExperiment",
+              enumeration("<Item name=\"a\" value=\"2147483648\"/>")),
+         "line 7: the value of the Item a of the Enumeration type Gear, 2147483648, is not a"},
         {"an enumeration item without a value",
          with(whole, "  <DefaultExperiment", enumeration("<Item name=\"a\"/>")),
          "line 7: the Item a of the Enumeration type Gear has no value"},

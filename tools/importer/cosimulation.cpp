@@ -123,7 +123,8 @@ std::string not_an_item(const ModelDescription& md, const Variable& v, long valu
     std::string items;
     for (const auto& item : type->items) {
         if (item.second == value) return std::string();
-        items += (items.empty() ? "" : ", ") + std::to_string(item.second) + " (" + item.first + ")";
+        items += (items.empty() ? "" : ", ") + std::to_string(item.second) + " (" + item.first +
+                 ")";
     }
     return "an Enumeration variable of type " + type->name +
            " takes the value of one of its items: " + items;

@@ -93,7 +93,7 @@ TEST(ImporterTool, SaysWhenTheUnitHasNoStringFunctions) {
         {QEL_TYPED_UNIT_WITHOUT_STRINGS, {"--set", "solverType=rk4"},
          "qel_import: cannot set the String variable solverType: the unit does not export "
          "fmi2SetString"},
-        {QEL_TYPED_UNIT_WITHOUT_STRING_SETTER, {"--set", "solverType=rk4"},
+        {QEL_TYPED_UNIT_GETTER_ONLY, {"--set", "solverType=rk4"},
          "qel_import: cannot set the String variable solverType: the unit does not export "
          "fmi2SetString"},
     };
@@ -106,7 +106,7 @@ TEST(ImporterTool, SaysWhenTheUnitHasNoStringFunctions) {
     }
     Folder getter_dir;
     const Outcome read = run_typed(getter_dir, {"--stop-time", "0", "--output", "solverType"},
-                                   QEL_TYPED_UNIT_WITHOUT_STRING_SETTER);
+                                   QEL_TYPED_UNIT_GETTER_ONLY);
     EXPECT_EQ(read.exit_code, 0) << read.err;
     EXPECT_EQ(text_of(read), "time,solverType\n0.0,euler\n") << read.err;
     Folder dir;

@@ -184,6 +184,34 @@ TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
     EXPECT_NE(r.err.find("qel_import: instantiation failed"), std::string::npos);
 }
 
+/* A unit made to be loaded into a Python process leaves the Python
+ * runtime's symbols to that process: where its library cannot be loaded
+ * for want of one (_Py... or Py...), the failure says so and how to run
+ * it, with that runtime preloaded; a symbol of no runtime's is named
+ * alone. */
+TEST(ImporterTool, SaysHowToRunAUnitThatWantsThePythonRuntime) {
+    const std::string remedy =
+        ": the unit expects the Python runtime in the process that loads it, as a unit made to "
+        "be loaded into Python does; run it with the libpython it was built for preloaded, e.g. "
+        "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/libpython3.11.so.1.0 qel_import ...\n";
+    const struct {
+        const char* library;
+        const char* symbol;
+        bool python;
+    } kCases[] = {{QEL_WANTING_PY_NONE, "_Py_NoneStruct", true},
+                  {QEL_WANTING_PY_EXC, "PyExc_TypeError", true},
+                  {QEL_WANTING_ABSENT, "qel_absent_symbol", false}};
+    for (const auto& c : kCases) {
+        const Outcome r = run({c.library, "--token", "t", "--output", "0"});
+        EXPECT_EQ(r.exit_code, 1) << c.symbol << "\n" << r.err;
+        const std::string failure = "qel_import: cannot load the unit: " + std::string(c.library) +
+                                    ": undefined symbol: " + c.symbol;
+        EXPECT_NE(r.err.find(failure + (c.python ? remedy : "\n")), std::string::npos)
+            << c.symbol << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << c.symbol;
+    }
+}
+
 /* A value reference is a decimal number, leading zeros and all (014 is
  * x's 14, not the octal 12), or a hexadecimal one written 0x. */
 TEST(ImporterTool, ReadsValueReferencesAsDecimalNumbers) {

@@ -310,6 +310,22 @@ std::string as_chosen(const char* what, double value, bool given, double describ
     return text;
 }
 
+/* What to do where the unit's library cannot be loaded for want of the
+ * Python runtime's symbols (`reason`, dlerror's, names an undefined one
+ * that begins _Py or Py): a unit made to be loaded into a Python process
+ * takes them from that process, and finds them here only where the
+ * runtime is preloaded. Empty for any other reason. */
+std::string python_remedy(const std::string& reason) {
+    const std::string undefined = "undefined symbol: ";
+    const size_t at = reason.find(undefined);
+    if (at == std::string::npos) return std::string();
+    const std::string symbol = reason.substr(at + undefined.size());
+    if (symbol.compare(0, 3, "_Py") != 0 && symbol.compare(0, 2, "Py") != 0) return std::string();
+    return ": the unit expects the Python runtime in the process that loads it, as a unit made "
+           "to be loaded into Python does; run it with the libpython it was built for preloaded, "
+           "e.g. LD_PRELOAD=/usr/lib/x86_64-linux-gnu/libpython3.11.so.1.0 qel_import ...";
+}
+
 /* Puts /dev/null on each of the standard descriptors that is closed, so
  * that no file the importer opens becomes one of them (a CSV file opened
  * as descriptor 2 took the unit's log). Answers whether standard output
@@ -490,7 +506,8 @@ int main(int argc, char** argv) {
     qel_import::calling("dlopen");
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        return fail(std::string("cannot load the unit: ") + dlerror());
+        const std::string reason = dlerror();
+        return fail("cannot load the unit: " + reason + python_remedy(reason));
     }
     Functions f;
     int result = load(handle, f, error) ? simulate(o, f, md, file_uri(resources), csv) : fail(error);

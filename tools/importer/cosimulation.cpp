@@ -29,9 +29,9 @@ struct Setting {
     Value value;
 };
 
-/* The variables to write: the unit's outputs but its Strings (as FMPy
- * writes them) when none is chosen or all are asked for, then the chosen
- * ones not among them. */
+/* The variables to write: the unit's outputs but its Strings, in the
+ * description's order whatever their types, when none is chosen or all
+ * are asked for, then the chosen ones not among them. */
 bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Target>& outputs,
                     std::string& error) {
     /* A description read always gives a token: without one the run has

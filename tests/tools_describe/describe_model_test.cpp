@@ -451,6 +451,20 @@ TEST(DescribeModel, VehicleTyresLateralForcesAndRoadsWavinessGoByNameThroughTheI
     }
 }
 
+/* The packaged unit's description names this project's writer as its
+ * generation tool, by which the importer takes a value reference the
+ * description does not list, its type in bits 28 to 31: 5, a Real the
+ * model does not publish, 9.80665 (the standard acceleration of gravity). */
+TEST(DescribeModel, VehicleTakesANumberItsDescriptionDoesNotListThroughTheImporter) {
+    const Description d = load(ZOLMAR5_DESCRIBE);
+    ASSERT_NE(d.md, nullptr);
+    for (const Element* v : d.variables) EXPECT_NE(v->at("valueReference"), "5") << v->at("name");
+    const auto rows = csv_rows(run_importer({"--output", "5"}));
+    ASSERT_EQ(rows.size(), 7u) << "a header and the rows of 0 to 0.1 s";
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"time", "5"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"0.00", "9.80665"}));
+}
+
 TEST(DescribeModel, VehicleParametersStartFromTheModelsData) {
     const Description d = load(ZOLMAR5_DESCRIBE);
     std::map<int, double> data; /* the last store into an entry holds */

@@ -500,7 +500,8 @@ TEST(ImporterTool, AFileTheRunMadeStaysOnceItsHeaderIsWhole) {
  * unit that changes the working directory neither writes nor removes a
  * file of that name where it goes (another program's results.csv there
  * was removed), while the file the run made is removed where the run ends
- * before its header, by a failure or a signal. */
+ * before its header, by a failure or a signal. The failure is a variable
+ * that the description lists and the unit does not give. */
 TEST(ImporterTool, AUnitThatChangesDirectoryTouchesNoOtherFile) {
     struct Case {
         const char* what;
@@ -511,7 +512,7 @@ TEST(ImporterTool, AUnitThatChangesDirectoryTouchesNoOtherFile) {
     };
     const Case kCases[] = {
         {"a whole run", {"--stop-time", "0.2"}, false, 0, "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n"},
-        {"a failure before the header", {"--output", "99999"}, false, 1, nullptr},
+        {"a failure before the header", {"--output", "absent"}, false, 1, nullptr},
         {"SIGTERM before the header", {"--set", "hold_in=1"}, true, -1, nullptr},
     };
     for (const Case& c : kCases) {
@@ -521,7 +522,12 @@ TEST(ImporterTool, AUnitThatChangesDirectoryTouchesNoOtherFile) {
         ChildSetup setup;
         setup.cwd = here.path();
         setup.environment = {{"QEL_STAND_IN_DIR", there.path()}, {"QEL_STAND_IN_MARK", here / "held"}};
-        std::vector<std::string> args = stand_in_library(here.path());
+        std::string description = stand_in_description();
+        description.insert(description.find("  </ModelVariables>"),
+                           "    <ScalarVariable name=\"absent\" valueReference=\"99999\"><Real/>"
+                           "</ScalarVariable>\n");
+        std::ofstream(here / "stand_in.xml") << description;
+        std::vector<std::string> args = {QEL_STAND_IN_UNIT, "--description", here / "stand_in.xml"};
         args.insert(args.end(), {"--set", "chdir_in=1", "--csv", "results.csv"});
         args.insert(args.end(), c.args.begin(), c.args.end());
         const pid_t pid = start(args, here / "err.txt", setup);

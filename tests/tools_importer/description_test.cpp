@@ -2,8 +2,9 @@
  * as any XML reader reads it (quotes of either kind, white space around
  * '=', comments, entities), and one that is not well-formed, a value
  * reference that is not a 32-bit unsigned number, a number of the default
- * experiment beyond a double, a variable without a type or of a name
- * already given are refused, naming the attribute and the line; so is a
+ * experiment beyond a double, an enumeration's item or bound that is no
+ * 32-bit whole number, a variable without a type or of a name already
+ * given are refused, naming the attribute and the line; so is a
  * description of another FMI version or of no co-simulation unit. A long
  * token is read in time in proportion to it, memory that runs out is said
  * to, and an archive's description is named by the archive. Run on the
@@ -122,6 +123,13 @@ TEST(ImporterTool, ReadsADescriptionInEveryFormXmlAllows) {
     }
 }
 
+/* The TypeDefinitions of one Enumeration type, Gear, with the items
+ * `items` on line 7, before the default experiment. */
+std::string enumeration(const std::string& items) {
+    return "  <TypeDefinitions><SimpleType name=\"Gear\">\n    <Enumeration>\n      " + items +
+           "</Enumeration>\n  </SimpleType></TypeDefinitions>\n  <DefaultExperiment";
+}
+
 /* What cannot be read as the description says is refused, naming what
  * and where. */
 TEST(ImporterTool, RefusesADescriptionThatCannotBeRead) {
@@ -172,6 +180,13 @@ TEST(ImporterTool, RefusesADescriptionThatCannotBeRead) {
          "line 2: the unit is of FMI version 3.0, not 2.0: qel_import runs FMI 2.0 units only"},
         {"FMI 1.0", with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"1.0\""),
          "line 2: the unit is of FMI version 1.0, not 2.0"},
+        {"a version that only begins as 2.0's does",
+         with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"2.5\""),
+         "line 2: the unit is of FMI version 2.5, not 2.0"},
+        {"a version of three numbers", with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"2.0.1\""),
+         "line 2: the unit is of FMI version 2.0.1, not 2.0"},
+        {"a version of one number", with(whole, "fmiVersion=\"2.0\"", "fmiVersion=\"2\""),
+         "line 2: the unit is of FMI version 2, not 2.0"},
         {"no version", with(whole, "fmiVersion=\"2.0\" ", ""),
          "line 2: the fmiModelDescription gives no fmiVersion: qel_import runs FMI 2.0 units"},
         {"model exchange only",
@@ -194,6 +209,25 @@ TEST(ImporterTool, RefusesADescriptionThatCannotBeRead) {
          "line 7: the ScalarVariable x has no type element"},
         {"two variables of one name", with(whole, "name=\"y\"", "name=\"x\""),
          "line 8: a second ScalarVariable named x (the first is at line 7)"},
+        {"an enumeration item whose value is no whole number",
+         with(whole, "  <DefaultExperiment", enumeration("<Item name=\"a\" value=\"1.5\"/>")),
+         "line 7: the value of the Item a of the Enumeration type Gear, 1.5, is not a whole "
+         "number from -2147483648 to 2147483647"},
+        {"an enumeration item beyond 32 bits",
+         with(whole, "  <DefaultExperiment",
+              enumeration("<Item name=\"a\" value=\"2147483648\"/>")),
+         "line 7: the value of the Item a of the Enumeration type Gear, 2147483648, is not a"},
+        {"an enumeration item without a value",
+         with(whole, "  <DefaultExperiment", enumeration("<Item name=\"a\"/>")),
+         "line 7: the Item a of the Enumeration type Gear has no value"},
+        {"an enumeration item without a name",
+         with(whole, "  <DefaultExperiment", enumeration("<Item value=\"1\"/>")),
+         "line 7: an Item of the Enumeration type Gear has no name"},
+        {"an enumeration variable's min that is no whole number",
+         with(with(whole, "  <DefaultExperiment", enumeration("<Item name=\"a\" value=\"1\"/>")),
+              "valueReference=\"14\"><Real/>",
+              "valueReference=\"14\"><Enumeration declaredType=\"Gear\" min=\"-2147483649\"/>"),
+         "line 11: the min of the Enumeration variable x, -2147483649, is not a whole number"},
     };
     for (const Case& c : kCases) {
         Folder dir;

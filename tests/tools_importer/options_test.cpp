@@ -73,11 +73,12 @@ TEST(ImporterTool, SetsValuesBeforeInitialization) {
     EXPECT_NEAR(last[1], pow(0.9, 3) * pow(0.8, 7), 1e-12);
 }
 
-/* An Integer takes a whole number within 32 bits, a Boolean 0 or 1, a
- * Real a finite number: any other value is a command line that cannot be
- * read, refused before the unit is instantiated, naming the variable and
- * the value as given (a plain cast wrote 1e10 as -2147483648 and 2.9 as 2,
- * and a Boolean took 0.5 as true). The values at the edges reach the unit
+/* An Integer takes a whole number within 32 bits, a Boolean 0 or 1 (also
+ * written false or true, as a description writes its start), a Real a
+ * finite number: any other value is a command line that cannot be read,
+ * refused before the unit is instantiated, naming the variable and the
+ * value as given (a plain cast wrote 1e10 as -2147483648 and 2.9 as 2, and
+ * a Boolean took 0.5 as true). The values at the edges reach the unit
  * exactly. */
 TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
     const struct {
@@ -94,10 +95,11 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
         {"268435467=0.5", "cannot set flips to 0.5: an Integer variable"},
         {"_cs_solver=1.5", "cannot set _cs_solver to 1.5: an Enumeration variable takes a whole "
                            "number from -2147483648 to 2147483647"},
-        {"b=0.5", "cannot set b to 0.5: a Boolean variable takes 0 (false) or 1 (true)"},
+        {"b=0.5", "cannot set b to 0.5: a Boolean variable takes true or 1, false or 0"},
         {"b=2", "cannot set b to 2: a Boolean variable"},
         {"b=-1", "cannot set b to -1: a Boolean variable"},
-        {"b=true", "cannot set b to true: a Boolean variable takes 0 (false) or 1 (true)"},
+        {"b=True", "cannot set b to True: a Boolean variable takes true or 1, false or 0"},
+        {"b=yes", "cannot set b to yes: a Boolean variable"},
         {"b=nan", "cannot set b to nan: a Boolean variable"},
         {"flips=abc", "cannot set flips to abc: an Integer variable takes a whole number"},
         {"flips=inf", "cannot set flips to inf: an Integer variable"},
@@ -106,6 +108,8 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
         {"k=nan", "cannot set k to nan: a Real variable takes a finite number"},
         {"k=-inf", "cannot set k to -inf: a Real variable takes a finite number"},
         {"k=1,5", "cannot set k to 1,5: a Real variable takes a finite number"},
+        {"k=true", "cannot set k to true: a Real variable takes a finite number"},
+        {"flips=false", "cannot set flips to false: an Integer variable"},
     };
     for (const auto& c : kRefused) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--set", c.setting});
@@ -124,7 +128,10 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
     } kTaken[] = {{"3", "1", "2147483647", {3, 1, 2147483647.0}},
                   {"-2147483648", "0", "-2147483648", {-2147483648.0, 0, -2147483648.0}},
                   {"1e0", "1.0", "2.147483647e9", {1, 1, 2147483647.0}},
-                  {"-0", "0e5", "-0", {0, 0, 0}}};
+                  {"-0", "0e5", "-0", {0, 0, 0}},
+                  {"7", "true", "1", {7, 1, 1}},
+                  {"7", " true\t", "1", {7, 1, 1}},
+                  {"7", "false", "1", {7, 0, 1}}};
     for (const auto& c : kTaken) {
         Outcome r = run({QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1", "--output", "flips",
                          "--output", "b", "--output", "m", "--set", std::string("flips=") + c.flips,
@@ -178,6 +185,34 @@ TEST(ImporterTool, FailureIsReportedWithTheUnitsMessages) {
     EXPECT_NE(r.err.find("The model and the description file are not consistent"), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("qel_import: instantiation failed"), std::string::npos);
+}
+
+/* A unit made to be loaded into a Python process leaves the Python
+ * runtime's symbols to that process: where its library cannot be loaded
+ * for want of one (_Py... or Py...), the failure says so and how to run
+ * it, with that runtime preloaded; a symbol of no runtime's is named
+ * alone. */
+TEST(ImporterTool, SaysHowToRunAUnitThatWantsThePythonRuntime) {
+    const std::string remedy =
+        ": the unit expects the Python runtime in the process that loads it, as a unit made to "
+        "be loaded into Python does; run it with the libpython it was built for preloaded, e.g. "
+        "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/libpython3.11.so.1.0 qel_import ...\n";
+    const struct {
+        const char* library;
+        const char* symbol;
+        bool python;
+    } kCases[] = {{QEL_WANTING_PY_NONE, "_Py_NoneStruct", true},
+                  {QEL_WANTING_PY_EXC, "PyExc_TypeError", true},
+                  {QEL_WANTING_ABSENT, "qel_absent_symbol", false}};
+    for (const auto& c : kCases) {
+        const Outcome r = run({c.library, "--token", "t", "--output", "0"});
+        EXPECT_EQ(r.exit_code, 1) << c.symbol << "\n" << r.err;
+        const std::string failure = "qel_import: cannot load the unit: " + std::string(c.library) +
+                                    ": undefined symbol: " + c.symbol;
+        EXPECT_NE(r.err.find(failure + (c.python ? remedy : "\n")), std::string::npos)
+            << c.symbol << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << c.symbol;
+    }
 }
 
 /* A value reference is a decimal number, leading zeros and all (014 is
@@ -346,6 +381,33 @@ TEST(ImporterTool, SaysWhyANumberOrASettingIsRefused) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     ASSERT_EQ(r.rows.size(), 3u) << r.err;
     EXPECT_EQ(numbers(r.rows[1]), (std::vector<double>{0.0, 1e-310}));
+}
+
+/* Blanks around a number are passed over alike, before it and after it,
+ * wherever the command line gives one: 'k=0.5 ' was refused where
+ * 'k= 0.5' was taken. */
+TEST(ImporterTool, ReadsANumberWithBlanksAroundItAsTheNumber) {
+    const std::vector<std::string> plain = {QEL_DECAY_FMU, "--stop-time", "0.2", "--step",
+                                            "0.1", "--set", "k=0.5", "--set", "flips=2",
+                                            "--output", "k", "--output", "flips"};
+    const Outcome expected = run(plain);
+    ASSERT_EQ(expected.exit_code, 0) << expected.err;
+    ASSERT_EQ(expected.rows.size(), 4u) << expected.err;
+    EXPECT_EQ(expected.rows[1], "0.0,0.5,2");
+    for (const char* blanks : {" ", "\t", "  \n"}) {
+        for (bool after : {false, true}) {
+            std::vector<std::string> args = plain;
+            for (size_t i : {2, 4}) {
+                args[i] = after ? args[i] + blanks : blanks + args[i];
+            }
+            for (size_t i : {6, 8}) {
+                args[i] = after ? args[i] + blanks : args[i].insert(args[i].find('=') + 1, blanks);
+            }
+            const Outcome r = run(args);
+            EXPECT_EQ(r.exit_code, 0) << (after ? "after" : "before") << "\n" << r.err;
+            EXPECT_EQ(r.rows, expected.rows) << (after ? "after" : "before");
+        }
+    }
 }
 
 /* The tolerance is the unit's to judge, as for any importer: one it refuses

@@ -19,7 +19,9 @@
  *           11 late = 0, local, which the unit gives only before its first step
  *
  * Built with QEL_TYPED_UNIT_WITHOUT_STRINGS it exports no string
- * functions, as a unit without String variables may do. With the
+ * functions, as a unit without String variables may do; built with
+ * QEL_TYPED_UNIT_WITHOUT_STRING_SETTER it exports fmi2GetString alone, as
+ * a unit whose Strings are all outputs may do. With the
  * environment variable QEL_TYPED_UNIT_MARK set, fmi2Instantiate makes the
  * file it names: a test can tell that the unit was instantiated. */
 #include <fcntl.h>
@@ -188,7 +190,9 @@ EXPORT fmi2Status fmi2GetString(fmi2Component c, const fmi2ValueReference vr[], 
     }
     return fmi2OK;
 }
+#endif
 
+#if !defined(QEL_TYPED_UNIT_WITHOUT_STRINGS) && !defined(QEL_TYPED_UNIT_WITHOUT_STRING_SETTER)
 EXPORT fmi2Status fmi2SetString(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                 const fmi2String value[]) {
     Unit* u = unit_of(c);

@@ -47,8 +47,10 @@ TEST(ImporterTool, WritesEveryTypeOfOutputAsItsValue) {
 }
 
 /* A String is read with fmi2GetString and set with fmi2SetString, its
- * text quoted where it holds a comma, a quote or a line break (the
- * Real of its number, read instead, wrote 0 and -0). */
+ * text quoted where it holds a comma, a quote or a line break, a line
+ * feed or a carriage return alone too, which a reader of the CSV file
+ * takes for the end of the row (the Real of its number, read instead,
+ * wrote 0 and -0). */
 TEST(ImporterTool, ReadsAndSetsStringsAsText) {
     const struct {
         const char* set;
@@ -56,6 +58,8 @@ TEST(ImporterTool, ReadsAndSetsStringsAsText) {
     } kCases[] = {{"solverType=rk4", "rk4"},
                   {"solverType=rk,4", "\"rk,4\""},
                   {"solverType=a=b \"c\"", "\"a=b \"\"c\"\"\""},
+                  {"solverType=two\nlines", "\"two\nlines\""},
+                  {"solverType=cr\rend", "\"cr\rend\""},
                   {"solverType=", ""}};
     for (const auto& c : kCases) {
         Folder dir;
@@ -74,26 +78,37 @@ TEST(ImporterTool, ReadsAndSetsStringsAsText) {
 
 /* A unit without the string functions runs, but a String asked of it is
  * refused before it is instantiated, naming the variable and the
- * function it lacks. */
+ * function it lacks; a unit with the getter alone reads its Strings and
+ * refuses to set one (a check of the getter before a setting called the
+ * missing setter). */
 TEST(ImporterTool, SaysWhenTheUnitHasNoStringFunctions) {
     const struct {
+        const char* library;
         std::vector<std::string> args;
         const char* message;
     } kCases[] = {
-        {{"--output", "note"},
+        {QEL_TYPED_UNIT_WITHOUT_STRINGS, {"--output", "note"},
          "qel_import: cannot read the String variable note: the unit does not export "
          "fmi2GetString"},
-        {{"--set", "solverType=rk4"},
+        {QEL_TYPED_UNIT_WITHOUT_STRINGS, {"--set", "solverType=rk4"},
+         "qel_import: cannot set the String variable solverType: the unit does not export "
+         "fmi2SetString"},
+        {QEL_TYPED_UNIT_GETTER_ONLY, {"--set", "solverType=rk4"},
          "qel_import: cannot set the String variable solverType: the unit does not export "
          "fmi2SetString"},
     };
     for (const auto& c : kCases) {
         Folder dir;
-        const Outcome r = run_typed(dir, c.args, QEL_TYPED_UNIT_WITHOUT_STRINGS);
+        const Outcome r = run_typed(dir, c.args, c.library);
         EXPECT_EQ(r.exit_code, 1) << c.message << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_FALSE(r.csv_created) << c.message;
     }
+    Folder getter_dir;
+    const Outcome read = run_typed(getter_dir, {"--stop-time", "0", "--output", "solverType"},
+                                   QEL_TYPED_UNIT_GETTER_ONLY);
+    EXPECT_EQ(read.exit_code, 0) << read.err;
+    EXPECT_EQ(text_of(read), "time,solverType\n0.0,euler\n") << read.err;
     Folder dir;
     const Outcome r = run_typed(dir, {"--stop-time", "0"}, QEL_TYPED_UNIT_WITHOUT_STRINGS);
     EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -197,6 +212,64 @@ TEST(ImporterTool, TakesTheTypeOfAnUnlistedReferenceFromItsBits) {
         << refused.err;
 }
 
+/* On another project's unit a number the description does not list names
+ * no variable: it is refused before the unit is instantiated, naming it,
+ * wherever the command line names a variable (taken as a Real by its
+ * bits, it failed in the unit, or read another variable). This project's
+ * descriptions name their generation tool, and there the bits give the
+ * type: the decay unit reads its x0 (1) and k_after (3) by number. */
+TEST(ImporterTool, RefusesANumberAnotherProjectsDescriptionDoesNotList) {
+    const std::vector<std::vector<std::string>> kRefused = {
+        {"--output", "12"}, {"--output", "0x0C"}, {"--set", "12=1"},
+        {"--connect", "12=y"}, {"--connect", "x=y-2*12"}};
+    for (const std::vector<std::string>& c : kRefused) {
+        Folder dir;
+        std::string description = typed_description();
+        const std::string x = "name=\"x\" valueReference=\"10\" ";
+        description.replace(description.find(x), x.size(), x + "causality=\"input\"");
+        std::ofstream(dir / "typed.xml") << description;
+        ChildSetup setup;
+        setup.environment = {{"QEL_TYPED_UNIT_MARK", dir / "instantiated"}};
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({QEL_TYPED_UNIT, "--description", dir / "typed.xml", c[0],
+                                      c[1], "--csv", dir / "out.csv"},
+                                     dir / "err.txt", setup),
+                               60, killed),
+                  2)
+            << c[1] << "\n" << contents(dir / "err.txt");
+        EXPECT_NE(contents(dir / "err.txt")
+                      .find("unknown variable " + std::string(c[1] == "0x0C" ? "0x0C" : "12") +
+                            ": the model description lists no variable of this name or value "
+                            "reference\n"),
+                  std::string::npos)
+            << c[1] << "\n" << contents(dir / "err.txt");
+        EXPECT_NE(access((dir / "instantiated").c_str(), F_OK), 0)
+            << c[1] << ": the unit was instantiated";
+        EXPECT_NE(access((dir / "out.csv").c_str(), F_OK), 0) << c[1] << ": a CSV was left";
+    }
+    for (bool own : {true, false}) {
+        Folder dir;
+        std::ofstream(dir / "decay.xml")
+            << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\""
+            << (own ? " generationTool=\"qel describe_model\"" : "")
+            << ">\n<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
+               "<ScalarVariable name=\"y\" valueReference=\"16\" causality=\"output\"><Real/>"
+               "</ScalarVariable>\n</ModelVariables>\n</fmiModelDescription>\n";
+        const Outcome r = run({QEL_UNIT_DECAY, "--description", dir / "decay.xml", "--stop-time",
+                               "0", "--output", "1", "--output", "3"});
+        if (own) {
+            EXPECT_EQ(r.exit_code, 0) << r.err;
+            EXPECT_EQ(text_of(r), "time,1,3\n0.00,1,2\n") << r.err;
+        } else {
+            EXPECT_EQ(r.exit_code, 2) << r.err;
+            EXPECT_NE(r.err.find("qel_import: unknown variable 1: the model description lists no "
+                                 "variable"),
+                      std::string::npos)
+                << r.err;
+        }
+    }
+}
+
 /* A value reference of the command line beyond 32 bits is no value
  * reference: taken modulo 2^32, 4294967310 wrote x's column (14) and
  * 4294967311=0.5 set u (15). */
@@ -233,6 +306,70 @@ TEST(ImporterTool, RefusesAValueReferenceBeyond32Bits) {
     EXPECT_EQ(largest.exit_code, 1) << largest.err;
     EXPECT_NE(largest.err.find("qel_import: cannot read 268435455 from the unit"), std::string::npos)
         << largest.err;
+}
+
+/* An Enumeration takes the value of one of its type's items, or where it
+ * declares a min or a max, a whole number within them (a side it leaves
+ * open bounded by its items); any other is refused before the unit is
+ * instantiated, naming the items or the bounds (mode=3 reached the unit,
+ * which has no item of that value). Without its type no value is known
+ * to be one. */
+TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
+    const std::string own = "<Enumeration declaredType=\"Mode\" start=\"1\"/>";
+    const struct {
+        const char* element; /* mode's type element, where not its own */
+        const char* setting;
+        const char* refused; /* the message, or null where it is taken */
+    } kCases[] = {
+        {nullptr, "mode=2", nullptr},
+        {nullptr, "mode=3",
+         "cannot set mode to 3: an Enumeration variable of type Mode takes the value of one of "
+         "its items: 1 (one), 2 (two)"},
+        {nullptr, "mode=0", "cannot set mode to 0: an Enumeration variable of type Mode"},
+        {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=3", nullptr},
+        {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=4",
+         "cannot set mode to 4: the Enumeration variable takes a whole number from 0 to 3 (its "
+         "min and max)"},
+        {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=-2147483648", nullptr},
+        {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=3",
+         "cannot set mode to 3: the Enumeration variable takes a whole number from -2147483648 "
+         "to 2 (its min)"},
+        {"<Enumeration declaredType=\"Mode\" max=\"5\"/>", "mode=0",
+         "cannot set mode to 0: the Enumeration variable takes a whole number from 1 to 5 (its "
+         "max)"},
+        {"<Enumeration start=\"1\"/>", "mode=1",
+         "cannot set mode to 1: the Enumeration variable declares no type (declaredType), and so "
+         "no values it takes"},
+        {"<Enumeration declaredType=\"Gear\" start=\"1\"/>", "mode=1",
+         "cannot set mode to 1: the Enumeration variable's type Gear is no Enumeration type with "
+         "items in the description"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        std::string description = typed_description();
+        if (c.element != nullptr) description.replace(description.find(own), own.size(), c.element);
+        std::ofstream(dir / "typed.xml") << description;
+        ChildSetup setup;
+        setup.environment = {{"QEL_TYPED_UNIT_MARK", dir / "instantiated"}};
+        bool killed = false;
+        const int exit_code = wait_at_most(
+            start({QEL_TYPED_UNIT, "--description", dir / "typed.xml", "--stop-time", "0", "--set",
+                   c.setting, "--output", "mode", "--csv", dir / "out.csv"},
+                  dir / "err.txt", setup),
+            60, killed);
+        const std::string err = contents(dir / "err.txt");
+        if (c.refused == nullptr) {
+            EXPECT_EQ(exit_code, 0) << c.setting << "\n" << err;
+            const std::string value = std::string(c.setting).substr(5);
+            EXPECT_EQ(contents(dir / "out.csv"), "time,mode\n0.0," + value + "\n") << c.setting;
+            continue;
+        }
+        EXPECT_EQ(exit_code, 2) << c.setting << "\n" << err;
+        EXPECT_NE(err.find("qel_import: " + std::string(c.refused)), std::string::npos)
+            << c.setting << "\n" << err;
+        EXPECT_NE(access((dir / "instantiated").c_str(), F_OK), 0)
+            << c.setting << ": the unit was instantiated";
+    }
 }
 
 /* A variable the unit stops giving fails the run at the row that reads

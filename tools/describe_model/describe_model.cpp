@@ -342,8 +342,12 @@ int main() {
 
     const char* id = qel_get_model_identifier();
     printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    /* The generation tool tells qel_import that the unit is this project's,
+     * whose value references encode their types in bits 28 to 31, so that
+     * it takes a number the description does not list. */
     printf("<fmiModelDescription fmiVersion=\"2.0\" modelName=\"%s\" guid=\"%s\" description=\"%s\" "
-           "numberOfEventIndicators=\"%d\" variableNamingConvention=\"structured\">\n",
+           "generationTool=\"qel describe_model\" numberOfEventIndicators=\"%d\" "
+           "variableNamingConvention=\"structured\">\n",
            id, qel->guid, escaped(model_summary).c_str(), qel->n_relations);
     printf("  <CoSimulation modelIdentifier=\"%s\" canHandleVariableCommunicationStepSize=\"true\" "
            "canInterpolateInputs=\"true\" maxOutputDerivativeOrder=\"0\" "

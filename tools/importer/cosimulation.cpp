@@ -4,7 +4,10 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "communication_points.h"
@@ -30,9 +33,9 @@ struct Setting {
  * only from Initialization Mode on. */
 bool is_input(const Target& t) { return t.described != nullptr && t.described->causality == "input"; }
 
-/* The variables to write: the unit's outputs but its Strings (as FMPy
- * writes them) when none is chosen or all are asked for, then the chosen
- * ones not among them. */
+/* The variables to write: the unit's outputs but its Strings, in the
+ * description's order whatever their types, when none is chosen or all
+ * are asked for, then the chosen ones not among them. */
 bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Target>& outputs,
                     std::string& error) {
     /* A description read always gives a token: without one the run has
@@ -89,9 +92,62 @@ std::string not_settable(const Variable& v) {
     return "the unit computes it" + computed;
 }
 
+/* Why the Enumeration `v` may not take the whole number `value`, or
+ * empty where it may: a value of one of its type's items, or where it
+ * declares a min or a max, a number within them (on a side it leaves
+ * open, within its items). Its type is the description's, by its
+ * declaredType: without one no value is known to be its. */
+std::string not_an_item(const ModelDescription& md, const Variable& v, long value) {
+    const EnumerationType* type = md.enumeration(v.enumeration_type);
+    if (type != nullptr && type->items.empty()) type = nullptr;
+    if (v.has_min || v.has_max) {
+        long least = INT32_MIN, greatest = INT32_MAX;
+        if (type != nullptr) {
+            least = greatest = type->items[0].second;
+            for (const auto& item : type->items) {
+                least = std::min(least, item.second);
+                greatest = std::max(greatest, item.second);
+            }
+        }
+        least = v.has_min ? v.min : least;
+        greatest = v.has_max ? v.max : greatest;
+        if (value >= least && value <= greatest) return std::string();
+        return "the Enumeration variable takes a whole number from " + std::to_string(least) +
+               " to " + std::to_string(greatest) + " (its " +
+               (v.has_min && v.has_max ? "min and max" : v.has_min ? "min" : "max") + ")";
+    }
+    if (type == nullptr) {
+        return v.enumeration_type.empty()
+                   ? std::string("the Enumeration variable declares no type (declaredType), and "
+                                 "so no values it takes")
+                   : "the Enumeration variable's type " + v.enumeration_type +
+                         " is no Enumeration type with items in the description, and so gives "
+                         "no values it takes";
+    }
+    std::string items;
+    for (const auto& item : type->items) {
+        if (item.second == value) return std::string();
+        items += (items.empty() ? "" : ", ") + std::to_string(item.second) + " (" + item.first +
+                 ")";
+    }
+    return "an Enumeration variable of type " + type->name +
+           " takes the value of one of its items: " + items;
+}
+
+/* The text of a setting's value without the blanks around it, as a
+ * number is read. */
+std::string trimmed(const std::string& text) {
+    const char* const kBlanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kBlanks);
+    return first == std::string::npos
+               ? std::string()
+               : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 /* The values of the settings NAME=VALUE, each checked against its
- * variable before the unit is instantiated: a number the type can take, a
- * String's text as given. */
+ * variable before the unit is instantiated: a number the type can take
+ * (a Boolean's also written true or false, as a description writes its
+ * start), a String's text as given. */
 bool read_settings(const Options& o, const ModelDescription& md, std::vector<Setting>& settings,
                    std::string& error) {
     for (const std::string& spec : o.settings) {
@@ -121,6 +177,12 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
             continue;
         }
         double& value = setting.value.number;
+        const std::string word = trimmed(given);
+        if (t.type == VariableType::Boolean && (word == "true" || word == "false")) {
+            value = word == "true" ? 1 : 0;
+            settings.push_back(setting);
+            continue;
+        }
         const NumberText read = read_number(given.c_str(), value);
         const std::string to = "cannot set " + t.label + " to " + (given.empty() ? "nothing" : given);
         if (read == NumberText::BeyondDoubles || read == NumberText::TooCloseToZero) {
@@ -135,8 +197,15 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
             return false;
         }
         if (t.type == VariableType::Boolean && !(finite && (value == 0 || value == 1))) {
-            error = to + ": a Boolean variable takes 0 (false) or 1 (true)";
+            error = to + ": a Boolean variable takes true or 1, false or 0";
             return false;
+        }
+        if (t.described != nullptr && strcmp(t.declared, "Enumeration") == 0) {
+            const std::string why = not_an_item(md, *t.described, (long)value);
+            if (!why.empty()) {
+                error = to + ": " + why;
+                return false;
+            }
         }
         if (!finite) {
             error = to + ": a Real variable takes a finite number";

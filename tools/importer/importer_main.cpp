@@ -91,9 +91,11 @@ const char kUsage[] =
     "  --set NAME|VR=VALUE  a value to set before initialization (repeatable): an input,\n"
     "                       a parameter, or another variable whose initial is exact or\n"
     "                       approx, not a constant; a Real takes a finite number, an\n"
-    "                       Integer or an Enumeration a whole number from -2147483648\n"
-    "                       to 2147483647, a Boolean 0 or 1, a String the text after\n"
-    "                       '='; the unit's log level is its parameter _log_level\n"
+    "                       Integer a whole number from -2147483648 to 2147483647, an\n"
+    "                       Enumeration the value of one of its type's items (or one\n"
+    "                       within its min and max, where it declares them), a Boolean\n"
+    "                       true or false (or 1 or 0), a String the text after '=';\n"
+    "                       the unit's log level is its parameter _log_level\n"
     "  --connect IN=EXPR    before every step, set the real input IN to EXPR, a sum of\n"
     "                       terms [GAIN*]NAME|VR joined by + or - read from the unit\n"
     "                       (repeatable), e.g. --connect u=2*x-0.5*y; a term may end in\n"
@@ -323,6 +325,22 @@ std::string as_chosen(const char* what, double value, bool given, double describ
     return text;
 }
 
+/* What to do where the unit's library cannot be loaded for want of the
+ * Python runtime's symbols (`reason`, dlerror's, names an undefined one
+ * that begins _Py or Py): a unit made to be loaded into a Python process
+ * takes them from that process, and finds them here only where the
+ * runtime is preloaded. Empty for any other reason. */
+std::string python_remedy(const std::string& reason) {
+    const std::string undefined = "undefined symbol: ";
+    const size_t at = reason.find(undefined);
+    if (at == std::string::npos) return std::string();
+    const std::string symbol = reason.substr(at + undefined.size());
+    if (symbol.compare(0, 3, "_Py") != 0 && symbol.compare(0, 2, "Py") != 0) return std::string();
+    return ": the unit expects the Python runtime in the process that loads it, as a unit made "
+           "to be loaded into Python does; run it with the libpython it was built for preloaded, "
+           "e.g. LD_PRELOAD=/usr/lib/x86_64-linux-gnu/libpython3.11.so.1.0 qel_import ...";
+}
+
 /* Puts /dev/null on each of the standard descriptors that is closed, so
  * that no file the importer opens becomes one of them (a CSV file opened
  * as descriptor 2 took the unit's log). Answers whether standard output
@@ -521,7 +539,8 @@ int main(int argc, char** argv) {
     qel_import::calling("dlopen");
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        return fail(std::string("cannot load the unit: ") + dlerror());
+        const std::string reason = dlerror();
+        return fail("cannot load the unit: " + reason + python_remedy(reason));
     }
     Functions f;
     int result = load(handle, f, error) ? simulate(o, f, md, file_uri(resources), csv) : fail(error);

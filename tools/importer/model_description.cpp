@@ -61,6 +61,8 @@ const struct {
               {"Boolean", VariableType::Boolean},
               {"String", VariableType::String}};
 
+constexpr char kNotAnInt[] = "is not a whole number from -2147483648 to 2147483647";
+
 /* The initial a variable has where its description gives none, as the
  * standard's table of causality and variability says: exact for a
  * parameter and a constant, none for an input and the independent
@@ -242,6 +244,13 @@ private:
                 number(attributes, "stopTime", x.stop_time) &&
                 number(attributes, "tolerance", x.tolerance) &&
                 number(attributes, "stepSize", x.step_size);
+        } else if (at("TypeDefinitions/SimpleType")) {
+            const char* type = attribute(attributes, "name");
+            simple_type_ = type != nullptr ? type : "";
+        } else if (at("TypeDefinitions/SimpleType/Enumeration")) {
+            out_.enumerations.push_back({simple_type_, {}});
+        } else if (at("TypeDefinitions/SimpleType/Enumeration/Item")) {
+            item(attributes);
         } else if (at("ModelVariables/ScalarVariable")) {
             variable(attributes);
         } else if (!typed_ && depth_ == 4 && place_.rfind("ModelVariables/ScalarVariable/", 0) == 0) {
@@ -252,10 +261,55 @@ private:
                     typed_ = true;
                 }
             }
+            if (strcmp(name, "Enumeration") == 0) enumeration(attributes);
         }
     }
 
-    /* The root: an FMI 2.0 description, its token. */
+    /* An item of the Enumeration type just opened: the values a setting
+     * of its variables may take. */
+    void item(const XML_Char** attributes) {
+        EnumerationType& type = out_.enumerations.back();
+        const char* name = attribute(attributes, "name");
+        const char* value = attribute(attributes, "value");
+        if (name == nullptr) {
+            refuse("an Item of the Enumeration type " + type.name + " has no name");
+            return;
+        }
+        const std::string the_item = "the Item " + std::string(name) + " of the Enumeration type " +
+                                     type.name;
+        long number = 0;
+        if (value == nullptr) {
+            refuse(the_item + " has no value");
+        } else if (!whole_number(value, number)) {
+            refuse("the value of " + the_item + ", " + value + ", " + kNotAnInt);
+        } else {
+            type.items.emplace_back(name, number);
+        }
+    }
+
+    /* The type element of an Enumeration variable: its type and bounds. */
+    void enumeration(const XML_Char** attributes) {
+        Variable& v = out_.variables.back();
+        const char* type = attribute(attributes, "declaredType");
+        v.enumeration_type = type != nullptr ? type : "";
+        const struct {
+            const char* name;
+            bool& given;
+            long& bound;
+        } kBounds[] = {{"min", v.has_min, v.min}, {"max", v.has_max, v.max}};
+        for (const auto& b : kBounds) {
+            const char* value = attribute(attributes, b.name);
+            if (value == nullptr) continue;
+            if (!whole_number(value, b.bound)) {
+                refuse(std::string("the ") + b.name + " of the Enumeration variable " + v.name +
+                       ", " + value + ", " + kNotAnInt);
+                return;
+            }
+            b.given = true;
+        }
+    }
+
+    /* The root: an FMI 2.0 description, its token, the tool that wrote it. */
     void root(const char* name, const XML_Char** attributes) {
         if (strcmp(name, "fmiModelDescription") != 0) {
             refuse(std::string("the root element is <") + name +
@@ -275,6 +329,8 @@ private:
         }
         const char* guid = attribute(attributes, "guid");
         out_.guid = guid != nullptr ? guid : "";
+        const char* tool = attribute(attributes, "generationTool");
+        out_.references_encode_types = tool != nullptr && strcmp(tool, kOwnGenerationTool) == 0;
     }
 
     void end() {
@@ -358,6 +414,23 @@ private:
         typed_ = false;
     }
 
+    /* A decimal number from -2^31 to 2^31 - 1, a sign and white space
+     * around it allowed, as XML Schema writes an int. */
+    static bool whole_number(const char* value, long& out) {
+        std::string text = trimmed(value);
+        const bool negative = !text.empty() && text[0] == '-';
+        if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.erase(0, 1);
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+        long long n = 0;
+        for (char c : text) {
+            n = 10 * n + (c - '0');
+            if (n > 0x80000000ll) return false;
+        }
+        if (!negative && n == 0x80000000ll) return false;
+        out = (long)(negative ? -n : n);
+        return true;
+    }
+
     /* A decimal number from 0 to 2^32 - 1, a plus sign and white space
      * around it allowed, as XML Schema writes an unsignedInt. */
     static bool value_reference(const char* value, unsigned& out) {
@@ -386,6 +459,8 @@ private:
     /* Whether the variable last read has its type element yet; true
      * before the first, so that no type element finds no variable. */
     bool typed_ = true;
+    /* The name of the SimpleType last opened. */
+    std::string simple_type_;
     /* The line of each variable's name. */
     std::unordered_map<std::string, unsigned long> lines_;
     bool cosimulation_ = false, model_exchange_ = false;
@@ -399,6 +474,13 @@ const Variable* ModelDescription::find(const std::string& name) const {
         if (v.name == name) {
             return &v;
         }
+    }
+    return nullptr;
+}
+
+const EnumerationType* ModelDescription::enumeration(const std::string& name) const {
+    for (const EnumerationType& type : enumerations) {
+        if (type.name == name) return &type;
     }
     return nullptr;
 }

@@ -1,13 +1,15 @@
 /* The few things the importer reads from a model description: the
  * instantiation token, the co-simulation model identifier, the default
- * experiment and the names, value references, types, causalities,
- * variabilities and initials of the variables. */
+ * experiment, the items of the Enumeration types and the names, value
+ * references, types, causalities, variabilities and initials of the
+ * variables, with an Enumeration's type and bounds. */
 #ifndef QEL_IMPORT_MODEL_DESCRIPTION_H
 #define QEL_IMPORT_MODEL_DESCRIPTION_H
 
 #include <math.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qel_import {
@@ -35,6 +37,18 @@ struct Variable {
     std::string initial;
     /* The line of its ScalarVariable element. */
     unsigned long line;
+    /* An Enumeration's type (its declaredType; empty where it names none)
+     * and the min and max it declares, where it does. */
+    std::string enumeration_type;
+    bool has_min = false, has_max = false;
+    long min = 0, max = 0;
+};
+
+/* An Enumeration type of the description's TypeDefinitions: its items'
+ * names and values, in the order written. */
+struct EnumerationType {
+    std::string name;
+    std::vector<std::pair<std::string, long>> items;
 };
 
 /* The experiment the description proposes; a member is NaN when the
@@ -52,13 +66,26 @@ struct ModelDescription {
      * as any other that can). */
     bool can_handle_variable_communication_step_size = true;
     DefaultExperiment default_experiment = {NAN, NAN, NAN, NAN};
+    /* Whether a value reference the description does not list is still
+     * one of the unit's, its type in bits 28 to 31: so in this project's
+     * units, whose descriptions name their generation tool as
+     * kOwnGenerationTool, and where no description is read (a unit
+     * library run with --token alone); another's lists every variable. */
+    bool references_encode_types = true;
     std::vector<Variable> variables;
+    std::vector<EnumerationType> enumerations;
 
     const Variable* find(const std::string& name) const;
+    /* The Enumeration type named `name`, or null. */
+    const EnumerationType* enumeration(const std::string& name) const;
     /* The variables of value reference `value_reference`, of any type, in
      * the order of the description. */
     std::vector<const Variable*> with_reference(unsigned value_reference) const;
 };
+
+/* The generationTool of the descriptions that this project's description
+ * writer (tools/describe_model) makes. */
+constexpr char kOwnGenerationTool[] = "qel describe_model";
 
 /* Reads the description file at `path`, which its messages call `shown`
  * (the archive it came from, rather than the folder it was unpacked

@@ -14,6 +14,9 @@ NumberText read_number(const char* text, double& out) {
     char* end = nullptr;
     errno = 0;
     out = c_strtod(text, &end);
+    /* strtod passes over the blanks before a number: those after it are
+     * passed over too, so that "2 " reads as " 2" does. */
+    while (end != text && *end != '\0' && strchr(" \t\n\v\f\r", *end) != nullptr) ++end;
     if (end == text || *end != '\0') {
         return NumberText::NotANumber;
     }

@@ -13,9 +13,9 @@ namespace qel_import {
  * such. */
 enum class NumberText { Finite, NotFinite, NotANumber, BeyondDoubles, TooCloseToZero };
 
-/* Reads a number, telling one too large for a double (1e400) and one not
- * 0 that a double would take as 0 (1e-400) from text that is none; a
- * subnormal number is finite. */
+/* Reads a number, blanks around it allowed, telling one too large for a
+ * double (1e400) and one not 0 that a double would take as 0 (1e-400)
+ * from text that is none; a subnormal number is finite. */
 NumberText read_number(const char* text, double& out);
 
 constexpr char kBeyondDoubles[] =

@@ -100,6 +100,14 @@ bool resolve(const ModelDescription& md, const std::string& spec, Target& out, s
         out = {found[0]->name, vr, found[0]->type, found[0]->declared, found[0]};
         return true;
     }
+    /* On another's unit a number its description does not list names no
+     * variable of a known type: the type the bits give would be a guess,
+     * and a call with it fails in the unit or reaches another variable. */
+    if (!md.references_encode_types) {
+        error = "unknown variable " + spec +
+                ": the model description lists no variable of this name or value reference";
+        return false;
+    }
     static const VariableType kEncoded[] = {VariableType::Real, VariableType::Integer,
                                             VariableType::Boolean, VariableType::String};
     const unsigned encoded = (unsigned)(vr >> 28);

@@ -59,8 +59,10 @@ struct Target {
  * reference is unique only within its type, so one that the description
  * gives variables of several types is refused, naming them; several
  * variables of one type and one reference are aliases, and the first
- * stands for them. A reference the description does not list takes its
- * type from bits 28 to 31 as this project's runtime encodes it (0 Real, 1
+ * stands for them. A reference the description does not list is refused,
+ * but on this project's units and where no description is read
+ * (ModelDescription::references_encode_types), where it takes its type
+ * from bits 28 to 31 as this project's runtime encodes it (0 Real, 1
  * Integer, 2 Boolean, 3 String). False with a message naming `spec` in
  * `error`. */
 bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error);

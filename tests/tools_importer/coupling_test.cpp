@@ -103,5 +103,19 @@ TEST(ImporterTool, RefusesAMalformedOrUnknownConnection) {
     EXPECT_NE(twice.err.find("the input u is connected twice"), std::string::npos) << twice.err;
 }
 
+/* A connection whose variables the unit will not give says that the
+ * reading failed, naming them, not that the setting did. */
+TEST(ImporterTool, AConnectionsReadingThatFailsIsSaidSo) {
+    Folder dir;
+    std::vector<std::string> args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--set", "fatal_read=1", "--connect", "u=y+p", "--csv", dir / "out.csv"});
+    std::string err;
+    EXPECT_EQ(run_plain(args, err), 1) << err;
+    EXPECT_NE(err.find("qel_import: reading the variables the connections add up (y, p) failed "
+                       "(Fatal) at t = 0.1\n"),
+              std::string::npos)
+        << err;
+}
+
 }  // namespace
 }  // namespace qel_import_test

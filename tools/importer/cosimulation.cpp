@@ -382,8 +382,8 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
      * initialized unit, and again after every step, before the next one:
      * each row shows the inputs the step from its time uses. */
     calling_where("after the initialization");
-    if (result == 0 && !apply_coupling(f, c, coupling)) {
-        stop("setting the connected inputs failed");
+    if (result == 0 && !apply_coupling(f, c, coupling, error)) {
+        stop(error + " after the initialization");
     }
     const TimeFormat format = time_format(o.start_time, o.step, o.stop_time);
     Recorder recorder(csv, f, c, outputs, format);
@@ -433,9 +433,8 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
         }
         calling_where("after the step from t = " + recorder.last_time());
         t = next;
-        if (!apply_coupling(f, c, coupling)) {
-            stop("setting the connected inputs at t = " +
-                 recorder.time_text(k, t, points.after(k, t)) + " failed");
+        if (!apply_coupling(f, c, coupling, error)) {
+            stop(error + " at t = " + recorder.time_text(k, t, points.after(k, t)));
             break;
         }
         if (!recorder.point_row(k, t, points.after(k, t), error)) {

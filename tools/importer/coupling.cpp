@@ -53,6 +53,7 @@ bool build_coupling(const ModelDescription& md, const std::vector<std::string>& 
             while (index < out.sources.size() && out.sources[index] != source.vr) ++index;
             if (index == out.sources.size()) {
                 out.sources.push_back(source.vr);
+                out.source_labels.push_back(source.label);
             }
             return true;
         };
@@ -73,12 +74,19 @@ bool build_coupling(const ModelDescription& md, const std::vector<std::string>& 
     return true;
 }
 
-bool apply_coupling(const Functions& f, fmi2Component c, Coupling& k) {
+bool apply_coupling(const Functions& f, fmi2Component c, Coupling& k, std::string& error) {
     if (k.inputs.empty()) {
         return true;
     }
+    const auto listed = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+        return text;
+    };
     const fmi2Status s = f.GetReal(c, k.sources.data(), k.sources.size(), k.read.data());
-    if (s != fmi2OK && s != fmi2Warning) {
+    if (!ok(s)) {
+        error = "reading the variables the connections add up (" + listed(k.source_labels) +
+                ") failed (" + status_name(s) + ")";
         return false;
     }
     for (size_t i = 0; i < k.sums.size(); ++i) {
@@ -89,7 +97,14 @@ bool apply_coupling(const Functions& f, fmi2Component c, Coupling& k) {
         k.written[i] = sum;
     }
     const fmi2Status t = f.SetReal(c, k.input_refs.data(), k.input_refs.size(), k.written.data());
-    return t == fmi2OK || t == fmi2Warning;
+    if (!ok(t)) {
+        std::vector<std::string> inputs;
+        for (const Target& input : k.inputs) inputs.push_back(input.label);
+        error = "setting the connected inputs (" + listed(inputs) + ") failed (" +
+                status_name(t) + ")";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qel_import

@@ -29,6 +29,8 @@ struct Coupling {
     std::vector<Target> inputs;
     std::vector<std::vector<Term>> sums; /* one per input */
     std::vector<fmi2ValueReference> sources;
+    /* The sources' names, for a message. */
+    std::vector<std::string> source_labels;
     std::vector<fmi2ValueReference> input_refs;
     std::vector<double> read;
     std::vector<double> written;
@@ -42,8 +44,9 @@ bool build_coupling(const ModelDescription& md, const std::vector<std::string>& 
                     Coupling& out, std::string& error);
 
 /* Sets every connected input from the unit's variables as they are now;
- * false when the unit refuses the reading or the setting. */
-bool apply_coupling(const Functions& f, fmi2Component c, Coupling& k);
+ * false when the unit refuses the reading or the setting, which `error`
+ * then names with the variables and the unit's status. */
+bool apply_coupling(const Functions& f, fmi2Component c, Coupling& k, std::string& error);
 
 }  // namespace qel_import
 

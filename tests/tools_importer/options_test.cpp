@@ -267,6 +267,14 @@ TEST(ImporterTool, ExitsWith2ForEveryCommandLineItCannotRead) {
          "qel_import: unknown variable no_such_variable\n"},
         {{QEL_DECAY_FMU, "--set", "no_such_variable=1"},
          "qel_import: unknown variable no_such_variable\n"},
+        /* A mistyped name is given the closest names the description has,
+         * of the fewest edits. */
+        {{QEL_DECAY_FMU, "--set", "_cs_solvr=1"},
+         "qel_import: unknown variable _cs_solvr; the model description's closest names: "
+         "_cs_solver\n"},
+        {{QEL_DECAY_FMU, "--output", "_CS_step_sise"},
+         "qel_import: unknown variable _CS_step_sise; the model description's closest names: "
+         "_cs_step_size\n"},
         {{QEL_DECAY_FMU, "--set", "k"}, "qel_import: a setting must read NAME=VALUE: k"},
         {{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1"},
          "qel_import: a unit library run without --description has no outputs to write: give "

@@ -4,8 +4,10 @@
 #include <dlfcn.h>
 #include <stdint.h>
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace qel_import {
@@ -69,6 +71,54 @@ bool value_reference(const std::string& spec, fmi2ValueReference& out, bool& bey
     return read.ec == std::errc();
 }
 
+/* The edits (a character put in, left out, changed, or two swapped) that
+ * turn `a` into `b`, letters compared without their case; counting stops
+ * past `most`. */
+size_t edits_between(const std::string& a, const std::string& b, size_t most) {
+    const size_t n = a.size(), m = b.size();
+    if ((n > m ? n - m : m - n) > most) return most + 1;
+    std::vector<size_t> before(m + 1), last(m + 1), now(m + 1);
+    for (size_t j = 0; j <= m; ++j) last[j] = j;
+    const auto same = [](char x, char y) {
+        return tolower((unsigned char)x) == tolower((unsigned char)y);
+    };
+    for (size_t i = 1; i <= n; ++i) {
+        now[0] = i;
+        size_t least = now[0];
+        for (size_t j = 1; j <= m; ++j) {
+            const size_t changed = last[j - 1] + (same(a[i - 1], b[j - 1]) ? 0 : 1);
+            now[j] = std::min({last[j] + 1, now[j - 1] + 1, changed});
+            if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1])) {
+                now[j] = std::min(now[j], before[j - 2] + 1);
+            }
+            least = std::min(least, now[j]);
+        }
+        if (least > most) return most + 1;
+        before.swap(last);
+        last.swap(now);
+    }
+    return last[m];
+}
+
+/* The names of the description closest to `spec`, a mistyped one: at
+ * most three, of the fewest edits, the more the longer the name (a
+ * quarter of its length, from one to three). */
+std::string closest_names(const ModelDescription& md, const std::string& spec) {
+    const size_t most = std::min<size_t>(3, std::max<size_t>(1, spec.size() / 4));
+    std::vector<std::pair<size_t, const std::string*>> close;
+    for (const Variable& v : md.variables) {
+        const size_t edits = edits_between(spec, v.name, most);
+        if (edits <= most) close.push_back({edits, &v.name});
+    }
+    std::stable_sort(close.begin(), close.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string names;
+    for (size_t i = 0; i < close.size() && i < 3; ++i) {
+        names += (i > 0 ? ", " : "") + *close[i].second;
+    }
+    return names;
+}
+
 }  // namespace
 
 bool resolve(const ModelDescription& md, const std::string& spec, Target& out, std::string& error) {
@@ -79,10 +129,15 @@ bool resolve(const ModelDescription& md, const std::string& spec, Target& out, s
     fmi2ValueReference vr = 0;
     bool beyond = false;
     if (!value_reference(spec, vr, beyond)) {
+        /* A text that begins as a number was meant as a reference. */
+        const bool number = !spec.empty() && isdigit((unsigned char)spec[0]);
+        const std::string closest = beyond || number ? std::string() : closest_names(md, spec);
         error = "unknown variable " + spec +
                 (beyond ? ": no variable has this name, and as a value reference it lies beyond 32 "
                           "bits (at most 4294967295)"
-                        : std::string());
+                        : std::string()) +
+                (closest.empty() ? std::string()
+                                : "; the model description's closest names: " + closest);
         return false;
     }
     const std::vector<const Variable*> found = md.with_reference(vr);

@@ -1,23 +1,27 @@
 /* qel_import: runs a co-simulation unit from the command line.
  *
- * Loads an FMU archive (unpacked into a private temporary directory, which
- * goes again however the run ends, also where the importer is killed:
- * supervisor.h) or a built unit library,
- * instantiates it, sets the given values, sets up the experiment,
- * initializes, steps with a fixed communication step to the stop time
- * (setting the connected inputs from the unit's own variables before every
- * step) and writes the chosen variables (by default the unit's outputs) as
- * CSV, each column headed by the variable's name. The CSV file, never the
- * unit's own file, is opened before the unit is loaded, so that one that
- * cannot be written is refused at once with the system's reason, but it is
- * replaced and written only once the unit is initialized and every chosen
- * variable has been read from it; a run that ends before its header is
- * written whole, however it ends, removes a file it created, and leaves
- * one that was there as it was. The unit's log goes through the
- * FMI logger to standard error, and so does the progress of the run.
+ * Loads an FMU archive or a built unit library, instantiates it, sets the
+ * given values, sets up the experiment, initializes, steps with a fixed
+ * communication step to the stop time (setting the connected inputs from
+ * the unit's own variables before every step) and writes the chosen
+ * variables (by default the unit's outputs) as CSV, each column headed by
+ * the variable's name. The unit's log goes through the FMI logger to
+ * standard error, and so does the progress of the run.
+ *
+ * The process the user starts becomes the run's supervisor (supervisor.h):
+ * it opens the CSV file (before any signal is held, as a FIFO may wait for
+ * its reader) and makes it where it is missing, makes the private folder
+ * the archive is unpacked into, and starts the run as a child, which
+ * unpacks the archive (fmu_archive.h), reads the description, loads the
+ * library and runs it (cosimulation.h); the supervisor removes what the
+ * run made however it ends. The CSV file, never the unit's own file, is
+ * opened before the unit is loaded, so that one that cannot be written is
+ * refused at once with the system's reason, but it is replaced and
+ * written only once the unit is initialized and every chosen variable has
+ * been read from it (csv_file.h).
  *
  * Here: the command line, the unit found and loaded, and the times of the
- * run checked before the unit is loaded; cosimulation.h runs it. */
+ * run checked before the unit is loaded. */
 #include <ctype.h>
 #include <dlfcn.h>
 #include <errno.h>

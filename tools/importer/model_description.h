@@ -1,6 +1,9 @@
-/* The few things the importer reads from a model description: the
- * instantiation token, the co-simulation model identifier, the default
- * experiment, the items of the Enumeration types and the names, value
+/* The few things the importer reads from a model description: the FMI
+ * version (2.0 only), the instantiation token, the generation tool (which
+ * tells this project's units, whose value references encode their type),
+ * the co-simulation element with its model identifier and whether the
+ * unit can handle a variable communication step size, the default
+ * experiment, the items of the Enumeration types, and the names, value
  * references, types, causalities, variabilities and initials of the
  * variables, with an Enumeration's type and bounds. */
 #ifndef QEL_IMPORT_MODEL_DESCRIPTION_H

@@ -16,7 +16,8 @@ namespace qel_import {
 
 namespace {
 
-bool same_file(const struct stat& a, const struct stat& b) {
+/* Whether two statuses are of one file: its device and inode. */
+bool same_identity(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
@@ -51,7 +52,7 @@ bool names_standard_output(const std::string& path) {
 bool is_standard_outputs_file(const std::string& path) {
     struct stat file, out;
     return stat(path.c_str(), &file) == 0 && fstat(STDOUT_FILENO, &out) == 0 &&
-           same_file(file, out);
+           same_identity(file, out);
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ bool CsvFile::make(std::string& error) {
                                                               : made_at.substr(0, slash);
         struct stat there;
         if (note_made(folder, made_at.substr(slash + 1), created_) &&
-            !(still_there(created_, there) && same_file(there, st))) {
+            !(still_there(created_, there) && same_identity(there, st))) {
             ::close(created_.folder);
             created_ = Made();
         }

@@ -289,9 +289,9 @@ UnitKind unit_kind(const std::string& path, std::string& reason) {
     return UnitKind::Other;
 }
 
-/* Whether the open file `fd` (or, with fd -1, the file at `path`) and
- * the file at `other` are one, links followed. */
-bool same_file(int fd, const std::string& path, const std::string& other) {
+/* Whether the open file `fd` (or, with fd -1, the file at `path`) is the
+ * file at `other`, links followed. */
+bool is_file_at(int fd, const std::string& path, const std::string& other) {
     struct stat a, b;
     const bool found = fd >= 0 ? fstat(fd, &a) == 0 : stat(path.c_str(), &a) == 0;
     return found && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -303,10 +303,10 @@ bool same_file(int fd, const std::string& path, const std::string& other) {
 std::string csv_overwrites_input(const Options& o) {
     const int fd = o.csv.empty() ? STDOUT_FILENO : -1;
     const std::string csv = o.csv.empty() ? "standard output" : "the CSV file " + o.csv;
-    if (same_file(fd, o.csv, o.unit)) {
+    if (is_file_at(fd, o.csv, o.unit)) {
         return csv + " is the unit " + o.unit + " itself: write the rows to another file";
     }
-    if (!o.description.empty() && same_file(fd, o.csv, o.description)) {
+    if (!o.description.empty() && is_file_at(fd, o.csv, o.description)) {
         return csv + " is the model description " + o.description +
                " itself: write the rows to another file";
     }

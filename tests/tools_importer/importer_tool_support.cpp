@@ -383,33 +383,33 @@ std::string typed_description(const std::string& identifier) {
         "  </TypeDefinitions>\n"
         "  <DefaultExperiment startTime=\"0\" stopTime=\"0.2\" stepSize=\"0.1\"/>\n"
         "  <ModelVariables>\n";
+    /* The attributes most variables share. */
+    const char* const kOutput = "causality=\"output\"";
+    const char* const kDiscreteOutput = "causality=\"output\" variability=\"discrete\"";
+    const char* const kParameter = "causality=\"parameter\" variability=\"fixed\"";
     const struct {
         const char *name, *reference, *attributes, *type;
     } kVariables[] = {
-        {"y", "0", "causality=\"output\"", "<Real/>"},
-        {"w", "1", "causality=\"output\"", "<Real/>"},
-        {"nan_out", "2", "causality=\"output\"", "<Real/>"},
-        {"inf_out", "3", "causality=\"output\"", "<Real/>"},
-        {"minus_inf_out", "4", "causality=\"output\"", "<Real/>"},
+        {"y", "0", kOutput, "<Real/>"},
+        {"w", "1", kOutput, "<Real/>"},
+        {"nan_out", "2", kOutput, "<Real/>"},
+        {"inf_out", "3", kOutput, "<Real/>"},
+        {"minus_inf_out", "4", kOutput, "<Real/>"},
         {"h", "5", "causality=\"output\" initial=\"exact\"", "<Real start=\"1\"/>"},
-        {"gain", "6", "causality=\"parameter\" variability=\"fixed\"", "<Real start=\"1\"/>"},
+        {"gain", "6", kParameter, "<Real start=\"1\"/>"},
         {"twice_gain", "7", "causality=\"calculatedParameter\" variability=\"fixed\"", "<Real/>"},
         {"limit", "8", "variability=\"constant\"", "<Real start=\"10\"/>"},
         {"time", "9", "causality=\"independent\"", "<Real/>"},
         {"x", "10", "", "<Real/>"},
         {"late", "11", "", "<Real/>"},
-        {"n", "0", "causality=\"output\" variability=\"discrete\"", "<Integer/>"},
-        {"mode", "1", "causality=\"parameter\" variability=\"fixed\"",
-         "<Enumeration declaredType=\"Mode\" start=\"1\"/>"},
-        {"phase", "2", "causality=\"output\" variability=\"discrete\"",
-         "<Enumeration declaredType=\"Mode\"/>"},
-        {"count0", "3", "causality=\"parameter\" variability=\"fixed\"", "<Integer start=\"0\"/>"},
-        {"flag", "0", "causality=\"output\" variability=\"discrete\"", "<Boolean/>"},
-        {"strict", "1", "causality=\"parameter\" variability=\"fixed\"",
-         "<Boolean start=\"false\"/>"},
-        {"note", "0", "causality=\"output\" variability=\"discrete\"", "<String/>"},
-        {"solverType", "1", "causality=\"parameter\" variability=\"fixed\"",
-         "<String start=\"euler\"/>"},
+        {"n", "0", kDiscreteOutput, "<Integer/>"},
+        {"mode", "1", kParameter, "<Enumeration declaredType=\"Mode\" start=\"1\"/>"},
+        {"phase", "2", kDiscreteOutput, "<Enumeration declaredType=\"Mode\"/>"},
+        {"count0", "3", kParameter, "<Integer start=\"0\"/>"},
+        {"flag", "0", kDiscreteOutput, "<Boolean/>"},
+        {"strict", "1", kParameter, "<Boolean start=\"false\"/>"},
+        {"note", "0", kDiscreteOutput, "<String/>"},
+        {"solverType", "1", kParameter, "<String start=\"euler\"/>"},
     };
     for (const auto& v : kVariables) {
         text += std::string("    <ScalarVariable name=\"") + v.name + "\" valueReference=\"" +

@@ -58,6 +58,19 @@ fmi2Status refuse(Unit* u, const char* function, fmi2ValueReference vr) {
     return fmi2Error;
 }
 
+/* Reads or writes each of the `n` variables of `vr` through `access`,
+ * which answers whether the unit has such a variable of its type (then
+ * and there); the first it has not is refused, naming `function`. */
+template <class Value, class Access>
+fmi2Status each(fmi2Component c, const char* function, const fmi2ValueReference vr[], size_t n,
+                Value value[], Access access) {
+    Unit* u = unit_of(c);
+    for (size_t i = 0; i < n; ++i) {
+        if (!access(u, vr[i], value[i])) return refuse(u, function, vr[i]);
+    }
+    return fmi2OK;
+}
+
 }  // namespace
 
 EXPORT fmi2Component fmi2Instantiate(fmi2String, fmi2Type, fmi2String, fmi2String,
@@ -92,115 +105,95 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
 
 EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                               fmi2Real value[]) {
-    Unit* u = unit_of(c);
-    for (size_t i = 0; i < n; ++i) {
-        switch (vr[i]) {
-        case 0: value[i] = u->t; break;
-        case 1: value[i] = -u->t; break;
-        case 2: value[i] = copysign(NAN, -1.0); break;
-        case 3: value[i] = INFINITY; break;
-        case 4: value[i] = -INFINITY; break;
-        case 5: value[i] = u->h; break;
-        case 6: value[i] = u->gain; break;
-        case 7: value[i] = 2 * u->gain; break;
-        case 8: value[i] = 10; break;
-        case 9: value[i] = u->t; break;
-        case 10: value[i] = u->gain * u->t; break;
-        case 11:
-            if (u->steps > 0) return refuse(u, "fmi2GetReal after a step", vr[i]);
-            value[i] = 0;
-            break;
-        default: return refuse(u, "fmi2GetReal", vr[i]);
+    return each(c, "fmi2GetReal", vr, n, value, [](Unit* u, fmi2ValueReference r, fmi2Real& v) {
+        switch (r) {
+        case 0: v = u->t; return true;
+        case 1: v = -u->t; return true;
+        case 2: v = copysign(NAN, -1.0); return true;
+        case 3: v = INFINITY; return true;
+        case 4: v = -INFINITY; return true;
+        case 5: v = u->h; return true;
+        case 6: v = u->gain; return true;
+        case 7: v = 2 * u->gain; return true;
+        case 8: v = 10; return true;
+        case 9: v = u->t; return true;
+        case 10: v = u->gain * u->t; return true;
+        /* late: there before the first step only. */
+        case 11: v = 0; return u->steps == 0;
+        default: return false;
         }
-    }
-    return fmi2OK;
+    });
 }
 
 EXPORT fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                               const fmi2Real value[]) {
-    Unit* u = unit_of(c);
-    for (size_t i = 0; i < n; ++i) {
-        if (vr[i] == 5) {
-            u->h = value[i];
-        } else if (vr[i] == 6) {
-            u->gain = value[i];
-        } else {
-            return refuse(u, "fmi2SetReal", vr[i]);
-        }
-    }
-    return fmi2OK;
+    return each(c, "fmi2SetReal", vr, n, value, [](Unit* u, fmi2ValueReference r, fmi2Real v) {
+        if (r == 5) u->h = v;
+        if (r == 6) u->gain = v;
+        return r == 5 || r == 6;
+    });
 }
 
 EXPORT fmi2Status fmi2GetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                  fmi2Integer value[]) {
-    Unit* u = unit_of(c);
-    for (size_t i = 0; i < n; ++i) {
-        switch (vr[i]) {
-        case 0: value[i] = u->count0 + u->steps; break;
-        case 1: case 2: value[i] = u->mode; break;
-        case 3: value[i] = u->count0; break;
-        default: return refuse(u, "fmi2GetInteger", vr[i]);
-        }
-    }
-    return fmi2OK;
+    return each(c, "fmi2GetInteger", vr, n, value,
+                [](Unit* u, fmi2ValueReference r, fmi2Integer& v) {
+                    switch (r) {
+                    case 0: v = u->count0 + u->steps; return true;
+                    case 1: case 2: v = u->mode; return true;
+                    case 3: v = u->count0; return true;
+                    default: return false;
+                    }
+                });
 }
 
 EXPORT fmi2Status fmi2SetInteger(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                  const fmi2Integer value[]) {
-    Unit* u = unit_of(c);
-    for (size_t i = 0; i < n; ++i) {
-        if (vr[i] == 1) {
-            u->mode = value[i];
-        } else if (vr[i] == 3) {
-            u->count0 = value[i];
-        } else {
-            return refuse(u, "fmi2SetInteger", vr[i]);
-        }
-    }
-    return fmi2OK;
+    return each(c, "fmi2SetInteger", vr, n, value,
+                [](Unit* u, fmi2ValueReference r, fmi2Integer v) {
+                    if (r == 1) u->mode = v;
+                    if (r == 3) u->count0 = v;
+                    return r == 1 || r == 3;
+                });
 }
 
 EXPORT fmi2Status fmi2GetBoolean(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                  fmi2Boolean value[]) {
-    Unit* u = unit_of(c);
-    for (size_t i = 0; i < n; ++i) {
-        if (vr[i] > 1) return refuse(u, "fmi2GetBoolean", vr[i]);
-        value[i] = u->strict ? fmi2True : fmi2False;
-    }
-    return fmi2OK;
+    return each(c, "fmi2GetBoolean", vr, n, value,
+                [](Unit* u, fmi2ValueReference r, fmi2Boolean& v) {
+                    v = u->strict ? fmi2True : fmi2False;
+                    return r <= 1;
+                });
 }
 
 EXPORT fmi2Status fmi2SetBoolean(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                  const fmi2Boolean value[]) {
-    Unit* u = unit_of(c);
-    for (size_t i = 0; i < n; ++i) {
-        if (vr[i] != 1) return refuse(u, "fmi2SetBoolean", vr[i]);
-        u->strict = value[i] != fmi2False;
-    }
-    return fmi2OK;
+    return each(c, "fmi2SetBoolean", vr, n, value,
+                [](Unit* u, fmi2ValueReference r, fmi2Boolean v) {
+                    if (r == 1) u->strict = v != fmi2False;
+                    return r == 1;
+                });
 }
 
 #ifndef QEL_TYPED_UNIT_WITHOUT_STRINGS
 EXPORT fmi2Status fmi2GetString(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                 fmi2String value[]) {
-    Unit* u = unit_of(c);
-    for (size_t i = 0; i < n; ++i) {
-        if (vr[i] > 1) return refuse(u, "fmi2GetString", vr[i]);
-        value[i] = vr[i] == 0 ? kNote : u->solver_type.c_str();
-    }
-    return fmi2OK;
+    return each(c, "fmi2GetString", vr, n, value,
+                [](Unit* u, fmi2ValueReference r, fmi2String& v) {
+                    v = r == 0 ? kNote : u->solver_type.c_str();
+                    return r <= 1;
+                });
 }
 #endif
 
 #if !defined(QEL_TYPED_UNIT_WITHOUT_STRINGS) && !defined(QEL_TYPED_UNIT_WITHOUT_STRING_SETTER)
 EXPORT fmi2Status fmi2SetString(fmi2Component c, const fmi2ValueReference vr[], size_t n,
                                 const fmi2String value[]) {
-    Unit* u = unit_of(c);
-    for (size_t i = 0; i < n; ++i) {
-        if (vr[i] != 1) return refuse(u, "fmi2SetString", vr[i]);
-        u->solver_type = value[i];
-    }
-    return fmi2OK;
+    return each(c, "fmi2SetString", vr, n, value,
+                [](Unit* u, fmi2ValueReference r, fmi2String v) {
+                    if (r == 1) u->solver_type = v;
+                    return r == 1;
+                });
 }
 #endif
 

@@ -430,6 +430,81 @@ std::string choose_times(Options& o, const ModelDescription& md) {
     return std::string();
 }
 
+/* The unit, in the run: an archive unpacked into `temp`, its description
+ * read and its library and resources found there, or a unit library with
+ * the description, the token and the resources the command line gives.
+ * Answers 0, or the exit status of a failure it has said. */
+int find_unit(const Options& o, UnitKind kind, const qel_import::TempDir* temp,
+              ModelDescription& md, std::string& library, std::string& resources) {
+    std::string error;
+    if (kind == UnitKind::Archive) {
+        if (!qel_import::extract_archive(o.unit, temp->path(), error)) {
+            return fail(error);
+        }
+        const std::string description = qel_import::file_inside(temp->path(), "modelDescription.xml");
+        if (description.empty()) {
+            return fail("the archive " + o.unit + " holds no modelDescription.xml");
+        }
+        if (!qel_import::read_model_description(description, "modelDescription.xml in " + o.unit,
+                                                md, error)) {
+            return fail(error);
+        }
+        const std::string in_archive = "binaries/linux64/" + md.model_identifier + ".so";
+        library = qel_import::file_inside(temp->path(), in_archive);
+        if (library.empty()) {
+            return fail("the archive " + o.unit + " holds no " + in_archive);
+        }
+        resources = absolute(temp->path()) + "/resources";
+        return 0;
+    }
+    library = absolute(o.unit);
+    if (!o.description.empty() &&
+        !qel_import::read_model_description(o.description, o.description, md, error)) {
+        return fail(error);
+    }
+    if (o.token.empty() && md.guid.empty()) {
+        return qel_import::refuse("a unit library needs --token or --description");
+    }
+    resources = o.resources.empty() ? library.substr(0, library.rfind('/')) + "/resources"
+                                    : absolute(o.resources);
+    if (resources.empty()) {
+        return fail("cannot find the resources folder " + o.resources);
+    }
+    return 0;
+}
+
+/* Answers whether the command line asks for the usage or the version,
+ * which it then prints. */
+bool printed_usage_or_version(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
+            fputs(kUsage, stdout);
+            return true;
+        }
+        if (strcmp(argv[i], "--version") == 0) {
+            fputs("qel_import " QEL_VERSION "\n", stdout);
+            return true;
+        }
+    }
+    return false;
+}
+
+/* Why the unit at `o.unit` cannot be run, by what it is, or empty. */
+std::string unrunnable_unit(const Options& o, UnitKind& kind) {
+    std::string reason;
+    kind = unit_kind(o.unit, reason);
+    if (kind == UnitKind::Missing) {
+        return "cannot read the unit " + o.unit + ": " + reason;
+    }
+    if (kind == UnitKind::Other) {
+        return o.unit + (ends_with(o.unit, ".fmu")
+                             ? " is not an FMU archive: it is not a zip file"
+                             : " is neither an FMU archive (a zip file) nor a unit library "
+                               "(a shared library)");
+    }
+    return std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -438,15 +513,8 @@ int main(int argc, char** argv) {
      * full disk does, rather than killing the importer with a row cut
      * short and the unpacked unit left behind. */
     qel_import::ignore_file_size_signal();
-    for (int i = 1; i < argc; ++i) {
-        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
-            fputs(kUsage, stdout);
-            return 0;
-        }
-        if (strcmp(argv[i], "--version") == 0) {
-            fputs("qel_import " QEL_VERSION "\n", stdout);
-            return 0;
-        }
+    if (printed_usage_or_version(argc, argv)) {
+        return 0;
     }
     Options o;
     std::string error;
@@ -460,16 +528,10 @@ int main(int argc, char** argv) {
     if (!overwrites.empty()) {
         return fail(overwrites);
     }
-    std::string reason;
-    const UnitKind kind = unit_kind(o.unit, reason);
-    if (kind == UnitKind::Missing) {
-        return fail("cannot read the unit " + o.unit + ": " + reason);
-    }
-    if (kind == UnitKind::Other) {
-        return fail(o.unit + (ends_with(o.unit, ".fmu")
-                                  ? " is not an FMU archive: it is not a zip file"
-                                  : " is neither an FMU archive (a zip file) nor a unit library "
-                                    "(a shared library)"));
+    UnitKind kind = UnitKind::Missing;
+    const std::string unrunnable = unrunnable_unit(o, kind);
+    if (!unrunnable.empty()) {
+        return fail(unrunnable);
     }
     /* What may wait (a FIFO's reader) waits before any signal is held. */
     CsvFile csv(o.csv);
@@ -503,38 +565,8 @@ int main(int argc, char** argv) {
     if (!supervisor.start_run(error)) {
         return fail(error);
     }
-    if (kind == UnitKind::Archive) {
-        if (!qel_import::extract_archive(o.unit, temp->path(), error)) {
-            return fail(error);
-        }
-        const std::string description = qel_import::file_inside(temp->path(), "modelDescription.xml");
-        if (description.empty()) {
-            return fail("the archive " + o.unit + " holds no modelDescription.xml");
-        }
-        if (!qel_import::read_model_description(description, "modelDescription.xml in " + o.unit,
-                                                md, error)) {
-            return fail(error);
-        }
-        library = qel_import::file_inside(temp->path(), "binaries/linux64/" + md.model_identifier + ".so");
-        if (library.empty()) {
-            return fail("the archive " + o.unit + " holds no binaries/linux64/" +
-                        md.model_identifier + ".so");
-        }
-        resources = absolute(temp->path()) + "/resources";
-    } else {
-        library = absolute(o.unit);
-        if (!o.description.empty() &&
-            !qel_import::read_model_description(o.description, o.description, md, error)) {
-            return fail(error);
-        }
-        if (o.token.empty() && md.guid.empty()) {
-            return qel_import::refuse("a unit library needs --token or --description");
-        }
-        resources = o.resources.empty() ? library.substr(0, library.rfind('/')) + "/resources"
-                                        : absolute(o.resources);
-        if (resources.empty()) {
-            return fail("cannot find the resources folder " + o.resources);
-        }
+    if (const int failed = find_unit(o, kind, temp.get(), md, library, resources)) {
+        return failed;
     }
     const std::string times = choose_times(o, md);
     if (!times.empty()) {

@@ -31,7 +31,9 @@ struct Setting {
 
 /* Whether `t` is an input of the unit's, which FMI 2.0 lets a master set
  * only from Initialization Mode on. */
-bool is_input(const Target& t) { return t.described != nullptr && t.described->causality == "input"; }
+bool is_input(const Target& t) {
+    return t.described != nullptr && t.described->causality == "input";
+}
 
 /* The variables to write: the unit's outputs but its Strings, in the
  * description's order whatever their types, when none is chosen or all

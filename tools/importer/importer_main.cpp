@@ -441,7 +441,8 @@ int find_unit(const Options& o, UnitKind kind, const qel_import::TempDir* temp,
         if (!qel_import::extract_archive(o.unit, temp->path(), error)) {
             return fail(error);
         }
-        const std::string description = qel_import::file_inside(temp->path(), "modelDescription.xml");
+        const std::string description =
+            qel_import::file_inside(temp->path(), "modelDescription.xml");
         if (description.empty()) {
             return fail("the archive " + o.unit + " holds no modelDescription.xml");
         }

@@ -349,7 +349,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
         for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
             const Target& target = settings[i].target;
             if (is_input(target) != inputs) continue;
-            calling_where("of " + target.label);
+            calling_where("of ", target.label);
             if (!write_value(f, c, target, settings[i].value)) {
                 stop("setting " + target.label + " failed");
             }
@@ -407,12 +407,12 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
             break;
         }
         const double h = one_step_size ? o.step : step_within(t, next, o.stop_time);
-        calling_where("at t = " + recorder.last_time());
+        calling_where("at t = ", recorder.last_time());
         const fmi2Status s = f.DoStep(c, t, h, fmi2True);
         if (s == fmi2Discard) {
             const Step discarded = {t, t + h, recorder.last_time(),
                                     recorder.time_text(k, next, points.after(k, next))};
-            calling_where("after the step from t = " + discarded.from);
+            calling_where("after the step from t = ", discarded.from);
             result = after_discard(f, c, discarded, recorder);
             break;
         }
@@ -433,7 +433,7 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
             stop("the step from t = " + recorder.last_time() + " failed (" + status_name(s) + ")");
             break;
         }
-        calling_where("after the step from t = " + recorder.last_time());
+        calling_where("after the step from t = ", recorder.last_time());
         t = next;
         if (!apply_coupling(f, c, coupling, error)) {
             stop(error + " at t = " + recorder.time_text(k, t, points.after(k, t)));

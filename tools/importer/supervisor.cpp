@@ -357,11 +357,15 @@ void calling(const char* call) {
     record->call[n] = '\0';
 }
 
-void calling_where(const std::string& where) {
+void calling_where(const char* where, const std::string& at) {
     if (record == nullptr) return;
-    const size_t n = std::min(where.size(), sizeof record->where - 1);
-    memcpy(record->where, where.data(), n);
-    record->where[n] = '\0';
+    /* Once or twice a step: no string is made for it. */
+    const size_t room = sizeof record->where - 1;
+    const size_t n = strnlen(where, room);
+    const size_t m = std::min(at.size(), room - n);
+    memcpy(record->where, where, n);
+    memcpy(record->where + n, at.data(), m);
+    record->where[n + m] = '\0';
 }
 
 void note_header_size(uint64_t size) {

@@ -110,7 +110,7 @@ private:
  * as the supervisor names them where the unit ends the process there:
  * "fmi2DoStep at t = 0.3". */
 void calling(const char* call);
-void calling_where(const std::string& where);
+void calling_where(const char* where, const std::string& at = std::string());
 
 /* In the run: the CSV file it made holds its header whole once it holds
  * `size` bytes, and stays from then on. */

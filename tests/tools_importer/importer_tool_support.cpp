@@ -114,6 +114,18 @@ std::vector<pid_t> importer_processes(const std::string& tmp) {
     return found;
 }
 
+pid_t remover_of(const std::string& tmp, pid_t importer, pid_t run) {
+    std::vector<pid_t> others;
+    wait_until([&] {
+        others.clear();
+        for (const pid_t p : importer_processes(tmp)) {
+            if (p != importer && p != run) others.push_back(p);
+        }
+        return others.size() == 1;
+    }, 10);
+    return others.size() == 1 ? others[0] : -1;
+}
+
 pid_t run_of(pid_t pid) {
     const std::string children =
         "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";

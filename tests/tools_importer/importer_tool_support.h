@@ -85,6 +85,11 @@ void ordinary_user(ChildSetup& setup);
  * `tmp`, by their environment: those not yet ended (zombies aside). */
 std::vector<pid_t> importer_processes(const std::string& tmp);
 
+/* The remover of the importer `importer` whose run is `run`, TMPDIR
+ * `tmp`: the one other process of the importer's there, waited for a
+ * while; -1 where there is none, or more than one. */
+pid_t remover_of(const std::string& tmp, pid_t importer, pid_t run);
+
 /* In a child about to run the importer: every signal's disposition the
  * default, none blocked, whatever the test program inherited. */
 void default_signals();

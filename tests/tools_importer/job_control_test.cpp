@@ -297,16 +297,8 @@ TEST(ImporterTool, TheRemoverStandsApartFromTheJob) {
     const std::string csv = out / "out.csv";
     TerminalJob job(long_step(csv), {{"TMPDIR", tmp.path()}}, true, false);
     const pid_t run = run_once_it_writes(job, csv);
-    std::vector<pid_t> others;
-    EXPECT_TRUE(wait_until([&] {
-        others.clear();
-        for (const pid_t p : importer_processes(tmp.path())) {
-            if (p != job.job() && p != run) others.push_back(p);
-        }
-        return others.size() == 1;
-    }, 10)) << others.size() << " other processes";
-    ASSERT_EQ(others.size(), 1u);
-    const pid_t remover = others[0];
+    const pid_t remover = remover_of(tmp.path(), job.job(), run);
+    ASSERT_GT(remover, 0) << "no one remover";
     const std::vector<std::string> mine = stat_fields(remover), jobs = stat_fields(job.job());
     ASSERT_GE(mine.size(), 5u);
     ASSERT_GE(jobs.size(), 5u);

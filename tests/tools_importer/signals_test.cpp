@@ -233,6 +233,89 @@ TEST(ImporterTool, AfterSigkillToTheImporterTheFolderGoesOnceTheRunHasEnded) {
     EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << "the CSV file is left";
 }
 
+/* A run of the stand-in unit writing `csv`, held as `hold` says
+ * (hold_in), with TMPDIR `tmp` and its mark at `mark` (the unit in
+ * `out`), once it is held:
+ * its remover is stopped, as a loaded machine may leave it unscheduled
+ * for a while. The importer's process ID, with the run's and the
+ * remover's. */
+struct HeldRun {
+    pid_t importer = -1, run = -1, remover = -1;
+};
+HeldRun held_with_its_remover_stopped(const Folder& out, const std::string& tmp,
+                                      const std::string& mark, const std::string& hold,
+                                      const std::string& csv, const std::string& err) {
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp}, {"QEL_STAND_IN_MARK", mark}};
+    HeldRun held;
+    held.importer = start({stand_in_fmu(out.path()), "--set", "hold_in=" + hold, "--csv", csv}, err, setup);
+    if (held.importer <= 0 ||
+        !wait_until([&] { return access(mark.c_str(), F_OK) == 0; })) {
+        return held;
+    }
+    held.run = run_of(held.importer);
+    held.remover = remover_of(tmp, held.importer, held.run);
+    if (held.remover > 0) kill(held.remover, SIGSTOP);
+    return held;
+}
+
+/* Continues the remover `remover`, and waits for its end. */
+bool remover_ends(pid_t remover) {
+    kill(remover, SIGCONT);
+    return wait_until([&] { return gone(remover); }, 10);
+}
+
+/* A remover slow to wake after an ordinary end finds the CSV file as the
+ * next run left it, emptied as that run began (its header did not fit on
+ * the disk), and touches nothing: that file is the next run's. */
+TEST(ImporterTool, AfterAnOrdinaryEndTheRemoverTouchesNothing) {
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    const HeldRun first =
+        held_with_its_remover_stopped(out, tmp.path(), out / "held", "3", csv, out / "err.txt");
+    ASSERT_GT(first.remover, 0) << contents(out / "err.txt");
+    unlink((out / "held").c_str());
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(first.importer, 30, killed), 0) << contents(out / "err.txt");
+    ChildSetup next;
+    next.environment = {{"LD_PRELOAD", QEL_WRITE_SHIM}, {"QEL_SHIM_FILE", csv},
+                        {"QEL_SHIM_ROOM", "0"}};
+    EXPECT_EQ(wait_at_most(start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", csv},
+                                 out / "next.txt", next),
+                           30, killed),
+              1);
+    EXPECT_NE(contents(out / "next.txt").find("; it keeps nothing of this run\n"), std::string::npos)
+        << contents(out / "next.txt");
+    EXPECT_TRUE(remover_ends(first.remover));
+    EXPECT_EQ(access(csv.c_str(), F_OK), 0) << "the next run's CSV file is removed";
+}
+
+/* After SIGKILL to the importer, a next run may take the CSV file the
+ * killed run made (empty, there when it began) before the remover wakes:
+ * the remover leaves a file locked by a run, which keeps its rows. */
+TEST(ImporterTool, AfterSigkillTheRemoverLeavesACsvANextRunWrites) {
+    Folder tmp, next_tmp, out;
+    const std::string csv = out / "out.csv";
+    const HeldRun first =
+        held_with_its_remover_stopped(out, tmp.path(), out / "held", "1", csv, out / "err.txt");
+    ASSERT_GT(first.remover, 0) << contents(out / "err.txt");
+    kill(first.importer, SIGKILL);
+    bool killed = false;
+    wait_at_most(first.importer, 10, killed);
+    EXPECT_TRUE(wait_until([&] { return gone(first.run); }, 10)) << "the run outlives it";
+    ASSERT_EQ(contents(csv), "");
+    const HeldRun next =
+        held_with_its_remover_stopped(out, next_tmp.path(), out / "next_held", "3", csv, out / "next.txt");
+    ASSERT_GT(next.remover, 0) << contents(out / "next.txt");
+    kill(next.remover, SIGCONT);
+    EXPECT_TRUE(remover_ends(first.remover));
+    unlink((out / "next_held").c_str());
+    EXPECT_EQ(wait_at_most(next.importer, 30, killed), 0) << contents(out / "next.txt");
+    EXPECT_EQ(contents(csv).rfind("time,y\n0.0,0\n", 0), 0u)
+        << "the next run's CSV file is removed: " << contents(csv);
+    EXPECT_TRUE(wait_until([&] { return importer_processes(next_tmp.path()).empty(); }, 10));
+}
+
 /* However the run ends, whole, failed, ended by the unit or by a signal,
  * no process of the importer's stays behind it. */
 TEST(ImporterTool, EveryEndLeavesNoProcessOfTheImporter) {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <string.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace qel_import {
@@ -127,6 +128,26 @@ bool remove_made(const Made& made, std::string& left) {
     struct stat st;
     if (!still_there(made, st)) return true;
     return remove_entry(made.folder, made.name.c_str(), made.name, left);
+}
+
+bool locked_by_another(const Made& made, int& held) {
+    held = -1;
+    if (made.folder < 0) return false;
+    const int fd = openat(made.folder, made.name.c_str(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0) return false;
+    if (fstat(fd, &st) != 0 || st.st_dev != made.device || st.st_ino != made.inode) {
+        close(fd);
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        close(fd);
+        return taken;
+    }
+    held = fd;
+    return false;
 }
 
 std::string path_of(const Made& made) {

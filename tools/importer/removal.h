@@ -40,6 +40,12 @@ bool still_there(const Made& made, struct stat& st);
  * from `made`'s name down) and errno's reason in `left`. */
 bool remove_made(const Made& made, std::string& left);
 
+/* Whether another process holds a lock (flock) on `made`, a file: a run
+ * that writes it. Where none does, the lock is taken, and its descriptor
+ * is left in `held` (-1 where the file cannot be opened as it is), to be
+ * closed once the file is removed. */
+bool locked_by_another(const Made& made, int& held);
+
 /* The path of `made`, as a message names it. */
 std::string path_of(const Made& made);
 

@@ -197,14 +197,23 @@ void Supervisor::start_remover() {
     int status = 0;
     while (middle > 0 && waitpid(middle, &status, 0) < 0 && errno == EINTR) {
     }
-    /* Held open to the end, never written: its closing is the word. */
-    if (middle <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) close(life[1]);
+    if (middle <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        close(life[1]);
+        return;
+    }
+    /* Held open to the end: a byte written on it says that this process
+     * has removed what it had to; its closing without one, that it was
+     * killed first. */
+    life_ = life[1];
 }
 
-/* In the remover: waits for the supervisor's end (the pipe's end closing
- * with it), then for the run's, and removes what the run made and is
- * still there: nothing, after an ordinary end; all of it, after the
- * supervisor was killed (SIGKILL), its run killed with it. */
+/* In the remover: waits for the supervisor's word. After an ordinary end
+ * it has removed what it had to, and there is nothing left to do: what is
+ * there then (the CSV file a next run has emptied as it began) is no
+ * longer this run's. After the supervisor was killed (SIGKILL, its run
+ * killed with it), the pipe's end closes unwritten: waits for the run's
+ * end, and removes what the run made and is still there, but for a CSV
+ * file a next run has taken meanwhile (its lock says so). */
 void Supervisor::remove_once_orphaned(int life) {
     /* Taken while the run is certainly unreaped: its ID cannot be another
      * process's. */
@@ -228,8 +237,10 @@ void Supervisor::remove_once_orphaned(int life) {
         /* It holds no folder then only where it can. */
     }
     char byte;
-    while (read(life, &byte, 1) < 0 && errno == EINTR) {
+    ssize_t got;
+    while ((got = read(life, &byte, 1)) < 0 && errno == EINTR) {
     }
+    if (got == 1) _exit(0);
     if (run_end >= 0) {
         pollfd ended = {run_end, POLLIN, 0};
         while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
@@ -239,6 +250,10 @@ void Supervisor::remove_once_orphaned(int life) {
         const std::string stat = "/proc/" + std::to_string(run_) + "/stat";
         while (kill(run_, 0) == 0 && !is_zombie(stat)) usleep(10000);
     }
+    /* Held until the file is removed: a run that opens it meanwhile is
+     * refused, as beside any other run. */
+    int held = -1;
+    if (locked_by_another(file_, held)) file_.folder = -1;
     remove_what_was_made(false);
     _exit(0);
 }
@@ -283,6 +298,11 @@ void Supervisor::stop_now() {
 
 void Supervisor::end_as(int status) {
     remove_what_was_made(true);
+    if (life_ >= 0) {
+        const char done = 1;
+        while (write(life_, &done, 1) < 0 && errno == EINTR) {
+        }
+    }
     if (rows_ >= 0) flock(rows_, LOCK_UN);
     if (WIFSIGNALED(status) && WCOREDUMP(status)) {
         /* The core is the run's; the shell, which sees this process's

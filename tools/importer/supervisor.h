@@ -23,8 +23,8 @@
  * and a third process of the importer's, the remover, out of the run's
  * process group and session, holding no standard stream, no terminal, no
  * folder and no lock, removes what the run made once the run has ended
- * too, and ends; after an ordinary end it finds nothing left, and ends
- * too. */
+ * too, and ends; after an ordinary end the supervisor tells it so, and it
+ * ends at once, touching nothing. */
 #ifndef QEL_IMPORT_SUPERVISOR_H
 #define QEL_IMPORT_SUPERVISOR_H
 
@@ -94,6 +94,9 @@ private:
     sigset_t waited_;
     Made folder_, file_;
     int rows_ = -1;
+    /* The supervisor's end of the pipe the remover waits on; -1 without a
+     * remover. */
+    int life_ = -1;
     RunRecord* record_ = nullptr;
     pid_t run_ = -1;
     bool in_run_ = false;

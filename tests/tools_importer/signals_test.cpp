@@ -148,17 +148,23 @@ TEST(ImporterTool, ARunKilledByTheSystemLeavesNothing) {
  * before its header was whole; rows written stay. Nothing of the
  * importer is left then: not running, not holding its standard output (a
  * caller that reads it to its end waits for every holder), and not
- * holding the CSV file's lock (a second run may write it). */
+ * holding the CSV file's lock (a second run may write it). So also where
+ * the importer is slow to go on once the run has started (a loaded
+ * machine): the run goes no further until all is ready for a kill. */
 TEST(ImporterTool, SigkillToTheImporterLeavesNothing) {
     struct Case {
         const char* what;
         bool group;
         /* Held in the unit's initialization, before the header. */
         bool before_header;
+        /* The importer kept from going on for a second once the run has
+         * started, as on a loaded machine. */
+        bool slow_start;
     };
-    const Case kCases[] = {{"the importer, in a step", false, false},
-                           {"its process group, in a step", true, false},
-                           {"the importer, before the header", false, true}};
+    const Case kCases[] = {{"the importer, in a step", false, false, false},
+                           {"its process group, in a step", true, false, false},
+                           {"the importer, before the header", false, true, false},
+                           {"the importer, slow to go on, before the header", false, true, true}};
     for (const Case& c : kCases) {
         Folder tmp, out;
         const std::string csv = out / "out.csv";
@@ -166,6 +172,10 @@ TEST(ImporterTool, SigkillToTheImporterLeavesNothing) {
         ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
         ChildSetup setup;
         setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+        if (c.slow_start) {
+            setup.environment.push_back({"LD_PRELOAD", QEL_UNPACK_SHIM});
+            setup.environment.push_back({"QEL_SHIM_SLOW_START", "1"});
+        }
         setup.out = output[1];
         setup.own_group = c.group;
         const std::vector<std::string> args =

@@ -30,6 +30,10 @@
  *   QEL_SHIM_REFUSE   dumpable or core-limit: prctl(PR_SET_DUMPABLE, ...),
  *                     or setrlimit(RLIMIT_CORE, ...), fails with EPERM, as
  *                     a security module or a container may refuse it
+ *   QEL_SHIM_SLOW_START  any value: the importer's first fork() (the
+ *                     run's) keeps the parent waiting a second before it
+ *                     returns there, as a loaded machine may leave it
+ *                     unscheduled while the child goes on
  *
  * The shim acts only in the importer itself.
  */
@@ -226,6 +230,20 @@ __attribute__((visibility("default"))) int setrlimit(__rlimit_resource_t resourc
         return -1;
     }
     return real(resource, limit);
+}
+
+__attribute__((visibility("default"))) pid_t fork() {
+    using Real = pid_t (*)();
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fork"));
+    static bool first = true;
+    const pid_t pid = real();
+    if (pid > 0 && first && in_the_importer() && getenv("QEL_SHIM_SLOW_START") != nullptr) {
+        timespec left = {1, 0};
+        while (nanosleep(&left, &left) != 0) {
+        }
+    }
+    first = false;
+    return pid;
 }
 
 }  // extern "C"

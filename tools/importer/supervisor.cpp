@@ -155,14 +155,31 @@ bool Supervisor::start_run(std::string& error) {
     }
     record_ = new (page) RunRecord();
     const pid_t supervisor = getpid();
+    /* The run waits on it until the remover is there: on a loaded
+     * machine the run could otherwise go far (unpack, initialize the
+     * unit) before this process is given the time to start it, and a
+     * SIGKILL meanwhile would leave everything. Without it the run goes
+     * on at once. */
+    int go[2] = {-1, -1};
+    if (pipe2(go, O_CLOEXEC) != 0) go[0] = go[1] = -1;
     fflush(nullptr);
     run_ = fork();
     if (run_ < 0) {
         error = std::string("cannot start the run: ") + strerror(errno);
+        for (const int fd : go) {
+            if (fd >= 0) close(fd);
+        }
         return false;
     }
     if (run_ > 0) {
+        if (go[0] >= 0) close(go[0]);
         start_remover();
+        if (go[1] >= 0) {
+            const char now = 1;
+            while (write(go[1], &now, 1) < 0 && errno == EINTR) {
+            }
+            close(go[1]);
+        }
         supervise();
     }
     in_run_ = true;
@@ -170,6 +187,13 @@ bool Supervisor::start_run(std::string& error) {
     /* The run does not outlive its supervisor, were it killed first. */
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != supervisor) raise(SIGKILL);
+    if (go[1] >= 0) close(go[1]);
+    if (go[0] >= 0) {
+        char now;
+        while (read(go[0], &now, 1) < 0 && errno == EINTR) {
+        }
+        close(go[0]);
+    }
     for (const Made* made : {&folder_, &file_}) {
         if (made->folder >= 0) close(made->folder);
     }

@@ -62,6 +62,14 @@ void take_now(int sig) {
     sigprocmask(SIG_BLOCK, &just_this, nullptr);
 }
 
+/* Writes the one byte that a process waiting on the pipe `fd` takes as
+ * its word. */
+void write_word(int fd) {
+    const char word = 1;
+    while (write(fd, &word, 1) < 0 && errno == EINTR) {
+    }
+}
+
 /* Every signal but those whose default action neither ends nor stops a
  * process, and those that cannot be caught. */
 bool may_be_passed_on(int sig) {
@@ -175,9 +183,7 @@ bool Supervisor::start_run(std::string& error) {
         if (go[0] >= 0) close(go[0]);
         start_remover();
         if (go[1] >= 0) {
-            const char now = 1;
-            while (write(go[1], &now, 1) < 0 && errno == EINTR) {
-            }
+            write_word(go[1]);
             close(go[1]);
         }
         supervise();
@@ -322,11 +328,7 @@ void Supervisor::stop_now() {
 
 void Supervisor::end_as(int status) {
     remove_what_was_made(true);
-    if (life_ >= 0) {
-        const char done = 1;
-        while (write(life_, &done, 1) < 0 && errno == EINTR) {
-        }
-    }
+    if (life_ >= 0) write_word(life_);
     if (rows_ >= 0) flock(rows_, LOCK_UN);
     if (WIFSIGNALED(status) && WCOREDUMP(status)) {
         /* The core is the run's; the shell, which sees this process's

@@ -321,6 +321,8 @@ TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
         const char* setting;
         const char* refused; /* the message, or null where it is taken */
     } kCases[] = {
+        /* The first item too, and the last. */
+        {nullptr, "mode=1", nullptr},
         {nullptr, "mode=2", nullptr},
         {nullptr, "mode=3",
          "cannot set mode to 3: an Enumeration variable of type Mode takes the value of one of "

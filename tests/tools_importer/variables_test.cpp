@@ -191,6 +191,50 @@ TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
     EXPECT_EQ(text_of(r), "time,x,x_alias\n0.00,1,1\n") << r.err;
 }
 
+/* A name the description does not have is given its closest names: those
+ * within a few edits (a character put in, left out, changed, or two
+ * neighbours swapped, letters compared without their case; one edit for
+ * a name of up to 7 characters, two up to 11, three beyond), the fewest
+ * edits first, names of as many edits in the description's order, three
+ * at most. */
+TEST(ImporterTool, GivesAMistypedNameTheClosestNamesOfTheDescription) {
+    std::string variables;
+    unsigned vr = 0;
+    for (const char* name : {"mode", "k_after", "speed1", "speed2", "speed3", "speed4",
+                             "front_speed_2", "front_speeds"}) {
+        variables += std::string("<ScalarVariable name=\"") + name + "\" valueReference=\"" +
+                     std::to_string(vr++) + "\"><Real/></ScalarVariable>\n";
+    }
+    Folder dir;
+    std::ofstream(dir / "names.xml")
+        << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
+           "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
+        << variables << "</ModelVariables>\n</fmiModelDescription>\n";
+    const struct {
+        const char* name;
+        const char* closest; /* empty where none is close enough */
+    } kCases[] = {
+        {"modx", "mode"},                               /* one edit, the most for 4 characters */
+        {"k_atfer", "k_after"},                         /* two neighbours swapped: one edit */
+        {"K_AFTER", "k_after"},                         /* only the case differs */
+        {"speed", "speed1, speed2, speed3"},            /* four of one edit: the first three */
+        {"front_speed", "front_speeds, front_speed_2"}, /* one edit before two */
+        {"sped", ""},                                   /* two edits, too many for 4 */
+    };
+    for (const auto& c : kCases) {
+        const Outcome r =
+            run({QEL_UNIT_DECAY, "--description", dir / "names.xml", "--output", c.name});
+        EXPECT_EQ(r.exit_code, 2) << c.name << "\n" << r.err;
+        const std::string said = "qel_import: unknown variable " + std::string(c.name) +
+                                 (*c.closest != '\0'
+                                      ? "; the model description's closest names: " +
+                                            std::string(c.closest)
+                                      : std::string()) +
+                                 "\n";
+        EXPECT_EQ(r.err.substr(0, said.size()), said) << c.name;
+    }
+}
+
 /* A reference the description does not list takes its type from bits 28
  * to 31 as this project's runtime encodes them: a unit library run with
  * its token alone reads the decay unit's Real, Integer and Boolean by

@@ -117,5 +117,24 @@ TEST(ImporterTool, AConnectionsReadingThatFailsIsSaidSo) {
         << err;
 }
 
+/* fmi2Warning is a call that succeeded: a unit that answers the
+ * connections' reading with it (fatal_read=2, after the first step) has
+ * its inputs set from the values it gave, and the run goes on. */
+TEST(ImporterTool, AWarningFromAConnectionsReadingIsNoFailure) {
+    Folder dir;
+    std::vector<std::string> args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--set", "fatal_read=2", "--set", "p=0.5", "--connect", "u=y+p",
+                             "--output", "u"});
+    const Outcome r = run(args);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 12u) << r.err;
+    EXPECT_EQ(r.rows[0], "time,u");
+    for (size_t i = 1; i < r.rows.size(); ++i) {
+        const std::vector<double> row = numbers(r.rows[i]);
+        ASSERT_EQ(row.size(), 2u) << r.rows[i];
+        EXPECT_NEAR(row[1], row[0] + 0.5, 1e-12) << r.rows[i];
+    }
+}
+
 }  // namespace
 }  // namespace qel_import_test

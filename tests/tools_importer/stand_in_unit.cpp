@@ -34,7 +34,8 @@
  *                 2 fmi2Discard, 3 fmi2Error, 4 fmi2Fatal)
  *  10 fatal_at    the step that ends with fmi2Fatal; 0, never
  *  11 pending_at  the step that answers fmi2Pending; 0, never
- *  12 fatal_read  1: fmi2GetReal answers fmi2Fatal once a step is done
+ *  12 fatal_read  1: fmi2GetReal answers fmi2Fatal once a step is done;
+ *                 2: it answers fmi2Warning then, with the values
  *  13 exit_at     the step (1 for the first) in which the unit calls
  *                 exit(0), as some units do on a fatal error; 0, never
  *  14 chdir_in    1: fmi2EnterInitializationMode changes the working
@@ -383,7 +384,7 @@ EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], si
             return fmi2Error;
         }
     }
-    return fmi2OK;
+    return u->parameters[12] == 2 && u->steps > 0 ? fmi2Warning : fmi2OK;
 }
 
 EXPORT fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,

@@ -47,7 +47,9 @@
  *                 mark is made (the last one lent to it) and its wait
  *  16 banner      1: every step writes a line on standard output with
  *                 write(); 2: every step prints a word with printf() and
- *                 never flushes it
+ *                 never flushes it; 3: every step prints a line with the
+ *                 number 0.5 with printf(), in the locale the process then
+ *                 has, and flushes it
  *  17 own_signals 1: fmi2EnterInitializationMode sets every signal's
  *                 action to its default and unblocks them all, as a unit
  *                 that takes the signals for itself may
@@ -330,6 +332,10 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
         if (write(STDOUT_FILENO, kBanner, sizeof kBanner - 1) < 0) return fmi2Error;
     }
     if (u->parameters[16] == 2) printf("stand-in unit: a step not flushed ");
+    if (u->parameters[16] == 3 &&
+        (printf("stand-in unit: a half is %g\n", 0.5) < 0 || fflush(stdout) != 0)) {
+        return fmi2Error;
+    }
     if (u->steps == u->parameters[13]) exit(0);
     if (u->steps == u->parameters[19]) raise(SIGSTOP);
     if (u->parameters[7] == 1) {

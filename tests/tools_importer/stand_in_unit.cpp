@@ -86,7 +86,8 @@
  * one is the user's, from the environment), as units that embed a GUI
  * toolkit or an interpreter do; where QEL_STAND_IN_LOCALE_ON_LOAD is set,
  * a static constructor takes that one already when the library is loaded,
- * and exits with status 3 where it cannot. */
+ * and exits with status 3 where it cannot; where QEL_STAND_IN_MESSAGE is
+ * set, fmi2ExitInitializationMode logs its text as a warning. */
 #include <errno.h>
 #include <fcntl.h>
 #include <locale.h>
@@ -290,6 +291,7 @@ EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
         u->callbacks.logger(u->callbacks.componentEnvironment, u->name.c_str(), (fmi2Status)s,
                             "logStatuses", "a message of status %d", s);
     }
+    if (const char* text = getenv("QEL_STAND_IN_MESSAGE")) say(u, fmi2Warning, "%s", text);
     const int last = u->parameters[15] == 1 ? use_up_descriptors() : -1;
     if (u->parameters[20] == 1) outlive_the_parent(u->resources);
     if (u->parameters[4] == 1) {

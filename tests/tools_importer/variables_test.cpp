@@ -125,12 +125,12 @@ TEST(ImporterTool, FindsEachVariableByItsTypeAndNumber) {
     const Outcome r = run_typed(dir, {"--stop-time", "0", "--all-outputs", "--output", "mode",
                                       "--output", "strict", "--output", "solverType", "--output",
                                       "count0", "--set", "strict=1", "--set", "mode=2", "--set",
-                                      "count0=7", "--output", "x", "--output", "0x0a"});
+                                      "count0=7", "--output", "0x0a"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(text_of(r),
               "time,y,w,nan_out,inf_out,minus_inf_out,h,n,phase,flag,mode,strict,solverType,"
-              "count0,x,x\n"
-              "0.0,0,-0,nan,inf,-inf,1,7,2,1,2,1,euler,7,0,0\n")
+              "count0,x\n"
+              "0.0,0,-0,nan,inf,-inf,1,7,2,1,2,1,euler,7,0\n")
         << r.err;
 }
 
@@ -174,21 +174,81 @@ TEST(ImporterTool, RefusesANumberThatNamesVariablesOfSeveralTypes) {
     EXPECT_EQ(text_of(one_type), "time,h,x\n0.0,1,0\n");
 }
 
-/* Several variables of one type and one number are aliases: the number
- * stands for the first. */
-TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
-    Folder dir;
+/* The decay unit's library with a description in which x (14) has an
+ * alias, x_alias, and y (16), its output, one that is an output too. */
+std::vector<std::string> with_aliases(const Folder& dir) {
     std::ofstream(dir / "aliases.xml")
         << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
            "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
            "<ScalarVariable name=\"x\" valueReference=\"14\"><Real/></ScalarVariable>\n"
            "<ScalarVariable name=\"x_alias\" valueReference=\"14\"><Real/></ScalarVariable>\n"
            "<ScalarVariable name=\"y\" valueReference=\"16\" causality=\"output\"><Real/>"
-           "</ScalarVariable>\n</ModelVariables>\n</fmiModelDescription>\n";
-    const Outcome r = run({QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time",
-                           "0", "--output", "14", "--output", "x_alias"});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(text_of(r), "time,x,x_alias\n0.00,1,1\n") << r.err;
+           "</ScalarVariable>\n"
+           "<ScalarVariable name=\"y_alias\" valueReference=\"16\" causality=\"output\">"
+           "<Real/></ScalarVariable>\n"
+           "</ModelVariables>\n</fmiModelDescription>\n";
+    return {QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time", "0"};
+}
+
+/* Several variables of one type and one number are aliases: the number
+ * stands for the first, and each name for itself. */
+TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
+    Folder dir;
+    for (const char* spec : {"14", "x_alias"}) {
+        std::vector<std::string> args = with_aliases(dir);
+        args.insert(args.end(), {"--output", spec});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 0) << spec << "\n" << r.err;
+        EXPECT_EQ(text_of(r), std::string("time,") + (spec[0] == '1' ? "x" : spec) + "\n0.00,1\n")
+            << spec << "\n" << r.err;
+    }
+}
+
+/* A variable is its type and number: it is written once, in the column of
+ * the name it was first written by, however often --output names it,
+ * by its name, its number or an alias of it (time,h,h,h was written for
+ * h, h and 5), also after --all-outputs has written it, and an output
+ * whose alias is an output too is written once. Variables of other types
+ * that share its number are others. */
+TEST(ImporterTool, WritesEachVariableOnce) {
+    Folder dir;
+    const struct {
+        std::vector<std::string> args;
+        const char* rows;
+    } kCases[] = {
+        {{"--output", "h", "--output", "h", "--output", "5"}, "time,h\n0.0,1\n"},
+        {{"--output", "x", "--output", "0x0a", "--output", "y", "--output", "x"},
+         "time,x,y\n0.0,0,0\n"},
+        {{"--all-outputs", "--output", "h", "--output", "w", "--output", "phase", "--output", "x"},
+         "time,y,w,nan_out,inf_out,minus_inf_out,h,n,phase,flag,x\n"
+         "0.0,0,-0,nan,inf,-inf,1,0,1,0,0\n"},
+        {{"--output", "y", "--output", "n", "--output", "flag", "--output", "note", "--output",
+          "y"},
+         "time,y,n,flag,note\n0.0,0,0,0,\"a \"\"quoted\"\", two-line\ntext\"\n"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> args = {"--stop-time", "0"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = run_typed(dir, args);
+        EXPECT_EQ(r.exit_code, 0) << c.rows << r.err;
+        EXPECT_EQ(text_of(r), c.rows) << r.err;
+    }
+    const struct {
+        std::vector<std::string> args;
+        const char* rows;
+    } kAliases[] = {
+        {{"--output", "14", "--output", "x_alias"}, "time,x\n0.00,1\n"},
+        {{"--output", "x_alias", "--output", "x", "--output", "14"}, "time,x_alias\n0.00,1\n"},
+        {{"--all-outputs", "--output", "y_alias", "--output", "16"}, "time,y\n0.00,2\n"},
+        {{}, "time,y\n0.00,2\n"},
+    };
+    for (const auto& c : kAliases) {
+        std::vector<std::string> args = with_aliases(dir);
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 0) << c.rows << r.err;
+        EXPECT_EQ(text_of(r), c.rows) << r.err;
+    }
 }
 
 /* A name the description does not have is given its closest names: those

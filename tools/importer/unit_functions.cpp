@@ -100,9 +100,10 @@ size_t edits_between(const std::string& a, const std::string& b, size_t most) {
     return last[m];
 }
 
-/* The names of the description closest to `spec`, a mistyped one: at
- * most three, of the fewest edits, the more the longer the name (a
- * quarter of its length, from one to three). */
+/* The names of the description closest to `spec`, a mistyped one: those
+ * within a limit of edits, the more the longer the name (a quarter of its
+ * length, from one to three); at most three, the fewest edits first, names
+ * of as many edits in the description's order. */
 std::string closest_names(const ModelDescription& md, const std::string& spec) {
     const size_t most = std::min<size_t>(3, std::max<size_t>(1, spec.size() / 4));
     std::vector<std::pair<size_t, const std::string*>> close;

@@ -84,6 +84,15 @@ TEST(ImporterTool, RefusesAMalformedOrUnknownConnection) {
         {"u=x*sign(x,(1))", "is not one name or value reference with at most a factor sign"},
         {"u=x*sign(no_such_variable)", "unknown variable no_such_variable"},
         {"u=no_such_variable", "connection u=no_such_variable: unknown variable no_such_variable"},
+        /* A constant is no term: a number that names no variable is told
+         * what a term is, a sign factor's not. */
+        {"u=0.5+x",
+         "qel_import: connection u=0.5+x: unknown variable 0.5; a term is a variable's name or "
+         "value reference, times an optional gain (GAIN*VAR), not a constant\n"},
+        {"u=x-.5",
+         "qel_import: connection u=x-.5: unknown variable .5; a term is a variable's name or "
+         "value reference, times an optional gain (GAIN*VAR), not a constant\n"},
+        {"u=x*sign(0.5)", "qel_import: connection u=x*sign(0.5): unknown variable 0.5\n"},
         {"no_such_input=x", "unknown variable no_such_input"},
         {"u_seen=x", "u_seen is not an input of the unit"},
         {"m=x", "only real variables can be connected: m is an Integer"},

@@ -316,6 +316,35 @@ TEST(ImporterTool, TakesTheTypeOfAnUnlistedReferenceFromItsBits) {
         << refused.err;
 }
 
+/* Without a description (a unit library run with --token alone) the
+ * variables have no names, and a name is refused saying so, wherever the
+ * command line names a variable; a value reference is taken as above. */
+TEST(ImporterTool, SaysThatNamesNeedTheDescription) {
+    const std::string kNoNames =
+        ": a unit library run without --description knows no variable by its name: give its "
+        "model description with --description FILE, or the variable's value reference\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } kCases[] = {
+        {{"--output", "x"}, "qel_import: unknown variable x"},
+        {{"--output", "16", "--set", "x0=2"}, "qel_import: unknown variable x0"},
+        {{"--output", "16", "--connect", "u=x"}, "qel_import: connection u=x: unknown variable u"},
+        {{"--output", "16", "--connect", "15=2*x"},
+         "qel_import: connection 15=2*x: unknown variable x"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> args = {QEL_UNIT_DECAY, "--token",
+                                         "d3ca70000000000000000000000000d1", "--stop-time", "0"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 2) << c.said << "\n" << r.err;
+        const std::string said = c.said + kNoNames;
+        EXPECT_EQ(r.err.substr(0, said.size()), said);
+        EXPECT_FALSE(r.csv_created) << c.said;
+    }
+}
+
 /* On another project's unit a number the description does not list names
  * no variable: it is refused before the unit is instantiated, naming it,
  * wherever the command line names a variable (taken as a Real by its
@@ -341,10 +370,16 @@ TEST(ImporterTool, RefusesANumberAnotherProjectsDescriptionDoesNotList) {
                                60, killed),
                   2)
             << c[1] << "\n" << contents(dir / "err.txt");
+        /* Where a connection's term is the number, it is told that a term
+         * is a variable, not a constant. */
+        const std::string term =
+            c[1] == "x=y-2*12" ? "; a term is a variable's name or value reference, times an "
+                                 "optional gain (GAIN*VAR), not a constant"
+                               : "";
         EXPECT_NE(contents(dir / "err.txt")
                       .find("unknown variable " + std::string(c[1] == "0x0C" ? "0x0C" : "12") +
                             ": the model description lists no variable of this name or value "
-                            "reference\n"),
+                            "reference" + term + "\n"),
                   std::string::npos)
             << c[1] << "\n" << contents(dir / "err.txt");
         EXPECT_NE(access((dir / "instantiated").c_str(), F_OK), 0)

@@ -132,6 +132,14 @@ bool resolve(const ModelDescription& md, const std::string& spec, Target& out, s
     if (!value_reference(spec, vr, beyond)) {
         /* A text that begins as a number was meant as a reference. */
         const bool number = !spec.empty() && isdigit((unsigned char)spec[0]);
+        /* A description read always gives a token: without one (a unit
+         * library run with --token alone) no variable has a name. */
+        if (!beyond && !number && md.guid.empty()) {
+            error = "unknown variable " + spec + ": a unit library run without --description "
+                    "knows no variable by its name: give its model description with "
+                    "--description FILE, or the variable's value reference";
+            return false;
+        }
         const std::string closest = beyond || number ? std::string() : closest_names(md, spec);
         error = "unknown variable " + spec +
                 (beyond ? ": no variable has this name, and as a value reference it lies beyond 32 "

@@ -350,7 +350,8 @@ TEST(ImporterTool, RefusesARunItCannotMakeBeforeTheUnitIsLoaded) {
     Folder dir;
     const auto described = [&](const std::string& name, const std::string& experiment) {
         std::ofstream(dir / name)
-            << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
+            << "<fmiModelDescription fmiVersion=\"2.0\"\n"
+               "    guid=\"d3ca70000000000000000000000000d1\">\n"
                "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<DefaultExperiment "
             << experiment
             << "/>\n<ModelVariables>\n<ScalarVariable name=\"y\" valueReference=\"16\" "

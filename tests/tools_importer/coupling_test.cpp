@@ -84,6 +84,15 @@ TEST(ImporterTool, RefusesAMalformedOrUnknownConnection) {
         {"u=x*sign(x,(1))", "is not one name or value reference with at most a factor sign"},
         {"u=x*sign(no_such_variable)", "unknown variable no_such_variable"},
         {"u=no_such_variable", "connection u=no_such_variable: unknown variable no_such_variable"},
+        /* A constant is no term: a number that names no variable is told
+         * what a term is, a sign factor's not. */
+        {"u=0.5+x",
+         "qel_import: connection u=0.5+x: unknown variable 0.5; a term is a variable's name or "
+         "value reference, times an optional gain (GAIN*VAR), not a constant\n"},
+        {"u=x-.5",
+         "qel_import: connection u=x-.5: unknown variable .5; a term is a variable's name or "
+         "value reference, times an optional gain (GAIN*VAR), not a constant\n"},
+        {"u=x*sign(0.5)", "qel_import: connection u=x*sign(0.5): unknown variable 0.5\n"},
         {"no_such_input=x", "unknown variable no_such_input"},
         {"u_seen=x", "u_seen is not an input of the unit"},
         {"m=x", "only real variables can be connected: m is an Integer"},
@@ -115,6 +124,25 @@ TEST(ImporterTool, AConnectionsReadingThatFailsIsSaidSo) {
                        "(Fatal) at t = 0.1\n"),
               std::string::npos)
         << err;
+}
+
+/* fmi2Warning is a call that succeeded: a unit that answers the
+ * connections' reading with it (fatal_read=2, after the first step) has
+ * its inputs set from the values it gave, and the run goes on. */
+TEST(ImporterTool, AWarningFromAConnectionsReadingIsNoFailure) {
+    Folder dir;
+    std::vector<std::string> args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--set", "fatal_read=2", "--set", "p=0.5", "--connect", "u=y+p",
+                             "--output", "u"});
+    const Outcome r = run(args);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    ASSERT_EQ(r.rows.size(), 12u) << r.err;
+    EXPECT_EQ(r.rows[0], "time,u");
+    for (size_t i = 1; i < r.rows.size(); ++i) {
+        const std::vector<double> row = numbers(r.rows[i]);
+        ASSERT_EQ(row.size(), 2u) << r.rows[i];
+        EXPECT_NEAR(row[1], row[0] + 0.5, 1e-12) << r.rows[i];
+    }
 }
 
 }  // namespace

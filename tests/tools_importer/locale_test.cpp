@@ -8,6 +8,7 @@
  * the machine need not have it installed. */
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <stdlib.h>
@@ -150,6 +151,39 @@ TEST(ImporterTool, WritesAndReadsNumbersWithADecimalPointUnderAUnitsLocaleOfADec
             EXPECT_EQ(rows, c.rows) << what;
             unlink(csv.c_str());
         }
+    }
+}
+
+/* The C locale is the importer's own, for its numbers alone: the unit's
+ * thread has the unit's locale back after every number the importer
+ * writes, so that what the unit itself prints (banner=3, at every step,
+ * after the rows before it) follows the locale it chose. */
+TEST(ImporterTool, LeavesTheUnitItsOwnLocaleForWhatItPrints) {
+    Folder dir;
+    const std::string locale_error = make_decimal_comma_locale(dir);
+    ASSERT_EQ(locale_error, "");
+    for (const bool comma : {false, true}) {
+        ChildSetup setup;
+        if (comma) {
+            setup.environment = {
+                {"LOCPATH", dir.path()}, {"LC_ALL", "de_DE.UTF-8"}, {"QEL_STAND_IN_LOCALE", ""}};
+        }
+        const std::string printed = dir / "printed.txt", csv = dir / "out.csv";
+        setup.out = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(setup.out, 0);
+        std::vector<std::string> args = stand_in_library(dir.path());
+        args.insert(args.end(), {"--set", "banner=3", "--stop-time", "0.3", "--csv", csv});
+        bool killed = false;
+        const int code = wait_at_most(start(args, dir / "err.txt", setup), 60, killed);
+        close(setup.out);
+        const std::string what = comma ? "the unit in de_DE.UTF-8" : "in the C locale";
+        EXPECT_EQ(code, 0) << what << "\n" << contents(dir / "err.txt");
+        const std::string line =
+            std::string("stand-in unit: a half is ") + (comma ? "0,5" : "0.5") + "\n";
+        EXPECT_EQ(contents(printed), line + line + line) << what;
+        EXPECT_EQ(contents(csv), "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n0.3,0.3\n") << what;
+        unlink(printed.c_str());
+        unlink(csv.c_str());
     }
 }
 

@@ -34,7 +34,8 @@
  *                 2 fmi2Discard, 3 fmi2Error, 4 fmi2Fatal)
  *  10 fatal_at    the step that ends with fmi2Fatal; 0, never
  *  11 pending_at  the step that answers fmi2Pending; 0, never
- *  12 fatal_read  1: fmi2GetReal answers fmi2Fatal once a step is done
+ *  12 fatal_read  1: fmi2GetReal answers fmi2Fatal once a step is done;
+ *                 2: it answers fmi2Warning then, with the values
  *  13 exit_at     the step (1 for the first) in which the unit calls
  *                 exit(0), as some units do on a fatal error; 0, never
  *  14 chdir_in    1: fmi2EnterInitializationMode changes the working
@@ -46,7 +47,9 @@
  *                 mark is made (the last one lent to it) and its wait
  *  16 banner      1: every step writes a line on standard output with
  *                 write(); 2: every step prints a word with printf() and
- *                 never flushes it
+ *                 never flushes it; 3: every step prints a line with the
+ *                 number 0.5 with printf(), in the locale the process then
+ *                 has, and flushes it
  *  17 own_signals 1: fmi2EnterInitializationMode sets every signal's
  *                 action to its default and unblocks them all, as a unit
  *                 that takes the signals for itself may
@@ -83,7 +86,8 @@
  * one is the user's, from the environment), as units that embed a GUI
  * toolkit or an interpreter do; where QEL_STAND_IN_LOCALE_ON_LOAD is set,
  * a static constructor takes that one already when the library is loaded,
- * and exits with status 3 where it cannot. */
+ * and exits with status 3 where it cannot; where QEL_STAND_IN_MESSAGE is
+ * set, fmi2ExitInitializationMode logs its text as a warning. */
 #include <errno.h>
 #include <fcntl.h>
 #include <locale.h>
@@ -287,6 +291,7 @@ EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
         u->callbacks.logger(u->callbacks.componentEnvironment, u->name.c_str(), (fmi2Status)s,
                             "logStatuses", "a message of status %d", s);
     }
+    if (const char* text = getenv("QEL_STAND_IN_MESSAGE")) say(u, fmi2Warning, "%s", text);
     const int last = u->parameters[15] == 1 ? use_up_descriptors() : -1;
     if (u->parameters[20] == 1) outlive_the_parent(u->resources);
     if (u->parameters[4] == 1) {
@@ -329,6 +334,10 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
         if (write(STDOUT_FILENO, kBanner, sizeof kBanner - 1) < 0) return fmi2Error;
     }
     if (u->parameters[16] == 2) printf("stand-in unit: a step not flushed ");
+    if (u->parameters[16] == 3 &&
+        (printf("stand-in unit: a half is %g\n", 0.5) < 0 || fflush(stdout) != 0)) {
+        return fmi2Error;
+    }
     if (u->steps == u->parameters[13]) exit(0);
     if (u->steps == u->parameters[19]) raise(SIGSTOP);
     if (u->parameters[7] == 1) {
@@ -383,7 +392,7 @@ EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], si
             return fmi2Error;
         }
     }
-    return fmi2OK;
+    return u->parameters[12] == 2 && u->steps > 0 ? fmi2Warning : fmi2OK;
 }
 
 EXPORT fmi2Status fmi2SetReal(fmi2Component c, const fmi2ValueReference vr[], size_t n,

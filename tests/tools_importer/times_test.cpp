@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -340,10 +341,24 @@ TEST(ImporterTool, RefusesCommunicationPointsThatCannotMoveTheTime) {
 
 /* What the importer cannot run is refused before the unit is loaded, as
  * a command line that cannot be run (exit status 2, as every other),
- * naming what to change: a step count beyond what can be counted, and a
- * stop time before the start time that came from the description's
- * default experiment or the importer's own default. */
+ * naming what to change: a step count beyond what can be counted, a stop
+ * time before the start time that came from the description's default
+ * experiment or the importer's own default, and a step of the default
+ * experiment that is not positive. */
 TEST(ImporterTool, RefusesARunItCannotMakeBeforeTheUnitIsLoaded) {
+    /* The decay unit's library with a default experiment of `experiment`. */
+    Folder dir;
+    const auto described = [&](const std::string& name, const std::string& experiment) {
+        std::ofstream(dir / name)
+            << "<fmiModelDescription fmiVersion=\"2.0\"\n"
+               "    guid=\"d3ca70000000000000000000000000d1\">\n"
+               "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<DefaultExperiment "
+            << experiment
+            << "/>\n<ModelVariables>\n<ScalarVariable name=\"y\" valueReference=\"16\" "
+               "causality=\"output\"><Real/></ScalarVariable>\n</ModelVariables>\n"
+               "</fmiModelDescription>\n";
+        return std::vector<std::string>{QEL_UNIT_DECAY, "--description", dir / name};
+    };
     const struct {
         std::vector<std::string> args;
         const char* message;
@@ -369,6 +384,17 @@ TEST(ImporterTool, RefusesARunItCannotMakeBeforeTheUnitIsLoaded) {
         {{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--start-time", "20"},
          "qel_import: the stop time 10 (qel_import's default) lies before the start time 20: "
          "give --stop-time"},
+        /* A step of 0 is no step, also where the run would have none
+         * (taken as one, it ran and ended with success). */
+        {described("still.xml", "startTime=\"0.5\" stopTime=\"0.5\" stepSize=\"0\""),
+         "qel_import: the step 0 (from the model description's default experiment) is not "
+         "positive: give --step\n"},
+        {described("zero.xml", "stopTime=\"1\" stepSize=\"0\""),
+         "qel_import: the step 0 (from the model description's default experiment) is not "
+         "positive: give --step\n"},
+        {described("back.xml", "stopTime=\"1\" stepSize=\"-0.1\""),
+         "qel_import: the step -0.1 (from the model description's default experiment) is not "
+         "positive: give --step\n"},
     };
     /* Refused before the unit is loaded, each case ends at once; a run
      * let through would step for ages. */

@@ -102,5 +102,25 @@ TEST(ImporterTool, NamesTheInstanceAfterTheModelIdentifier) {
     }
 }
 
+/* A message is printed whole, whatever its length: the importer formats
+ * it into a buffer of 512 bytes first, and one that does not fit into it
+ * again into one of its length, so lengths around that are the ones that
+ * might lose a character. */
+TEST(ImporterTool, PrintsTheUnitsMessagesWholeWhateverTheirLength) {
+    for (const size_t length : {1, 510, 511, 512, 513, 4096}) {
+        Folder dir;
+        /* Its last character another, so that one lost shows. */
+        const std::string text = std::string(length - 1, 'm') + "!";
+        std::vector<std::string> args = stand_in_library(dir.path());
+        args.insert(args.end(), {"--stop-time", "0", "--csv", dir / "out.csv"});
+        ChildSetup setup;
+        setup.environment = {{"QEL_STAND_IN_MESSAGE", text}};
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 0) << length;
+        EXPECT_EQ(contents(dir / "err.txt"), "[Warning][logStatusError] stand_in: " + text + "\n")
+            << length;
+    }
+}
+
 }  // namespace
 }  // namespace qel_import_test

@@ -125,12 +125,12 @@ TEST(ImporterTool, FindsEachVariableByItsTypeAndNumber) {
     const Outcome r = run_typed(dir, {"--stop-time", "0", "--all-outputs", "--output", "mode",
                                       "--output", "strict", "--output", "solverType", "--output",
                                       "count0", "--set", "strict=1", "--set", "mode=2", "--set",
-                                      "count0=7", "--output", "x", "--output", "0x0a"});
+                                      "count0=7", "--output", "0x0a"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(text_of(r),
               "time,y,w,nan_out,inf_out,minus_inf_out,h,n,phase,flag,mode,strict,solverType,"
-              "count0,x,x\n"
-              "0.0,0,-0,nan,inf,-inf,1,7,2,1,2,1,euler,7,0,0\n")
+              "count0,x\n"
+              "0.0,0,-0,nan,inf,-inf,1,7,2,1,2,1,euler,7,0\n")
         << r.err;
 }
 
@@ -174,21 +174,125 @@ TEST(ImporterTool, RefusesANumberThatNamesVariablesOfSeveralTypes) {
     EXPECT_EQ(text_of(one_type), "time,h,x\n0.0,1,0\n");
 }
 
-/* Several variables of one type and one number are aliases: the number
- * stands for the first. */
-TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
-    Folder dir;
+/* The decay unit's library with a description in which x (14) has an
+ * alias, x_alias, and y (16), its output, one that is an output too. */
+std::vector<std::string> with_aliases(const Folder& dir) {
     std::ofstream(dir / "aliases.xml")
         << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
            "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
            "<ScalarVariable name=\"x\" valueReference=\"14\"><Real/></ScalarVariable>\n"
            "<ScalarVariable name=\"x_alias\" valueReference=\"14\"><Real/></ScalarVariable>\n"
            "<ScalarVariable name=\"y\" valueReference=\"16\" causality=\"output\"><Real/>"
-           "</ScalarVariable>\n</ModelVariables>\n</fmiModelDescription>\n";
-    const Outcome r = run({QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time",
-                           "0", "--output", "14", "--output", "x_alias"});
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(text_of(r), "time,x,x_alias\n0.00,1,1\n") << r.err;
+           "</ScalarVariable>\n"
+           "<ScalarVariable name=\"y_alias\" valueReference=\"16\" causality=\"output\">"
+           "<Real/></ScalarVariable>\n"
+           "</ModelVariables>\n</fmiModelDescription>\n";
+    return {QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time", "0"};
+}
+
+/* Several variables of one type and one number are aliases: the number
+ * stands for the first, and each name for itself. */
+TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
+    Folder dir;
+    for (const char* spec : {"14", "x_alias"}) {
+        std::vector<std::string> args = with_aliases(dir);
+        args.insert(args.end(), {"--output", spec});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 0) << spec << "\n" << r.err;
+        EXPECT_EQ(text_of(r), std::string("time,") + (spec[0] == '1' ? "x" : spec) + "\n0.00,1\n")
+            << spec << "\n" << r.err;
+    }
+}
+
+/* A variable is its type and number: it is written once, in the column of
+ * the name it was first written by, however often --output names it,
+ * by its name, its number or an alias of it (time,h,h,h was written for
+ * h, h and 5), also after --all-outputs has written it, and an output
+ * whose alias is an output too is written once. Variables of other types
+ * that share its number are others. */
+TEST(ImporterTool, WritesEachVariableOnce) {
+    Folder dir;
+    const struct {
+        std::vector<std::string> args;
+        const char* rows;
+    } kCases[] = {
+        {{"--output", "h", "--output", "h", "--output", "5"}, "time,h\n0.0,1\n"},
+        {{"--output", "x", "--output", "0x0a", "--output", "y", "--output", "x"},
+         "time,x,y\n0.0,0,0\n"},
+        {{"--all-outputs", "--output", "h", "--output", "w", "--output", "phase", "--output", "x"},
+         "time,y,w,nan_out,inf_out,minus_inf_out,h,n,phase,flag,x\n"
+         "0.0,0,-0,nan,inf,-inf,1,0,1,0,0\n"},
+        {{"--output", "y", "--output", "n", "--output", "flag", "--output", "note", "--output",
+          "y"},
+         "time,y,n,flag,note\n0.0,0,0,0,\"a \"\"quoted\"\", two-line\ntext\"\n"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> args = {"--stop-time", "0"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = run_typed(dir, args);
+        EXPECT_EQ(r.exit_code, 0) << c.rows << r.err;
+        EXPECT_EQ(text_of(r), c.rows) << r.err;
+    }
+    const struct {
+        std::vector<std::string> args;
+        const char* rows;
+    } kAliases[] = {
+        {{"--output", "14", "--output", "x_alias"}, "time,x\n0.00,1\n"},
+        {{"--output", "x_alias", "--output", "x", "--output", "14"}, "time,x_alias\n0.00,1\n"},
+        {{"--all-outputs", "--output", "y_alias", "--output", "16"}, "time,y\n0.00,2\n"},
+        {{}, "time,y\n0.00,2\n"},
+    };
+    for (const auto& c : kAliases) {
+        std::vector<std::string> args = with_aliases(dir);
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 0) << c.rows << r.err;
+        EXPECT_EQ(text_of(r), c.rows) << r.err;
+    }
+}
+
+/* A name the description does not have is given its closest names: those
+ * within a few edits (a character put in, left out, changed, or two
+ * neighbours swapped, letters compared without their case; one edit for
+ * a name of up to 7 characters, two up to 11, three beyond), the fewest
+ * edits first, names of as many edits in the description's order, three
+ * at most. */
+TEST(ImporterTool, GivesAMistypedNameTheClosestNamesOfTheDescription) {
+    std::string variables;
+    unsigned vr = 0;
+    for (const char* name : {"mode", "k_after", "speed1", "speed2", "speed3", "speed4",
+                             "front_speed_2", "front_speeds"}) {
+        variables += std::string("<ScalarVariable name=\"") + name + "\" valueReference=\"" +
+                     std::to_string(vr++) + "\"><Real/></ScalarVariable>\n";
+    }
+    Folder dir;
+    std::ofstream(dir / "names.xml")
+        << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
+           "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
+        << variables << "</ModelVariables>\n</fmiModelDescription>\n";
+    const struct {
+        const char* name;
+        const char* closest; /* empty where none is close enough */
+    } kCases[] = {
+        {"modx", "mode"},                               /* one edit, the most for 4 characters */
+        {"k_atfer", "k_after"},                         /* two neighbours swapped: one edit */
+        {"K_AFTER", "k_after"},                         /* only the case differs */
+        {"speed", "speed1, speed2, speed3"},            /* four of one edit: the first three */
+        {"front_speed", "front_speeds, front_speed_2"}, /* one edit before two */
+        {"sped", ""},                                   /* two edits, too many for 4 */
+    };
+    for (const auto& c : kCases) {
+        const Outcome r =
+            run({QEL_UNIT_DECAY, "--description", dir / "names.xml", "--output", c.name});
+        EXPECT_EQ(r.exit_code, 2) << c.name << "\n" << r.err;
+        const std::string said = "qel_import: unknown variable " + std::string(c.name) +
+                                 (*c.closest != '\0'
+                                      ? "; the model description's closest names: " +
+                                            std::string(c.closest)
+                                      : std::string()) +
+                                 "\n";
+        EXPECT_EQ(r.err.substr(0, said.size()), said) << c.name;
+    }
 }
 
 /* A reference the description does not list takes its type from bits 28
@@ -210,6 +314,35 @@ TEST(ImporterTool, TakesTheTypeOfAnUnlistedReferenceFromItsBits) {
                                "encode no type"),
               std::string::npos)
         << refused.err;
+}
+
+/* Without a description (a unit library run with --token alone) the
+ * variables have no names, and a name is refused saying so, wherever the
+ * command line names a variable; a value reference is taken as above. */
+TEST(ImporterTool, SaysThatNamesNeedTheDescription) {
+    const std::string kNoNames =
+        ": a unit library run without --description knows no variable by its name: give its "
+        "model description with --description FILE, or the variable's value reference\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } kCases[] = {
+        {{"--output", "x"}, "qel_import: unknown variable x"},
+        {{"--output", "16", "--set", "x0=2"}, "qel_import: unknown variable x0"},
+        {{"--output", "16", "--connect", "u=x"}, "qel_import: connection u=x: unknown variable u"},
+        {{"--output", "16", "--connect", "15=2*x"},
+         "qel_import: connection 15=2*x: unknown variable x"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> args = {QEL_UNIT_DECAY, "--token",
+                                         "d3ca70000000000000000000000000d1", "--stop-time", "0"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 2) << c.said << "\n" << r.err;
+        const std::string said = c.said + kNoNames;
+        EXPECT_EQ(r.err.substr(0, said.size()), said);
+        EXPECT_FALSE(r.csv_created) << c.said;
+    }
 }
 
 /* On another project's unit a number the description does not list names
@@ -237,10 +370,16 @@ TEST(ImporterTool, RefusesANumberAnotherProjectsDescriptionDoesNotList) {
                                60, killed),
                   2)
             << c[1] << "\n" << contents(dir / "err.txt");
+        /* Where a connection's term is the number, it is told that a term
+         * is a variable, not a constant. */
+        const std::string term =
+            c[1] == "x=y-2*12" ? "; a term is a variable's name or value reference, times an "
+                                 "optional gain (GAIN*VAR), not a constant"
+                               : "";
         EXPECT_NE(contents(dir / "err.txt")
                       .find("unknown variable " + std::string(c[1] == "0x0C" ? "0x0C" : "12") +
                             ": the model description lists no variable of this name or value "
-                            "reference\n"),
+                            "reference" + term + "\n"),
                   std::string::npos)
             << c[1] << "\n" << contents(dir / "err.txt");
         EXPECT_NE(access((dir / "instantiated").c_str(), F_OK), 0)
@@ -321,6 +460,8 @@ TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
         const char* setting;
         const char* refused; /* the message, or null where it is taken */
     } kCases[] = {
+        /* The first item too, and the last. */
+        {nullptr, "mode=1", nullptr},
         {nullptr, "mode=2", nullptr},
         {nullptr, "mode=3",
          "cannot set mode to 3: an Enumeration variable of type Mode takes the value of one of "

@@ -37,7 +37,10 @@ bool is_input(const Target& t) {
 
 /* The variables to write: the unit's outputs but its Strings, in the
  * description's order whatever their types, when none is chosen or all
- * are asked for, then the chosen ones not among them. */
+ * are asked for, then the chosen ones not already written. A variable is
+ * its type and value reference: one named twice, by its name and by its
+ * reference, or through an alias (which shares its value) has one column,
+ * under the name it was first written by. */
 bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Target>& outputs,
                     std::string& error) {
     /* A description read always gives a token: without one the run has
@@ -47,26 +50,25 @@ bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Ta
                 "model description with --description FILE, or variables with --output";
         return false;
     }
+    const auto write_once = [&](const Target& t) {
+        const bool written = std::any_of(outputs.begin(), outputs.end(), [&](const Target& w) {
+            return w.type == t.type && w.vr == t.vr;
+        });
+        if (!written) outputs.push_back(t);
+    };
     if (o.outputs.empty() || o.all_outputs) {
         for (const Variable& v : md.variables) {
             if (v.causality == "output" && v.type != VariableType::String) {
-                outputs.push_back({v.name, v.value_reference, v.type, v.declared, &v});
+                write_once({v.name, v.value_reference, v.type, v.declared, &v});
             }
         }
     }
-    const size_t n_unit_outputs = outputs.size();
     for (const std::string& spec : o.outputs) {
         Target t;
         if (!resolve(md, spec, t, error)) {
             return false;
         }
-        bool listed = false;
-        for (size_t i = 0; i < n_unit_outputs; ++i) {
-            listed = listed || (outputs[i].type == t.type && outputs[i].vr == t.vr);
-        }
-        if (!listed) {
-            outputs.push_back(t);
-        }
+        write_once(t);
     }
     return true;
 }

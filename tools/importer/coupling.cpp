@@ -1,8 +1,18 @@
 #include "coupling.h"
 
+#include <ctype.h>
+
 namespace qel_import {
 
 namespace {
+
+/* Whether `text` is written as a number (1, 0.5, 1e3): a term so written
+ * that names no variable was meant as a constant, which a sum of the
+ * unit's variables has no place for. */
+bool written_as_number(const std::string& text) {
+    const size_t digit = !text.empty() && text[0] == '.' ? 1 : 0;
+    return text.size() > digit && isdigit((unsigned char)text[digit]);
+}
 
 bool resolve_real(const ModelDescription& md, const std::string& spec, Target& out,
                   std::string& error) {
@@ -42,11 +52,19 @@ bool build_coupling(const ModelDescription& md, const std::vector<std::string>& 
             }
         }
         std::vector<Coupling::Term> sum;
-        /* The position of a variable among the sources, added once. */
-        const auto source_index = [&](const std::string& name, size_t& index) {
+        /* The position of a variable among the sources, added once; a
+         * term's own variable (not a sign factor's) written as a number
+         * that names none (resolve's "unknown variable") is told what a
+         * term is. */
+        const auto source_index = [&](const std::string& name, bool term, size_t& index) {
             Target source;
             if (!resolve_real(md, name, source, error)) {
-                error = "connection " + spec + ": " + error;
+                const bool constant = term && written_as_number(name) &&
+                                      error.rfind("unknown variable ", 0) == 0;
+                error = "connection " + spec + ": " + error +
+                        (constant ? "; a term is a variable's name or value reference, times an "
+                                    "optional gain (GAIN*VAR), not a constant"
+                                  : "");
                 return false;
             }
             index = 0;
@@ -59,8 +77,8 @@ bool build_coupling(const ModelDescription& md, const std::vector<std::string>& 
         };
         for (const ConnectionTerm& term : text.terms) {
             size_t k = 0, sign_of = 0;
-            if (!source_index(term.source, k) ||
-                (!term.sign_of.empty() && !source_index(term.sign_of, sign_of))) {
+            if (!source_index(term.source, true, k) ||
+                (!term.sign_of.empty() && !source_index(term.sign_of, false, sign_of))) {
                 return false;
             }
             sum.push_back({term, k, sign_of});

@@ -100,9 +100,10 @@ size_t edits_between(const std::string& a, const std::string& b, size_t most) {
     return last[m];
 }
 
-/* The names of the description closest to `spec`, a mistyped one: at
- * most three, of the fewest edits, the more the longer the name (a
- * quarter of its length, from one to three). */
+/* The names of the description closest to `spec`, a mistyped one: those
+ * within a limit of edits, the more the longer the name (a quarter of its
+ * length, from one to three); at most three, the fewest edits first, names
+ * of as many edits in the description's order. */
 std::string closest_names(const ModelDescription& md, const std::string& spec) {
     const size_t most = std::min<size_t>(3, std::max<size_t>(1, spec.size() / 4));
     std::vector<std::pair<size_t, const std::string*>> close;
@@ -131,6 +132,14 @@ bool resolve(const ModelDescription& md, const std::string& spec, Target& out, s
     if (!value_reference(spec, vr, beyond)) {
         /* A text that begins as a number was meant as a reference. */
         const bool number = !spec.empty() && isdigit((unsigned char)spec[0]);
+        /* A description read always gives a token: without one (a unit
+         * library run with --token alone) no variable has a name. */
+        if (!beyond && !number && md.guid.empty()) {
+            error = "unknown variable " + spec + ": a unit library run without --description "
+                    "knows no variable by its name: give its model description with "
+                    "--description FILE, or the variable's value reference";
+            return false;
+        }
         const std::string closest = beyond || number ? std::string() : closest_names(md, spec);
         error = "unknown variable " + spec +
                 (beyond ? ": no variable has this name, and as a value reference it lies beyond 32 "

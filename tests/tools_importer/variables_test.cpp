@@ -194,22 +194,19 @@ std::vector<std::string> with_aliases(const Folder& dir) {
  * stands for the first, and each name for itself. */
 TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
     Folder dir;
-    for (const char* spec : {"14", "x_alias"}) {
-        std::vector<std::string> args = with_aliases(dir);
-        args.insert(args.end(), {"--output", spec});
-        const Outcome r = run(args);
-        EXPECT_EQ(r.exit_code, 0) << spec << "\n" << r.err;
-        EXPECT_EQ(text_of(r), std::string("time,") + (spec[0] == '1' ? "x" : spec) + "\n0.00,1\n")
-            << spec << "\n" << r.err;
-    }
+    std::vector<std::string> args = with_aliases(dir);
+    args.insert(args.end(), {"--output", "14", "--output", "x_alias"});
+    const Outcome r = run(args);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(text_of(r), "time,x,x_alias\n0.00,1,1\n") << r.err;
 }
 
-/* A variable is its type and number: it is written once, in the column of
- * the name it was first written by, however often --output names it,
- * by its name, its number or an alias of it (time,h,h,h was written for
- * h, h and 5), also after --all-outputs has written it, and an output
- * whose alias is an output too is written once. Variables of other types
- * that share its number are others. */
+/* A variable is written once, in the column of the name it was first
+ * written by, however often --output names it, by its name or its number
+ * (time,h,h,h was written for h, h and 5), and an --output of an output
+ * already written, or of an alias of one, adds nothing. Each alias that
+ * --output names, and each output the description lists, keeps a column
+ * of its own; variables of other types that share its number are others. */
 TEST(ImporterTool, WritesEachVariableOnce) {
     Folder dir;
     const struct {
@@ -237,10 +234,11 @@ TEST(ImporterTool, WritesEachVariableOnce) {
         std::vector<std::string> args;
         const char* rows;
     } kAliases[] = {
-        {{"--output", "14", "--output", "x_alias"}, "time,x\n0.00,1\n"},
-        {{"--output", "x_alias", "--output", "x", "--output", "14"}, "time,x_alias\n0.00,1\n"},
-        {{"--all-outputs", "--output", "y_alias", "--output", "16"}, "time,y\n0.00,2\n"},
-        {{}, "time,y\n0.00,2\n"},
+        {{"--output", "14", "--output", "14", "--output", "x"}, "time,x\n0.00,1\n"},
+        {{"--output", "x_alias", "--output", "x", "--output", "14", "--output", "x_alias"},
+         "time,x_alias,x\n0.00,1,1\n"},
+        {{"--all-outputs", "--output", "y_alias", "--output", "16"}, "time,y,y_alias\n0.00,2,2\n"},
+        {{}, "time,y,y_alias\n0.00,2,2\n"},
     };
     for (const auto& c : kAliases) {
         std::vector<std::string> args = with_aliases(dir);

@@ -37,10 +37,13 @@ bool is_input(const Target& t) {
 
 /* The variables to write: the unit's outputs but its Strings, in the
  * description's order whatever their types, when none is chosen or all
- * are asked for, then the chosen ones not already written. A variable is
- * its type and value reference: one named twice, by its name and by its
- * reference, or through an alias (which shares its value) has one column,
- * under the name it was first written by. */
+ * are asked for, then the chosen ones not already written: one of the
+ * same type and value reference as an output written (the output itself,
+ * or an alias of it, which shares its value), or a variable that --output
+ * named before (by its name, or by its reference, which stands for the
+ * first of its aliases). Each name the description gives an output, and
+ * each alias --output names, keeps a column of its own, as another
+ * importer writes them. */
 bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Target>& outputs,
                     std::string& error) {
     /* A description read always gives a token: without one the run has
@@ -50,25 +53,29 @@ bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Ta
                 "model description with --description FILE, or variables with --output";
         return false;
     }
-    const auto write_once = [&](const Target& t) {
-        const bool written = std::any_of(outputs.begin(), outputs.end(), [&](const Target& w) {
-            return w.type == t.type && w.vr == t.vr;
-        });
-        if (!written) outputs.push_back(t);
-    };
     if (o.outputs.empty() || o.all_outputs) {
         for (const Variable& v : md.variables) {
             if (v.causality == "output" && v.type != VariableType::String) {
-                write_once({v.name, v.value_reference, v.type, v.declared, &v});
+                outputs.push_back({v.name, v.value_reference, v.type, v.declared, &v});
             }
         }
     }
+    const size_t n_unit_outputs = outputs.size();
     for (const std::string& spec : o.outputs) {
         Target t;
         if (!resolve(md, spec, t, error)) {
             return false;
         }
-        write_once(t);
+        bool written = false;
+        for (size_t i = 0; i < outputs.size() && !written; ++i) {
+            const bool same_number = outputs[i].type == t.type && outputs[i].vr == t.vr;
+            /* Without a description a variable is known by its number alone. */
+            written = same_number && (i < n_unit_outputs || t.described == nullptr ||
+                                      outputs[i].described == t.described);
+        }
+        if (!written) {
+            outputs.push_back(t);
+        }
     }
     return true;
 }

@@ -70,6 +70,9 @@
  *                 fmi2EnterInitializationMode
  *  22 leave_init  the status fmi2ExitInitializationMode answers (0
  *                 fmi2OK, 1 fmi2Warning, 2 fmi2Discard, 3 fmi2Error)
+ *  23 reset_at_setup 1: fmi2SetupExperiment gives p and every Integer
+ *                 parameter, this one too, its start value 0 again, as
+ *                 units do whose set-up starts the model afresh
  *
  * Once the unit has answered fmi2Fatal or fmi2Pending, from any call, it
  * appends the name of every later call to the file the environment
@@ -108,7 +111,7 @@ namespace {
 
 /* The value references of the Integer parameters run from 1 to this one,
  * 5 (the Real p) aside. */
-constexpr unsigned kLastParameter = 22;
+constexpr unsigned kLastParameter = 23;
 
 struct Unit {
     double t = 0;
@@ -265,6 +268,10 @@ EXPORT void fmi2FreeInstance(fmi2Component c) {
 EXPORT fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean, fmi2Real, fmi2Real start,
                                       fmi2Boolean stop_defined, fmi2Real stop) {
     called(unit_of(c), "fmi2SetupExperiment");
+    if (unit_of(c)->parameters[23] == 1) {
+        unit_of(c)->p = 0;
+        for (int& parameter : unit_of(c)->parameters) parameter = 0;
+    }
     unit_of(c)->t = start;
     if (stop_defined) unit_of(c)->stop_time = stop;
     return fmi2OK;

@@ -1,7 +1,7 @@
 /* qel_import: runs a co-simulation unit from the command line.
  *
- * Loads an FMU archive or a built unit library, instantiates it, sets the
- * given values, sets up the experiment, initializes, steps with a fixed
+ * Loads an FMU archive or a built unit library, instantiates it, sets up
+ * the experiment, sets the given values, initializes, steps with a fixed
  * communication step to the stop time (setting the connected inputs from
  * the unit's own variables before every step) and writes the chosen
  * variables (by default the unit's outputs) as CSV, each column headed by

@@ -109,7 +109,10 @@ const char kUsage[] =
     "  --csv FILE           where to write the results (default, or -: standard output)\n"
     "  --token TOKEN        instantiation token (default: from the model description)\n"
     "  --description FILE   model description of a unit library\n"
-    "  --resources DIR      resources folder of a unit library\n"
+    "  --resources DIR      resources folder of a unit library (default: for a library\n"
+    "                       in DIR/binaries/PLATFORM/ where DIR holds resources/ or\n"
+    "                       modelDescription.xml, an unpacked unit, DIR/resources;\n"
+    "                       else the folder resources beside the library)\n"
     "  --progress           show the simulated time while running; on by default when\n"
     "                       standard error is a terminal, where it is redrawn in place\n"
     "                       (elsewhere one line for every tenth of the run)\n"
@@ -430,6 +433,29 @@ std::string choose_times(Options& o, const ModelDescription& md) {
     return std::string();
 }
 
+/* The resources folder of the unit library `library` (a real path) run
+ * without --resources. An unpacked unit's library lies in
+ * binaries/<platform>/ of the folder that holds its resources/ and its
+ * modelDescription.xml, and its resources are there; any other library's
+ * are in a folder beside it. */
+std::string default_resources(const std::string& library) {
+    const std::string folder = library.substr(0, library.rfind('/'));
+    const size_t platform = folder.rfind('/');
+    const size_t binaries = platform == 0 || platform == std::string::npos
+                                ? std::string::npos
+                                : folder.rfind('/', platform - 1);
+    if (binaries != std::string::npos &&
+        folder.compare(binaries, platform - binaries, "/binaries") == 0) {
+        const std::string unit = folder.substr(0, binaries);
+        struct stat st;
+        if ((stat((unit + "/resources").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ||
+            access((unit + "/modelDescription.xml").c_str(), F_OK) == 0) {
+            return unit + "/resources";
+        }
+    }
+    return folder + "/resources";
+}
+
 /* The unit, in the run: an archive unpacked into `temp`, its description
  * read and its library and resources found there, or a unit library with
  * the description, the token and the resources the command line gives.
@@ -466,8 +492,7 @@ int find_unit(const Options& o, UnitKind kind, const qel_import::TempDir* temp,
     if (o.token.empty() && md.guid.empty()) {
         return qel_import::refuse("a unit library needs --token or --description");
     }
-    resources = o.resources.empty() ? library.substr(0, library.rfind('/')) + "/resources"
-                                    : absolute(o.resources);
+    resources = o.resources.empty() ? default_resources(library) : absolute(o.resources);
     if (resources.empty()) {
         return fail("cannot find the resources folder " + o.resources);
     }

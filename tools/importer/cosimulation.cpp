@@ -210,7 +210,11 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
             }
         }
         if (!finite) {
-            error = to + ": a Real variable takes a finite number";
+            /* 0,5 is how a decimal comma's locale writes 0.5. */
+            error = to + ": a Real variable takes a finite number" +
+                    (given.find(',') != std::string::npos
+                         ? ", written with a decimal point (0.5), not a comma"
+                         : "");
             return false;
         }
         settings.push_back(setting);

@@ -74,7 +74,8 @@ using qel_import::simulate;
 const char kUsage[] =
     "usage: qel_import [options] UNIT\n"
     "  UNIT                 an FMU archive (.fmu) or a built unit library (.so)\n"
-    "An option's value follows it as the next argument, or after '=' (--step=0.1).\n"
+    "An option's value follows it as the next argument, or after '=' (--step=0.1);\n"
+    "after -- every argument is the unit, also one that begins with '-'.\n"
     "  --stop-time T        end of the simulation (default: the model description's\n"
     "                       default experiment, else 10)\n"
     "  --step H             communication step size (default: the default experiment's,\n"
@@ -131,12 +132,20 @@ const std::string kTakesValue[] = {"--stop-time", "--step",   "--start-time", "-
 const std::string kTakesNone[] = {"--all-outputs", "--progress", "--log-all"};
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
+    /* After "--" every argument is the unit, as getopt reads the end of
+     * the options: a unit whose name begins with '-' too. */
+    bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (!options_ended && arg == "--") {
+            options_ended = true;
+            continue;
+        }
         /* A long option's value may follow it after '=', as getopt_long
          * reads it: --stop-time=0.2. */
         std::string attached;
-        const bool has_attached = arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos;
+        const bool has_attached =
+            !options_ended && arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos;
         if (has_attached) {
             attached = arg.substr(arg.find('=') + 1);
             arg.resize(arg.find('='));
@@ -146,7 +155,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             return i + 1 < argc ? argv[++i] : nullptr;
         };
         const char* v = nullptr;
-        if (std::find(std::begin(kTakesNone), std::end(kTakesNone), arg) != std::end(kTakesNone)) {
+        if (!options_ended &&
+            std::find(std::begin(kTakesNone), std::end(kTakesNone), arg) != std::end(kTakesNone)) {
             if (has_attached) {
                 error = "option " + arg + " takes no value";
                 return false;
@@ -156,7 +166,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.log_all = o.log_all || arg == "--log-all";
             continue;
         }
-        if (arg.size() < 2 || arg[0] != '-') {
+        if (options_ended || arg.size() < 2 || arg[0] != '-') {
             if (!o.unit.empty()) {
                 error = "more than one unit given: " + o.unit + " and " + arg;
                 return false;
@@ -502,7 +512,7 @@ int find_unit(const Options& o, UnitKind kind, const qel_import::TempDir* temp,
 /* Answers whether the command line asks for the usage or the version,
  * which it then prints. */
 bool printed_usage_or_version(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && strcmp(argv[i], "--") != 0; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
             return true;
@@ -545,10 +555,7 @@ int main(int argc, char** argv) {
     Options o;
     std::string error;
     if (!parse_options(argc, argv, o, error)) {
-        /* The error stays in view: the usage is --help's. */
-        fprintf(stderr, "qel_import: %s\nTry 'qel_import --help' for more information.\n",
-                error.c_str());
-        return 2;
+        return qel_import::refuse(error);
     }
     const std::string overwrites = csv_overwrites_input(o);
     if (!overwrites.empty()) {

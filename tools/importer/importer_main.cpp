@@ -445,9 +445,10 @@ std::string choose_times(Options& o, const ModelDescription& md) {
 
 /* The resources folder of the unit library `library` (a real path) run
  * without --resources. An unpacked unit's library lies in
- * binaries/<platform>/ of the folder that holds its resources/ and its
- * modelDescription.xml, and its resources are there; any other library's
- * are in a folder beside it. */
+ * binaries/<platform>/ of the unit's folder, known by its resources/ or
+ * its modelDescription.xml, and its resources are there (FMI 2.0 gives no
+ * unit a folder resources beside its library); any other library's are in
+ * a folder beside it. */
 std::string default_resources(const std::string& library) {
     const std::string folder = library.substr(0, library.rfind('/'));
     const size_t platform = folder.rfind('/');

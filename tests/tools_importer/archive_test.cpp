@@ -541,5 +541,71 @@ TEST(ImporterTool, AFullTemporaryFolderEndsTheRunAtOnce) {
     }
 }
 
+/* A unit library run without --resources is given the resources of the
+ * unit it lies in, unpacked: from DIR/binaries/PLATFORM/, DIR/resources
+ * where DIR holds resources/ or modelDescription.xml (it was given
+ * .../binaries/linux64/resources, which no unit has, and a unit that reads
+ * a table there failed); any other library a folder resources beside it,
+ * and --resources the folder it names. The stand-in unit with
+ * read_resource=1 opens y.txt there, or fails naming the file. */
+TEST(ImporterTool, GivesAnUnpackedUnitsLibraryItsResources) {
+    const struct {
+        const char* what;
+        std::vector<std::string> files; /* made in the test's folder; a trailing / a folder */
+        const char* library;
+        std::vector<std::string> more;
+        const char* missing; /* the file the unit fails to open, or null */
+    } kCases[] = {
+        {"an unpacked unit",
+         {"u/modelDescription.xml", "u/resources/y.txt"}, "u/binaries/linux64/stand_in.so", {},
+         nullptr},
+        {"an unpacked unit without its description",
+         {"u/resources/y.txt"}, "u/binaries/x86_64-linux/stand_in.so", {}, nullptr},
+        {"an unpacked unit without resources",
+         {"u/modelDescription.xml"}, "u/binaries/linux64/stand_in.so", {}, "u/resources/y.txt"},
+        {"a library beside its resources",
+         {"lib/resources/y.txt", "resources/y.txt"}, "lib/stand_in.so", {}, nullptr},
+        {"a folder binaries/linux64 in no unit",
+         {"u/other/"}, "u/binaries/linux64/stand_in.so", {},
+         "u/binaries/linux64/resources/y.txt"},
+        {"a library in a folder not named binaries",
+         {"u/resources/y.txt"}, "u/bin/linux64/stand_in.so", {}, "u/bin/linux64/resources/y.txt"},
+        {"--resources", {"u/modelDescription.xml", "u/resources/y.txt", "given/"},
+         "u/binaries/linux64/stand_in.so", {"--resources", "given"}, "given/y.txt"},
+    };
+    for (const auto& c : kCases) {
+        Folder dir;
+        const auto make = [&](const std::string& path, const std::string& text) {
+            for (size_t slash = path.find('/'); slash != std::string::npos;
+                 slash = path.find('/', slash + 1)) {
+                mkdir((dir / path.substr(0, slash)).c_str(), 0755);
+            }
+            if (path.back() != '/') std::ofstream(dir / path, std::ios::binary) << text;
+        };
+        for (const std::string& file : c.files) make(file, "1\n");
+        make(c.library, contents(QEL_STAND_IN_UNIT));
+        chmod((dir / c.library).c_str(), 0755);
+        std::ofstream(dir / "stand_in.xml") << stand_in_description();
+        ChildSetup setup;
+        setup.cwd = dir.path();
+        std::vector<std::string> args = {dir / c.library, "--description", dir / "stand_in.xml",
+                                         "--set", "read_resource=1", "--stop-time", "0.1",
+                                         "--csv", dir / "out.csv"};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed),
+                  c.missing == nullptr ? 0 : 1)
+            << c.what << "\n" << contents(dir / "err.txt");
+        if (c.missing != nullptr) {
+            EXPECT_NE(contents(dir / "err.txt")
+                          .find("Failed to open resource file " + dir / c.missing + "\n"),
+                      std::string::npos)
+                << c.what << "\n" << contents(dir / "err.txt");
+        } else {
+            EXPECT_EQ(contents(dir / "out.csv"), "time,y\n0.0,0\n0.1,0.1\n") << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qel_import_test

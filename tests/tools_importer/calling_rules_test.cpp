@@ -161,7 +161,7 @@ TEST(ImporterTool, NoStepEndsPastTheStopTimeTheUnitWasGiven) {
 
 /* An input is set from Initialization Mode on, as FMI 2.0 lets a master
  * set one (a unit that holds to it refused "--set u=2": "setting u
- * failed"); a parameter is set before, as the unit is instantiated. */
+ * failed"); a parameter is set before, once the experiment is set up. */
 TEST(ImporterTool, AnInputIsSetInInitializationMode) {
     Folder dir;
     std::vector<std::string> args = stand_in_library(dir.path());

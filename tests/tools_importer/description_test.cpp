@@ -262,6 +262,52 @@ TEST(ImporterTool, RunsAnArchiveWhoseDescriptionUsesSingleQuotes) {
     EXPECT_EQ(r.rows, original_run.rows);
 }
 
+/* The model identifier chooses the library's file,
+ * binaries/linux64/<identifier>.so, and nothing else: any single file
+ * name runs (single-tank, as units of other makers name themselves, was
+ * refused as "not a plain name"), and one that would reach another
+ * folder, or holds a control character (written as \xNN), is refused,
+ * naming it and why. */
+TEST(ImporterTool, TakesAModelIdentifierThatIsASingleFileName) {
+    for (const char* identifier : {"single-tank", "tank.v2", "t\xC3\xA4nk", "+x", "a b"}) {
+        Folder dir;
+        std::ofstream(dir / "unit.fmu", std::ios::binary) << zip_archive(
+            {{"modelDescription.xml", stand_in_description(identifier)},
+             {std::string("binaries/linux64/") + identifier + ".so", contents(QEL_STAND_IN_UNIT),
+              0100755}});
+        const Outcome r = run({dir / "unit.fmu", "--stop-time", "0.1"});
+        EXPECT_EQ(r.exit_code, 0) << identifier << "\n" << r.err;
+        EXPECT_EQ(r.rows, (std::vector<std::string>{"time,y", "0.0,0", "0.1,0.1"})) << identifier;
+    }
+    const struct {
+        const char *written, *said;
+    } kRefused[] = {
+        {"../x", "../x holds a /"},
+        {"a/b", "a/b holds a /"},
+        {"/x", "/x holds a /"},
+        {".", ". names a folder"},
+        {"..", ".. names a folder"},
+        {"a&#9;b", "a\\x09b holds a control character"},
+        {"a&#xA;b", "a\\x0Ab holds a control character"},
+        {"a&#x7F;b", "a\\x7Fb holds a control character"},
+        {"a&#x85;b", "a\\xC2\\x85b holds a control character"},
+    };
+    for (const auto& c : kRefused) {
+        Folder dir;
+        std::ofstream(dir / "unit.fmu", std::ios::binary)
+            << zip_archive({{"modelDescription.xml", stand_in_description(c.written)}});
+        const Outcome r = run({dir / "unit.fmu", "--stop-time", "0.1"});
+        EXPECT_EQ(r.exit_code, 1) << c.written << "\n" << r.err;
+        EXPECT_NE(r.err.find("qel_import: the model description modelDescription.xml in " +
+                             dir / "unit.fmu" + ": the model identifier " + c.said +
+                             ": it must be a single file name, as it names the unit's library, "
+                             "binaries/linux64/<modelIdentifier>.so\n"),
+                  std::string::npos)
+            << c.written << "\n" << r.err;
+        EXPECT_FALSE(r.csv_created) << c.written;
+    }
+}
+
 /* An archive's description is named by the archive, not by the folder it
  * was unpacked into, which the run has removed when it says so. */
 TEST(ImporterTool, NamesTheArchiveInTheErrorsOfItsDescription) {

@@ -139,6 +139,9 @@ TEST(ImporterTool, RefusesAStopTimeOffTheStepsOfAUnitThatTakesOneStepSize) {
          "step\n"},
         {{"--start-time", "0.5", "--stop-time", "0.5", "--step", "0.3"}, 0, "0.5"},
         {{"--stop-time", "1e300", "--step", "1e299"}, 0, "1e+300"},
+        /* 7 * 0.1 as Python prints it, the 7th point, whose steps add up
+         * to 0.7 as a double. */
+        {{"--stop-time", "0.7000000000000001", "--step", "0.1"}, 0, "0.7"},
         {{}, 0, "1.0"},
     };
     Folder dir;
@@ -149,7 +152,7 @@ TEST(ImporterTool, RefusesAStopTimeOffTheStepsOfAUnitThatTakesOneStepSize) {
         const Outcome r = run(args);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.said << "\n" << r.err;
         if (c.exit_code == 2) {
-            EXPECT_EQ(r.err, c.said);
+            EXPECT_EQ(r.err, std::string(c.said) + "Try 'qel_import --help' for more information.\n");
             EXPECT_FALSE(r.csv_created);
         } else {
             ASSERT_FALSE(times_of(r).empty()) << r.err;

@@ -349,8 +349,8 @@ std::string stand_in_description(const std::string& identifier, const char* vari
                                        "fatal_read", "exit_at",   "chdir_in",   "descriptors",
                                        "banner",    "own_signals", "lock_folders",
                                        "stop_self", "outlive",      "strict",
-                                       "leave_init"};
-    for (int vr = 1; vr <= 22; ++vr) {
+                                       "leave_init", "reset_at_setup", "read_resource"};
+    for (int vr = 1; vr <= 24; ++vr) {
         if (kParameters[vr] == nullptr) continue;
         text += "    <ScalarVariable name=\"" + std::string(kParameters[vr]) + "\" valueReference=\"" +
                 std::to_string(vr) +

@@ -125,7 +125,9 @@ TEST(ImporterTool, WritesAndReadsNumbersWithADecimalPointUnderAUnitsLocaleOfADec
          true,
          2,
          {},
-         "qel_import: cannot set p to 0,5: a Real variable takes a finite number\n"},
+         "qel_import: cannot set p to 0,5: a Real variable takes a finite number, written "
+         "with a decimal point (0.5), not a comma\n"
+         "Try 'qel_import --help' for more information.\n"},
     };
     const std::vector<std::pair<std::string, std::string>> kDecimalComma = {
         {"LOCPATH", dir.path()}, {"LC_ALL", "de_DE.UTF-8"}, {"QEL_STAND_IN_LOCALE", ""}};

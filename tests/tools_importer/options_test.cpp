@@ -7,6 +7,7 @@
 #include <math.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -104,10 +105,11 @@ TEST(ImporterTool, SetsIntegersAndBooleansOnlyToValuesTheyCanTake) {
         {"flips=abc", "cannot set flips to abc: an Integer variable takes a whole number"},
         {"flips=inf", "cannot set flips to inf: an Integer variable"},
         {"flips=", "cannot set flips to nothing: an Integer variable"},
-        {"k=abc", "cannot set k to abc: a Real variable takes a finite number"},
+        {"k=abc", "cannot set k to abc: a Real variable takes a finite number\n"},
         {"k=nan", "cannot set k to nan: a Real variable takes a finite number"},
         {"k=-inf", "cannot set k to -inf: a Real variable takes a finite number"},
-        {"k=1,5", "cannot set k to 1,5: a Real variable takes a finite number"},
+        {"k=1,5", "cannot set k to 1,5: a Real variable takes a finite number, written with a "
+                  "decimal point (0.5), not a comma\n"},
         {"k=true", "cannot set k to true: a Real variable takes a finite number"},
         {"flips=false", "cannot set flips to false: an Integer variable"},
     };
@@ -281,7 +283,24 @@ TEST(ImporterTool, ExitsWith2ForEveryCommandLineItCannotRead) {
          "its model description with --description FILE, or variables with --output"},
         {{QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1", "--all-outputs"},
          "without --description has no outputs to write"},
+        {{QEL_DECAY_FMU, "--set", "k=0,5"},
+         "qel_import: cannot set k to 0,5: a Real variable takes a finite number, written with a "
+         "decimal point (0.5), not a comma\n"},
+        {{QEL_DECAY_FMU, "--connect", "k=x"},
+         "qel_import: connection k=x: k is not an input of the unit\n"},
+        {{QEL_DECAY_FMU, "--start-time", "30"},
+         "qel_import: the stop time 1 (from the model description's default experiment) lies "
+         "before the start time 30: give --stop-time\n"},
+        {{QEL_UNIT_DECAY, "--output", "16"},
+         "qel_import: a unit library needs --token or --description\n"},
+        /* After -- every argument is the unit. */
+        {{"--", QEL_DECAY_FMU, "--stop-time", "0"},
+         "qel_import: more than one unit given: " QEL_DECAY_FMU " and --stop-time\n"},
+        {{QEL_DECAY_FMU, "--", QEL_DECAY_FMU},
+         "qel_import: more than one unit given: " QEL_DECAY_FMU " and " QEL_DECAY_FMU "\n"},
+        {{"--"}, "qel_import: no unit given\n"},
     };
+    const std::string pointer = "Try 'qel_import --help' for more information.\n";
     for (const auto& c : kCases) {
         Folder dir;
         std::vector<std::string> args = {"--csv", dir / "out.csv"};
@@ -291,8 +310,11 @@ TEST(ImporterTool, ExitsWith2ForEveryCommandLineItCannotRead) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_EQ(err.find("QELRuntime"), std::string::npos) << "the unit was instantiated\n" << err;
         EXPECT_TRUE(entries(dir.path()).empty()) << c.message << ": a CSV was left";
-        /* The error stays in view, the usage left to --help. */
+        /* The error stays in view, the usage left to --help, which its
+         * last line points to, once. */
         EXPECT_EQ(err.find("usage:"), std::string::npos) << err;
+        EXPECT_EQ(err.find(pointer), err.size() - pointer.size()) << c.message << "\n" << err;
+        EXPECT_EQ(err.find("Try "), err.rfind("Try ")) << err;
     }
 }
 
@@ -314,6 +336,43 @@ TEST(ImporterTool, ReadsItsCommandLineAsUnixToolsDo) {
               0)
         << err;
     EXPECT_EQ(contents(dir / "joined.csv"), contents(dir / "apart.csv"));
+    /* "--" ends the options, as getopt reads it (it was "unknown option
+     * --"): before the unit alone, or after options; then a unit whose
+     * name begins with '-' is one, and --help is a unit's name. */
+    {
+        const int rows = open((dir / "alone.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ChildSetup to_file;
+        to_file.out = rows;
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({"--", QEL_DECAY_FMU}, dir / "err.txt", to_file), 60, killed),
+                  0)
+            << contents(dir / "err.txt");
+        close(rows);
+        EXPECT_EQ(contents(dir / "alone.csv").rfind("time,y\n0.00,2\n", 0), 0u)
+            << contents(dir / "alone.csv");
+    }
+    EXPECT_EQ(run_plain({"--stop-time=0.2", "--step=0.1", "--output=x", "--set=_cs_solver=1",
+                         "--csv=" + dir / "ended.csv", "--", QEL_DECAY_FMU},
+                        err),
+              0)
+        << err;
+    EXPECT_EQ(contents(dir / "ended.csv"), contents(dir / "apart.csv"));
+    {
+        std::ofstream(dir / "-unit.fmu", std::ios::binary) << contents(QEL_DECAY_FMU);
+        ChildSetup in_dir;
+        in_dir.cwd = dir.path();
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start({"--csv", dir / "dashed.csv", "--stop-time", "0.2", "--step",
+                                      "0.1", "--output", "x", "--set", "_cs_solver=1", "--",
+                                      "-unit.fmu"},
+                                     dir / "err.txt", in_dir),
+                               60, killed),
+                  0)
+            << contents(dir / "err.txt");
+        EXPECT_EQ(contents(dir / "dashed.csv"), contents(dir / "apart.csv"));
+    }
+    EXPECT_EQ(run_plain({"--csv", dir / "help.csv", "--", "--help"}, err), 1) << err;
+    EXPECT_EQ(err, "qel_import: cannot read the unit --help: No such file or directory\n");
     EXPECT_EQ(contents(dir / "joined.csv").rfind("time,x\n0.0,1\n0.1,0.9\n", 0), 0u)
         << contents(dir / "joined.csv");
 

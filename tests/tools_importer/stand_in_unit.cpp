@@ -73,6 +73,13 @@
  *                 fmi2EnterInitializationMode
  *  22 leave_init  the status fmi2ExitInitializationMode answers (0
  *                 fmi2OK, 1 fmi2Warning, 2 fmi2Discard, 3 fmi2Error)
+ *  23 reset_at_setup 1: fmi2SetupExperiment gives p and every Integer
+ *                 parameter, this one too, its start value 0 again, as
+ *                 units do whose set-up starts the model afresh
+ *  24 read_resource 1: fmi2EnterInitializationMode opens y.txt in its
+ *                 resources folder, as a unit that reads a table there
+ *                 does, and fails with fmi2Error where it cannot, logged
+ *                 naming the file
  *
  * Once the unit has answered fmi2Fatal or fmi2Pending, from any call, it
  * appends the name of every later call to the file the environment
@@ -112,7 +119,7 @@ namespace {
 
 /* The value references of the Integer parameters run from 1 to this one,
  * 5 (the Real p) aside. */
-constexpr unsigned kLastParameter = 22;
+constexpr unsigned kLastParameter = 24;
 
 struct Unit {
     double t = 0;
@@ -269,6 +276,10 @@ EXPORT void fmi2FreeInstance(fmi2Component c) {
 EXPORT fmi2Status fmi2SetupExperiment(fmi2Component c, fmi2Boolean, fmi2Real, fmi2Real start,
                                       fmi2Boolean stop_defined, fmi2Real stop) {
     called(unit_of(c), "fmi2SetupExperiment");
+    if (unit_of(c)->parameters[23] == 1) {
+        unit_of(c)->p = 0;
+        for (int& parameter : unit_of(c)->parameters) parameter = 0;
+    }
     unit_of(c)->t = start;
     if (stop_defined) unit_of(c)->stop_time = stop;
     return fmi2OK;
@@ -281,6 +292,15 @@ EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
     if (unit_of(c)->parameters[14] == 1 && (dir == nullptr || chdir(dir) != 0)) return fmi2Error;
     if (unit_of(c)->parameters[17] == 1) take_every_signal();
     if (unit_of(c)->parameters[18] == 1 && !lock_folders(unit_of(c)->resources)) return fmi2Error;
+    if (unit_of(c)->parameters[24] == 1) {
+        const std::string table = unit_of(c)->resources + "/y.txt";
+        const int fd = open(table.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            say(unit_of(c), fmi2Error, "Failed to open resource file %s", table.c_str());
+            return fmi2Error;
+        }
+        close(fd);
+    }
     return fmi2OK;
 }
 

@@ -48,8 +48,12 @@ std::vector<std::string> progress_lines(const std::string& err) {
 
 /* The rows of each run as worked out in exact decimals: the start plus k
  * steps, with as many decimals as the most of the start's, the step's and
- * the stop time's shortest texts; where one of these needs more than 9,
- * the shortest text of each time. */
+ * the stop time's shortest texts; where the start or the step needs more
+ * than 9, the shortest text of each time. A stop time that needs more than
+ * 9 (one a script printed with 16 digits, 0.7000000000000001 for 7 * 0.1)
+ * adds no decimals: it is the point it lies on within the rounding of the
+ * times, or else a row of its own text (the whole column was written in
+ * shortest texts, 0.30000000000000004 among them). */
 TEST(ImporterTool, WritesEachRowsTimeAsTheDecimalItStandsFor) {
     const struct {
         const char *start, *step, *stop;
@@ -70,6 +74,28 @@ TEST(ImporterTool, WritesEachRowsTimeAsTheDecimalItStandsFor) {
          * that, already lands on it, though the span is nearer 2 steps. */
         {"-39626776805524.42", "0.005", "-39626776805524.414",
          {"-39626776805524.420", "-39626776805524.414"}},
+        {"0", "0.1", "0.7000000000000001",
+         {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"}},
+        {"0.1", "0.1", "0.7000000000000001", {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"}},
+        {"0", "0.1", "1.3000000000000003",
+         {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1",
+          "1.2", "1.3"}},
+        {"0", "0.1", "0.30000000000000004", {"0.0", "0.1", "0.2", "0.3"}},
+        {"-0.3", "0.1", "0.10000000000000003", {"-0.3", "-0.2", "-0.1", "0.0", "0.1"}},
+        /* 0.75 one unit in the last place up. */
+        {"0", "0.25", "0.7500000000000001", {"0.00", "0.25", "0.50", "0.75"}},
+        /* Past the 7th point by more than the rounding, and between points. */
+        {"0", "0.1", "0.7000000000000003",
+         {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.7000000000000003"}},
+        {"0", "0.1", "0.6500000000001",
+         {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.6500000000001"}},
+        {"0", "0.1", "0.12345678901", {"0.0", "0.1", "0.12345678901"}},
+        /* From far from 0, where the doubles are 1/64 apart, the points
+         * keep their decimals, and the stop time after them its text. */
+        {"-79253553611048.83", "39626776805524.41", "0.123456789012",
+         {"-79253553611048.83", "-39626776805524.42", "-0.01", "0.123456789012"}},
+        {"-79253553611048.81", "39626776805524.41", "0.123456789012",
+         {"-79253553611048.81", "-39626776805524.40", "0.01", "0.123456789012"}},
         /* 2.25e-8 has 10 decimals. */
         {"1e6", "2.25e-8", "1000000.0000000675",
          {"1e+06", "1000000.0000000225", "1000000.000000045", "1000000.0000000675"}},
@@ -97,6 +123,12 @@ TEST(ImporterTool, ShowsEachTenthOfTheRunWithTheRowsDecimals) {
          {"qel_import: t = 0.000000001 s of 0.000000003 s (33 %)",
           "qel_import: t = 0.000000002 s of 0.000000003 s (66 %)",
           "qel_import: t = 0.000000003 s of 0.000000003 s (100 %)"}},
+        {"0", "0.1", "0.30000000000000004",
+         {"qel_import: t = 0.1 s of 0.3 s (33 %)", "qel_import: t = 0.2 s of 0.3 s (66 %)",
+          "qel_import: t = 0.3 s of 0.3 s (100 %)"}},
+        {"0", "0.1", "0.12345678901",
+         {"qel_import: t = 0.1 s of 0.12345678901 s (81 %)",
+          "qel_import: t = 0.12345678901 s of 0.12345678901 s (100 %)"}},
     };
     for (const auto& c : kCases) {
         const Outcome r = run_unit(c.start, c.step, c.stop);

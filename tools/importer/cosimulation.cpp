@@ -219,7 +219,11 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
             }
         }
         if (!finite) {
-            error = to + ": a Real variable takes a finite number";
+            /* 0,5 is how a decimal comma's locale writes 0.5. */
+            error = to + ": a Real variable takes a finite number" +
+                    (given.find(',') != std::string::npos
+                         ? ", written with a decimal point (0.5), not a comma"
+                         : "");
             return false;
         }
         settings.push_back(setting);
@@ -353,7 +357,9 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
     }
     /* The settings as FMI 2.0 lets a master make them: an input only from
      * Initialization Mode on, the others (initial exact or approx) before
-     * it, as the unit was instantiated. */
+     * it, once the experiment is set up, as FMPy makes them: some units'
+     * fmi2SetupExperiment gives every parameter its start value again, and
+     * a value set before it would be lost. */
     auto set_all = [&](bool inputs) {
         for (size_t i = 0; result == 0 && i < settings.size(); ++i) {
             const Target& target = settings[i].target;
@@ -364,7 +370,6 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
             }
         }
     };
-    set_all(false);
     /* A unit that cannot handle a variable step gets o.step in every
      * step, each from the end of the one before: the stop time was checked
      * to lie a whole number of steps from the start. The unit is told the
@@ -378,6 +383,8 @@ int simulate(const Options& o, const Functions& unit, const ModelDescription& md
                                             fmi2True, stop_time))) {
         stop("setting up the experiment failed");
     }
+    set_all(false);
+    calling_where("");
     if (result == 0 && !ok(f.EnterInitializationMode(c))) {
         stop("initialization failed");
     }

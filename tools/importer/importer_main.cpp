@@ -1,7 +1,7 @@
 /* qel_import: runs a co-simulation unit from the command line.
  *
- * Loads an FMU archive or a built unit library, instantiates it, sets the
- * given values, sets up the experiment, initializes, steps with a fixed
+ * Loads an FMU archive or a built unit library, instantiates it, sets up
+ * the experiment, sets the given values, initializes, steps with a fixed
  * communication step to the stop time (setting the connected inputs from
  * the unit's own variables before every step) and writes the chosen
  * variables (by default the unit's outputs) as CSV, each column headed by
@@ -74,7 +74,8 @@ using qel_import::simulate;
 const char kUsage[] =
     "usage: qel_import [options] UNIT\n"
     "  UNIT                 an FMU archive (.fmu) or a built unit library (.so)\n"
-    "An option's value follows it as the next argument, or after '=' (--step=0.1).\n"
+    "An option's value follows it as the next argument, or after '=' (--step=0.1);\n"
+    "after -- every argument is the unit, also one that begins with '-'.\n"
     "  --stop-time T        end of the simulation (default: the model description's\n"
     "                       default experiment, else 10)\n"
     "  --step H             communication step size (default: the default experiment's,\n"
@@ -109,7 +110,10 @@ const char kUsage[] =
     "  --csv FILE           where to write the results (default, or -: standard output)\n"
     "  --token TOKEN        instantiation token (default: from the model description)\n"
     "  --description FILE   model description of a unit library\n"
-    "  --resources DIR      resources folder of a unit library\n"
+    "  --resources DIR      resources folder of a unit library (default: for a library\n"
+    "                       in U/binaries/PLATFORM/ where the folder U holds resources/\n"
+    "                       or modelDescription.xml, an unpacked unit, U/resources;\n"
+    "                       else the folder resources beside the library)\n"
     "  --progress           show the simulated time while running; on by default when\n"
     "                       standard error is a terminal, where it is redrawn in place\n"
     "                       (elsewhere one line for every tenth of the run)\n"
@@ -128,12 +132,20 @@ const std::string kTakesValue[] = {"--stop-time", "--step",   "--start-time", "-
 const std::string kTakesNone[] = {"--all-outputs", "--progress", "--log-all"};
 
 bool parse_options(int argc, char** argv, Options& o, std::string& error) {
+    /* After "--" every argument is the unit, as getopt reads the end of
+     * the options: a unit whose name begins with '-' too. */
+    bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (!options_ended && arg == "--") {
+            options_ended = true;
+            continue;
+        }
         /* A long option's value may follow it after '=', as getopt_long
          * reads it: --stop-time=0.2. */
         std::string attached;
-        const bool has_attached = arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos;
+        const bool has_attached =
+            !options_ended && arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos;
         if (has_attached) {
             attached = arg.substr(arg.find('=') + 1);
             arg.resize(arg.find('='));
@@ -143,7 +155,8 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             return i + 1 < argc ? argv[++i] : nullptr;
         };
         const char* v = nullptr;
-        if (std::find(std::begin(kTakesNone), std::end(kTakesNone), arg) != std::end(kTakesNone)) {
+        if (!options_ended &&
+            std::find(std::begin(kTakesNone), std::end(kTakesNone), arg) != std::end(kTakesNone)) {
             if (has_attached) {
                 error = "option " + arg + " takes no value";
                 return false;
@@ -153,7 +166,7 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.log_all = o.log_all || arg == "--log-all";
             continue;
         }
-        if (arg.size() < 2 || arg[0] != '-') {
+        if (options_ended || arg.size() < 2 || arg[0] != '-') {
             if (!o.unit.empty()) {
                 error = "more than one unit given: " + o.unit + " and " + arg;
                 return false;
@@ -430,6 +443,30 @@ std::string choose_times(Options& o, const ModelDescription& md) {
     return std::string();
 }
 
+/* The resources folder of the unit library `library` (a real path) run
+ * without --resources. An unpacked unit's library lies in
+ * binaries/<platform>/ of the unit's folder, known by its resources/ or
+ * its modelDescription.xml, and its resources are there (FMI 2.0 gives no
+ * unit a folder resources beside its library); any other library's are in
+ * a folder beside it. */
+std::string default_resources(const std::string& library) {
+    const std::string folder = library.substr(0, library.rfind('/'));
+    const size_t platform = folder.rfind('/');
+    const size_t binaries = platform == 0 || platform == std::string::npos
+                                ? std::string::npos
+                                : folder.rfind('/', platform - 1);
+    if (binaries != std::string::npos &&
+        folder.compare(binaries, platform - binaries, "/binaries") == 0) {
+        const std::string unit = folder.substr(0, binaries);
+        struct stat st;
+        if ((stat((unit + "/resources").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ||
+            access((unit + "/modelDescription.xml").c_str(), F_OK) == 0) {
+            return unit + "/resources";
+        }
+    }
+    return folder + "/resources";
+}
+
 /* The unit, in the run: an archive unpacked into `temp`, its description
  * read and its library and resources found there, or a unit library with
  * the description, the token and the resources the command line gives.
@@ -466,8 +503,7 @@ int find_unit(const Options& o, UnitKind kind, const qel_import::TempDir* temp,
     if (o.token.empty() && md.guid.empty()) {
         return qel_import::refuse("a unit library needs --token or --description");
     }
-    resources = o.resources.empty() ? library.substr(0, library.rfind('/')) + "/resources"
-                                    : absolute(o.resources);
+    resources = o.resources.empty() ? default_resources(library) : absolute(o.resources);
     if (resources.empty()) {
         return fail("cannot find the resources folder " + o.resources);
     }
@@ -477,7 +513,7 @@ int find_unit(const Options& o, UnitKind kind, const qel_import::TempDir* temp,
 /* Answers whether the command line asks for the usage or the version,
  * which it then prints. */
 bool printed_usage_or_version(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && strcmp(argv[i], "--") != 0; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
             return true;
@@ -520,10 +556,7 @@ int main(int argc, char** argv) {
     Options o;
     std::string error;
     if (!parse_options(argc, argv, o, error)) {
-        /* The error stays in view: the usage is --help's. */
-        fprintf(stderr, "qel_import: %s\nTry 'qel_import --help' for more information.\n",
-                error.c_str());
-        return 2;
+        return qel_import::refuse(error);
     }
     const std::string overwrites = csv_overwrites_input(o);
     if (!overwrites.empty()) {

@@ -85,7 +85,9 @@ int fail(const std::string& message) {
 }
 
 int refuse(const std::string& message) {
-    fail(message);
+    /* The message stays in view, the usage left to --help, as GNU tools
+     * point to it. */
+    fail(message + "\nTry 'qel_import --help' for more information.");
     return 2;
 }
 

@@ -42,8 +42,8 @@ int fail(const std::string& message);
 
 /* Says `message` as the importer's error about a command line it cannot
  * run (an option, a variable, a value or a connection that cannot be
- * resolved against the unit's description, times it cannot step through)
- * and answers that exit status, 2. */
+ * resolved against the unit's description, times it cannot step through),
+ * with a line that points to --help, and answers that exit status, 2. */
 int refuse(const std::string& message);
 
 /* The simulated time on standard error: on a terminal one line redrawn in

@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <expat.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,16 +21,46 @@ namespace qel_import {
 
 namespace {
 
-bool is_identifier(const std::string& s) {
-    if (s.empty()) {
-        return false;
-    }
-    for (char c : s) {
-        if (!(isalnum((unsigned char)c) || c == '_')) {
-            return false;
+/* `text` with each control character written as \xNN, so that a message
+ * naming it shows what it holds and sends no control to the terminal. */
+std::string shown_plainly(const std::string& text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = (unsigned char)text[i];
+        /* A C1 control is two bytes in UTF-8, 0xC2 then 0x80 to 0x9F. */
+        const bool c1 = c == 0xC2 && i + 1 < text.size() &&
+                        (unsigned char)text[i + 1] >= 0x80 && (unsigned char)text[i + 1] <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) {
+            for (size_t j = i; j <= i + (c1 ? 1 : 0); ++j) {
+                char code[5];
+                snprintf(code, sizeof code, "\\x%02X", (unsigned char)text[j]);
+                shown += code;
+            }
+            i += c1 ? 1 : 0;
+        } else {
+            shown += (char)c;
         }
     }
-    return true;
+    return shown;
+}
+
+/* Why the model identifier `id` cannot choose the unit's library, the
+ * file binaries/linux64/<id>.so, or empty where it can. The name chooses
+ * that file alone (a binary unit's functions are not prefixed with it), so
+ * that any single, ordinary file name will do, a hyphen in it too
+ * (single-tank); one that would reach another folder, or that holds a
+ * control character, will not. */
+std::string not_a_file_name(const std::string& id) {
+    if (id.find('/') != std::string::npos) {
+        return "holds a /";
+    }
+    if (id == "." || id == "..") {
+        return "names a folder";
+    }
+    if (shown_plainly(id) != id) {
+        return "holds a control character";
+    }
+    return std::string();
 }
 
 /* An attribute's value with the white space around it left out, as XML
@@ -177,10 +208,12 @@ private:
             error = description + " names no co-simulation model identifier";
             return false;
         }
-        /* The identifier names the library file inside the archive. */
-        if (!is_identifier(out_.model_identifier)) {
-            error = description + ": the model identifier is not a plain name: " +
-                    out_.model_identifier;
+        const std::string why = not_a_file_name(out_.model_identifier);
+        if (!why.empty()) {
+            error = description + ": the model identifier " +
+                    shown_plainly(out_.model_identifier) + " " + why +
+                    ": it must be a single file name, as it names the unit's library, "
+                    "binaries/linux64/<modelIdentifier>.so";
             return false;
         }
         return true;

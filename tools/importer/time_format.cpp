@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "c_locale.h"
+#include "communication_points.h"
 #include "numbers.h"
 
 namespace qel_import {
@@ -88,12 +89,14 @@ std::string units_text(DecimalUnits units, int decimals) {
 }  // namespace
 
 std::string TimeFormat::grid_point(double t) const {
+    if (t == stop && stop_own_text) return unsigned_zero(shortest(t));
     return grid_decimals < 0 ? unsigned_zero(shortest(t)) : with_decimals(t, grid_decimals);
 }
 
 std::string TimeFormat::row_time(double k, double t, double last, double next) const {
     DecimalUnits meant = stop_units, steps;
-    if (exact && (t == stop || (!__builtin_mul_overflow((DecimalUnits)k, step_units, &steps) &&
+    const bool own_text = t == stop && stop_own_text;
+    if (exact && !own_text && (t == stop || (!__builtin_mul_overflow((DecimalUnits)k, step_units, &steps) &&
                                 !__builtin_add_overflow(start_units, steps, &meant)))) {
         const std::string text = units_text(meant, grid_decimals);
         if (between(text, last, next)) {
@@ -114,21 +117,38 @@ std::string TimeFormat::row_time(double k, double t, double last, double next) c
 std::string TimeFormat::stopped_at(double t) const { return unsigned_zero(shortest(t)); }
 
 TimeFormat time_format(double start, double step, double stop) {
-    TimeFormat format = {-1, false, 0, 0, 0, stop};
+    TimeFormat format = {-1, false, 0, 0, 0, stop, false};
     int own[3];
     const double times[3] = {start, step, stop};
     int most = 0;
     for (int i = 0; i < 3; ++i) {
         own[i] = decimals_of(times[i]);
-        if (own[i] < 0) {
+        if (own[i] < 0 && i < 2) {
             return format;
         }
         most = own[i] > most ? own[i] : most;
     }
     format.grid_decimals = most;
     format.exact = units_of(start, own[0], most, format.start_units) &&
-                   units_of(step, own[1], most, format.step_units) &&
-                   units_of(stop, own[2], most, format.stop_units);
+                   units_of(step, own[1], most, format.step_units);
+    if (own[2] >= 0) {
+        format.exact = format.exact && units_of(stop, own[2], most, format.stop_units);
+        return format;
+    }
+    /* A stop time of many decimals is the point it lies on, by the bound
+     * the run's points are counted with (with one step size, on_grid:
+     * within the rounding of k steps, on either side), or a time of its
+     * own. */
+    const CommunicationPoints points(start, step, stop, true);
+    DecimalUnits steps;
+    format.stop_own_text =
+        !(points.on_grid() && points.count() <= CommunicationPoints::kMostPoints);
+    if (!format.stop_own_text) {
+        format.exact = format.exact &&
+                       !__builtin_mul_overflow((DecimalUnits)points.count(), format.step_units,
+                                               &steps) &&
+                       !__builtin_add_overflow(format.start_units, steps, &format.stop_units);
+    }
     return format;
 }
 

@@ -19,16 +19,31 @@ typedef __int128 DecimalUnits;
  * of the start, the step and the stop time (0.05, not 0.050000000000000003,
  * nor 0.30000000000000004 for the third step of 0.1). Any other time is
  * written in the shortest text that reads back as it, as the values
- * are. */
+ * are.
+ *
+ * A stop time whose shortest text has more than 9 decimals (one a script
+ * printed with 16 digits: 0.7000000000000001, Python's 7 * 0.1) gives the
+ * column no decimals of its own: the points are written with the decimals
+ * of the start and the step. Where it lies on one of those points, as near
+ * as the rounding of the times can bring it (CommunicationPoints's bound:
+ * 0.7000000000000001 is the 7th point of 0.1 from 0, 0.7), its row is that
+ * point's decimal; otherwise (it lies between two points) its row has its
+ * own shortest text, as the stop time after a shorter last step does. */
 struct TimeFormat {
-    int grid_decimals; /* -1 when one of the three is not such a decimal */
+    int grid_decimals; /* -1 when the start or the step is not such a
+                        * decimal */
     /* The start, the step and the stop time in units of the grid's last
-     * decimal, when they fit (`exact`). */
+     * decimal, when they fit (`exact`); a stop time of more than 9
+     * decimals that is a point, in that point's units. */
     bool exact;
     DecimalUnits start_units, step_units, stop_units;
     double stop;
+    /* Whether the stop time is written in its own shortest text: one of
+     * more than 9 decimals that lies on no point. */
+    bool stop_own_text;
 
-    /* A time with the grid's decimals (the stop time in the progress lines). */
+    /* A time with the grid's decimals (the stop time in the progress lines),
+     * the stop time of its own text in that text. */
     std::string grid_point(double t) const;
 
     /* The text of the row of the k-th communication point t (the start

@@ -152,7 +152,8 @@ TEST(ImporterTool, RefusesAStopTimeOffTheStepsOfAUnitThatTakesOneStepSize) {
         const Outcome r = run(args);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.said << "\n" << r.err;
         if (c.exit_code == 2) {
-            EXPECT_EQ(r.err, std::string(c.said) + "Try 'qel_import --help' for more information.\n");
+            EXPECT_EQ(r.err,
+                      std::string(c.said) + "Try 'qel_import --help' for more information.\n");
             EXPECT_FALSE(r.csv_created);
         } else {
             ASSERT_FALSE(times_of(r).empty()) << r.err;

@@ -96,8 +96,11 @@ std::string TimeFormat::grid_point(double t) const {
 std::string TimeFormat::row_time(double k, double t, double last, double next) const {
     DecimalUnits meant = stop_units, steps;
     const bool own_text = t == stop && stop_own_text;
-    if (exact && !own_text && (t == stop || (!__builtin_mul_overflow((DecimalUnits)k, step_units, &steps) &&
-                                !__builtin_add_overflow(start_units, steps, &meant)))) {
+    /* The point's decimal in the grid's units, where it fits. */
+    const bool in_units =
+        t == stop || (!__builtin_mul_overflow((DecimalUnits)k, step_units, &steps) &&
+                      !__builtin_add_overflow(start_units, steps, &meant));
+    if (exact && !own_text && in_units) {
         const std::string text = units_text(meant, grid_decimals);
         if (between(text, last, next)) {
             return text;

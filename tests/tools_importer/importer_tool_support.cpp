@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -215,6 +216,7 @@ std::vector<std::string> entries(const std::string& dir) {
         }
         closedir(d);
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -158,7 +158,8 @@ std::vector<std::string> times_of(const Outcome& r);
 /* The cells of a row, read as numbers. */
 std::vector<double> numbers(const std::string& row);
 
-/* The names in the folder `dir`. */
+/* The names in the folder `dir`, sorted: the order in which a folder
+ * lists them is its file system's own (tmpfs lists the newest first). */
 std::vector<std::string> entries(const std::string& dir);
 
 /* Waits at most `seconds`, by default a minute for a loaded machine,

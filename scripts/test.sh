@@ -6,6 +6,12 @@
 # built: ctest itself passes over an option it does not know and runs
 # every test, which takes a quarter of an hour. --help (or -h) prints the
 # usage and exits.
+#
+# The tests run with a TMPDIR of their own, as a CI job has one (mode
+# 0755, made in the caller's TMPDIR or /tmp): a test that needs another
+# user to write there fails here as it would in CI, and whatever the tests
+# leave in it fails the command, listed, before it is removed (on a
+# machine that keeps its temporary files they would gather run after run).
 set -euo pipefail
 
 usage() {
@@ -15,7 +21,10 @@ usage: scripts/test.sh [CTEST-OPTION...]
 Sets up the machine (scripts/setup.sh), configures and builds everything in
 BUILD_DIR (default: build) with JOBS parallel jobs (default: the number of
 cores), and runs the tests with ctest --output-on-failure -j JOBS, followed
-by the options given. These ctest options are taken:
+by the options given, with TMPDIR a new folder of their own (mode 0755, in
+TMPDIR or /tmp). What the tests leave in that folder fails the command
+(exit status 1, or ctest's own where a test failed), listed, and the folder
+is removed. These ctest options are taken:
 
   choosing tests   -R REGEX, -E REGEX, -L REGEX, -LE REGEX, -I SPEC, -U,
                    --rerun-failed, -N (list them, run none), and their long
@@ -86,4 +95,24 @@ build=${BUILD_DIR:-build}
 jobs=${JOBS:-$(nproc)}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+
+# A relative TMPDIR would name another folder in each test's working
+# directory.
+parent=/tmp
+if [[ ${TMPDIR:-} == /* ]]; then
+  parent=$TMPDIR
+fi
+tests_tmp=$(mktemp -d "$parent/qel_tests.XXXXXX")
+trap 'rm -rf "$tests_tmp"' EXIT
+chmod 0755 "$tests_tmp"
+status=0
+TMPDIR=$tests_tmp ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || status=$?
+left=$(cd "$tests_tmp" && ls -A)
+if [[ -n $left ]]; then
+  echo "test: the tests left these in their TMPDIR ($tests_tmp), which is removed now:" >&2
+  while IFS= read -r name; do
+    echo "  $name" >&2
+  done <<< "$left"
+  ((status != 0)) || status=1
+fi
+exit "$status"

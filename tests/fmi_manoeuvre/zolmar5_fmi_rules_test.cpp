@@ -14,6 +14,7 @@
 
 #include "Zolmar5_model.h"
 #include "importer.h"
+#include "temp_folder.h"
 #include "zolmar5_entries.h"
 
 namespace {
@@ -197,9 +198,9 @@ TEST(Zolmar5SetRules, AfterInitializationOnlyInputsAreSet) {
  * runtime recovers from many errors of the model's functions.) */
 TEST(Zolmar5Road, AFileThatCannotBeReadIsNamedByTheError) {
     namespace fs = std::filesystem;
-    char folder[] = "/tmp/zolmar5_resources_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string resources = folder;
+    const qel_test::TempFolder folder("zolmar5_resources_");
+    ASSERT_NE(folder.path(), "");
+    const std::string resources = folder.path();
     const std::string road = resources + "/0/flat_250.crg";
     const struct {
         const char* what;
@@ -228,7 +229,6 @@ TEST(Zolmar5Road, AFileThatCannotBeReadIsNamedByTheError) {
         EXPECT_TRUE(named) << importer.log();
         f.FreeInstance(c);
     }
-    fs::remove_all(resources);
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <locale.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
 #include "block_test_support.h"
 #include "qel_try.h"
+#include "temp_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 /* The C library's newlocale and setlocale copy $LOCPATH for a locale they
@@ -218,16 +218,20 @@ TEST(LimitMonitor, AnOverlongTextIsCut) {
 }
 
 /* A locale with a decimal comma, compiled for this test when the system
- * has the tools and sources for it. */
+ * has the tools and sources for it. Its folder is the program's own, so
+ * that programs running at once do not write into one another's locale,
+ * and it goes as the program exits: the C library may read the locale's
+ * files until then. */
 bool comma_locale() {
     static int available = -1;
     if (available < 0) {
-        const std::string dir = std::string(::testing::TempDir()) + "zolmar5_locales";
-        mkdir(dir.c_str(), 0700);
-        const std::string command = "localedef -i de_DE -f UTF-8 " + dir +
-                                    "/de_DE.UTF-8 >/dev/null 2>&1";
+        static const qel_test::TempFolder locales("zolmar5_locales_");
+        const std::string& dir = locales.path();
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + dir +
+                                    "/de_DE.UTF-8' >/dev/null 2>&1";
         locale_t made = (locale_t)0;
-        available = system(command.c_str()) == 0 && setenv("LOCPATH", dir.c_str(), 1) == 0 &&
+        available = !dir.empty() && system(command.c_str()) == 0 &&
+                    setenv("LOCPATH", dir.c_str(), 1) == 0 &&
                     (made = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", (locale_t)0)) != (locale_t)0;
         /* Made only to see that the locale exists. */
         if (made != (locale_t)0) freelocale(made);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dependent_test_support.h"
+#include "temp_folder.h"
 #include "wrapped_calls.h"
 
 namespace zolmar5_test {
@@ -20,17 +21,9 @@ namespace fs = std::filesystem;
 int piece3(qel_t* qel) { return model_init_eval_dependent_parameters_3(qel); }
 
 /* A folder of its own, removed with everything in it. */
-class TempDir {
+class TempDir : public qel_test::TempFolder {
 public:
-    TempDir() {
-        char pattern[] = "/tmp/zolmar5_road_XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
+    TempDir() : TempFolder("zolmar5_road_") {}
 };
 
 /* The model with its resource location replaced (verified anew). */

@@ -13,6 +13,7 @@
 #include "compiled_calls.h"
 #include "dependent_inputs.h"
 #include "mat_fixtures.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -26,27 +27,15 @@ std::string circuit_file() {
     return "(no call)";
 }
 
-/* A folder of its own under the system's temporary folder, removed with
- * its files at the end. */
+/* A folder of its own under the run's temporary folder, removed with its
+ * files at the end. */
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        char pattern[] = "/tmp/zolmar5_resources_XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TemporaryFolder() {
-        for (const std::string& f : files_) unlink(f.c_str());
-        rmdir(path_.c_str());
-    }
-    std::string file(const std::string& name) {
-        files_.push_back(path_ + "/" + name);
-        return files_.back();
-    }
-    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return folder_ / name; }
+    const std::string& path() const { return folder_.path(); }
 
 private:
-    std::string path_;
-    std::vector<std::string> files_;
+    qel_test::TempFolder folder_{"zolmar5_resources_"};
 };
 
 void write_circuit_file(const std::string& path, int rows, int columns, std::vector<double> values) {

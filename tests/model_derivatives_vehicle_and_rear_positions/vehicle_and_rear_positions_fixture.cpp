@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <unistd.h>
 
 #include "Zolmar5_funcs.h"
 #include "qel_block_residual.h"
 #include "qel_try.h"
+#include "temp_folder.h"
 
 namespace piece0_test {
 
@@ -217,8 +217,7 @@ void Piece0::motor_ready(int m) {
 }
 
 std::string short_road_file() {
-    const std::string path =
-        testing::TempDir() + "piece0_short_road_" + std::to_string(getpid()) + ".crg";
+    const std::string path = qel_test::program_folder() / "flat_road_10m_without_borders.crg";
     FILE* f = fopen(path.c_str(), "w");
     fprintf(f, "$CT\nShort test road without border values, placed at the origin.\n$\n");
     fprintf(f, "$ROAD_CRG\nREFERENCE_LINE_START_U   = 0.0\nREFERENCE_LINE_END_U     = 10.0\n");

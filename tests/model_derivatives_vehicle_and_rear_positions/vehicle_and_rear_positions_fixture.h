@@ -72,8 +72,9 @@ private:
 };
 
 /* A straight flat road 10 m long without border values: beyond u = 10 it
- * cannot evaluate a point. Returns its path (a file under the test's
- * temporary folder). */
+ * cannot evaluate a point. Returns its path, a file in the program's
+ * temporary folder (removed as the program exits: the road registry keeps
+ * the road by its path as long as the process lives). */
 std::string short_road_file();
 
 }  // namespace piece0_test

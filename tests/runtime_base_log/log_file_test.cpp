@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "log_test_support.h"
+#include "temp_folder.h"
 
 namespace qel_test {
 namespace {
@@ -23,8 +24,8 @@ class LogFile : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        char pattern[] = "/tmp/qel_log_file_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = qel_test::temp_root() + "/qel_log_file_XXXXXX";
+        ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
         dir_ = pattern;
         fs::current_path(dir_);
     }

@@ -8,14 +8,15 @@
 #include <filesystem>
 
 #include "qel_model.h"
+#include "temp_folder.h"
 
 namespace qel_test {
 
 const char* g_library_location = nullptr;
 
 TempDir::TempDir() {
-    char pattern[] = "/tmp/qel_resources_XXXXXX";
-    const char* made = mkdtemp(pattern);
+    std::string pattern = temp_root() + "/qel_resources_XXXXXX";
+    const char* made = mkdtemp(&pattern[0]);
     path_ = made != nullptr ? made : "";
 }
 

@@ -1,5 +1,5 @@
 /* Road files for the tests: paths of the committed ones and small roads
- * written into a fresh temporary folder. */
+ * written into a fresh temporary folder, removed as the program exits. */
 #ifndef ROAD_FILES_H
 #define ROAD_FILES_H
 
@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "temp_folder.h"
 
 namespace road_test {
 
@@ -25,10 +27,12 @@ inline std::string readFile(const std::string& path) {
 }
 
 /* A folder of its own for each call, so that every file is new to the
- * process-wide road registry. */
+ * process-wide road registry. It is made in the program's folder, which
+ * goes as the program exits: the registry keeps a road by its path as
+ * long as the process lives. */
 inline std::string freshFolder() {
-    std::string pattern = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") +
-                          "/road_test_XXXXXX";
+    if (qel_test::program_folder().path().empty()) return std::string();
+    std::string pattern = qel_test::program_folder() / "road_test_XXXXXX";
     char* folder = mkdtemp(&pattern[0]);
     return folder != nullptr ? std::string(folder) : std::string();
 }

@@ -16,6 +16,7 @@
 
 #include "bare_instance.h"
 #include "qel_try.h"
+#include "temp_folder.h"
 
 namespace qel_test {
 
@@ -42,8 +43,8 @@ protected:
     void SetUp() override {
         qel_set_current(nullptr);
         qel_set_current(instance_.qel());
-        char pattern[] = "/tmp/qel_tables_XXXXXX";
-        const char* dir = mkdtemp(pattern);
+        std::string pattern = qel_test::temp_root() + "/qel_tables_XXXXXX";
+        const char* dir = mkdtemp(&pattern[0]);
         ASSERT_NE(dir, nullptr);
         dir_ = dir;
     }

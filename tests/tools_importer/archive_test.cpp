@@ -28,8 +28,8 @@ namespace {
 
 /* A file that is not a unit is named as such, whatever its name. */
 TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
-    char dir[] = "/tmp/qel_import_kind_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    const Folder made;
+    const std::string dir = made.path();
     const std::string text_fmu = std::string(dir) + "/notes.fmu";
     const std::string text_so = std::string(dir) + "/notes.so";
     std::ofstream(text_fmu) << "not a unit\n";
@@ -59,10 +59,6 @@ TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.unit << "\n" << r.err;
         EXPECT_EQ(r.err.find("needs --token"), std::string::npos) << r.err;
     }
-    unlink(text_fmu.c_str());
-    unlink(text_so.c_str());
-    unlink(unreadable.c_str());
-    rmdir(dir);
 }
 
 /* ---- An archive that cannot be unpacked as it is ------------------------ */

@@ -22,17 +22,14 @@ namespace qel_import_test {
 namespace {
 
 TEST(ImporterTool, QuotesAColumnNameThatHoldsAComma) {
-    char dir[] = "/tmp/qel_import_md_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string description = std::string(dir) + "/modelDescription.xml";
+    const Folder dir;
+    const std::string description = dir / "modelDescription.xml";
     std::ofstream(description)
         << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
            "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
            "<ScalarVariable name=\"R[1,2]\" valueReference=\"16\" causality=\"output\"><Real/>"
            "</ScalarVariable>\n</ModelVariables>\n</fmiModelDescription>\n";
     Outcome r = run({QEL_UNIT_DECAY, "--description", description, "--stop-time", "0.1"});
-    unlink(description.c_str());
-    rmdir(dir);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     ASSERT_GE(r.rows.size(), 1u) << "no header\n" << r.err;
     EXPECT_EQ(r.rows[0], "time,\"R[1,2]\"");
@@ -57,10 +54,9 @@ TEST(ImporterTool, UnreadableVariableLeavesNoCsv) {
  * is killed. (The unit library, not the archive: a killed run leaves its
  * unpacked archive behind.) */
 TEST(ImporterTool, KilledRunKeepsTheRowsWrittenBeforeIt) {
-    char dir[] = "/tmp/qel_import_kill_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string csv = std::string(dir) + "/out.csv";
-    const std::string err = std::string(dir) + "/err.txt";
+    const Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string err = dir / "err.txt";
     /* Explicit Euler (_cs_solver, 0x10000008, 1) with steps (_cs_step_size,
      * 6) of a microsecond. */
     const pid_t pid = start({QEL_UNIT_DECAY, "--token", "d3ca70000000000000000000000000d1",
@@ -81,9 +77,6 @@ TEST(ImporterTool, KilledRunKeepsTheRowsWrittenBeforeIt) {
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed\n" << contents(err);
     EXPECT_EQ(contents(csv), expected) << contents(err);
-    unlink(csv.c_str());
-    unlink(err.c_str());
-    rmdir(dir);
 }
 
 /* A file that cannot take the rows fails the run, naming it, rather than
@@ -92,9 +85,8 @@ TEST(ImporterTool, CsvThatCannotBeWrittenFailsTheRun) {
     if (access("/dev/full", W_OK) != 0) {
         GTEST_SKIP() << "no /dev/full";
     }
-    char dir[] = "/tmp/qel_import_full_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string err = std::string(dir) + "/err.txt";
+    const Folder dir;
+    const std::string err = dir / "err.txt";
     const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", "/dev/full"}, err);
     ASSERT_GT(pid, 0);
     int status = 0;
@@ -104,8 +96,6 @@ TEST(ImporterTool, CsvThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(text.find("qel_import: cannot write /dev/full: No space left on device"),
               std::string::npos)
         << text;
-    unlink(err.c_str());
-    rmdir(dir);
 }
 
 const char kToken[] = "d3ca70000000000000000000000000d1";
@@ -345,9 +335,8 @@ TEST(ImporterTool, AClosedStandardDescriptorNeverBecomesTheCsv) {
  * been set up; a file the run could not start leaves no trace, and one
  * that was there stays as it was. */
 TEST(ImporterTool, CsvThatCannotBeOpenedIsRefusedBeforeTheUnitIsLoaded) {
-    char dir[] = "/tmp/qel_import_open_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string d = dir;
+    const Folder dir;
+    const std::string d = dir.path();
     const std::string locked = d + "/locked";
     ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
     struct Case {
@@ -380,9 +369,6 @@ TEST(ImporterTool, CsvThatCannotBeOpenedIsRefusedBeforeTheUnitIsLoaded) {
     }
     EXPECT_EQ(contents(kept), "earlier rows\n");
     EXPECT_NE(access(fresh.c_str(), F_OK), 0);
-    unlink(kept.c_str());
-    rmdir(locked.c_str());
-    rmdir(dir);
 }
 
 /* An existing file is replaced from the first row on: a longer one keeps
@@ -390,9 +376,8 @@ TEST(ImporterTool, CsvThatCannotBeOpenedIsRefusedBeforeTheUnitIsLoaded) {
  * its target, as a shell's redirection does, and a run that fails before
  * its first row removes the target it created, not the link. */
 TEST(ImporterTool, CsvReplacesAnExistingFileAndWritesThroughALink) {
-    char dir[] = "/tmp/qel_import_replace_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string d = dir;
+    const Folder dir;
+    const std::string d = dir.path();
     const std::string expected = "time,x\n0.0,1\n0.1,0.9048347365159753\n";
     const std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.1", "--step", "0.1",
                                            "--output", "x", "--csv"};
@@ -425,9 +410,6 @@ TEST(ImporterTool, CsvReplacesAnExistingFileAndWritesThroughALink) {
     EXPECT_NE(access(target.c_str(), F_OK), 0) << "the target it created is left";
     ASSERT_EQ(lstat(link.c_str(), &st), 0) << "the link is gone";
 
-    unlink(link.c_str());
-    unlink(longer.c_str());
-    rmdir(dir);
 }
 
 /* The rows never replace the unit they come from: a --csv that is the

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +46,7 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
     if (pid == 0) {
         default_signals();
         freopen(err.c_str(), "w", stderr);
+        if (setup.user_tmp != nullptr) setenv("TMPDIR", setup.user_tmp->path().c_str(), 1);
         for (const auto& e : setup.environment) setenv(e.first.c_str(), e.second.c_str(), 1);
         allow_preloading_under_sanitizers();
         if (setup.out >= 0) dup2(setup.out, STDOUT_FILENO);
@@ -95,6 +97,9 @@ void ordinary_user(ChildSetup& setup) {
     const bool root = geteuid() == 0;
     setup.user = root ? 65534 : (int)geteuid();
     setup.group = root ? 65534 : (int)getegid();
+    auto tmp = std::make_shared<const Folder>();
+    EXPECT_EQ(chown(tmp->path().c_str(), (uid_t)setup.user, (gid_t)setup.group), 0) << tmp->path();
+    setup.user_tmp = tmp;
 }
 
 std::vector<pid_t> importer_processes(const std::string& tmp) {
@@ -175,10 +180,9 @@ int wait_at_most(pid_t pid, double seconds, bool& killed, int* status_out) {
 }
 
 Outcome run(std::vector<std::string> args, double seconds) {
-    char dir[] = "/tmp/qel_import_test_XXXXXX";
-    EXPECT_NE(mkdtemp(dir), nullptr);
-    const std::string csv = std::string(dir) + "/out.csv";
-    const std::string err = std::string(dir) + "/err.txt";
+    const Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string err = dir / "err.txt";
     args.push_back("--csv");
     args.push_back(csv);
     const pid_t pid = start(args, err);
@@ -190,22 +194,16 @@ Outcome run(std::vector<std::string> args, double seconds) {
                          << r.err.substr(0, 2000);
     std::ifstream c(csv);
     for (std::string line; std::getline(c, line);) r.rows.push_back(line);
-    unlink(csv.c_str());
-    unlink(err.c_str());
-    rmdir(dir);
     return r;
 }
 
 int run_plain(const std::vector<std::string>& args, std::string& err_text) {
-    char dir[] = "/tmp/qel_import_plain_XXXXXX";
-    EXPECT_NE(mkdtemp(dir), nullptr);
-    const std::string err = std::string(dir) + "/err.txt";
+    const Folder dir;
+    const std::string err = dir / "err.txt";
     const pid_t pid = start(args, err);
     int status = 0;
     waitpid(pid, &status, 0);
     err_text = contents(err);
-    unlink(err.c_str());
-    rmdir(dir);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -218,6 +216,7 @@ std::vector<std::string> entries(const std::string& dir) {
         }
         closedir(d);
     }
+    std::sort(names.begin(), names.end());
     return names;
 }
 

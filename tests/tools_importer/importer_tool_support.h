@@ -17,11 +17,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace qel_import_test {
+
+class Folder;
 
 struct Outcome {
     int exit_code;
@@ -73,11 +78,15 @@ struct ChildSetup {
     long long address_space = -1;
     /* The user and group it runs as, when given (ordinary_user()). */
     int user = -1, group = -1;
+    /* A folder of that user's, its TMPDIR unless `environment` sets one. */
+    std::shared_ptr<const Folder> user_tmp = {};
 };
 
 /* A user who is not root, to run the importer as where permissions
  * matter (root passes every check): the test's own where it is not root,
- * else nobody's (65534). */
+ * else nobody's (65534). The test program's TMPDIR may be one that user
+ * cannot write (a CI job's own, mode 0755), so the user gets one of its
+ * own, removed with the setup. */
 void ordinary_user(ChildSetup& setup);
 
 /* The processes of the importer (the supervisor, the run, and the one
@@ -149,7 +158,8 @@ std::vector<std::string> times_of(const Outcome& r);
 /* The cells of a row, read as numbers. */
 std::vector<double> numbers(const std::string& row);
 
-/* The names in the folder `dir`. */
+/* The names in the folder `dir`, sorted: the order in which a folder
+ * lists them is its file system's own (tmpfs lists the newest first). */
 std::vector<std::string> entries(const std::string& dir);
 
 /* Waits at most `seconds`, by default a minute for a loaded machine,
@@ -217,20 +227,13 @@ std::string typed_description(const std::string& identifier = "typed");
  * description, written to `dir`/typed.xml. */
 std::vector<std::string> typed_library(const std::string& dir, const std::string& library);
 
-/* A private folder for one test, removed with what it holds. */
-class Folder {
+/* A private folder for one test in TMPDIR (or /tmp), removed with what
+ * it holds. */
+class Folder : public qel_test::TempFolder {
 public:
-    Folder() {
-        char dir[] = "/tmp/qel_import_signal_XXXXXX";
-        EXPECT_NE(mkdtemp(dir), nullptr);
-        path_ = dir;
+    Folder() : TempFolder("qel_import_test_") {
+        EXPECT_NE(path(), "") << "cannot make a folder in " << qel_test::temp_root();
     }
-    ~Folder() { system(("rm -rf '" + path_ + "'").c_str()); }
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
 };
 
 }  // namespace qel_import_test

@@ -84,7 +84,12 @@ TEST(ImporterTool, RunsTheUnitAsOtherToolsPackIt) {
              "' --format=zip modelDescription.xml binaries resources",
          true, {0, 8}},
         {"zip", "cd '" + unit + "' && zip -q -r - . | cat > '" + archive + "'", true, {0, 8}},
-        {"jar", "jar --create --no-manifest --file '" + archive + "' -C '" + unit + "' .", true, {0, 8}},
+        /* Without its performance data, which the JVM keeps in /tmp
+         * (hsperfdata_USER) whatever TMPDIR says, and leaves there. */
+        {"jar",
+         "jar -J-XX:-UsePerfData --create --no-manifest --file '" + archive + "' -C '" + unit +
+             "' .",
+         true, {0, 8}},
         {"python3", "python3 '" + dir / "pack.py" + "' '" + unit + "' '" + archive + "' stored", false,
          {0}},
         {"python3", "python3 '" + dir / "pack.py" + "' '" + unit + "' '" + archive + "' deflated",

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "importer.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -69,12 +70,12 @@ std::string guid_of(const std::string& description) {
     return at == std::string::npos ? "" : all.substr(at + 6, all.find('"', at + 6) - at - 6);
 }
 
-/* The archive unpacked into a fresh directory, or into the folder `inner`
- * made inside it; its real path, or empty when that failed. */
-std::string unpacked(const char* fmu, const std::string& inner = "") {
-    char made[] = "/tmp/qel_archive_run_XXXXXX";
+/* The archive unpacked into the fresh folder `made`, or into the folder
+ * `inner` made inside it; its real path, or empty when that failed. */
+std::string unpacked(const qel_test::TempFolder& made, const char* fmu,
+                     const std::string& inner = "") {
     char real[PATH_MAX];
-    if (mkdtemp(made) == nullptr || realpath(made, real) == nullptr) return "";
+    if (made.path().empty() || realpath(made.path().c_str(), real) == nullptr) return "";
     const std::string dir = inner.empty() ? std::string(real) : std::string(real) + "/" + inner;
     const std::string unzip = "unzip -q '" + std::string(fmu) + "' -d '" + dir + "'";
     return system(unzip.c_str()) == 0 ? dir : std::string();
@@ -126,7 +127,8 @@ class ArchiveRun : public ::testing::TestWithParam<PackagedUnit> {};
 
 TEST_P(ArchiveRun, LoadsEverythingBeyondTheRuntimeFromBesideItselfAndSteps) {
     const PackagedUnit& unit = GetParam();
-    const std::string dir = unpacked(unit.fmu);
+    const qel_test::TempFolder made("qel_archive_run_");
+    const std::string dir = unpacked(made, unit.fmu);
     ASSERT_NE(dir, "") << "cannot unpack " << unit.fmu;
     const std::string bin = dir + "/binaries/linux64";
     const std::set<std::string> shipped = files_in(bin);
@@ -149,8 +151,6 @@ TEST_P(ArchiveRun, LoadsEverythingBeyondTheRuntimeFromBesideItselfAndSteps) {
             EXPECT_EQ(brought.count(file), 1u) << file << " was not loaded from the archive";
         }
     }
-    const std::string cleanup = "rm -rf '" + dir + "'";
-    EXPECT_EQ(system(cleanup.c_str()), 0);
 }
 
 /* Every file of the resources folder is one the unit reads: taken away,
@@ -160,7 +160,8 @@ TEST_P(ArchiveRun, LoadsEverythingBeyondTheRuntimeFromBesideItselfAndSteps) {
 TEST_P(ArchiveRun, ResourcesHoldOnlyWhatTheUnitReads) {
     namespace fs = std::filesystem;
     const PackagedUnit& unit = GetParam();
-    const std::string dir = unpacked(unit.fmu);
+    const qel_test::TempFolder made("qel_archive_run_");
+    const std::string dir = unpacked(made, unit.fmu);
     ASSERT_NE(dir, "") << "cannot unpack " << unit.fmu;
     const fs::path resources = fs::path(dir) / "resources";
     ASSERT_TRUE(fs::is_directory(resources)) << "the archive has no resources folder";
@@ -195,7 +196,6 @@ TEST_P(ArchiveRun, ResourcesHoldOnlyWhatTheUnitReads) {
         EXPECT_FALSE(ran) << "the unit runs without it: it is not a file the unit reads";
         EXPECT_NE(log.find(relative), std::string::npos) << "the unit's log does not name it:\n" << log;
     }
-    fs::remove_all(dir);
 }
 
 /* Importers write the resources' location in each of the forms a file URI
@@ -205,7 +205,8 @@ TEST_P(ArchiveRun, ResourcesHoldOnlyWhatTheUnitReads) {
  * its percent escapes. */
 TEST_P(ArchiveRun, RunsFromAFolderGivenInEachFormOfAFileUri) {
     const PackagedUnit& unit = GetParam();
-    const std::string dir = unpacked(unit.fmu, "unit r\xC3\xA9sum\xC3\xA9");
+    const qel_test::TempFolder made("qel_archive_run_");
+    const std::string dir = unpacked(made, unit.fmu, "unit r\xC3\xA9sum\xC3\xA9");
     ASSERT_NE(dir, "") << "cannot unpack " << unit.fmu;
     const std::string resources = percent_encoded(dir + "/resources");
     ASSERT_NE(resources.find("%20"), std::string::npos);
@@ -218,7 +219,6 @@ TEST_P(ArchiveRun, RunsFromAFolderGivenInEachFormOfAFileUri) {
         run_through(importer, unit, guid_of(dir + "/modelDescription.xml"), uri);
         EXPECT_EQ(importer.log().find("ERROR"), std::string::npos) << importer.log();
     }
-    std::filesystem::remove_all(std::filesystem::path(dir).parent_path());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -419,28 +419,26 @@ std::vector<std::vector<std::string>> csv_rows(const std::string& text) {
 
 TEST(DescribeModel, VehicleTyresLateralForcesAndRoadsWavinessGoByNameThroughTheImporter) {
     const size_t n = sizeof kLateralForcesAndRoad / sizeof kLateralForcesAndRoad[0];
-    std::vector<std::string> outputs;
-    for (const Published& p : kLateralForcesAndRoad) outputs.insert(outputs.end(), {"--output", p.name});
-    for (const Published& p : kLateralForcesAndRoad) outputs.insert(outputs.end(), {"--output", p.vr});
-    auto run = [&](std::vector<std::string> settings) {
+    std::vector<std::string> names, vrs;
+    for (const Published& p : kLateralForcesAndRoad) names.insert(names.end(), {"--output", p.name});
+    for (const Published& p : kLateralForcesAndRoad) vrs.insert(vrs.end(), {"--output", p.vr});
+    auto run = [&](std::vector<std::string> settings, const std::vector<std::string>& outputs) {
         settings.insert(settings.end(), outputs.begin(), outputs.end());
         return csv_rows(run_importer(settings));
     };
-    const auto by_name = run({"--set", "ground.height_amplitude=0"});
-    const auto by_vr = run({"--set", "5906=0"});
-    const auto wavy = run({});
+    const auto by_name = run({"--set", "ground.height_amplitude=0"}, names);
+    const auto set_by_vr = run({"--set", "5906=0"}, names);
+    const auto read_by_vr = run({"--set", "ground.height_amplitude=0"}, vrs);
+    const auto wavy = run({}, names);
+    const auto wavy_by_vr = run({}, vrs);
     ASSERT_EQ(by_name.size(), 7u) << "a header and the rows of 0 to 0.1 s";
     ASSERT_EQ(wavy.size(), by_name.size());
-    EXPECT_EQ(by_name, by_vr) << "set by name as by value reference";
+    EXPECT_EQ(by_name, set_by_vr) << "set by name as by value reference";
+    EXPECT_EQ(by_name, read_by_vr) << "read by name as by value reference, under the name";
+    EXPECT_EQ(wavy, wavy_by_vr) << "read by name as by value reference, under the name";
+    ASSERT_EQ(by_name[0].size(), 1 + n);
     for (size_t k = 0; k < n; ++k) {
-        SCOPED_TRACE(kLateralForcesAndRoad[k].name);
-        ASSERT_EQ(by_name[0].size(), 1 + 2 * n);
         EXPECT_EQ(by_name[0][1 + k], kLateralForcesAndRoad[k].name);
-        EXPECT_EQ(by_name[0][1 + n + k], kLateralForcesAndRoad[k].name) << "the value reference's name";
-        for (size_t r = 1; r < by_name.size(); ++r) {
-            EXPECT_EQ(by_name[r][1 + k], by_name[r][1 + n + k]) << "row " << r;
-            EXPECT_EQ(wavy[r][1 + k], wavy[r][1 + n + k]) << "row " << r;
-        }
     }
     for (size_t r = 1; r < by_name.size(); ++r) {
         EXPECT_EQ(strtod(by_name[r][n].c_str(), nullptr), 0.0) << "row " << r;

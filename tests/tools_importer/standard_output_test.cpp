@@ -1,18 +1,22 @@
 /* Where the rows go when they are standard output, or a file another
- * program may touch: a CSV named as standard output is standard output,
- * whose file is locked as a named one is; a run whose file was cut or
+ * program may touch: a CSV named as standard output is standard output
+ * (its file known by device and inode), whose file is locked as a named
+ * one is; a run whose file was cut or
  * written over under it fails at its end; an empty name is refused; and a
  * CSV that waits for its reader (a FIFO) waits where a signal ends it. */
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -150,6 +154,73 @@ TEST(ImporterTool, StandardOutputsFileIsLockedAndChecked) {
                         "the run"),
               std::string::npos)
         << contents(dir / "first.txt");
+}
+
+/* Folders with a file system of their own, a tmpfs each, unmounted
+ * again at the end of the scope. */
+class Mounts {
+public:
+    /* Mounts a tmpfs on each of `folders`; false with the reason in
+     * `error` where one cannot be mounted (not root, or a container that
+     * forbids it). */
+    bool mount_on(const std::vector<std::string>& folders, std::string& error) {
+        for (const std::string& folder : folders) {
+            if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0) {
+                error = "cannot mount a tmpfs on " + folder + ": " + strerror(errno);
+                return false;
+            }
+            mounted_.push_back(folder);
+        }
+        return true;
+    }
+    ~Mounts() {
+        for (const std::string& folder : mounted_) umount2(folder.c_str(), MNT_DETACH);
+    }
+
+private:
+    std::vector<std::string> mounted_;
+};
+
+/* Standard output's file is known by its device and its inode: a --csv
+ * whose inode has the same number on another file system (as two tmpfs
+ * mounts, or btrfs subvolumes, give) is a file of its own, which the rows
+ * go to, and standard output's file gets none of them. */
+TEST(ImporterTool, AFileOfStandardOutputsInodeNumberElsewhereIsNotStandardOutput) {
+    Folder dir;
+    ASSERT_EQ(mkdir((dir / "out").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((dir / "csv").c_str(), 0755), 0);
+    Mounts mounts;
+    std::string error;
+    if (!mounts.mount_on({dir / "out", dir / "csv"}, error)) GTEST_SKIP() << error;
+    const std::string out = dir / "out/out.csv";
+    const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(out_fd, 0);
+    struct stat st_out, st_csv;
+    ASSERT_EQ(fstat(out_fd, &st_out), 0);
+    /* Files made on the other one until one's inode has that number; on
+     * a system whose tmpfs numbers its inodes across mounts, none does. */
+    std::string csv;
+    for (int i = 0; i < 100 && csv.empty(); ++i) {
+        const std::string made = dir / ("csv/" + std::to_string(i) + ".csv");
+        std::ofstream(made) << "";
+        if (stat(made.c_str(), &st_csv) == 0 && st_csv.st_ino == st_out.st_ino) csv = made;
+    }
+    if (csv.empty()) {
+        close(out_fd);
+        GTEST_SKIP() << "no file on the second tmpfs has inode " << st_out.st_ino;
+    }
+    ASSERT_NE(st_csv.st_dev, st_out.st_dev);
+    ChildSetup setup;
+    setup.out = out_fd;
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start({QEL_DECAY_FMU, "--stop-time", "0.01", "--output", "x", "--csv", csv},
+                                 dir / "err.txt", setup),
+                           60, killed),
+              0)
+        << contents(dir / "err.txt");
+    close(out_fd);
+    EXPECT_EQ(contents(csv), "time,x\n0.00,1\n0.01,0.9900508029769851\n");
+    EXPECT_EQ(contents(out), "");
 }
 
 /* Another program that cuts the CSV file or writes over its rows during

@@ -5,7 +5,6 @@
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,7 +59,7 @@ bool is_standard_outputs_file(const std::string& path) {
 CsvFile::~CsvFile() {
     if (fd_ < 0) return;
     /* Standard output's file lives on in the processes that share it. */
-    if (regular_) flock(fd_, LOCK_UN);
+    if (regular_) lock_whole_file(fd_, F_UNLCK);
     ::close(fd_);
 }
 
@@ -140,7 +139,8 @@ bool CsvFile::make(std::string& error) {
 }
 
 /* Two runs writing one file mixed their rows between holes of NUL bytes.
- * A file system without locks is written unlocked. */
+ * A file system that refuses the lock for another reason than another's
+ * (without such locks: EINVAL, ENOLCK, EOPNOTSUPP) is written unlocked. */
 bool CsvFile::lock(std::string& error) {
     struct stat st;
     if (fstat(fd_, &st) != 0) {
@@ -148,7 +148,7 @@ bool CsvFile::lock(std::string& error) {
         return false;
     }
     regular_ = S_ISREG(st.st_mode);
-    if (regular_ && flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (regular_ && !lock_whole_file(fd_, F_WRLCK) && (errno == EAGAIN || errno == EACCES)) {
         error = "cannot write " + name() + ": another run writes it (it is locked)";
         return false;
     }

@@ -95,6 +95,79 @@ bool format_row(const Functions& f, fmi2Component c, const std::string& time,
     return true;
 }
 
+/* A count as LEB128: seven bits a byte, the lowest first, each byte but
+ * the last with its top bit set. */
+void append_count(std::string& to, uint64_t n) {
+    do {
+        const unsigned char low = n & 0x7f;
+        n >>= 7;
+        to += (char)(n != 0 ? low | 0x80 : low);
+    } while (n != 0);
+}
+
+uint64_t next_count(const std::string& from, size_t& at) {
+    uint64_t n = 0;
+    for (int shift = 0; at < from.size(); shift += 7) {
+        const unsigned char byte = (unsigned char)from[at++];
+        n |= (uint64_t)(byte & 0x7f) << shift;
+        if ((byte & 0x80) == 0) break;
+    }
+    return n;
+}
+
+/* A file read in order from an offset on, in large reads whatever the
+ * pieces asked for, for the CRC-32 of some of its bytes. */
+class ReadBack {
+public:
+    ReadBack(int fd, off_t at) : fd_(fd), at_(at), buffer_(1 << 16) {}
+
+    /* Passes over the next `n` bytes. */
+    void skip(uint64_t n) {
+        const uint64_t held = std::min<uint64_t>(n, held_);
+        next_ += held;
+        held_ -= held;
+        at_ += (off_t)(n - held);
+    }
+
+    /* Adds the next `n` bytes to `crc`; false where the file ends before
+     * them (it was cut meanwhile) or cannot be read (unreadable()). */
+    bool take(uint64_t n, unsigned long& crc) {
+        while (n > 0) {
+            if (held_ == 0 && !fill()) return false;
+            const uInt part = (uInt)std::min<uint64_t>(n, held_);
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer_.data() + next_), part);
+            next_ += part;
+            held_ -= part;
+            n -= part;
+        }
+        return true;
+    }
+
+    bool unreadable() const { return unreadable_; }
+
+private:
+    bool fill() {
+        for (;;) {
+            const ssize_t n = pread(fd_, buffer_.data(), buffer_.size(), at_);
+            if (n < 0 && errno == EINTR) continue;
+            unreadable_ = n < 0;
+            if (n <= 0) return false;
+            at_ += n;
+            next_ = 0;
+            held_ = (size_t)n;
+            return true;
+        }
+    }
+
+    int fd_;
+    /* The offset of the next read, and the bytes read and not yet used. */
+    off_t at_;
+    std::vector<char> buffer_;
+    size_t next_ = 0;
+    size_t held_ = 0;
+    bool unreadable_ = false;
+};
+
 }  // namespace
 
 Recorder::Recorder(CsvFile& csv, const Functions& f, fmi2Component c,
@@ -123,6 +196,12 @@ bool Recorder::start(std::string& error) {
     shares_terminal_ = isatty(fd_) && isatty(STDERR_FILENO) && fstat(fd_, &rows) == 0 &&
                        fstat(STDERR_FILENO, &messages) == 0 && rows.st_rdev == messages.st_rdev;
     checked_ = fstat(fd_, &rows) == 0 && S_ISREG(rows.st_mode);
+    size_at_start_ = checked_ ? rows.st_size : 0;
+    /* The same file as standard error's, checked once: its lines then
+     * come among the rows, from the unit's log and the progress line. */
+    shares_errors_ = checked_ && fstat(STDERR_FILENO, &messages) == 0 &&
+                     S_ISREG(messages.st_mode) && messages.st_dev == rows.st_dev &&
+                     messages.st_ino == rows.st_ino;
     crc_ = crc32(0, nullptr, 0);
     if (!put(line_, error)) {
         return false;
@@ -155,50 +234,66 @@ bool Recorder::finish(std::string& error) {
         error = file + " was removed during the run (it or its folder): its rows are lost";
         return false;
     }
-    if (fd_ >= 0 && checked_ && !holds_what_was_written()) {
+    const Found found = fd_ >= 0 && checked_ ? what_the_file_holds() : Found::Rows;
+    if (found == Found::CutOrWrittenOver) {
         error = file + " was cut or written over during the run (by another program, or by a "
                        "shell emptying it for another run): it does not hold the rows as they "
                        "were written";
         return false;
     }
+    if (found == Found::AppendedTo) {
+        error = file + " was appended to during the run (by another program): it holds bytes "
+                       "after the rows that this run did not write";
+        return false;
+    }
     return csv_.close(error);
 }
 
-bool Recorder::holds_what_was_written() const {
-    const off_t end = lseek(fd_, 0, SEEK_CUR);
+Recorder::Found Recorder::what_the_file_holds() const {
+    const off_t offset = lseek(fd_, 0, SEEK_CUR);
     struct stat st;
-    if (first_byte_ < 0 || end < 0 || fstat(fd_, &st) != 0) return true;
-    /* Another's bytes among the rows (a descriptor shared, or one that
-     * appends), or the file cut after the last row. */
-    if ((uint64_t)(end - first_byte_) != bytes_ || st.st_size < end) return false;
+    if (first_byte_ < 0 || offset < 0 || fstat(fd_, &st) != 0) return Found::Rows;
+    off_t rows_end = rows_end_;
+    /* Where the file ends, as the run left it. */
+    off_t end = size_at_start_;
+    if (!shares_errors_) {
+        /* Another's bytes among the rows (a descriptor shared, or one that
+         * appends). */
+        if ((uint64_t)(offset - first_byte_) != bytes_) return Found::CutOrWrittenOver;
+        rows_end = offset;
+    } else {
+        if (landed_back_) return Found::CutOrWrittenOver;
+        /* Standard error's last line, where it came after the last row:
+         * its offset is where that line ended, shared with the rows or
+         * appending. */
+        end = std::max(end, lseek(STDERR_FILENO, 0, SEEK_CUR));
+    }
+    end = std::max(end, rows_end);
+    /* Cut after the last row, or written past the end the run left. */
+    if (st.st_size < end) return Found::CutOrWrittenOver;
+    if (st.st_size > end) return Found::AppendedTo;
     /* A hole where rows were: the file was cut, and the rows after the
      * cut went on at their offset. (The offset, which others may share,
      * is put back.) */
     const off_t hole = lseek(fd_, first_byte_, SEEK_HOLE);
-    lseek(fd_, end, SEEK_SET);
-    if (hole >= 0 && hole < end) return false;
+    lseek(fd_, offset, SEEK_SET);
+    if (hole >= 0 && hole < end) return Found::CutOrWrittenOver;
     /* The rows themselves, read back through a descriptor of its own; a
      * file this run may not read is judged by the above alone. */
     const int fd = open(("/proc/self/fd/" + std::to_string(fd_)).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return true;
+    if (fd < 0) return Found::Rows;
     unsigned long crc = crc32(0, nullptr, 0);
-    std::vector<char> buffer(1 << 16);
-    off_t at = first_byte_;
-    bool unread = false;
-    while (at < end && !unread) {
-        const size_t want = (size_t)std::min<off_t>(end - at, (off_t)buffer.size());
-        const ssize_t n = pread(fd, buffer.data(), want, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            /* Cut meanwhile (the end), or unreadable. */
-            unread = n < 0;
-            break;
-        }
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), (uInt)n);
-        at += n;
+    ReadBack file(fd, first_byte_);
+    bool whole = true;
+    for (size_t at = 0; whole && at < gaps_.size();) {
+        const uint64_t rows = next_count(gaps_, at);
+        whole = file.take(rows, crc);
+        file.skip(next_count(gaps_, at));
     }
+    whole = whole && file.take(since_gap_, crc);
     close(fd);
-    return unread || crc == crc_;
+    if (file.unreadable()) return Found::Rows;
+    return whole && crc == crc_ ? Found::Rows : Found::CutOrWrittenOver;
 }
 
 bool Recorder::write_row(const std::string& time, std::string& error) {
@@ -213,6 +308,27 @@ bool Recorder::write_row(const std::string& time, std::string& error) {
     return true;
 }
 
+void Recorder::note_landed(size_t size) {
+    /* After the write: at the file's end, for a descriptor that appends,
+     * which only the write finds. */
+    const off_t end = lseek(fd_, 0, SEEK_CUR);
+    if (end < (off_t)size) {
+        checked_ = false;
+        return;
+    }
+    const off_t at = end - (off_t)size;
+    if (first_byte_ < 0) {
+        first_byte_ = at;
+    } else if (at < rows_end_) {
+        landed_back_ = true;
+    } else if (at > rows_end_) {
+        append_count(gaps_, since_gap_);
+        append_count(gaps_, (uint64_t)(at - rows_end_));
+        since_gap_ = 0;
+    }
+    rows_end_ = end;
+}
+
 bool Recorder::put(const std::string& text, std::string& error) {
     /* In one call where the system takes it so: a signal that ends the
      * importer then finds every line written whole. */
@@ -225,13 +341,10 @@ bool Recorder::put(const std::string& text, std::string& error) {
     if (written && checked_) {
         crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(text.data()), (uInt)text.size());
         bytes_ += text.size();
-        if (first_byte_ < 0) {
-            /* Where the header went: at the file's end, for one opened to
-             * append. */
-            const off_t end = lseek(fd_, 0, SEEK_CUR);
-            first_byte_ = end >= (off_t)text.size() ? end - (off_t)text.size() : -1;
-            checked_ = first_byte_ >= 0;
-        }
+        /* Where the header went, and where standard error shares the
+         * file, every row. */
+        if (first_byte_ < 0 || shares_errors_) note_landed(text.size());
+        since_gap_ += text.size();
     }
     if (written) {
         return true;

@@ -69,15 +69,23 @@ public:
     /* At the end of a run: false where the file the rows went to was
      * removed while they were written (it, or its folder), which loses
      * them all; where another program cut it or wrote over the rows (the
-     * shell that empties a file for a second run redirected into it); or
-     * where closing it reports a failed write. */
+     * shell that empties a file for a second run redirected into it), or
+     * appended to it past them; or where closing it reports a failed
+     * write. Standard error's lines among the rows, where it is the same
+     * file (`> run.log 2>&1`), are what the user chose. */
     bool finish(std::string& error);
 
 private:
+    /* What a regular file holds at the end of the run. */
+    enum class Found { Rows, CutOrWrittenOver, AppendedTo };
+
     bool write_row(const std::string& time, std::string& error);
     /* Whether a regular file still holds what this run wrote, where it
-     * wrote it. */
-    bool holds_what_was_written() const;
+     * wrote it, and nothing past it that the run did not write. */
+    Found what_the_file_holds() const;
+    /* Notes where the `size` bytes just written landed, where standard
+     * error shares the file. */
+    void note_landed(size_t size);
     /* Writes `text`, whole or, where the file fails, not at all. */
     bool put(const std::string& text, std::string& error);
 
@@ -103,6 +111,23 @@ private:
     off_t first_byte_ = -1;
     uint64_t bytes_ = 0;
     unsigned long crc_ = 0;
+    /* The file's size as the run began to write it: one written over in
+     * place (`1<> out.csv`) keeps what lay past the rows. */
+    off_t size_at_start_ = 0;
+    /* Where standard error is the same file, its lines come between the
+     * rows, and the rows are pieces, each found where its write landed
+     * (the ordinary file holds them in one). For each gap between two
+     * pieces, `gaps_` holds the bytes of the rows since the gap before
+     * and the gap's size, as LEB128 counts: two or three bytes where a
+     * unit logs a line at every step. */
+    bool shares_errors_ = false;
+    std::string gaps_;
+    uint64_t since_gap_ = 0;
+    /* Where standard error shares the file: where the last write ended,
+     * and whether a write landed before that (the file cut under a
+     * descriptor that appends). */
+    off_t rows_end_ = -1;
+    bool landed_back_ = false;
 };
 
 }  // namespace qel_import

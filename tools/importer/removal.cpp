@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <string.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace qel_import {
@@ -130,6 +129,17 @@ bool remove_made(const Made& made, std::string& left) {
     return remove_entry(made.folder, made.name.c_str(), made.name, left);
 }
 
+bool lock_whole_file(int fd, short type) {
+    struct flock whole;
+    memset(&whole, 0, sizeof whole);
+    whole.l_type = type;
+    whole.l_whence = SEEK_SET;
+    /* From the first byte on, however far the file grows. */
+    whole.l_start = 0;
+    whole.l_len = 0;
+    return fcntl(fd, F_OFD_SETLK, &whole) == 0;
+}
+
 bool locked_by_another(const Made& made, int& held) {
     held = -1;
     if (made.folder < 0) return false;
@@ -141,8 +151,9 @@ bool locked_by_another(const Made& made, int& held) {
         close(fd);
         return false;
     }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool taken = errno == EWOULDBLOCK;
+    /* A read lock, as the file is open for reading only. */
+    if (!lock_whole_file(fd, F_RDLCK)) {
+        const bool taken = errno == EAGAIN || errno == EACCES;
         close(fd);
         return taken;
     }

@@ -40,10 +40,22 @@ bool still_there(const Made& made, struct stat& st);
  * from `made`'s name down) and errno's reason in `left`. */
 bool remove_made(const Made& made, std::string& left);
 
-/* Whether another process holds a lock (flock) on `made`, a file: a run
- * that writes it. Where none does, the lock is taken, and its descriptor
- * is left in `held` (-1 where the file cannot be opened as it is), to be
- * closed once the file is removed. */
+/* Takes the lock of a run that writes the regular file `fd`, or lets it
+ * go: `type` is F_WRLCK (a run's), F_RDLCK (enough to find a run's, and
+ * to keep a next run off) or F_UNLCK. It is an open file description lock
+ * (F_OFD_SETLK) over the whole file, not a flock lock: a script that
+ * guards its run with flock(1) (`flock out.csv -c 'qel_import ...'`)
+ * holds one of those on the file, and the two kinds do not conflict. It
+ * is held until every descriptor of that description is closed, or let
+ * go. False with errno's reason: EAGAIN or EACCES where another holds a
+ * lock that conflicts. */
+bool lock_whole_file(int fd, short type);
+
+/* Whether another process holds a run's lock (lock_whole_file) on `made`,
+ * a file: a run that writes it. Where none does, a lock is taken that
+ * keeps a next run off, and its descriptor is left in `held` (-1 where
+ * the file cannot be opened as it is), to be closed once the file is
+ * removed. */
 bool locked_by_another(const Made& made, int& held);
 
 /* The path of `made`, as a message names it. */

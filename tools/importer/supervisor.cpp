@@ -329,7 +329,7 @@ void Supervisor::stop_now() {
 void Supervisor::end_as(int status) {
     remove_what_was_made(true);
     if (life_ >= 0) write_word(life_);
-    if (rows_ >= 0) flock(rows_, LOCK_UN);
+    if (rows_ >= 0) lock_whole_file(rows_, F_UNLCK);
     if (WIFSIGNALED(status) && WCOREDUMP(status)) {
         /* The core is the run's; the shell, which sees this process's
          * end, cannot tell. */

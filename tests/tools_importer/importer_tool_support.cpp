@@ -130,7 +130,15 @@ pid_t run_of(pid_t pid) {
     const std::string children =
         "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
     pid_t run = -1;
-    wait_until([&] { return (run = (pid_t)atol(contents(children).c_str())) > 0; }, 10);
+    wait_until([&] {
+        std::istringstream listed(contents(children));
+        for (pid_t child; listed >> child;) {
+            if (contents("/proc/" + std::to_string(child) + "/comm") == "qel_import\n") {
+                run = child;
+            }
+        }
+        return run > 0;
+    }, 10);
     return run > 0 ? run : -1;
 }
 

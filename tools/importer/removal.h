@@ -24,11 +24,6 @@ struct Made {
     ino_t inode = 0;
 };
 
-/* The entry `name` of the folder `folder` (a path, resolved now), as it
- * is at this moment; false with errno's reason where it cannot be found.
- * `made.folder` is then this process's to keep. */
-bool note_made(const std::string& folder, const std::string& name, Made& made);
-
 /* Whether `made` is still there under its name, its status in `st`. */
 bool still_there(const Made& made, struct stat& st);
 
@@ -39,6 +34,13 @@ bool still_there(const Made& made, struct stat& st);
  * answers false, with the first entry that could not be removed (a path
  * from `made`'s name down) and errno's reason in `left`. */
 bool remove_made(const Made& made, std::string& left);
+
+/* Removes `made`, a folder (`folder`) or a file known by its folder and
+ * name alone (its maker was killed after it said it would make it, before
+ * it told what it made), where it is what a run that was just starting
+ * leaves: an empty folder; an empty regular file that no other process
+ * holds locked. Anything else of that name may be another's. */
+void remove_if_just_made(Made made, bool folder);
 
 /* Whether another process holds a lock (flock) on `made`, a file: a run
  * that writes it. Where none does, the lock is taken, and its descriptor

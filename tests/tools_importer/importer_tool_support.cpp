@@ -106,8 +106,9 @@ std::vector<pid_t> importer_processes(const std::string& tmp) {
         const std::string dir = "/proc/" + name;
         if (contents(dir + "/stat").find(") Z ") != std::string::npos) continue;
         const std::string environment = std::string(1, '\0') + contents(dir + "/environ");
+        const std::string comm = contents(dir + "/comm");
         if (environment.find(std::string(1, '\0') + marker) != std::string::npos &&
-            contents(dir + "/comm") == "qel_import\n") {
+            (comm == "qel_import\n" || comm == std::string(kRemoverName) + "\n")) {
             found.push_back(pid);
         }
     }

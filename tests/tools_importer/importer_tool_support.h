@@ -80,6 +80,10 @@ struct ChildSetup {
  * else nobody's (65534). */
 void ordinary_user(ChildSetup& setup);
 
+/* The process name (comm) of the importer's process that removes what a
+ * killed supervisor's run made. */
+constexpr const char kRemoverName[] = "qel-import-rm";
+
 /* The processes of the importer (the supervisor, the run, and the one
  * that removes what a killed supervisor's run made) that run with TMPDIR
  * `tmp`, by their environment: those not yet ended (zombies aside). */

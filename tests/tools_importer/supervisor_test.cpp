@@ -2,8 +2,8 @@
  * descriptors, or unpacks into folders as deep and paths as long as the
  * archive may hold: nothing, and a unit's exit() fails the run, naming the
  * call it came in. Nor does a run leave a process or a zombie where the
- * system's first process reaps nothing, nor SIGKILL in its first
- * milliseconds what the run made. */
+ * system's first process reaps nothing, a kill of the importer by its
+ * name, or SIGKILL in its first milliseconds, what the run made. */
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -292,6 +292,50 @@ TEST(ImporterTool, ARunLeavesNoZombieWhereTheFirstProcessReapsNothing) {
     EXPECT_EQ(left[0], 0) << "zombies left by 4 runs";
     EXPECT_EQ(left[1], 0) << "a process of the importer is left";
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* Whether the process `pid` has `name` in its name (comm), as pkill
+ * matches a pattern. */
+bool named(pid_t pid, const std::string& name) {
+    return contents("/proc/" + std::to_string(pid) + "/comm").find(name) != std::string::npos;
+}
+
+/* A kill of the importer by its name, as a user stops a sweep (pkill -9
+ * qel_import, killall -9 qel_import), or of both processes of the run by
+ * their IDs, is a SIGKILL of the importer with its run: what the run made
+ * goes all the same (the 28 MB of an unpacked unit were left by each),
+ * and then the process that removed it. */
+TEST(ImporterTool, AKillByNameLeavesNothing) {
+    for (const bool by_name : {true, false}) {
+        const char* what = by_name ? "by name" : "the importer and its run by their IDs";
+        Folder tmp, out;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+        const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv",
+                                 out / "out.csv"},
+                                out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << contents(out / "err.txt");
+        const pid_t run = run_of(pid);
+        ASSERT_GT(run, 0) << "no process of the run";
+        /* The test's own importer only: another test's runs have another
+         * TMPDIR. */
+        size_t hit = 0;
+        for (const pid_t p : importer_processes(tmp.path())) {
+            if (by_name ? named(p, "qel_import") : (p == pid || p == run)) {
+                kill(p, SIGKILL);
+                ++hit;
+            }
+        }
+        EXPECT_EQ(hit, 2u) << what << ": the processes killed";
+        bool killed = false;
+        wait_at_most(pid, 10, killed);
+        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+            << what << ": a process of the importer is left";
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
+        EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << what << ": the CSV file is left";
+    }
 }
 
 /* SIGKILL to the importer or to its process group at any moment of its

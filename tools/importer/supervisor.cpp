@@ -21,6 +21,8 @@
 
 namespace qel_import {
 
+const char kRemoverName[] = "qel-import-rm";
+
 /* What the run tells its supervisor, in a page both share (and the
  * remover, which forks from the supervisor); read once the run has
  * ended. */
@@ -241,8 +243,9 @@ void remove_what_was_told(const Told& folder, const Told& file, const RunRecord*
 [[noreturn]] void remove_once_orphaned(int words, const RunRecord* record) {
     /* Out of the job: no signal sent to the run's process group or
      * session (a batch tool's group kill, the terminal's hangup) reaches
-     * it. */
+     * it, and a kill by the importer's name passes it by. */
     setsid();
+    prctl(PR_SET_NAME, kRemoverName, 0, 0, 0);
     Message ready;
     memset(&ready, 0, sizeof ready);
     ready.word = kReady;

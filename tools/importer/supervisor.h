@@ -21,9 +21,10 @@
  *
  * The remover is started before anything is made, and told of each thing
  * before it is made and once it is (supervisor.cpp). Were the supervisor
- * itself killed (SIGKILL), the run is killed with it, and the remover, in
- * a session of its own, holding no standard stream, no terminal and no
- * lock, in the root folder, removes what the run made
+ * itself killed (SIGKILL; also with the run, as a kill by name kills
+ * both), the run is killed with it, and the remover, in a session of its
+ * own, named apart (kRemoverName), holding no standard stream, no
+ * terminal and no lock, in the root folder, removes what the run made
  * once the run has ended too, and ends. After any other end the
  * supervisor tells it so and waits for its end: nothing of the importer
  * outlives the command. */
@@ -46,6 +47,11 @@ namespace qel_import {
 void ignore_file_size_signal();
 
 struct RunRecord;
+
+/* The remover's process name (comm), as ps, pkill and killall see it: a
+ * kill of the importer by its name (pkill qel_import, which matches a part
+ * of the name too) leaves it to remove what the run made. */
+extern const char kRemoverName[];
 
 /* What is made for a run, and removed however it ends: the folder the
  * unit is unpacked into, with everything in it, and a CSV file the run

@@ -83,7 +83,10 @@
  * one is the user's, from the environment), as units that embed a GUI
  * toolkit or an interpreter do; where QEL_STAND_IN_LOCALE_ON_LOAD is set,
  * a static constructor takes that one already when the library is loaded,
- * and exits with status 3 where it cannot. */
+ * and exits with status 3 where it cannot. Where
+ * QEL_STAND_IN_KEEPS_SUSPEND is set, fmi2EnterInitializationMode gives
+ * SIGTSTP a handler that does nothing, as a program that keeps the
+ * terminal's suspend key for itself may: the process goes on. */
 #include <errno.h>
 #include <fcntl.h>
 #include <locale.h>
@@ -169,6 +172,8 @@ void say(Unit* u, fmi2Status s, const char* format, Arguments... arguments) {
                             format, arguments...);
     }
 }
+
+void do_nothing(int) {}
 
 /* Every signal's action the default, none blocked. */
 void take_every_signal() {
@@ -276,6 +281,7 @@ EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
     const char* dir = getenv("QEL_STAND_IN_DIR");
     if (unit_of(c)->parameters[14] == 1 && (dir == nullptr || chdir(dir) != 0)) return fmi2Error;
     if (unit_of(c)->parameters[17] == 1) take_every_signal();
+    if (getenv("QEL_STAND_IN_KEEPS_SUSPEND") != nullptr) signal(SIGTSTP, do_nothing);
     if (unit_of(c)->parameters[18] == 1 && !lock_folders(unit_of(c)->resources)) return fmi2Error;
     return fmi2OK;
 }

@@ -130,15 +130,19 @@ pid_t remover_of(const std::string& tmp, pid_t importer, pid_t run) {
 pid_t run_of(pid_t pid) {
     const std::string children =
         "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
+    /* The run is started once the remover has its name: before, the one
+     * child of the importer's name is the remover. */
     pid_t run = -1;
     wait_until([&] {
+        bool named_remover = false;
+        run = -1;
         std::istringstream listed(contents(children));
         for (pid_t child; listed >> child;) {
-            if (contents("/proc/" + std::to_string(child) + "/comm") == "qel_import\n") {
-                run = child;
-            }
+            const std::string comm = contents("/proc/" + std::to_string(child) + "/comm");
+            if (comm == "qel_import\n") run = child;
+            named_remover = named_remover || comm == std::string(kRemoverName) + "\n";
         }
-        return run > 0;
+        return run > 0 && named_remover;
     }, 10);
     return run > 0 ? run : -1;
 }

@@ -108,8 +108,8 @@ void allow_preloading_under_sanitizers();
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
 
 /* The process of the run that the importer `pid` supervises (its child
- * of the importer's name), waited for at most 10 s; -1 where there is
- * none. */
+ * of the importer's name, beside the remover), waited for at most 10 s;
+ * -1 where there is none. */
 pid_t run_of(pid_t pid);
 
 /* Whether the process `pid` is gone (or a zombie where nothing reaps

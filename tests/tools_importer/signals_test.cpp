@@ -392,16 +392,25 @@ TEST(ImporterTool, EveryEndLeavesNoProcessOfTheImporter) {
  * script, a debugger that attaches) leaves the importer running, as GNU
  * timeout is left running: continued and ended, or ended while stopped,
  * the command ends as the run ends, leaving nothing. (The importer stopped
- * with the run, nothing continued it, and it stayed stopped for good.) */
+ * with the run, nothing continued it, and it stayed stopped for good.) A
+ * signal that ends a process sent to the importer then (Ctrl-C, kill
+ * -TERM) ends the stopped run at once, as GNU timeout ends its stopped
+ * child: it is continued to take the signal. (The command waited until
+ * someone continued the run.) */
 TEST(ImporterTool, ARunStoppedByItsOwnIdEndsTheCommandAsItEnds) {
     struct Case {
         const char* what;
         bool continued;
         int sig;
+        /* The signal sent to the importer, not to the run. */
+        bool to_importer;
     };
-    const Case kCases[] = {{"stopped, continued, SIGTERM", true, SIGTERM},
-                           {"stopped, continued, SIGINT", true, SIGINT},
-                           {"stopped, SIGKILL", false, SIGKILL}};
+    const Case kCases[] = {{"stopped, continued, SIGTERM", true, SIGTERM, false},
+                           {"stopped, continued, SIGINT", true, SIGINT, false},
+                           {"stopped, SIGKILL", false, SIGKILL, false},
+                           {"stopped, SIGTERM to the importer", false, SIGTERM, true},
+                           {"stopped, SIGINT to the importer", false, SIGINT, true},
+                           {"stopped, SIGHUP to the importer", false, SIGHUP, true}};
     for (const Case& c : kCases) {
         Folder tmp, out;
         const std::string csv = out / "out.csv";
@@ -418,10 +427,14 @@ TEST(ImporterTool, ARunStoppedByItsOwnIdEndsTheCommandAsItEnds) {
             kill(run, SIGCONT);
             EXPECT_TRUE(wait_until([&] { return !stopped(run); }, 10)) << c.what;
         }
-        kill(run, c.sig);
+        timespec sent;
+        clock_gettime(CLOCK_MONOTONIC, &sent);
+        kill(c.to_importer ? pid : run, c.sig);
         expect_ended_by(pid, c.sig, out / "err.txt");
+        EXPECT_LT(seconds_since(sent), 5.0) << c.what;
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(contents(csv), "time,x\n0,1\n") << c.what;
+        if (!gone(run)) kill(run, SIGKILL);
     }
 }
 

@@ -534,8 +534,15 @@ void Supervisor::supervise() {
             /* Also one sent to the process group, which the run has had
              * too: a second one changes nothing. */
             kill(run_, sig);
-            if (stops_the_job(sig)) stop_wanted_ = sig;
-            if (sig == SIGCONT) stop_wanted_ = 0;
+            if (stops_the_job(sig)) {
+                stop_wanted_ = sig;
+            } else {
+                /* A run stopped alone (by its own ID, a debugger) acts on
+                 * no signal until it is continued. The continue answers a
+                 * stop still wanted too. */
+                if (sig != SIGCONT) kill(run_, SIGCONT);
+                stop_wanted_ = 0;
+            }
         }
         if (stop_wanted_ != 0 && run_stopped_) stop_now();
     }
@@ -553,10 +560,18 @@ bool Supervisor::run_ended(int& status) {
 
 /* The job is stopping, and the run with it: this process stops by the
  * signal it got, so that a shell sees the job stopped. The SIGCONT that
- * continues it goes on to the run. */
+ * continues it goes on to the run. One already here (fg came before this
+ * process got so far) has answered the stop: raising the stop signal
+ * would throw it away, and leave both processes stopped. It goes on to
+ * the run next. */
 void Supervisor::stop_now() {
     const int sig = stop_wanted_;
     stop_wanted_ = 0;
+    sigset_t pending;
+    if (sigismember(&waited_, SIGCONT) == 1 && sigpending(&pending) == 0 &&
+        sigismember(&pending, SIGCONT) == 1) {
+        return;
+    }
     take_now(sig);
 }
 

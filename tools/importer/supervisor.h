@@ -10,14 +10,16 @@
  * The supervisor passes on to the run every signal whose default action
  * ends or stops a process, and SIGCONT, but for one that was ignored,
  * blocked or handled (by a sanitizer's runtime, say) when the importer
- * started, which stays so in both processes. A stop signal it gets
+ * started, which stays so in both processes. After one that ends a
+ * process it sends SIGCONT too, as GNU timeout does: a run stopped alone
+ * cannot act on a signal until it is continued. A stop signal it gets
  * itself (Ctrl-Z, a background write under stty tostop: the terminal
  * sends them to the whole job) stops it once the run has stopped too, so
- * that a shell sees its job stopped; the SIGCONT that continues it goes on
- * to the run. A run stopped alone (by its own process ID, a debugger, a
- * unit's raise(SIGSTOP)) is only waited for, as it is continued or ended.
- * A unit that ends the process before the run is done fails the run,
- * naming the call it was in.
+ * that a shell sees its job stopped, unless a SIGCONT has come meanwhile;
+ * the SIGCONT that continues it goes on to the run. A run stopped alone
+ * (by its own process ID, a debugger, a unit's raise(SIGSTOP)) is only
+ * waited for, as it is continued or ended. A unit that ends the process
+ * before the run is done fails the run, naming the call it was in.
  *
  * The remover is started before anything is made, and told of each thing
  * before it is made and once it is (supervisor.cpp). Were the supervisor

@@ -583,22 +583,41 @@ TEST(ImporterTool, ARunStartedWithChildSignalsIgnoredEndsAsItShould) {
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
-/* A unit that crashes takes its unpacked archive with it; without a core
- * file, nothing is said of one. */
+/* A unit that crashes in a call (a fault of its own, abort(), ...) takes
+ * its unpacked archive with it, and the run's end is named, with the
+ * signal and the call, also where no core is dumped (a core size limit of
+ * 0, as almost everywhere): the shell shows only the importer's status.
+ * Without a core file, nothing is said of one. */
 TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a sanitizer's runtime handles SIGSEGV";
 #endif
-    Folder tmp, out;
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()}};
-    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=2", "--csv", out / "out.csv"},
-                            out / "err.txt", setup);
-    ASSERT_GT(pid, 0);
-    expect_ended_by(pid, SIGSEGV, out / "err.txt");
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
-    EXPECT_EQ(contents(out / "err.txt").find("dumped core"), std::string::npos)
-        << contents(out / "err.txt");
+    struct Case {
+        int sig;
+        /* Raised by the unit; else its own null pointer written through. */
+        bool raised;
+    };
+    const Case kCases[] = {{SIGSEGV, false}, {SIGSEGV, true}, {SIGBUS, true},
+                           {SIGABRT, true},  {SIGFPE, true},  {SIGILL, true}};
+    for (const Case& c : kCases) {
+        const std::string what = name_of(c.sig) + (c.raised ? " raised" : " of a null pointer");
+        Folder tmp, out;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        if (c.raised) setup.environment.push_back({"QEL_STAND_IN_CRASH", std::to_string(c.sig)});
+        const pid_t pid = start({stand_in_fmu(out.path()), "--set", c.raised ? "hold_in=0" : "hold_in=2",
+                                 "--csv", out / "out.csv"},
+                                out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        expect_ended_by(pid, c.sig, out / "err.txt");
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
+        const std::string err = contents(out / "err.txt");
+        EXPECT_NE(err.find("qel_import: " + name_of(c.sig) + " (" + strsignal(c.sig) +
+                           ") during fmi2DoStep at t = 0.0\n"),
+                  std::string::npos)
+            << what << "\n" << err;
+        EXPECT_EQ(err.find("dumped core"), std::string::npos) << what << "\n" << err;
+    }
 }
 
 /* A second signal that comes before the first one's clean-up is done

@@ -83,7 +83,9 @@
  * one is the user's, from the environment), as units that embed a GUI
  * toolkit or an interpreter do; where QEL_STAND_IN_LOCALE_ON_LOAD is set,
  * a static constructor takes that one already when the library is loaded,
- * and exits with status 3 where it cannot. Where
+ * and exits with status 3 where it cannot. Where QEL_STAND_IN_CRASH is
+ * set, the first step raises the signal of that number, as a unit that
+ * crashes there (SIGSEGV, SIGABRT, ...) ends its process; where
  * QEL_STAND_IN_KEEPS_SUSPEND is set, fmi2EnterInitializationMode gives
  * SIGTSTP a handler that does nothing, as a program that keeps the
  * terminal's suspend key for itself may: the process goes on. */
@@ -329,6 +331,7 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
         volatile int* nowhere = nullptr;
         *nowhere = 1;
     }
+    if (const char* crash = getenv("QEL_STAND_IN_CRASH")) raise(atoi(crash));
     ++u->steps;
     if (u->parameters[16] == 1) {
         static const char kBanner[] = "stand-in unit: a step\n";

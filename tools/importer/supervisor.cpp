@@ -161,6 +161,12 @@ bool may_be_passed_on(int sig) {
  * process group. */
 bool stops_the_job(int sig) { return sig == SIGTSTP || sig == SIGTTIN || sig == SIGTTOU; }
 
+/* The signals of a crash, which a unit's fault in a call ends the run
+ * with, whether or not a core is dumped. */
+bool is_crash(int sig) {
+    return sig == SIGSEGV || sig == SIGBUS || sig == SIGABRT || sig == SIGFPE || sig == SIGILL;
+}
+
 /* Whether the process whose stat file is at `stat` has ended, not yet
  * reaped. */
 bool is_zombie(const std::string& stat) {
@@ -579,14 +585,15 @@ void Supervisor::end_as(int status) {
     remove_what_was_made(true);
     end_remover();
     if (rows_ >= 0) flock(rows_, LOCK_UN);
-    if (WIFSIGNALED(status) && WCOREDUMP(status)) {
-        /* The core is the run's; the shell, which sees this process's
-         * end, cannot tell. */
+    if (WIFSIGNALED(status) && (WCOREDUMP(status) || is_crash(WTERMSIG(status)))) {
+        /* A crash is the unit's, in the call it was in; a core is the
+         * run's. The shell, which sees this process's end, can tell
+         * neither. */
         const int sig = WTERMSIG(status);
         say(std::string("SIG") + (sigabbrev_np(sig) != nullptr ? sigabbrev_np(sig) : "?") + " (" +
             strsignal(sig) + ")" +
             (record_->call[0] != '\0' ? " during " + call_in_progress() : std::string()) +
-            ": the run dumped core");
+            (WCOREDUMP(status) ? ": the run dumped core" : ""));
     }
     if (!WIFSIGNALED(status) && !record_->done) {
         /* The unit's exit(), in the run's place: whatever its status, the

@@ -19,7 +19,8 @@
  * the SIGCONT that continues it goes on to the run. A run stopped alone
  * (by its own process ID, a debugger, a unit's raise(SIGSTOP)) is only
  * waited for, as it is continued or ended. A unit that ends the process
- * before the run is done fails the run, naming the call it was in.
+ * before the run is done fails the run, naming the call it was in, and so
+ * does a crash.
  *
  * The remover is started before anything is made, and told of each thing
  * before it is made and once it is (supervisor.cpp). Were the supervisor

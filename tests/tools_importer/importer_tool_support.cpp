@@ -111,8 +111,9 @@ std::vector<pid_t> importer_processes(const std::string& tmp) {
         const std::string dir = "/proc/" + name;
         if (contents(dir + "/stat").find(") Z ") != std::string::npos) continue;
         const std::string environment = std::string(1, '\0') + contents(dir + "/environ");
+        const std::string comm = contents(dir + "/comm");
         if (environment.find(std::string(1, '\0') + marker) != std::string::npos &&
-            contents(dir + "/comm") == "qel_import\n") {
+            (comm == "qel_import\n" || comm == std::string(kRemoverName) + "\n")) {
             found.push_back(pid);
         }
     }
@@ -134,8 +135,20 @@ pid_t remover_of(const std::string& tmp, pid_t importer, pid_t run) {
 pid_t run_of(pid_t pid) {
     const std::string children =
         "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
+    /* The run is started once the remover has its name: before, the one
+     * child of the importer's name is the remover. */
     pid_t run = -1;
-    wait_until([&] { return (run = (pid_t)atol(contents(children).c_str())) > 0; }, 10);
+    wait_until([&] {
+        bool named_remover = false;
+        run = -1;
+        std::istringstream listed(contents(children));
+        for (pid_t child; listed >> child;) {
+            const std::string comm = contents("/proc/" + std::to_string(child) + "/comm");
+            if (comm == "qel_import\n") run = child;
+            named_remover = named_remover || comm == std::string(kRemoverName) + "\n";
+        }
+        return run > 0 && named_remover;
+    }, 10);
     return run > 0 ? run : -1;
 }
 

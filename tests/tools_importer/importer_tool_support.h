@@ -89,6 +89,10 @@ struct ChildSetup {
  * own, removed with the setup. */
 void ordinary_user(ChildSetup& setup);
 
+/* The process name (comm) of the importer's process that removes what a
+ * killed supervisor's run made. */
+constexpr const char kRemoverName[] = "qel-import-rm";
+
 /* The processes of the importer (the supervisor, the run, and the one
  * that removes what a killed supervisor's run made) that run with TMPDIR
  * `tmp`, by their environment: those not yet ended (zombies aside). */
@@ -112,8 +116,9 @@ void allow_preloading_under_sanitizers();
  * signal that dumps core leaves no core file, unless asked. */
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
 
-/* The process of the run that the importer `pid` supervises (its one
- * child), waited for at most 10 s; -1 where there is none. */
+/* The process of the run that the importer `pid` supervises (its child
+ * of the importer's name, beside the remover), waited for at most 10 s;
+ * -1 where there is none. */
 pid_t run_of(pid_t pid);
 
 /* Whether the process `pid` is gone (or a zombie where nothing reaps

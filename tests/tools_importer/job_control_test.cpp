@@ -1,7 +1,9 @@
 /* A run on a terminal, as a job of a shell: Ctrl-C and Ctrl-\ end both of
  * its processes and leave nothing, Ctrl-Z stops it and SIGCONT continues
  * it, and a run in the background that writes to a terminal set to stop
- * such writes (stty tostop) stops until it is brought to the foreground. */
+ * such writes (stty tostop) stops until it is brought to the foreground.
+ * The importer stops only once its run has, and not for a stop that a
+ * continue has answered. */
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -370,6 +372,88 @@ TEST(ImporterTool, EachStopOfTheImporterStopsItsRunFirst) {
         kill(pid, SIGCONT);
         EXPECT_TRUE(wait_until([&] { return !stopped(pid); }, 10));
     }
+    kill(pid, SIGTERM);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 10, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* A unit that keeps SIGTSTP for itself (a handler that goes on) keeps its
+ * run going when the importer gets SIGTSTP: the importer, which stops
+ * only once its run has, goes on too, so that a shell does not show a
+ * stopped job that runs. The SIGCONT that then continues the job ends
+ * that wait for the stop: the run stopped alone later (by its own ID) is
+ * only waited for, and the importer goes on. SIGTERM then ends both. */
+TEST(ImporterTool, TheImporterStopsOnlyWithItsRunAndNotOnceContinued) {
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"QEL_STAND_IN_MARK", out / "held"},
+                         {"QEL_STAND_IN_KEEPS_SUSPEND", "1"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    const pid_t run = run_of(pid);
+    ASSERT_GT(run, 0) << "no process of the run";
+    kill(pid, SIGTSTP);
+    usleep(300000);
+    EXPECT_FALSE(stopped(run)) << "the unit's handler of SIGTSTP did not keep the run going";
+    EXPECT_FALSE(stopped(pid)) << "the importer stopped while its run goes on";
+    kill(pid, SIGCONT);
+    usleep(300000);
+    kill(run, SIGSTOP);
+    EXPECT_TRUE(wait_until([&] { return stopped(run); }, 10));
+    usleep(300000);
+    EXPECT_FALSE(stopped(pid)) << "the stop the job was continued from stopped the importer later";
+    kill(pid, SIGCONT);
+    kill(pid, SIGTERM);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 10, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* SIGTSTP sent to the importer, which passes it on and waits for its run
+ * to stop, then SIGCONT (Ctrl-Z, then fg) while the importer is held up
+ * (here stopped alone, as strace -f or a loaded machine holds it), so that
+ * the SIGCONT is there by the time the importer sees its run stopped (here
+ * by its own ID: the unit keeps SIGTSTP for itself). The continue has
+ * answered the stop: the importer does not stop, and continues the run.
+ * (The importer stopped all the same, throwing the SIGCONT away, and both
+ * stayed stopped, as under strace -f in 2 of 3 tries.) */
+TEST(ImporterTool, AStopThatAContinueHasAnsweredStopsNothing) {
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"QEL_STAND_IN_MARK", out / "held"},
+                         {"QEL_STAND_IN_KEEPS_SUSPEND", "1"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    const pid_t run = run_of(pid);
+    ASSERT_GT(run, 0) << "no process of the run";
+    for (int round = 1; round <= 3; ++round) {
+        kill(pid, SIGTSTP);
+        usleep(200000);
+        kill(pid, SIGSTOP);
+        EXPECT_TRUE(wait_until([&] { return stopped(pid); }, 10)) << "round " << round;
+        kill(run, SIGSTOP);
+        EXPECT_TRUE(wait_until([&] { return stopped(run); }, 10)) << "round " << round;
+        kill(pid, SIGCONT);
+        const bool going = wait_until([&] { return !stopped(pid) && !stopped(run); }, 10);
+        EXPECT_TRUE(going) << "round " << round << ": the importer "
+                           << (stopped(pid) ? "stays stopped" : "goes on") << ", its run "
+                           << (stopped(run) ? "stays stopped" : "goes on");
+        if (!going) break;
+    }
+    kill(pid, SIGCONT);
     kill(pid, SIGTERM);
     bool killed = false;
     int status = 0;

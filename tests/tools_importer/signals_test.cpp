@@ -222,25 +222,35 @@ TEST(ImporterTool, SigkillToTheImporterLeavesNothing) {
 /* What the run made goes only once the run has ended too, were it to
  * outlive its killed importer a while (here a unit lets go of the signal
  * the run gets as the importer dies, and writes into its folder later):
- * files made meanwhile go as well. */
+ * files made meanwhile go as well. So also where the importer is slow to
+ * go on after it starts the run and after it lets the run go on (a loaded
+ * machine): the run goes no further until the remover knows it. */
 TEST(ImporterTool, AfterSigkillToTheImporterTheFolderGoesOnceTheRunHasEnded) {
-    Folder tmp, out;
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
-    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "outlive=1", "--csv", out / "out.csv"},
-                            out / "err.txt", setup);
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
-        << contents(out / "err.txt");
-    const pid_t run = run_of(pid);
-    ASSERT_GT(run, 0) << "no process of the run";
-    kill(pid, SIGKILL);
-    bool killed = false;
-    wait_at_most(pid, 10, killed);
-    EXPECT_TRUE(wait_until([&] { return gone(run); }, 10)) << "the run did not end";
-    EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10));
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
-    EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << "the CSV file is left";
+    for (const bool slow_start : {false, true}) {
+        const char* what = slow_start ? "slow to go on" : "at once";
+        Folder tmp, out;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+        if (slow_start) {
+            setup.environment.push_back({"LD_PRELOAD", QEL_UNPACK_SHIM});
+            setup.environment.push_back({"QEL_SHIM_SLOW_START", "1"});
+        }
+        const pid_t pid = start({stand_in_fmu(out.path()), "--set", "outlive=1", "--csv",
+                                 out / "out.csv"},
+                                out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << what << "\n" << contents(out / "err.txt");
+        const pid_t run = run_of(pid);
+        ASSERT_GT(run, 0) << "no process of the run";
+        kill(pid, SIGKILL);
+        bool killed = false;
+        wait_at_most(pid, 10, killed);
+        EXPECT_TRUE(wait_until([&] { return gone(run); }, 10)) << what << ": the run did not end";
+        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10)) << what;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
+        EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << what << ": the CSV file is left";
+    }
 }
 
 /* A run of the stand-in unit writing `csv`, held as `hold` says
@@ -277,7 +287,9 @@ bool remover_ends(pid_t remover) {
 
 /* A remover slow to wake after an ordinary end finds the CSV file as the
  * next run left it, emptied as that run began (its header did not fit on
- * the disk), and touches nothing: that file is the next run's. */
+ * the disk), and touches nothing: that file is the next run's. One that
+ * does not end at all (stopped, as here) is ended with the command, which
+ * then ends as the run did. */
 TEST(ImporterTool, AfterAnOrdinaryEndTheRemoverTouchesNothing) {
     Folder tmp, out;
     const std::string csv = out / "out.csv";
@@ -287,6 +299,7 @@ TEST(ImporterTool, AfterAnOrdinaryEndTheRemoverTouchesNothing) {
     unlink((out / "held").c_str());
     bool killed = false;
     EXPECT_EQ(wait_at_most(first.importer, 30, killed), 0) << contents(out / "err.txt");
+    EXPECT_TRUE(gone(first.remover)) << "the stopped remover outlives the command";
     ChildSetup next;
     next.environment = {{"LD_PRELOAD", QEL_WRITE_SHIM}, {"QEL_SHIM_FILE", csv},
                         {"QEL_SHIM_ROOM", "0"}};
@@ -327,22 +340,29 @@ TEST(ImporterTool, AfterSigkillTheRemoverLeavesACsvANextRunWrites) {
 }
 
 /* However the run ends, whole, failed, ended by the unit or by a signal,
- * no process of the importer's stays behind it. */
+ * and also where it cannot start, no process of the importer's stays
+ * behind it: the command ends once they all have (a process still there
+ * holds the folders of TMPDIR and of the CSV file, so that a file system
+ * mounted there cannot be unmounted). */
 TEST(ImporterTool, EveryEndLeavesNoProcessOfTheImporter) {
     struct Case {
         const char* what;
         std::vector<std::string> args;
         int sig;
+        /* TMPDIR a folder that is not there, so that the run cannot start. */
+        bool no_tmpdir;
     };
-    const Case kCases[] = {{"a whole run", {"--stop-time", "0.2"}, 0},
-                           {"a failed step", {"--set", "fail_at=2"}, 0},
-                           {"the unit's exit()", {"--set", "exit_at=2"}, 0},
-                           {"SIGTERM", {"--set", "hold_in=1"}, SIGTERM},
-                           {"SIGSTOP, then SIGKILL to the run", {"--set", "hold_in=1"}, SIGKILL}};
+    const Case kCases[] = {{"a whole run", {"--stop-time", "0.2"}, 0, false},
+                           {"a failed step", {"--set", "fail_at=2"}, 0, false},
+                           {"the unit's exit()", {"--set", "exit_at=2"}, 0, false},
+                           {"SIGTERM", {"--set", "hold_in=1"}, SIGTERM, false},
+                           {"SIGSTOP, then SIGKILL to the run", {"--set", "hold_in=1"}, SIGKILL, false},
+                           {"no TMPDIR to unpack into", {}, 0, true}};
     for (const Case& c : kCases) {
         Folder tmp, out;
+        const std::string tmpdir = c.no_tmpdir ? tmp / "missing" : tmp.path();
         ChildSetup setup;
-        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+        setup.environment = {{"TMPDIR", tmpdir}, {"QEL_STAND_IN_MARK", out / "held"}};
         std::vector<std::string> args = {stand_in_fmu(out.path()), "--csv", out / "out.csv"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const pid_t pid = start(args, out / "err.txt", setup);
@@ -359,9 +379,12 @@ TEST(ImporterTool, EveryEndLeavesNoProcessOfTheImporter) {
         bool killed = false;
         wait_at_most(pid, 60, killed);
         EXPECT_FALSE(killed) << c.what;
-        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
-            << c.what << ": a process of the importer is left";
+        EXPECT_EQ(importer_processes(tmpdir), std::vector<pid_t>{})
+            << c.what << ": a process of the importer outlives the command";
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+        if (c.no_tmpdir) {
+            EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << c.what << ": the CSV file is left";
+        }
     }
 }
 
@@ -369,16 +392,25 @@ TEST(ImporterTool, EveryEndLeavesNoProcessOfTheImporter) {
  * script, a debugger that attaches) leaves the importer running, as GNU
  * timeout is left running: continued and ended, or ended while stopped,
  * the command ends as the run ends, leaving nothing. (The importer stopped
- * with the run, nothing continued it, and it stayed stopped for good.) */
+ * with the run, nothing continued it, and it stayed stopped for good.) A
+ * signal that ends a process sent to the importer then (Ctrl-C, kill
+ * -TERM) ends the stopped run at once, as GNU timeout ends its stopped
+ * child: it is continued to take the signal. (The command waited until
+ * someone continued the run.) */
 TEST(ImporterTool, ARunStoppedByItsOwnIdEndsTheCommandAsItEnds) {
     struct Case {
         const char* what;
         bool continued;
         int sig;
+        /* The signal sent to the importer, not to the run. */
+        bool to_importer;
     };
-    const Case kCases[] = {{"stopped, continued, SIGTERM", true, SIGTERM},
-                           {"stopped, continued, SIGINT", true, SIGINT},
-                           {"stopped, SIGKILL", false, SIGKILL}};
+    const Case kCases[] = {{"stopped, continued, SIGTERM", true, SIGTERM, false},
+                           {"stopped, continued, SIGINT", true, SIGINT, false},
+                           {"stopped, SIGKILL", false, SIGKILL, false},
+                           {"stopped, SIGTERM to the importer", false, SIGTERM, true},
+                           {"stopped, SIGINT to the importer", false, SIGINT, true},
+                           {"stopped, SIGHUP to the importer", false, SIGHUP, true}};
     for (const Case& c : kCases) {
         Folder tmp, out;
         const std::string csv = out / "out.csv";
@@ -395,10 +427,14 @@ TEST(ImporterTool, ARunStoppedByItsOwnIdEndsTheCommandAsItEnds) {
             kill(run, SIGCONT);
             EXPECT_TRUE(wait_until([&] { return !stopped(run); }, 10)) << c.what;
         }
-        kill(run, c.sig);
+        timespec sent;
+        clock_gettime(CLOCK_MONOTONIC, &sent);
+        kill(c.to_importer ? pid : run, c.sig);
         expect_ended_by(pid, c.sig, out / "err.txt");
+        EXPECT_LT(seconds_since(sent), 5.0) << c.what;
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
         EXPECT_EQ(contents(csv), "time,x\n0,1\n") << c.what;
+        if (!gone(run)) kill(run, SIGKILL);
     }
 }
 
@@ -547,22 +583,41 @@ TEST(ImporterTool, ARunStartedWithChildSignalsIgnoredEndsAsItShould) {
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
-/* A unit that crashes takes its unpacked archive with it; without a core
- * file, nothing is said of one. */
+/* A unit that crashes in a call (a fault of its own, abort(), ...) takes
+ * its unpacked archive with it, and the run's end is named, with the
+ * signal and the call, also where no core is dumped (a core size limit of
+ * 0, as almost everywhere): the shell shows only the importer's status.
+ * Without a core file, nothing is said of one. */
 TEST(ImporterTool, AUnitThatCrashesLeavesNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "a sanitizer's runtime handles SIGSEGV";
 #endif
-    Folder tmp, out;
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()}};
-    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=2", "--csv", out / "out.csv"},
-                            out / "err.txt", setup);
-    ASSERT_GT(pid, 0);
-    expect_ended_by(pid, SIGSEGV, out / "err.txt");
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
-    EXPECT_EQ(contents(out / "err.txt").find("dumped core"), std::string::npos)
-        << contents(out / "err.txt");
+    struct Case {
+        int sig;
+        /* Raised by the unit; else its own null pointer written through. */
+        bool raised;
+    };
+    const Case kCases[] = {{SIGSEGV, false}, {SIGSEGV, true}, {SIGBUS, true},
+                           {SIGABRT, true},  {SIGFPE, true},  {SIGILL, true}};
+    for (const Case& c : kCases) {
+        const std::string what = name_of(c.sig) + (c.raised ? " raised" : " of a null pointer");
+        Folder tmp, out;
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        if (c.raised) setup.environment.push_back({"QEL_STAND_IN_CRASH", std::to_string(c.sig)});
+        const pid_t pid = start({stand_in_fmu(out.path()), "--set", c.raised ? "hold_in=0" : "hold_in=2",
+                                 "--csv", out / "out.csv"},
+                                out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        expect_ended_by(pid, c.sig, out / "err.txt");
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
+        const std::string err = contents(out / "err.txt");
+        EXPECT_NE(err.find("qel_import: " + name_of(c.sig) + " (" + strsignal(c.sig) +
+                           ") during fmi2DoStep at t = 0.0\n"),
+                  std::string::npos)
+            << what << "\n" << err;
+        EXPECT_EQ(err.find("dumped core"), std::string::npos) << what << "\n" << err;
+    }
 }
 
 /* A second signal that comes before the first one's clean-up is done
@@ -749,7 +804,7 @@ TEST(ImporterTool, ASignalBeforeTheFirstRowRemovesTheCsvFileItMade) {
         const char* held_in;
         bool csv_there;
     };
-    const Case kCases[] = {{"creating", false}, {"mkdtemp", false}, {"mkdtemp", true},
+    const Case kCases[] = {{"creating", false}, {"mkdir", false}, {"mkdir", true},
                            {"dlopen", false},   {"dlopen", true}};
     for (const Case& c : kCases) {
         Folder tmp, out;

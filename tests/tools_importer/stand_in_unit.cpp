@@ -94,7 +94,13 @@
  * toolkit or an interpreter do; where QEL_STAND_IN_LOCALE_ON_LOAD is set,
  * a static constructor takes that one already when the library is loaded,
  * and exits with status 3 where it cannot; where QEL_STAND_IN_MESSAGE is
- * set, fmi2ExitInitializationMode logs its text as a warning. */
+ * set, fmi2ExitInitializationMode logs its text as a warning. Where
+ * QEL_STAND_IN_CRASH is set, the first step raises the signal of that
+ * number, as a unit that crashes there (SIGSEGV, SIGABRT, ...) ends its
+ * process; where QEL_STAND_IN_KEEPS_SUSPEND is set,
+ * fmi2EnterInitializationMode gives SIGTSTP a handler that does nothing,
+ * as a program that keeps the terminal's suspend key for itself may: the
+ * process goes on. */
 #include <errno.h>
 #include <fcntl.h>
 #include <locale.h>
@@ -180,6 +186,8 @@ void say(Unit* u, fmi2Status s, const char* format, Arguments... arguments) {
                             format, arguments...);
     }
 }
+
+void do_nothing(int) {}
 
 /* Every signal's action the default, none blocked. */
 void take_every_signal() {
@@ -291,6 +299,7 @@ EXPORT fmi2Status fmi2EnterInitializationMode(fmi2Component c) {
     const char* dir = getenv("QEL_STAND_IN_DIR");
     if (unit_of(c)->parameters[14] == 1 && (dir == nullptr || chdir(dir) != 0)) return fmi2Error;
     if (unit_of(c)->parameters[17] == 1) take_every_signal();
+    if (getenv("QEL_STAND_IN_KEEPS_SUSPEND") != nullptr) signal(SIGTSTP, do_nothing);
     if (unit_of(c)->parameters[18] == 1 && !lock_folders(unit_of(c)->resources)) return fmi2Error;
     if (unit_of(c)->parameters[24] == 1) {
         const std::string table = unit_of(c)->resources + "/y.txt";
@@ -348,6 +357,7 @@ EXPORT fmi2Status fmi2DoStep(fmi2Component c, fmi2Real t, fmi2Real h, fmi2Boolea
         volatile int* nowhere = nullptr;
         *nowhere = 1;
     }
+    if (const char* crash = getenv("QEL_STAND_IN_CRASH")) raise(atoi(crash));
     ++u->steps;
     if (u->parameters[16] == 1) {
         static const char kBanner[] = "stand-in unit: a step\n";

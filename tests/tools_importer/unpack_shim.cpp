@@ -5,15 +5,17 @@
  * free than it has, or take a link in place of a folder. Set in the
  * environment:
  *
- *   QEL_SHIM_HOLD_IN  creating, mkdtemp, unpacking or dlopen: that call,
+ *   QEL_SHIM_HOLD_IN  creating, mkdir, unpacking or dlopen: that call,
  *                     once done, makes the file QEL_SHIM_MARK and waits a
  *                     second before it returns; creating is the first
- *                     open() that creates a file (the CSV file's), and
- *                     unpacking the first write to a
- *                     file under binaries/ in the folder the unit is
- *                     unpacked into ($TMPDIR/qel_import_*), which by then
- *                     holds the model description and the folders of the
- *                     library, and part of the library
+ *                     open() or openat() that creates a file (the CSV
+ *                     file's), mkdir the making of the folder the unit is
+ *                     unpacked into ($TMPDIR/qel_import_*), and unpacking
+ *                     the first write to a file under binaries/ in that
+ *                     folder, which by then holds the model description
+ *                     and the folders of the library, and part of the
+ *                     library
+ *   QEL_SHIM_HOLD_SECONDS  the seconds of that wait, where not one
  *   QEL_SHIM_ROOM     the files in that folder take this many bytes in
  *                     all: the write that passes them writes what fits,
  *                     the next fails with ENOSPC, as on a full disk
@@ -30,10 +32,15 @@
  *   QEL_SHIM_REFUSE   dumpable or core-limit: prctl(PR_SET_DUMPABLE, ...),
  *                     or setrlimit(RLIMIT_CORE, ...), fails with EPERM, as
  *                     a security module or a container may refuse it
- *   QEL_SHIM_SLOW_START  any value: the importer's first fork() (the
- *                     run's) keeps the parent waiting a second before it
- *                     returns there, as a loaded machine may leave it
- *                     unscheduled while the child goes on
+ *   QEL_SHIM_SLOW_START  any value: each fork() of the importer keeps the
+ *                     parent waiting a second before it returns there, and
+ *                     so does the parent's next write() of one byte to a
+ *                     pipe (the word that lets the run go on), as a loaded
+ *                     machine may leave the importer unscheduled while its
+ *                     children go on
+ *   QEL_SHIM_SLOW_CHILD  any value: each fork() of the importer keeps the
+ *                     child waiting a second before it returns there, as a
+ *                     loaded machine may leave a new process unscheduled
  *
  * The shim acts only in the importer itself.
  */
@@ -67,7 +74,8 @@ void hold_if_asked(const char* call) {
     const int fd = open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd >= 0) close(fd);
     /* A signal that interrupts the wait does not shorten it. */
-    timespec left = {1, 0};
+    const char* seconds = getenv("QEL_SHIM_HOLD_SECONDS");
+    timespec left = {seconds != nullptr ? atoi(seconds) : 1, 0};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
 }
@@ -111,17 +119,28 @@ void fake_free_room(struct statvfs* room) {
     room->f_frsize = 1;
 }
 
+/* Holds the importer up where it has created its first file (the CSV
+ * file's); once: the mark is made by an open() too. */
+void hold_once_created() {
+    static bool held = false;
+    if (held) return;
+    held = true;
+    hold_if_asked("creating");
+}
+
+/* Whether the importer has forked and is to be kept waiting once more,
+ * at its next word to a pipe (QEL_SHIM_SLOW_START). */
+bool slow_after_fork = false;
+
+void wait_a_second() {
+    timespec left = {1, 0};
+    while (nanosleep(&left, &left) != 0) {
+    }
+}
+
 }  // namespace
 
 extern "C" {
-
-__attribute__((visibility("default"))) char* mkdtemp(char* pattern) {
-    using Real = char* (*)(char*);
-    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "mkdtemp"));
-    char* made = real(pattern);
-    hold_if_asked("mkdtemp");
-    return made;
-}
 
 __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
     using Real = int (*)(const char*, int, ...);
@@ -134,12 +153,22 @@ __attribute__((visibility("default"))) int open(const char* path, int flags, ...
         va_end(ap);
     }
     const int fd = real(path, flags, mode);
-    /* Once: the mark is made by an open() too. */
-    static bool held = false;
-    if (fd >= 0 && (flags & O_CREAT) != 0 && !held) {
-        held = true;
-        hold_if_asked("creating");
+    if (fd >= 0 && (flags & O_CREAT) != 0) hold_once_created();
+    return fd;
+}
+
+__attribute__((visibility("default"))) int openat(int at, const char* path, int flags, ...) {
+    using Real = int (*)(int, const char*, int, ...);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "openat"));
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list ap;
+        va_start(ap, flags);
+        mode = (mode_t)va_arg(ap, int);
+        va_end(ap);
     }
+    const int fd = real(at, path, flags, mode);
+    if (fd >= 0 && (flags & O_CREAT) != 0) hold_once_created();
     return fd;
 }
 
@@ -171,6 +200,9 @@ __attribute__((visibility("default"))) int mkdirat(int at, const char* name, mod
     using Real = int (*)(int, const char*, mode_t);
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "mkdirat"));
     const int result = real(at, name, mode);
+    if (result == 0 && strncmp(name, "qel_import_", 11) == 0 && unpacked_path(at).empty()) {
+        hold_if_asked("mkdir");
+    }
     const char* plant = getenv("QEL_SHIM_PLANT");
     const char* target = getenv("QEL_SHIM_PLANT_TO");
     static bool planted = false;
@@ -191,6 +223,15 @@ __attribute__((visibility("default"))) int mkdirat(int at, const char* name, mod
 __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, size_t size) {
     using Real = ssize_t (*)(int, const void*, size_t);
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "write"));
+    if (size == 1 && slow_after_fork) {
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) {
+            const ssize_t n = real(fd, data, size);
+            slow_after_fork = false;
+            wait_a_second();
+            return n;
+        }
+    }
     const std::string path = unpacked_path(fd);
     if (path.empty()) return real(fd, data, size);
     static long long written = 0;
@@ -235,14 +276,12 @@ __attribute__((visibility("default"))) int setrlimit(__rlimit_resource_t resourc
 __attribute__((visibility("default"))) pid_t fork() {
     using Real = pid_t (*)();
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fork"));
-    static bool first = true;
     const pid_t pid = real();
-    if (pid > 0 && first && in_the_importer() && getenv("QEL_SHIM_SLOW_START") != nullptr) {
-        timespec left = {1, 0};
-        while (nanosleep(&left, &left) != 0) {
-        }
+    if (pid > 0 && in_the_importer() && getenv("QEL_SHIM_SLOW_START") != nullptr) {
+        wait_a_second();
+        slow_after_fork = true;
     }
-    first = false;
+    if (pid == 0 && in_the_importer() && getenv("QEL_SHIM_SLOW_CHILD") != nullptr) wait_a_second();
     return pid;
 }
 

@@ -99,43 +99,74 @@ bool CsvFile::open(bool output_closed, std::string& error) {
     return lock(error);
 }
 
-bool CsvFile::make(std::string& error) {
+/* Where a file at `path`, not there, is made: the folder and the name,
+ * links followed (a link whose target is missing makes the file at its
+ * target, as a shell's redirection does). False with errno's reason where
+ * nothing can be made there; EEXIST where a file is there by now. */
+bool CsvFile::where_made(const std::string& path, std::string& folder, std::string& name) {
+    std::string at = path;
+    for (int links = 0; links < 40; ++links) {
+        const size_t slash = at.rfind('/');
+        folder = slash == std::string::npos ? "." : slash == 0 ? "/" : at.substr(0, slash);
+        name = slash == std::string::npos ? at : at.substr(slash + 1);
+        if (name.empty()) {
+            errno = EISDIR;
+            return false;
+        }
+        struct stat st;
+        if (lstat(at.c_str(), &st) != 0) return errno == ENOENT;
+        if (!S_ISLNK(st.st_mode)) {
+            errno = EEXIST;
+            return false;
+        }
+        char target[PATH_MAX];
+        const ssize_t n = readlink(at.c_str(), target, sizeof target - 1);
+        if (n <= 0) return false;
+        target[n] = '\0';
+        at = target[0] == '/' ? std::string(target) : folder + "/" + target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool CsvFile::make(Supervisor& supervisor, std::string& error) {
     if (!missing_) return true;
     missing_ = false;
     const int flags = O_WRONLY | O_CLOEXEC;
-    /* Where this run makes the file, when it does. */
-    std::string made_at;
-    fd_ = ::open(path_.c_str(), flags | O_CREAT | O_EXCL, 0666);
-    if (fd_ >= 0) {
-        made_at = path_;
-    } else if (errno == EEXIST) {
-        /* A link to a file not yet there: the file is made at its
-         * target, which is what is removed again. (Or a file made in the
-         * meantime, opened as it is.) */
-        const bool link = is_link(path_);
-        fd_ = ::open(path_.c_str(), link ? flags | O_CREAT : flags, 0666);
-        char target[PATH_MAX];
-        if (link && fd_ >= 0 && realpath(path_.c_str(), target) != nullptr) made_at = target;
+    std::string folder, name;
+    Made made;
+    if (where_made(path_, folder, name) &&
+        (made.folder = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) >= 0) {
+        made.name = name;
+        supervisor.about_to_make(Thing::CsvFile, made);
+        fd_ = openat(made.folder, name.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        struct stat st;
+        const int reason = errno;
+        const bool found = fd_ >= 0 && fstat(fd_, &st) == 0;
+        if (fd_ >= 0 && !found) error = failure();
+        if (found && lock(error)) {
+            made.device = st.st_dev;
+            made.inode = st.st_ino;
+            created_ = made;
+            supervisor.made(Thing::CsvFile, created_);
+            return true;
+        }
+        /* Not made, or no longer this run's alone: another run that opened
+         * it meanwhile holds its lock. */
+        supervisor.not_made(Thing::CsvFile);
+        ::close(made.folder);
+        if (fd_ >= 0) return false;
+        errno = reason;
     }
-    struct stat st;
-    if (fd_ < 0 || fstat(fd_, &st) != 0) {
+    if (errno == EEXIST) {
+        /* A file made in the meantime, opened as it is. */
+        fd_ = ::open(path_.c_str(), flags);
+    }
+    if (fd_ < 0) {
         error = failure();
         return false;
     }
-    if (!lock(error)) return false;
-    if (!made_at.empty()) {
-        const size_t slash = made_at.rfind('/');
-        const std::string folder = slash == std::string::npos ? "."
-                                   : slash == 0               ? "/"
-                                                              : made_at.substr(0, slash);
-        struct stat there;
-        if (note_made(folder, made_at.substr(slash + 1), created_) &&
-            !(still_there(created_, there) && same_identity(there, st))) {
-            ::close(created_.folder);
-            created_ = Made();
-        }
-    }
-    return true;
+    return lock(error);
 }
 
 /* Two runs writing one file mixed their rows between holes of NUL bytes.
@@ -196,10 +227,5 @@ bool CsvFile::close(std::string& error) {
 }
 
 std::string CsvFile::failure() const { return "cannot write " + name() + ": " + strerror(errno); }
-
-bool CsvFile::is_link(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
 
 }  // namespace qel_import

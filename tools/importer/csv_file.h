@@ -12,6 +12,8 @@
 
 namespace qel_import {
 
+class Supervisor;
+
 /* The file the rows go to: standard output, or a file opened (created
  * when missing, and through a link whose target is missing, as a shell's
  * redirection does) before the unit is loaded, so that a path that cannot
@@ -43,8 +45,9 @@ public:
     bool open(bool output_closed, std::string& error);
 
     /* Makes the file that open() did not find, with the signals held
-     * (supervisor.h); created() then names it. */
-    bool make(std::string& error);
+     * (supervisor.h), telling `supervisor` of it before it is made and
+     * once it is; created() then names it. */
+    bool make(Supervisor& supervisor, std::string& error);
 
     /* The descriptor the rows go through, once opened or made. */
     int descriptor() const { return fd_; }
@@ -73,7 +76,7 @@ public:
     std::string failure() const;
 
 private:
-    static bool is_link(const std::string& path);
+    static bool where_made(const std::string& path, std::string& folder, std::string& name);
     bool lock(std::string& error);
     bool room_for(size_t size);
 

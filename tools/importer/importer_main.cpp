@@ -10,11 +10,11 @@
  *
  * The process the user starts becomes the run's supervisor (supervisor.h):
  * it opens the CSV file (before any signal is held, as a FIFO may wait for
- * its reader) and makes it where it is missing, makes the private folder
- * the archive is unpacked into, and starts the run as a child, which
- * unpacks the archive (fmu_archive.h), reads the description, loads the
- * library and runs it (cosimulation.h); the supervisor removes what the
- * run made however it ends. The CSV file, never the unit's own file, is
+ * its reader), starts the remover, makes the CSV file where it is missing
+ * and the private folder the archive is unpacked into, and starts the run
+ * as a child, which unpacks the archive (fmu_archive.h), reads the
+ * description, loads the library and runs it (cosimulation.h); the
+ * supervisor removes what the run made however it ends. The CSV file, never the unit's own file, is
  * opened before the unit is loaded, so that one that cannot be written is
  * refused at once with the system's reason, but it is replaced and
  * written only once the unit is initialized and every chosen variable has
@@ -573,13 +573,12 @@ int main(int argc, char** argv) {
         return fail(error);
     }
     /* From here on this process is the run's supervisor (supervisor.h):
-     * it makes the CSV file and the folder the unit is unpacked into, and
-     * removes them again however the run ends. */
+     * it starts the remover, then makes the CSV file and the folder the
+     * unit is unpacked into, and removes them again however the run ends. */
     qel_import::Supervisor supervisor;
-    if (!csv.make(error)) {
+    if (!csv.make(supervisor, error)) {
         return fail(error);
     }
-    supervisor.remove_unless_written(csv.created());
     supervisor.unlock_at_end(csv.descriptor());
     std::unique_ptr<qel_import::TempDir> temp;
     ModelDescription md;
@@ -588,12 +587,11 @@ int main(int argc, char** argv) {
     if (kind == UnitKind::Archive) {
         temp.reset(new qel_import::TempDir());
         std::string notice;
-        const bool made = temp->make(notice, error);
+        const bool made = temp->make(supervisor, notice, error);
         if (!notice.empty()) fprintf(stderr, "qel_import: %s\n", notice.c_str());
         if (!made) {
             return fail(error);
         }
-        supervisor.remove_at_end(temp->made());
     }
     /* Only the run goes on from here, a child of this process. */
     if (!supervisor.start_run(error)) {

@@ -100,23 +100,6 @@ void empty_folder(int fd, const std::string& path, std::string& left) {
 
 }  // namespace
 
-bool note_made(const std::string& folder, const std::string& name, Made& made) {
-    const int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    struct stat st;
-    if (fd < 0) return false;
-    if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        const int reason = errno;
-        close(fd);
-        errno = reason;
-        return false;
-    }
-    made.folder = fd;
-    made.name = name;
-    made.device = st.st_dev;
-    made.inode = st.st_ino;
-    return true;
-}
-
 bool still_there(const Made& made, struct stat& st) {
     return made.folder >= 0 &&
            fstatat(made.folder, made.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -159,6 +142,28 @@ bool locked_by_another(const Made& made, int& held) {
     }
     held = fd;
     return false;
+}
+
+void remove_if_just_made(Made made, bool folder) {
+    if (made.folder < 0) return;
+    if (folder) {
+        /* Only an empty one goes. */
+        unlinkat(made.folder, made.name.c_str(), AT_REMOVEDIR);
+        return;
+    }
+    struct stat st;
+    if (fstatat(made.folder, made.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode) || st.st_size != 0) {
+        return;
+    }
+    made.device = st.st_dev;
+    made.inode = st.st_ino;
+    int held = -1;
+    std::string left;
+    if (!locked_by_another(made, held)) {
+        remove_made(made, left);
+    }
+    if (held >= 0) close(held);
 }
 
 std::string path_of(const Made& made) {

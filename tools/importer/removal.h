@@ -24,11 +24,6 @@ struct Made {
     ino_t inode = 0;
 };
 
-/* The entry `name` of the folder `folder` (a path, resolved now), as it
- * is at this moment; false with errno's reason where it cannot be found.
- * `made.folder` is then this process's to keep. */
-bool note_made(const std::string& folder, const std::string& name, Made& made);
-
 /* Whether `made` is still there under its name, its status in `st`. */
 bool still_there(const Made& made, struct stat& st);
 
@@ -50,6 +45,13 @@ bool remove_made(const Made& made, std::string& left);
  * go. False with errno's reason: EAGAIN or EACCES where another holds a
  * lock that conflicts. */
 bool lock_whole_file(int fd, short type);
+
+/* Removes `made`, a folder (`folder`) or a file known by its folder and
+ * name alone (its maker was killed after it said it would make it, before
+ * it told what it made), where it is what a run that was just starting
+ * leaves: an empty folder; an empty regular file that no other process
+ * holds locked. Anything else of that name may be another's. */
+void remove_if_just_made(Made made, bool folder);
 
 /* Whether another process holds a run's lock (lock_whole_file) on `made`,
  * a file: a run that writes it. Where none does, a lock is taken that

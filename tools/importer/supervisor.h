@@ -1,30 +1,36 @@
-/* The importer runs as two processes, and a third that only waits: a small
- * supervisor, the process the user started, and the run (unpacking,
- * loading the unit, simulating), a child of it. Whatever ends the run (a
- * signal, which the run takes by its default action; a CPU-time limit or
- * the out-of-memory killer; a crash; a unit that calls exit(), changes
- * directory or uses up the descriptors), the supervisor is left to remove
- * what the run made, and then ends as the run ended: with its exit
- * status, or by the same signal.
+/* The importer runs as three processes: a small supervisor, the process
+ * the user started; the run (unpacking, loading the unit, simulating), a
+ * child of it; and the remover, another child of it, which only waits.
+ * Whatever ends the run (a signal, which the run takes by its default
+ * action; a CPU-time limit or the out-of-memory killer; a crash; a unit
+ * that calls exit(), changes directory or uses up the descriptors), the
+ * supervisor is left to remove what the run made, and then ends as the
+ * run ended: with its exit status, or by the same signal.
  *
  * The supervisor passes on to the run every signal whose default action
  * ends or stops a process, and SIGCONT, but for one that was ignored,
  * blocked or handled (by a sanitizer's runtime, say) when the importer
- * started, which stays so in both processes. A stop signal it gets itself
- * (Ctrl-Z, a background write under stty tostop: the terminal sends them
- * to the whole job) stops it once the run has stopped too, so that a shell
- * sees its job stopped; the SIGCONT that continues it goes on to the run.
- * A run stopped alone (by its own process ID, a debugger, a unit's
- * raise(SIGSTOP)) is only waited for, as it is continued or ended. A unit
- * that ends the process before the run is done fails the run, naming the
- * call it was in.
+ * started, which stays so in both processes. After one that ends a
+ * process it sends SIGCONT too, as GNU timeout does: a run stopped alone
+ * cannot act on a signal until it is continued. A stop signal it gets
+ * itself (Ctrl-Z, a background write under stty tostop: the terminal
+ * sends them to the whole job) stops it once the run has stopped too, so
+ * that a shell sees its job stopped, unless a SIGCONT has come meanwhile;
+ * the SIGCONT that continues it goes on to the run. A run stopped alone
+ * (by its own process ID, a debugger, a unit's raise(SIGSTOP)) is only
+ * waited for, as it is continued or ended. A unit that ends the process
+ * before the run is done fails the run, naming the call it was in, and so
+ * does a crash.
  *
- * Were the supervisor itself killed (SIGKILL), the run is killed with it,
- * and a third process of the importer's, the remover, out of the run's
- * process group and session, holding no standard stream, no terminal, no
- * folder and no lock, removes what the run made once the run has ended
- * too, and ends; after an ordinary end the supervisor tells it so, and it
- * ends at once, touching nothing. */
+ * The remover is started before anything is made, and told of each thing
+ * before it is made and once it is (supervisor.cpp). Were the supervisor
+ * itself killed (SIGKILL; also with the run, as a kill by name kills
+ * both), the run is killed with it, and the remover, in a session of its
+ * own, named apart (kRemoverName), holding no standard stream, no
+ * terminal and no lock, in the root folder, removes what the run made
+ * once the run has ended too, and ends. After any other end the
+ * supervisor tells it so and waits for its end: nothing of the importer
+ * outlives the command. */
 #ifndef QEL_IMPORT_SUPERVISOR_H
 #define QEL_IMPORT_SUPERVISOR_H
 
@@ -45,27 +51,44 @@ void ignore_file_size_signal();
 
 struct RunRecord;
 
+/* The remover's process name (comm), as ps, pkill and killall see it: a
+ * kill of the importer by its name (pkill qel_import, which matches a part
+ * of the name too) leaves it to remove what the run made. */
+extern const char kRemoverName[];
+
+/* What is made for a run, and removed however it ends: the folder the
+ * unit is unpacked into, with everything in it, and a CSV file the run
+ * creates, unless it holds its header whole (note_header_size). */
+enum class Thing { UnpackingFolder, CsvFile };
+
 class Supervisor {
 public:
     /* Holds (blocks) the signals it passes on from here, so that none comes
      * between the making of something and its noting: nothing that may
      * wait for long (a FIFO's reader) is done from here on, until the run
-     * starts. */
+     * starts. Then starts the remover, and waits until it is out of this
+     * process group and session. */
     Supervisor();
     /* Before the run has started (a failure found first), removes what was
-     * noted and lets a signal held meanwhile come. In the run, main() has
-     * returned: the run is done, and its exit status is its own. */
+     * made, ends the remover and lets a signal held meanwhile come. In the
+     * run, main() has returned: the run is done, and its exit status is its
+     * own. */
     ~Supervisor();
     Supervisor(const Supervisor&) = delete;
     Supervisor& operator=(const Supervisor&) = delete;
 
-    /* The unpacked unit's folder, removed at the end. */
-    void remove_at_end(const Made& folder) { folder_ = folder; }
-    /* A CSV file the run made, removed at the end unless it holds its
-     * header whole (note_header_size). */
-    void remove_unless_written(const Made& file) { file_ = file; }
-    /* The descriptor of the rows, whose lock (flock) is let go at the end:
-     * standard output's file lives on in the processes that share it. */
+    /* `thing` is about to be made: `made.name` in the folder `made.folder`
+     * (its identity not yet known). The remover, told first, removes it,
+     * were this process killed before made() or not_made(), only where it
+     * is what a run that was just starting leaves (removal.h). */
+    void about_to_make(Thing thing, const Made& made);
+    /* It is made, `made` with its identity: it is removed at the end. */
+    void made(Thing thing, const Made& made);
+    /* It was not made (another was there first, or making it failed). */
+    void not_made(Thing thing);
+    /* The descriptor of the rows, whose lock (lock_whole_file) is let go
+     * at the end: standard output's file lives on in the processes that
+     * share it. */
     void unlock_at_end(int fd) { rows_ = fd; }
 
     /* Starts the run as a child process and returns in it, with the signal
@@ -80,7 +103,11 @@ private:
     void stop_now();
     [[noreturn]] void end_as(int status);
     void start_remover();
-    [[noreturn]] void remove_once_orphaned(int life);
+    /* Tells the remover that the run ends as it should, and waits for its
+     * end: a few seconds at most, then it is killed (stopped or traced, it
+     * would hold the command up). */
+    void end_remover();
+    void tell(unsigned char word, Thing thing, const Made* made, int fd = -1);
     /* Removes what the run made; where something is left, says so with
      * `say`. */
     void remove_what_was_made(bool say);
@@ -94,10 +121,13 @@ private:
     sigset_t waited_;
     Made folder_, file_;
     int rows_ = -1;
-    /* The supervisor's end of the pipe the remover waits on; -1 without a
-     * remover. */
-    int life_ = -1;
+    /* The remover, and this process's end of the socket it is told
+     * through; -1 without a remover. */
+    pid_t remover_ = -1;
+    int words_ = -1;
     RunRecord* record_ = nullptr;
+    /* Why the record could not be had, where it could not. */
+    int record_error_ = 0;
     pid_t run_ = -1;
     bool in_run_ = false;
     /* The stop signal this process got itself, which stops it once the

@@ -8,6 +8,8 @@
 
 namespace qel_import {
 
+class Supervisor;
+
 /* A folder qel_import_XXXXXX of its own under the system's temporary
  * directory. It is not removed here: the supervisor (supervisor.h)
  * removes it, with everything in it, however the run ends. */
@@ -19,13 +21,11 @@ public:
 
     /* Makes the directory in $TMPDIR, or in /tmp where TMPDIR is unset or
      * empty, and also where it is not an absolute path, which `notice`
-     * then says. False with the folder and the system's reason in
-     * `error`. */
-    bool make(std::string& notice, std::string& error);
+     * then says; `supervisor` is told of it before it is made and once it
+     * is. False with the folder and the system's reason in `error`. */
+    bool make(Supervisor& supervisor, std::string& notice, std::string& error);
     /* Its absolute path. */
     const std::string& path() const { return path_; }
-    /* It, as the supervisor removes it. */
-    const Made& made() const { return made_; }
 
 private:
     std::string path_;

@@ -14,11 +14,11 @@
  * and the private folder the archive is unpacked into, and starts the run
  * as a child, which unpacks the archive (fmu_archive.h), reads the
  * description, loads the library and runs it (cosimulation.h); the
- * supervisor removes what the run made however it ends. The CSV file, never the unit's own file, is
- * opened before the unit is loaded, so that one that cannot be written is
- * refused at once with the system's reason, but it is replaced and
- * written only once the unit is initialized and every chosen variable has
- * been read from it (csv_file.h).
+ * supervisor removes what the run made however it ends. The CSV file,
+ * never the unit's own file, is opened before the unit is loaded, so that
+ * one that cannot be written is refused at once with the system's reason,
+ * but it is replaced and written only once the unit is initialized and
+ * every chosen variable has been read from it (csv_file.h).
  *
  * Here: the command line, the unit found and loaded, and the times of the
  * run checked before the unit is loaded. */

@@ -335,6 +335,34 @@ bool holds(pid_t pid, int sig) {
            ((strtoull(status.c_str() + at + 8, nullptr, 16) >> (sig - 1)) & 1) == 1;
 }
 
+/* The stand-in unit held in its initialization, keeping SIGTSTP for
+ * itself (a handler that goes on): the importer's process in `pid`, its
+ * run's in `run`. */
+void start_held_keeping_suspend(const Folder& tmp, const Folder& out, pid_t& pid, pid_t& run) {
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"QEL_STAND_IN_MARK", out / "held"},
+                         {"QEL_STAND_IN_KEEPS_SUSPEND", "1"}};
+    pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", out / "out.csv"},
+                out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    run = run_of(pid);
+    ASSERT_GT(run, 0) << "no process of the run";
+}
+
+/* SIGTERM to the importer `pid` ends it by that signal, leaving nothing
+ * in its TMPDIR `tmp`. */
+void expect_ended_by_sigterm(pid_t pid, const Folder& tmp) {
+    kill(pid, SIGTERM);
+    bool killed = false;
+    int status = 0;
+    wait_at_most(pid, 10, killed, &status);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
 /* SIGTSTP sent to the importer alone stops the run, then the importer, as
  * often as it comes: the stop signal is held again once the importer is
  * continued (else one that comes while the importer is not waiting for
@@ -372,12 +400,7 @@ TEST(ImporterTool, EachStopOfTheImporterStopsItsRunFirst) {
         kill(pid, SIGCONT);
         EXPECT_TRUE(wait_until([&] { return !stopped(pid); }, 10));
     }
-    kill(pid, SIGTERM);
-    bool killed = false;
-    int status = 0;
-    wait_at_most(pid, 10, killed, &status);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    expect_ended_by_sigterm(pid, tmp);
 }
 
 /* A unit that keeps SIGTSTP for itself (a handler that goes on) keeps its
@@ -388,17 +411,8 @@ TEST(ImporterTool, EachStopOfTheImporterStopsItsRunFirst) {
  * only waited for, and the importer goes on. SIGTERM then ends both. */
 TEST(ImporterTool, TheImporterStopsOnlyWithItsRunAndNotOnceContinued) {
     Folder tmp, out;
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()},
-                         {"QEL_STAND_IN_MARK", out / "held"},
-                         {"QEL_STAND_IN_KEEPS_SUSPEND", "1"}};
-    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", out / "out.csv"},
-                            out / "err.txt", setup);
-    ASSERT_GT(pid, 0);
-    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
-        << contents(out / "err.txt");
-    const pid_t run = run_of(pid);
-    ASSERT_GT(run, 0) << "no process of the run";
+    pid_t pid = -1, run = -1;
+    ASSERT_NO_FATAL_FAILURE(start_held_keeping_suspend(tmp, out, pid, run));
     kill(pid, SIGTSTP);
     usleep(300000);
     EXPECT_FALSE(stopped(run)) << "the unit's handler of SIGTSTP did not keep the run going";
@@ -410,12 +424,7 @@ TEST(ImporterTool, TheImporterStopsOnlyWithItsRunAndNotOnceContinued) {
     usleep(300000);
     EXPECT_FALSE(stopped(pid)) << "the stop the job was continued from stopped the importer later";
     kill(pid, SIGCONT);
-    kill(pid, SIGTERM);
-    bool killed = false;
-    int status = 0;
-    wait_at_most(pid, 10, killed, &status);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    expect_ended_by_sigterm(pid, tmp);
 }
 
 /* SIGTSTP sent to the importer, which passes it on and waits for its run
@@ -428,17 +437,8 @@ TEST(ImporterTool, TheImporterStopsOnlyWithItsRunAndNotOnceContinued) {
  * stayed stopped, as under strace -f in 2 of 3 tries.) */
 TEST(ImporterTool, AStopThatAContinueHasAnsweredStopsNothing) {
     Folder tmp, out;
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp.path()},
-                         {"QEL_STAND_IN_MARK", out / "held"},
-                         {"QEL_STAND_IN_KEEPS_SUSPEND", "1"}};
-    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", out / "out.csv"},
-                            out / "err.txt", setup);
-    ASSERT_GT(pid, 0);
-    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
-        << contents(out / "err.txt");
-    const pid_t run = run_of(pid);
-    ASSERT_GT(run, 0) << "no process of the run";
+    pid_t pid = -1, run = -1;
+    ASSERT_NO_FATAL_FAILURE(start_held_keeping_suspend(tmp, out, pid, run));
     for (int round = 1; round <= 3; ++round) {
         kill(pid, SIGTSTP);
         usleep(200000);
@@ -454,12 +454,7 @@ TEST(ImporterTool, AStopThatAContinueHasAnsweredStopsNothing) {
         if (!going) break;
     }
     kill(pid, SIGCONT);
-    kill(pid, SIGTERM);
-    bool killed = false;
-    int status = 0;
-    wait_at_most(pid, 10, killed, &status);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    expect_ended_by_sigterm(pid, tmp);
 }
 
 }  // namespace

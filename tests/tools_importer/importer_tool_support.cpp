@@ -42,10 +42,11 @@ void default_signals() {
 
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup) {
     args.insert(args.begin(), QEL_IMPORT);
+    args.insert(args.begin(), setup.launcher.begin(), setup.launcher.end());
     const pid_t pid = fork();
     if (pid == 0) {
         default_signals();
-        freopen(err.c_str(), "w", stderr);
+        if (!err.empty()) freopen(err.c_str(), "w", stderr);
         if (setup.user_tmp != nullptr) setenv("TMPDIR", setup.user_tmp->path().c_str(), 1);
         for (const auto& e : setup.environment) setenv(e.first.c_str(), e.second.c_str(), 1);
         allow_preloading_under_sanitizers();
@@ -86,7 +87,11 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        if (setup.launcher.empty()) {
+            execv(argv[0], argv.data());
+        } else {
+            execvp(argv[0], argv.data());
+        }
         _exit(127);
     }
     if (setup.own_group) setpgid(pid, pid);

@@ -78,6 +78,9 @@ struct ChildSetup {
     long long address_space = -1;
     /* The user and group it runs as, when given (ordinary_user()). */
     int user = -1, group = -1;
+    /* A command it runs under, found on PATH, when given: a shell or Python
+     * that runs "$@" with redirections of its own. */
+    std::vector<std::string> launcher = {};
     /* A folder of that user's, its TMPDIR unless `environment` sets one. */
     std::shared_ptr<const Folder> user_tmp = {};
 };
@@ -112,8 +115,9 @@ void default_signals();
 void allow_preloading_under_sanitizers();
 
 /* Starts the importer with `args` in a child process, its standard error
- * going to `err` (before the descriptors of `closed` are closed); a
- * signal that dumps core leaves no core file, unless asked. */
+ * going to `err` where one is named (before the descriptors of `closed`
+ * are closed); a signal that dumps core leaves no core file, unless
+ * asked. */
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup = {});
 
 /* The process of the run that the importer `pid` supervises (its child

@@ -7,7 +7,6 @@
 
 #include <ctype.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -40,26 +39,10 @@ bool on_path(const std::string& program) {
  * redirections) with the importer and `args` after it, in the folder
  * `dir`, as `setup`'s user where one is given and with its environment. */
 pid_t start_launched(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
-                     const std::string& dir, const ChildSetup& setup = {}) {
-    std::vector<std::string> all = launcher;
-    all.push_back(QEL_IMPORT);
-    all.insert(all.end(), args.begin(), args.end());
-    const pid_t pid = fork();
-    if (pid == 0) {
-        default_signals();
-        for (const auto& e : setup.environment) setenv(e.first.c_str(), e.second.c_str(), 1);
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        if (setup.user >= 0 && (setgroups(0, nullptr) != 0 || setgid((gid_t)setup.group) != 0 ||
-                                setuid((uid_t)setup.user) != 0)) {
-            _exit(126);
-        }
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
+                     const std::string& dir, ChildSetup setup = {}) {
+    setup.launcher = launcher;
+    setup.cwd = dir;
+    return start(args, std::string(), setup);
 }
 
 /* A shell that runs the importer with `redirections`. */

@@ -207,6 +207,9 @@ TEST(ImporterTool, ACutOrRemovedFileSharedWithStandardErrorFailsTheRun) {
         }
         unlink((dir / "held").c_str());
         EXPECT_EQ(wait_at_most(pid, 120, killed), 1) << what;
+        /* A test that is not root runs as the run's user, and reads the
+         * file only once its mode lets it. */
+        if (!c.readable && c.change != Change::Removed) ASSERT_EQ(chmod(log.c_str(), 0600), 0);
         /* The message goes where standard error goes: into the file, where
          * it is still there. */
         if (c.change != Change::Removed) {

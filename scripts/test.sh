@@ -28,11 +28,11 @@ Sets up the machine (scripts/setup.sh), configures and builds everything in
 BUILD_DIR (default: build) with JOBS parallel jobs (default: the number of
 cores), and runs the tests with ctest --output-on-failure --no-tests=error
 -j JOBS, followed by the options given, with TMPDIR a new folder of their
-own (mode 0755, in TMPDIR or /tmp): options that select no test fail the
-command. What the tests leave in that folder fails the command (exit
-status 1, or ctest's own where a test failed), listed, and the folder is
-removed. Each test that skipped is then listed with the reason it printed
-(unless -Q or --quiet is given). These ctest options are taken:
+own (mode 0755, in TMPDIR or /tmp): options that select no test to run
+fail the command. What the tests leave in that folder fails the command
+(exit status 1, or ctest's own where a test failed), listed, and the
+folder is removed. Each test that skipped is then listed with the reason
+it printed (unless -Q or --quiet is given). These ctest options are taken:
 
   choosing tests   -R REGEX, -E REGEX, -L REGEX, -LE REGEX, -I SPEC, -U,
                    --rerun-failed, -N (list them, run none), and their long

@@ -105,8 +105,16 @@ private:
     void start_remover();
     /* Tells the remover that the run ends as it should, and waits for its
      * end: a few seconds at most, then it is killed (stopped or traced, it
-     * would hold the command up). */
+     * would hold the command up), and waited for a second more. */
     void end_remover();
+    /* Kills the remover whose exchange failed (`why`; empty: its status
+     * says), and goes on without it. */
+    void drop_remover(const std::string& why);
+    /* Reaps a remover that has ended before it was told to; whether it
+     * had. */
+    bool remover_ended();
+    /* Says once that no remover watches the run, and `why`. */
+    void go_on_alone(const std::string& why);
     void tell(unsigned char word, Thing thing, const Made* made, int fd = -1);
     /* Removes what the run made; where something is left, says so with
      * `say`. */
@@ -125,6 +133,8 @@ private:
      * through; -1 without a remover. */
     pid_t remover_ = -1;
     int words_ = -1;
+    /* Whether go_on_alone() has said its word. */
+    bool alone_said_ = false;
     RunRecord* record_ = nullptr;
     /* Why the record could not be had, where it could not. */
     int record_error_ = 0;

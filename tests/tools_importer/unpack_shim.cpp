@@ -31,9 +31,10 @@
  *                     as another process may do while the unit is unpacked,
  *                     or, with QEL_SHIM_PLANT_IN, it gets a hard link of
  *                     that name to the file QEL_SHIM_PLANT_TO
- *   QEL_SHIM_REFUSE   dumpable or core-limit: prctl(PR_SET_DUMPABLE, ...),
- *                     or setrlimit(RLIMIT_CORE, ...), fails with EPERM, as
- *                     a security module or a container may refuse it
+ *   QEL_SHIM_REFUSE   dumpable, core-limit or kcmp: prctl(PR_SET_DUMPABLE,
+ *                     ...), setrlimit(RLIMIT_CORE, ...), or the system call
+ *                     kcmp, fails with EPERM, as a security module or a
+ *                     container may refuse it
  *   QEL_SHIM_SLOW_START  any value: each fork() of the importer keeps the
  *                     parent waiting a second before it returns there, and
  *                     so does the parent's next write() of one byte to a
@@ -58,6 +59,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -289,6 +291,22 @@ __attribute__((visibility("default"))) int ftruncate(int fd, off_t length) {
 
 __attribute__((visibility("default"))) int ftruncate64(int fd, off_t length) {
     return ftruncate(fd, length);
+}
+
+__attribute__((visibility("default"))) long syscall(long number, ...) {
+    using Real = long (*)(long, ...);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "syscall"));
+    va_list ap;
+    va_start(ap, number);
+    long arguments[6];
+    for (long& a : arguments) a = va_arg(ap, long);
+    va_end(ap);
+    if (number == SYS_kcmp && refused("kcmp")) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(number, arguments[0], arguments[1], arguments[2], arguments[3], arguments[4],
+                arguments[5]);
 }
 
 __attribute__((visibility("default"))) pid_t fork() {

@@ -30,7 +30,10 @@
  * terminal and no lock, in the root folder, removes what the run made
  * once the run has ended too, and ends. After any other end the
  * supervisor tells it so and waits for its end: nothing of the importer
- * outlives the command. */
+ * outlives the command, but a remover that a debugger holds, killed and
+ * left to the system once a few seconds have passed. Where the remover
+ * cannot be started, or a word between the two fails either way, it is
+ * killed, and the run goes on without it, which the supervisor says. */
 #ifndef QEL_IMPORT_SUPERVISOR_H
 #define QEL_IMPORT_SUPERVISOR_H
 

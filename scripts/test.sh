@@ -4,14 +4,20 @@
 # the tests whose names match. Only the ctest options that choose, repeat
 # and show tests are taken, each checked before anything is set up or
 # built: ctest itself passes over an option it does not know and runs
-# every test, which takes a quarter of an hour. --help (or -h) prints the
-# usage and exits.
+# every test, which takes a quarter of an hour. For the same reason a
+# filter that selects no test fails the command (ctest --no-tests=error):
+# a mistyped -R would otherwise pass, having run nothing. --help (or -h)
+# prints the usage and exits.
 #
 # The tests run with a TMPDIR of their own, as a CI job has one (mode
 # 0755, made in the caller's TMPDIR or /tmp): a test that needs another
 # user to write there fails here as it would in CI, and whatever the tests
 # leave in it fails the command, listed, before it is removed (on a
 # machine that keeps its temporary files they would gather run after run).
+#
+# ctest marks a test that skipped only "***Skipped"; the reason each gave
+# (a test that needs root, run as another user) is read from ctest's log
+# of the run and listed after its summary.
 set -euo pipefail
 
 usage() {
@@ -20,11 +26,13 @@ usage: scripts/test.sh [CTEST-OPTION...]
 
 Sets up the machine (scripts/setup.sh), configures and builds everything in
 BUILD_DIR (default: build) with JOBS parallel jobs (default: the number of
-cores), and runs the tests with ctest --output-on-failure -j JOBS, followed
-by the options given, with TMPDIR a new folder of their own (mode 0755, in
-TMPDIR or /tmp). What the tests leave in that folder fails the command
-(exit status 1, or ctest's own where a test failed), listed, and the folder
-is removed. These ctest options are taken:
+cores), and runs the tests with ctest --output-on-failure --no-tests=error
+-j JOBS, followed by the options given, with TMPDIR a new folder of their
+own (mode 0755, in TMPDIR or /tmp): options that select no test fail the
+command. What the tests leave in that folder fails the command (exit
+status 1, or ctest's own where a test failed), listed, and the folder is
+removed. Each test that skipped is then listed with the reason it printed
+(unless -Q or --quiet is given). These ctest options are taken:
 
   choosing tests   -R REGEX, -E REGEX, -L REGEX, -LE REGEX, -I SPEC, -U,
                    --rerun-failed, -N (list them, run none), and their long
@@ -61,6 +69,7 @@ refuse() {
 }
 
 args=("$@")
+quiet=false
 for ((i = 0; i < ${#args[@]}; i++)); do
   arg=${args[i]}
   case $arg in
@@ -84,6 +93,8 @@ for ((i = 0; i < ${#args[@]}; i++)); do
           refuse "unknown option $arg"
         fi
         refuse "an argument that is no option: $arg"
+      elif [[ $arg == -Q || $arg == --quiet ]]; then
+        quiet=true
       fi
       ;;
   esac
@@ -106,7 +117,39 @@ tests_tmp=$(mktemp -d "$parent/qel_tests.XXXXXX")
 trap 'rm -rf "$tests_tmp"' EXIT
 chmod 0755 "$tests_tmp"
 status=0
-TMPDIR=$tests_tmp ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || status=$?
+# ctest's log of this run alone: one left by an earlier run would name its
+# skipped tests.
+log=$build/Testing/Temporary/LastTest.log
+rm -f "$log"
+TMPDIR=$tests_tmp ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "$@" ||
+  status=$?
+if ! $quiet && [[ -f $log ]]; then
+  # Each test's part of the log names it ("3/40 Testing: NAME"), holds its
+  # output, where GoogleTest puts its reason between "FILE:LINE: Skipped"
+  # and "[  SKIPPED ]", and ends with ctest's verdict, which for a skipped
+  # test is the reason ctest took it as skipped. A test run more than
+  # once (--repeat) is listed once.
+  skipped=$(awk '
+    /^[0-9]+\/[0-9]+ Testing: / {
+      name = $0; sub(/^[0-9]+\/[0-9]+ Testing: /, "", name); reason = ""; taking = 0; next
+    }
+    /^\[  SKIPPED \] / || /^<end of output>$/ { taking = 0; next }
+    taking { reason = reason "\n" $0; next }
+    /: Skipped$/ { taking = 1; next }
+    /^(Skip regular expression found in output|SKIP_RETURN_CODE=)/ {
+      if (name != "" && !(name in seen)) {
+        seen[name] = 1
+        sub(/^\n+/, "", reason); sub(/\n+$/, "", reason)
+        gsub(/\n/, "\n    ", reason); gsub(/ +\n/, "\n", reason)
+        printf "  %s: %s\n", name, (reason == "" ? "(it printed no reason)" : reason)
+      }
+      name = ""
+    }' "$log") || true
+  if [[ -n $skipped ]]; then
+    echo "test: these tests skipped, each with the reason it printed:"
+    echo "$skipped"
+  fi
+fi
 left=$(cd "$tests_tmp" && ls -A)
 if [[ -n $left ]]; then
   echo "test: the tests left these in their TMPDIR ($tests_tmp), which is removed now:" >&2

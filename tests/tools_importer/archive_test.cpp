@@ -496,6 +496,36 @@ TEST(ImporterTool, SaysWhereTheUnitCannotBeUnpacked) {
     }
 }
 
+/* The folder the unit is unpacked into is its user's alone (mode 0700),
+ * whatever the umask leaves to others: no other user of the machine reads
+ * the unit, or what it writes there, while it runs. */
+TEST(ImporterTool, TheUnpackedUnitIsItsUsersAlone) {
+    Folder dir, tmp;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", dir / "held"}};
+    const std::vector<std::string> args = {stand_in_fmu(dir.path()), "--set", "hold_in=1", "--csv",
+                                           dir / "out.csv"};
+    /* The run starts with the test's umask: none, so that the mode is the
+     * one the folder was made with. */
+    const mode_t umask_before = umask(0);
+    const pid_t pid = start(args, dir / "err.txt", setup);
+    umask(umask_before);
+    bool ended = false;
+    const std::string unpacked = held_unpacked(pid, tmp, dir / "held", ended);
+    struct stat st;
+    const bool found = !unpacked.empty() && stat(unpacked.c_str(), &st) == 0;
+    EXPECT_TRUE(found) << contents(dir / "err.txt");
+    if (found) {
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << std::oct << st.st_mode;
+    }
+    if (!ended) {
+        kill(pid, SIGTERM);
+        bool killed = false;
+        wait_at_most(pid, 60, killed);
+    }
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
 /* A $TMPDIR that fills up, or a file-size limit, ends the run at once,
  * naming the folder and the system's reason, and leaves nothing. */
 TEST(ImporterTool, AFullTemporaryFolderEndsTheRunAtOnce) {

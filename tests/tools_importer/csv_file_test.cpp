@@ -410,6 +410,28 @@ TEST(ImporterTool, CsvReplacesAnExistingFileAndWritesThroughALink) {
     EXPECT_NE(access(target.c_str(), F_OK), 0) << "the target it created is left";
     ASSERT_EQ(lstat(link.c_str(), &st), 0) << "the link is gone";
 
+    /* A relative target is found from the link's own folder, as the
+     * system follows it, link after link: not from the working folder
+     * (where rows.csv would be another file). */
+    ASSERT_EQ(mkdir((d + "/out").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((d + "/other").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("rows.csv", (d + "/out/link.csv").c_str()), 0);
+    ASSERT_EQ(symlink("../other/next.csv", (d + "/out/chain.csv").c_str()), 0);
+    ASSERT_EQ(symlink("rows.csv", (d + "/other/next.csv").c_str()), 0);
+    const struct {
+        const char *csv, *written;
+    } kRelative[] = {{"out/link.csv", "out/rows.csv"}, {"out/chain.csv", "other/rows.csv"}};
+    for (const auto& c : kRelative) {
+        std::vector<std::string> all = args;
+        all.push_back(c.csv);
+        ChildSetup in_dir;
+        in_dir.cwd = d;
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start(all, d + "/err.txt", in_dir), 60, killed), 0)
+            << c.csv << "\n" << contents(d + "/err.txt");
+        EXPECT_EQ(contents(d + "/" + c.written), expected) << c.csv;
+        EXPECT_NE(access((d + "/rows.csv").c_str(), F_OK), 0) << c.csv << ": written where it ran";
+    }
 }
 
 /* The rows never replace the unit they come from: a --csv that is the
@@ -681,6 +703,53 @@ TEST(ImporterTool, ASecondRunWritingTheSameCsvIsRefused) {
     std::string err;
     EXPECT_EQ(run_into(csv, err), 0) << err;
     EXPECT_EQ(contents(csv), contents(dir / "other.csv"));
+}
+
+/* A file system that refuses open file description locks for want of
+ * them (EINVAL, ENOLCK), not because another run holds one, has the file
+ * written unlocked, whether the run made it or it was there: the run is
+ * not refused. */
+TEST(ImporterTool, AFileSystemWithoutLocksHasTheCsvWrittenUnlocked) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    const std::string expected = run_with_shim(csv, {}).csv;
+    for (const int error : {EINVAL, ENOLCK}) {
+        for (const bool there : {false, true}) {
+            if (!there) unlink(csv.c_str());
+            const ShimRun r = run_with_shim(csv, {{"QEL_SHIM_LOCK_ERROR", std::to_string(error)}});
+            EXPECT_EQ(r.exit_code, 0) << strerror(error) << (there ? ", a file there" : "") << "\n"
+                                      << r.err;
+            EXPECT_EQ(r.csv, expected) << strerror(error);
+        }
+    }
+}
+
+/* A run that fails before it starts (here where its TMPDIR is missing)
+ * lets go of the lock on standard output's file, which the caller keeps
+ * open (a script that runs two units into one file it opened once): the
+ * caller's next run into the file is not refused as one another run
+ * writes. */
+TEST(ImporterTool, ARunThatFailsEarlyLetsGoOfTheLockOnStandardOutputsFile) {
+    Folder dir;
+    const std::string file = dir / "out.csv";
+    ChildSetup failing;
+    failing.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(failing.out, 0);
+    failing.environment = {{"TMPDIR", dir / "missing"}};
+    const std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.01", "--output", "x"};
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", failing), 60, killed), 1);
+    EXPECT_NE(contents(dir / "err.txt").find("cannot create a temporary directory in " +
+                                             dir / "missing"),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    ChildSetup next;
+    next.out = open(file.c_str(), O_WRONLY | O_TRUNC);
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", next), 60, killed), 0)
+        << contents(dir / "err.txt");
+    close(next.out);
+    close(failing.out);
+    EXPECT_EQ(contents(file), "time,x\n0.00,1\n0.01,0.9900508029769851\n");
 }
 
 /* What a unit prints on standard output, written at once or left in its

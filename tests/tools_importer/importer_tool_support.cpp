@@ -80,8 +80,14 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
             const rlimit files = {(rlim_t)setup.open_files, (rlim_t)setup.open_files};
             setrlimit(RLIMIT_NOFILE, &files);
         }
-        if (setup.user >= 0 && (setgroups(0, nullptr) != 0 || setgid((gid_t)setup.group) != 0 ||
-                                setuid((uid_t)setup.user) != 0)) {
+        /* A test run as the user it asks for (its own, where it is not
+         * root) is that user already: only root may drop its groups
+         * (setgroups fails with EPERM otherwise), and it runs as the
+         * other user only once they are dropped. */
+        const bool other_user = setup.user >= 0 && ((uid_t)setup.user != geteuid() ||
+                                                    (gid_t)setup.group != getegid());
+        if (other_user && ((geteuid() == 0 && setgroups(0, nullptr) != 0) ||
+                           setgid((gid_t)setup.group) != 0 || setuid((uid_t)setup.user) != 0)) {
             _exit(126);
         }
         std::vector<char*> argv;

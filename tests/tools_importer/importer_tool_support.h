@@ -76,7 +76,9 @@ struct ChildSetup {
     /* A limit of its address space (RLIMIT_AS), in bytes, when given, so
      * that memory runs out. */
     long long address_space = -1;
-    /* The user and group it runs as, when given (ordinary_user()). */
+    /* The user and group it runs as, when given (ordinary_user()). Where
+     * they are the test's own it runs as the test does, its supplementary
+     * groups kept: only root may change them. */
     int user = -1, group = -1;
     /* A command it runs under, found on PATH, when given: a shell or Python
      * that runs "$@" with redirections of its own. */

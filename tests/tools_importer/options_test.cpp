@@ -338,7 +338,8 @@ TEST(ImporterTool, ReadsItsCommandLineAsUnixToolsDo) {
     EXPECT_EQ(contents(dir / "joined.csv"), contents(dir / "apart.csv"));
     /* "--" ends the options, as getopt reads it (it was "unknown option
      * --"): before the unit alone, or after options; then a unit whose
-     * name begins with '-' is one, and --help is a unit's name. */
+     * name begins with '-' is one, whole also where it holds '=', and
+     * --help is a unit's name. */
     {
         const int rows = open((dir / "alone.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ChildSetup to_file;
@@ -357,19 +358,19 @@ TEST(ImporterTool, ReadsItsCommandLineAsUnixToolsDo) {
               0)
         << err;
     EXPECT_EQ(contents(dir / "ended.csv"), contents(dir / "apart.csv"));
-    {
-        std::ofstream(dir / "-unit.fmu", std::ios::binary) << contents(QEL_DECAY_FMU);
+    for (const char* unit : {"-unit.fmu", "--case=1.fmu"}) {
+        std::ofstream(dir / unit, std::ios::binary) << contents(QEL_DECAY_FMU);
         ChildSetup in_dir;
         in_dir.cwd = dir.path();
         bool killed = false;
+        unlink((dir / "dashed.csv").c_str());
         EXPECT_EQ(wait_at_most(start({"--csv", dir / "dashed.csv", "--stop-time", "0.2", "--step",
-                                      "0.1", "--output", "x", "--set", "_cs_solver=1", "--",
-                                      "-unit.fmu"},
+                                      "0.1", "--output", "x", "--set", "_cs_solver=1", "--", unit},
                                      dir / "err.txt", in_dir),
                                60, killed),
                   0)
-            << contents(dir / "err.txt");
-        EXPECT_EQ(contents(dir / "dashed.csv"), contents(dir / "apart.csv"));
+            << unit << "\n" << contents(dir / "err.txt");
+        EXPECT_EQ(contents(dir / "dashed.csv"), contents(dir / "apart.csv")) << unit;
     }
     EXPECT_EQ(run_plain({"--csv", dir / "help.csv", "--", "--help"}, err), 1) << err;
     EXPECT_EQ(err, "qel_import: cannot read the unit --help: No such file or directory\n");

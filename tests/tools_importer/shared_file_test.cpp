@@ -67,12 +67,17 @@ std::string rows_of(const std::string& text) {
  * nohup's nohup.out, Python's stderr=subprocess.STDOUT), the unit's log,
  * what it prints and the progress line come among the rows, as the user
  * chose: the run ends with success, every row in the file (every such run
- * failed as "cut or written over" where the unit logged a line). */
+ * failed as "cut or written over" where the unit logged a line). So does
+ * a run whose file grows past the 64 KiB that the check of the rows reads
+ * back at a time. */
 TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
     struct Case {
         const char* what;
         std::vector<std::string> launcher;
         int runs;
+        const char* stop_time = "2";
+        /* The file's least size, where the case needs one. */
+        size_t at_least = 0;
     };
     const Case kCases[] = {
         {"> run.log 2>&1", shell("> run.log 2>&1"), 1},
@@ -85,6 +90,7 @@ TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
           "with open('run.log', 'w') as f:\n"
           "    sys.exit(subprocess.run(sys.argv[1:], stdout=f, stderr=subprocess.STDOUT).returncode)\n"},
          1},
+        {"> run.log 2>&1, past 64 KiB", shell("> run.log 2>&1"), 1, "200", 3 << 16},
     };
     for (const Case& c : kCases) {
         if (!on_path(c.launcher[0])) {
@@ -93,21 +99,22 @@ TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
         }
         Folder dir;
         std::vector<std::string> args = stand_in_library(dir.path());
-        args.insert(args.end(), {"--stop-time", "2", "--set", "log_calls=1", "--log-all", "--set",
-                                 "banner=1", "--progress"});
+        args.insert(args.end(), {"--stop-time", c.stop_time, "--set", "log_calls=1", "--log-all",
+                                 "--set", "banner=1", "--progress"});
         std::string expected;
         for (int run = 0; run < c.runs; ++run) {
             bool killed = false;
             const int code = wait_at_most(start_launched(c.launcher, args, dir.path()), 60, killed);
             EXPECT_EQ(code, 0) << c.what << ", run " << run + 1 << "\n" << contents(dir / "run.log");
             std::vector<std::string> alone = stand_in_library(dir.path());
-            alone.insert(alone.end(), {"--stop-time", "2", "--csv", dir / "alone.csv"});
+            alone.insert(alone.end(), {"--stop-time", c.stop_time, "--csv", dir / "alone.csv"});
             std::string err;
             ASSERT_EQ(run_plain(alone, err), 0) << err;
             expected += contents(dir / "alone.csv");
         }
         const std::string log = contents(dir / "run.log");
-        EXPECT_EQ(rows_of(log), expected) << c.what << "\n" << log;
+        EXPECT_GE(log.size(), c.at_least) << c.what;
+        EXPECT_EQ(rows_of(log), expected) << c.what << "\n" << log.substr(0, 2000);
         /* Lines of the log between the rows, or the case shows nothing. */
         const size_t header = log.find("time,y\n");
         EXPECT_NE(log.find("[OK][logAll] stand_in: fmi2DoStep called\n", header), std::string::npos)
@@ -207,6 +214,11 @@ TEST(ImporterTool, ACutOrRemovedFileSharedWithStandardErrorFailsTheRun) {
         }
         unlink((dir / "held").c_str());
         EXPECT_EQ(wait_at_most(pid, 120, killed), 1) << what;
+        /* A test that is not root runs as the run's user, and reads the
+         * file only once its mode lets it. */
+        if (!c.readable && c.change != Change::Removed) {
+            ASSERT_EQ(chmod(log.c_str(), 0600), 0);
+        }
         /* The message goes where standard error goes: into the file, where
          * it is still there. */
         if (c.change != Change::Removed) {

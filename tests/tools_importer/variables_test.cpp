@@ -175,7 +175,8 @@ TEST(ImporterTool, RefusesANumberThatNamesVariablesOfSeveralTypes) {
 }
 
 /* The decay unit's library with a description in which x (14) has an
- * alias, x_alias, and y (16), its output, one that is an output too. */
+ * alias, x_alias, and y (16), its output, one that is an output too,
+ * y_alias, and one that is not, y_local. */
 std::vector<std::string> with_aliases(const Folder& dir) {
     std::ofstream(dir / "aliases.xml")
         << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
@@ -186,6 +187,7 @@ std::vector<std::string> with_aliases(const Folder& dir) {
            "</ScalarVariable>\n"
            "<ScalarVariable name=\"y_alias\" valueReference=\"16\" causality=\"output\">"
            "<Real/></ScalarVariable>\n"
+           "<ScalarVariable name=\"y_local\" valueReference=\"16\"><Real/></ScalarVariable>\n"
            "</ModelVariables>\n</fmiModelDescription>\n";
     return {QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time", "0"};
 }
@@ -204,7 +206,8 @@ TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
 /* A variable is written once, in the column of the name it was first
  * written by, however often --output names it, by its name or its number
  * (time,h,h,h was written for h, h and 5), and an --output of an output
- * already written, or of an alias of one, adds nothing. Each alias that
+ * already written, or of an alias of one (y_local of the output y, which
+ * --all-outputs writes), adds nothing. Each alias that
  * --output names, and each output the description lists, keeps a column
  * of its own; variables of other types that share its number are others. */
 TEST(ImporterTool, WritesEachVariableOnce) {
@@ -238,6 +241,7 @@ TEST(ImporterTool, WritesEachVariableOnce) {
         {{"--output", "x_alias", "--output", "x", "--output", "14", "--output", "x_alias"},
          "time,x_alias,x\n0.00,1,1\n"},
         {{"--all-outputs", "--output", "y_alias", "--output", "16"}, "time,y,y_alias\n0.00,2,2\n"},
+        {{"--all-outputs", "--output", "y_local"}, "time,y,y_alias\n0.00,2,2\n"},
         {{}, "time,y,y_alias\n0.00,2,2\n"},
     };
     for (const auto& c : kAliases) {

@@ -1,7 +1,7 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it changes what
- * write() and close() do on one file, so that a file that fails part-way,
- * or a run ended between two writes, can be made at will. Set in the
- * environment:
+ * write(), close() and fcntl() do on one file, so that a file that fails
+ * part-way, a run ended between two writes, or a file system without open
+ * file description locks can be made at will. Set in the environment:
  *
  *   QEL_SHIM_FILE          the file, as a path (/proc/self/fd/1 for
  *                          standard output, a pipe too), as it is when the
@@ -21,12 +21,18 @@
  *   QEL_SHIM_CLOSE_ERROR   closing it fails with this errno (the file is
  *                          closed all the same), as on NFS where a write
  *                          that failed is reported only then
+ *   QEL_SHIM_LOCK_ERROR    every open file description lock's call on it
+ *                          (F_OFD_SETLK, F_OFD_SETLKW, F_OFD_GETLK) fails
+ *                          with this errno, as on a file system that has
+ *                          no such locks (EINVAL, ENOLCK)
  */
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <libgen.h>
 #include <limits.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
@@ -110,4 +116,40 @@ extern "C" __attribute__((visibility("default"))) int close(int fd) {
     real(fd);
     errno = (int)error;
     return -1;
+}
+
+namespace {
+
+/* fcntl() and fcntl64() (which glibc may call in its place) alike: the
+ * argument, whatever its type, passed on as a word. */
+typedef int (*Fcntl)(int, int, ...);
+
+int lock_or_pass_on(Fcntl real, int fd, int command, void* argument) {
+    const long long error = setting("QEL_SHIM_LOCK_ERROR");
+    const bool lock = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK;
+    if (error > 0 && lock && is_the_file(fd)) {
+        errno = (int)error;
+        return -1;
+    }
+    return real(fd, command, argument);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int fcntl(int fd, int command, ...) {
+    static const Fcntl real = (Fcntl)dlsym(RTLD_NEXT, "fcntl");
+    va_list rest;
+    va_start(rest, command);
+    void* argument = va_arg(rest, void*);
+    va_end(rest);
+    return lock_or_pass_on(real, fd, command, argument);
+}
+
+extern "C" __attribute__((visibility("default"))) int fcntl64(int fd, int command, ...) {
+    static const Fcntl real = (Fcntl)dlsym(RTLD_NEXT, "fcntl64");
+    va_list rest;
+    va_start(rest, command);
+    void* argument = va_arg(rest, void*);
+    va_end(rest);
+    return lock_or_pass_on(real, fd, command, argument);
 }

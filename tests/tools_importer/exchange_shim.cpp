@@ -6,22 +6,26 @@
  *   QEL_SHIM_FAIL_IN     remover or importer: the process whose call fails,
  *                        the remover by its name (qel-import-rm), the
  *                        importer by its own (qel_import)
- *   QEL_SHIM_FAIL_CALL   sendmsg, recvmsg, socketpair or fork: that call
- *                        fails with QEL_SHIM_FAIL_ERRNO; cut: recvmsg
+ *   QEL_SHIM_FAIL_CALL   sendmsg, recvmsg, socketpair, fork or poll: that
+ *                        call fails with QEL_SHIM_FAIL_ERRNO; cut: recvmsg
  *                        receives its message, but the descriptor passed
  *                        along with it is cut (closed, and MSG_CTRUNC set),
- *                        as where the receiver had no room for it
+ *                        as where the receiver had no room for it; stall:
+ *                        sendmsg waits 5 s before it sends, as a remover
+ *                        stopped or unscheduled for that long would
  *   QEL_SHIM_FAIL_NTH    which call of that kind in that process fails:
  *                        1 for the first (the default)
  *   QEL_SHIM_FAIL_ERRNO  the errno it fails with (default ENOBUFS)
  */
 #include <dlfcn.h>
 #include <errno.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +76,11 @@ __attribute__((visibility("default"))) ssize_t sendmsg(int fd, const struct msgh
         errno = chosen_errno();
         return -1;
     }
+    if (fails_now("stall")) {
+        timespec left = {5, 0};
+        while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+        }
+    }
     return call(fd, message, flags);
 }
 
@@ -108,6 +117,16 @@ __attribute__((visibility("default"))) int socketpair(int domain, int type, int 
         return -1;
     }
     return call(domain, type, protocol, fds);
+}
+
+__attribute__((visibility("default"))) int poll(struct pollfd* fds, nfds_t n, int timeout) {
+    using Real = int (*)(struct pollfd*, nfds_t, int);
+    static const Real call = real<Real>("poll");
+    if (fails_now("poll")) {
+        errno = chosen_errno();
+        return -1;
+    }
+    return call(fds, n, timeout);
 }
 
 __attribute__((visibility("default"))) pid_t fork() {

@@ -71,6 +71,7 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
          "cannot be started (fork: Resource temporarily unavailable)"},
         {"no socket for it", "importer", "socketpair", 1, EMFILE,
          "cannot be started (socketpair: Too many open files)"},
+        {"its ready 5 s late", "remover", "stall", 1, 0, "did not say within 3 s that it is ready"},
         {"the end's word not sent", "importer", "sendmsg", 6, ENOBUFS, nullptr},
     };
     for (const Case& c : kCases) {
@@ -103,6 +104,34 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
             << c.what << ": a process of the importer is left";
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
     }
+}
+
+/* A remover that cannot take a word ends at once, and the importer says
+ * so while the run goes on, not only once it has ended: the run here
+ * waits in its last call until the test has looked. */
+TEST(ImporterTool, ARemoverThatCannotTakeAWordIsSaidToBeGoneWhileTheRunGoesOn) {
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"QEL_STAND_IN_MARK", out / "held"},
+                         {"LD_PRELOAD", QEL_EXCHANGE_SHIM},
+                         {"QEL_SHIM_FAIL_IN", "remover"},
+                         {"QEL_SHIM_FAIL_CALL", "cut"},
+                         {"QEL_SHIM_FAIL_NTH", "5"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=3", "--stop-time", "0.2",
+                             "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    EXPECT_TRUE(wait_until([&] { return contents(out / "err.txt").find(kAlone) != std::string::npos; },
+                           10))
+        << "nothing said while the run goes on\n" << contents(out / "err.txt");
+    unlink((out / "held").c_str());
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(pid, 30, killed), 0) << contents(out / "err.txt");
+    EXPECT_EQ(times_in(contents(out / "err.txt"), kAlone), 1u) << contents(out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
 /* The remover's report of its end, which its tracer takes first: waited

@@ -5,6 +5,7 @@
  * also one sent to its process group, changes nothing. */
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -224,16 +225,27 @@ TEST(ImporterTool, SigkillToTheImporterLeavesNothing) {
  * the run gets as the importer dies, and writes into its folder later):
  * files made meanwhile go as well. So also where the importer is slow to
  * go on after it starts the run and after it lets the run go on (a loaded
- * machine): the run goes no further until the remover knows it. */
+ * machine): the run goes no further until the remover knows it; and where
+ * the remover's wait on the run's process descriptor fails. */
 TEST(ImporterTool, AfterSigkillToTheImporterTheFolderGoesOnceTheRunHasEnded) {
-    for (const bool slow_start : {false, true}) {
-        const char* what = slow_start ? "slow to go on" : "at once";
+    for (const int k : {0, 1, 2}) {
+        const bool slow_start = k == 1;
+        const char* what = slow_start ? "slow to go on" : k == 2 ? "no wait on its descriptor" : "at once";
         Folder tmp, out;
         ChildSetup setup;
         setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
         if (slow_start) {
             setup.environment.push_back({"LD_PRELOAD", QEL_UNPACK_SHIM});
             setup.environment.push_back({"QEL_SHIM_SLOW_START", "1"});
+        }
+        if (k == 2) {
+            /* The remover's wait on the run's process descriptor fails: it
+             * waits by the run's ID instead. */
+            setup.environment.insert(setup.environment.end(),
+                                     {{"LD_PRELOAD", QEL_EXCHANGE_SHIM},
+                                      {"QEL_SHIM_FAIL_IN", "remover"},
+                                      {"QEL_SHIM_FAIL_CALL", "poll"},
+                                      {"QEL_SHIM_FAIL_ERRNO", std::to_string(ENOMEM)}});
         }
         const pid_t pid = start({stand_in_fmu(out.path()), "--set", "outlive=1", "--csv",
                                  out / "out.csv"},

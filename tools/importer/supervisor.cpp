@@ -690,6 +690,10 @@ bool Supervisor::start_run(std::string& error) {
 }
 
 void Supervisor::supervise() {
+    /* A remover dropped as the run started was waited for by SIGCHLD,
+     * which may have taken the run's own: its end is looked for first. */
+    int ended = 0;
+    if (run_ended(ended)) end_as(ended);
     for (;;) {
         siginfo_t info;
         const int sig = sigwaitinfo(&waited_, &info);

@@ -267,6 +267,13 @@ TEST(ImporterTool, ExitsWith2ForEveryCommandLineItCannotRead) {
         {{QEL_DECAY_FMU, QEL_DECAY_FMU}, "qel_import: more than one unit given"},
         {{QEL_DECAY_FMU, "--output", "no_such_variable"},
          "qel_import: unknown variable no_such_variable\n"},
+        /* An empty name (a script's unset variable) is said to be one,
+         * not looked for ("unknown variable ; the model description's
+         * closest names: ..."). */
+        {{QEL_DECAY_FMU, "--output="},
+         "qel_import: option --output needs a variable's name or value reference, got an empty "
+         "one\n"},
+        {{QEL_DECAY_FMU, "--output", ""}, "qel_import: option --output needs a variable's name"},
         {{QEL_DECAY_FMU, "--set", "no_such_variable=1"},
          "qel_import: unknown variable no_such_variable\n"},
         /* A mistyped name is given the closest names the description has,

@@ -5,6 +5,7 @@
  * also one sent to its process group, changes nothing. */
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -224,16 +225,27 @@ TEST(ImporterTool, SigkillToTheImporterLeavesNothing) {
  * the run gets as the importer dies, and writes into its folder later):
  * files made meanwhile go as well. So also where the importer is slow to
  * go on after it starts the run and after it lets the run go on (a loaded
- * machine): the run goes no further until the remover knows it. */
+ * machine): the run goes no further until the remover knows it; and where
+ * the remover's wait on the run's process descriptor fails. */
 TEST(ImporterTool, AfterSigkillToTheImporterTheFolderGoesOnceTheRunHasEnded) {
-    for (const bool slow_start : {false, true}) {
-        const char* what = slow_start ? "slow to go on" : "at once";
+    for (const int k : {0, 1, 2}) {
+        const bool slow_start = k == 1;
+        const char* what = slow_start ? "slow to go on" : k == 2 ? "no wait on its descriptor" : "at once";
         Folder tmp, out;
         ChildSetup setup;
         setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
         if (slow_start) {
             setup.environment.push_back({"LD_PRELOAD", QEL_UNPACK_SHIM});
             setup.environment.push_back({"QEL_SHIM_SLOW_START", "1"});
+        }
+        if (k == 2) {
+            /* The remover's wait on the run's process descriptor fails: it
+             * waits by the run's ID instead. */
+            setup.environment.insert(setup.environment.end(),
+                                     {{"LD_PRELOAD", QEL_EXCHANGE_SHIM},
+                                      {"QEL_SHIM_FAIL_IN", "remover"},
+                                      {"QEL_SHIM_FAIL_CALL", "poll"},
+                                      {"QEL_SHIM_FAIL_ERRNO", std::to_string(ENOMEM)}});
         }
         const pid_t pid = start({stand_in_fmu(out.path()), "--set", "outlive=1", "--csv",
                                  out / "out.csv"},
@@ -337,6 +349,67 @@ TEST(ImporterTool, AfterSigkillTheRemoverLeavesACsvANextRunWrites) {
     EXPECT_EQ(contents(csv).rfind("time,y\n0.0,0\n", 0), 0u)
         << "the next run's CSV file is removed: " << contents(csv);
     EXPECT_TRUE(wait_until([&] { return importer_processes(next_tmp.path()).empty(); }, 10));
+}
+
+/* After SIGKILL to the importer before its header, a next run may take
+ * the CSV file the killed run made, write it whole and end, its lock let
+ * go, all before the remover wakes: the remover leaves a file that holds
+ * more than the killed run wrote there (it removed the next run's rows,
+ * the file's identity and the killed run's header size alone being what
+ * it went by). */
+TEST(ImporterTool, AfterSigkillALateRemoverLeavesACsvANextRunHasWritten) {
+    Folder tmp, next_tmp, out;
+    const std::string csv = out / "out.csv";
+    const HeldRun first =
+        held_with_its_remover_stopped(out, tmp.path(), out / "held", "1", csv, out / "err.txt");
+    ASSERT_GT(first.remover, 0) << contents(out / "err.txt");
+    kill(first.importer, SIGKILL);
+    bool killed = false;
+    wait_at_most(first.importer, 10, killed);
+    EXPECT_TRUE(wait_until([&] { return gone(first.run); }, 10)) << "the run outlives it";
+    ASSERT_EQ(contents(csv), "");
+    ChildSetup next;
+    next.environment = {{"TMPDIR", next_tmp.path()}};
+    EXPECT_EQ(wait_at_most(start({stand_in_fmu(out.path()), "--stop-time", "0.2", "--csv", csv},
+                                 out / "next.txt", next),
+                           30, killed),
+              0)
+        << contents(out / "next.txt");
+    const std::string rows = "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n";
+    ASSERT_EQ(contents(csv), rows);
+    EXPECT_TRUE(remover_ends(first.remover));
+    EXPECT_EQ(contents(csv), rows) << "the next run's CSV file is removed";
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << "the killed run's unit is left";
+}
+
+/* A signal that comes as the run empties a CSV file that was there, before
+ * its header is written (held there by the fixture), ends the run only
+ * once the header is in the file, in place of the old rows: the file is
+ * never left empty, its old rows lost and no header (2 to 7 in 100 runs
+ * ended by timeout at random moments were). */
+TEST(ImporterTool, ASignalAsAnExistingCsvIsEmptiedEndsTheRunOnceItsHeaderIsWritten) {
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        Folder tmp, out;
+        const std::string csv = out / "old.csv";
+        std::ofstream(csv) << "time,y\n0.0,7\n";
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()},
+                             {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                             {"QEL_SHIM_HOLD_IN", "emptying"},
+                             {"QEL_SHIM_MARK", out / "held"}};
+        const pid_t pid = start({stand_in_fmu(out.path()), "--csv", csv}, out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << strsignal(sig) << "\n" << contents(out / "err.txt");
+        kill(pid, sig);
+        bool killed = false;
+        int status = 0;
+        wait_at_most(pid, 30, killed, &status);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig)
+            << strsignal(sig) << ": status " << status << "\n" << contents(out / "err.txt");
+        EXPECT_EQ(contents(csv), "time,y\n") << strsignal(sig);
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << strsignal(sig);
+    }
 }
 
 /* However the run ends, whole, failed, ended by the unit or by a signal,

@@ -329,6 +329,105 @@ TEST(ImporterTool, TheLockOnStandardOutputsFileGoesWithTheRun) {
     }
 }
 
+/* A caller's POSIX record lock on the file it hands the importer (lockf,
+ * Python's fcntl.lockf) refuses the run, which says that another process
+ * holds a lock on it, naming the process, not that another run writes it;
+ * a run's own lock, which belongs to no process, is still named so. */
+TEST(ImporterTool, ACallersRecordLockIsNamedAsSuch) {
+    for (const bool named : {false, true}) {
+        Folder dir, tmp;
+        const std::string file = dir / "out.csv";
+        const int held = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(lockf(held, F_TLOCK, 0), 0) << strerror(errno);
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        std::vector<std::string> args = decay_to("0.1");
+        if (named) {
+            args.insert(args.end(), {"--csv", file});
+        } else {
+            setup.out = open(file.c_str(), O_WRONLY);
+        }
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 1);
+        if (setup.out >= 0) close(setup.out);
+        EXPECT_NE(contents(dir / "err.txt")
+                      .find("qel_import: cannot write " + (named ? file : "standard output") +
+                            ": another process (process ID " + std::to_string(getpid()) +
+                            ") holds a lock on it (a record lock, as lockf(3) and Python's "
+                            "fcntl.lockf take), and qel_import writes no file that another holds "
+                            "locked\n"),
+                  std::string::npos)
+            << (named ? "--csv" : "standard output") << "\n" << contents(dir / "err.txt");
+        EXPECT_EQ(contents(file), "") << (named ? "--csv" : "standard output");
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+        close(held);
+    }
+}
+
+/* Standard error opened apart on the file of the rows (`> log 2> log`,
+ * `--csv f.csv 2> f.csv`), at an offset of its own, writes its lines over
+ * the rows, which fails the run: its message names that cause and the
+ * remedy, not another program (it said "cut or written over ... by
+ * another program"); so also where the system will not compare the two
+ * descriptors (a container's filter refuses kcmp). */
+TEST(ImporterTool, StandardErrorOpenedApartOnTheRowsIsNamedAsTheirCause) {
+    for (const int k : {0, 1, 2, 3}) {
+        const bool named = k % 2 == 1;
+        Folder dir;
+        const std::string file = dir / "run.log";
+        ChildSetup setup;
+        if (k >= 2) {
+            setup.environment = {{"LD_PRELOAD", QEL_UNPACK_SHIM}, {"QEL_SHIM_REFUSE", "kcmp"}};
+        }
+        std::vector<std::string> args = stand_in_library(dir.path());
+        args.insert(args.end(), {"--stop-time", "2", "--progress"});
+        if (named) {
+            args.insert(args.end(), {"--csv", file});
+        } else {
+            setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
+        /* Standard error is opened on the file by start(), apart. */
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(start(args, file, setup), 60, killed), 1) << contents(file);
+        if (setup.out >= 0) close(setup.out);
+        const std::string said =
+            named ? "qel_import: the CSV file " + file + " was written over during the run by "
+                    "this run's own standard error, opened on the same file apart (--csv " +
+                    file + " 2> " + file + "), at an offset of its own: write the rows to "
+                    "standard output and standard error with them (> " + file +
+                    " 2>&1, which shares one offset), or standard error to another file\n"
+                  : "qel_import: the file of standard output was written over during the run by "
+                    "this run's own standard error, opened on the same file apart (> FILE 2> "
+                    "FILE), at an offset of its own: redirect standard error with 2>&1, which "
+                    "shares standard output's offset, or to another file\n";
+        EXPECT_NE(contents(file).find(said), std::string::npos)
+            << (named ? "--csv" : "standard output") << (k >= 2 ? ", kcmp refused" : "") << "\n"
+            << contents(file);
+    }
+    /* Both appending apart (`>> log 2>> log`), each line lands at the end,
+     * never on a row: a file another program cuts is said to be cut. */
+    Folder dir;
+    const std::string file = dir / "run.log";
+    ChildSetup setup;
+    setup.launcher = {"sh", "-c", "exec \"$@\" >> run.log 2>> run.log", "sh"};
+    setup.cwd = dir.path();
+    setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}};
+    std::vector<std::string> args = stand_in_library(dir.path());
+    args.insert(args.end(), {"--stop-time", "2", "--progress", "--set", "hold_in=3"});
+    const pid_t pid = start(args, std::string(), setup);
+    ASSERT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }))
+        << contents(file);
+    ASSERT_EQ(truncate(file.c_str(), 10), 0);
+    unlink((dir / "held").c_str());
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(pid, 60, killed), 1) << contents(file);
+    EXPECT_NE(contents(file).find("qel_import: the file of standard output was cut or written "
+                                  "over during the run (by another program"),
+              std::string::npos)
+        << contents(file);
+}
+
 /* A CSV that is a FIFO whose reader has not started makes the run wait
  * for it, and a signal then ends the run at once, by that signal, leaving
  * nothing (Ctrl-C and SIGTERM did nothing: the signals were held while it

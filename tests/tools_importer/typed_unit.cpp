@@ -14,7 +14,7 @@
  *            7 twice_gain = 2 gain,       String   0 note, output: a comma, quotes
  *              calculated parameter                and a line break
  *            8 limit, constant                 1 solverType, parameter
- *            9 time, independent
+ *            9 time, independent, which a strict unit refuses to give
  *           10 x = gain t, local
  *           11 late = 0, local, which the unit gives only before its first step
  *
@@ -116,7 +116,7 @@ EXPORT fmi2Status fmi2GetReal(fmi2Component c, const fmi2ValueReference vr[], si
         case 6: v = u->gain; return true;
         case 7: v = 2 * u->gain; return true;
         case 8: v = 10; return true;
-        case 9: v = u->t; return true;
+        case 9: v = u->t; return !u->strict;
         case 10: v = u->gain * u->t; return true;
         /* late: there before the first step only. */
         case 11: v = 0; return u->steps == 0;

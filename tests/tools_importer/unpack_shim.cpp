@@ -5,16 +5,18 @@
  * free than it has, or take a link in place of a folder. Set in the
  * environment:
  *
- *   QEL_SHIM_HOLD_IN  creating, mkdir, unpacking or dlopen: that call,
- *                     once done, makes the file QEL_SHIM_MARK and waits a
- *                     second before it returns; creating is the first
- *                     open() or openat() that creates a file (the CSV
- *                     file's), mkdir the making of the folder the unit is
- *                     unpacked into ($TMPDIR/qel_import_*), and unpacking
- *                     the first write to a file under binaries/ in that
- *                     folder, which by then holds the model description
- *                     and the folders of the library, and part of the
- *                     library
+ *   QEL_SHIM_HOLD_IN  creating, mkdir, unpacking, dlopen or emptying:
+ *                     that call, once done, makes the file QEL_SHIM_MARK
+ *                     and waits a second before it returns; creating is
+ *                     the first open() or openat() that creates a file
+ *                     (the CSV file's), mkdir the making of the folder the
+ *                     unit is unpacked into ($TMPDIR/qel_import_*),
+ *                     unpacking the first write to a file under binaries/
+ *                     in that folder, which by then holds the model
+ *                     description and the folders of the library, and
+ *                     part of the library, and emptying the first
+ *                     ftruncate() to 0 bytes (the CSV file's, before its
+ *                     header is written)
  *   QEL_SHIM_HOLD_SECONDS  the seconds of that wait, where not one
  *   QEL_SHIM_ROOM     the files in that folder take this many bytes in
  *                     all: the write that passes them writes what fits,
@@ -29,9 +31,10 @@
  *                     as another process may do while the unit is unpacked,
  *                     or, with QEL_SHIM_PLANT_IN, it gets a hard link of
  *                     that name to the file QEL_SHIM_PLANT_TO
- *   QEL_SHIM_REFUSE   dumpable or core-limit: prctl(PR_SET_DUMPABLE, ...),
- *                     or setrlimit(RLIMIT_CORE, ...), fails with EPERM, as
- *                     a security module or a container may refuse it
+ *   QEL_SHIM_REFUSE   dumpable, core-limit or kcmp: prctl(PR_SET_DUMPABLE,
+ *                     ...), setrlimit(RLIMIT_CORE, ...), or the system call
+ *                     kcmp, fails with EPERM, as a security module or a
+ *                     container may refuse it
  *   QEL_SHIM_SLOW_START  any value: each fork() of the importer keeps the
  *                     parent waiting a second before it returns there, and
  *                     so does the parent's next write() of one byte to a
@@ -56,6 +59,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -271,6 +275,38 @@ __attribute__((visibility("default"))) int setrlimit(__rlimit_resource_t resourc
         return -1;
     }
     return real(resource, limit);
+}
+
+__attribute__((visibility("default"))) int ftruncate(int fd, off_t length) {
+    using Real = int (*)(int, off_t);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "ftruncate"));
+    const int result = real(fd, length);
+    static bool held = false;
+    if (result == 0 && length == 0 && !held) {
+        held = true;
+        hold_if_asked("emptying");
+    }
+    return result;
+}
+
+__attribute__((visibility("default"))) int ftruncate64(int fd, off_t length) {
+    return ftruncate(fd, length);
+}
+
+__attribute__((visibility("default"))) long syscall(long number, ...) {
+    using Real = long (*)(long, ...);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "syscall"));
+    va_list ap;
+    va_start(ap, number);
+    long arguments[6];
+    for (long& a : arguments) a = va_arg(ap, long);
+    va_end(ap);
+    if (number == SYS_kcmp && refused("kcmp")) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(number, arguments[0], arguments[1], arguments[2], arguments[3], arguments[4],
+                arguments[5]);
 }
 
 __attribute__((visibility("default"))) pid_t fork() {

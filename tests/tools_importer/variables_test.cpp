@@ -207,9 +207,12 @@ TEST(ImporterTool, TakesANumberOfAliasesAsTheirFirst) {
  * written by, however often --output names it, by its name or its number
  * (time,h,h,h was written for h, h and 5), and an --output of an output
  * already written, or of an alias of one (y_local of the output y, which
- * --all-outputs writes), adds nothing. Each alias that
- * --output names, and each output the description lists, keeps a column
- * of its own; variables of other types that share its number are others. */
+ * --all-outputs writes), adds nothing; nor does the independent variable,
+ * by its name or number, whose column is the time's (time,time was
+ * written, and read from the unit, which a strict one refuses). Each
+ * alias that --output names, and each output the description lists,
+ * keeps a column of its own; variables of other types that share its
+ * number are others. */
 TEST(ImporterTool, WritesEachVariableOnce) {
     Folder dir;
     const struct {
@@ -225,6 +228,12 @@ TEST(ImporterTool, WritesEachVariableOnce) {
         {{"--output", "y", "--output", "n", "--output", "flag", "--output", "note", "--output",
           "y"},
          "time,y,n,flag,note\n0.0,0,0,0,\"a \"\"quoted\"\", two-line\ntext\"\n"},
+        {{"--set", "strict=true", "--output", "time", "--output", "y", "--output", "9"},
+         "time,y\n0.0,0\n"},
+        {{"--set", "strict=true", "--output", "time"}, "time\n0.0\n"},
+        {{"--set", "strict=true", "--all-outputs", "--output", "time"},
+         "time,y,w,nan_out,inf_out,minus_inf_out,h,n,phase,flag\n"
+         "0.0,0,-0,nan,inf,-inf,1,0,1,1\n"},
     };
     for (const auto& c : kCases) {
         std::vector<std::string> args = {"--stop-time", "0"};
@@ -469,9 +478,19 @@ TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
          "cannot set mode to 3: an Enumeration variable of type Mode takes the value of one of "
          "its items: 1 (one), 2 (two)"},
         {nullptr, "mode=0", "cannot set mode to 0: an Enumeration variable of type Mode"},
+        /* An item's name in place of its value: the items, with their
+         * values (it was told of whole numbers from -2147483648 on). */
+        {nullptr, "mode=two",
+         "cannot set mode to two: an Enumeration variable of type Mode takes the value of one of "
+         "its items, as a whole number, not its name: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=", "cannot set mode to nothing: an Enumeration variable of type Mode "
+                           "takes the value of one of its items: 1 (one), 2 (two)\n"},
         {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=3", nullptr},
         {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=4",
          "cannot set mode to 4: the Enumeration variable takes a whole number from 0 to 3 (its "
+         "min and max)"},
+        {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=two",
+         "cannot set mode to two: the Enumeration variable takes a whole number from 0 to 3 (its "
          "min and max)"},
         {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=-2147483648", nullptr},
         {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=3",

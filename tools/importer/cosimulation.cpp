@@ -41,9 +41,10 @@ bool is_input(const Target& t) {
  * same type and value reference as an output written (the output itself,
  * or an alias of it, which shares its value), or a variable that --output
  * named before (by its name, or by its reference, which stands for the
- * first of its aliases). Each name the description gives an output, and
- * each alias --output names, keeps a column of its own, as another
- * importer writes them. */
+ * first of its aliases), or the independent variable, whose column is the
+ * time. Each name the description gives an output, and each alias
+ * --output names, keeps a column of its own, as another importer writes
+ * them. */
 bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Target>& outputs,
                     std::string& error) {
     /* A description read always gives a token: without one the run has
@@ -65,6 +66,12 @@ bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Ta
         Target t;
         if (!resolve(md, spec, t, error)) {
             return false;
+        }
+        /* The independent variable is the time, the first column: read
+         * from the unit, it would be a second column, and a call that a
+         * strict unit refuses. */
+        if (t.described != nullptr && t.described->causality == "independent") {
+            continue;
         }
         bool written = false;
         for (size_t i = 0; i < outputs.size() && !written; ++i) {
@@ -103,12 +110,14 @@ std::string not_settable(const Variable& v) {
     return "the unit computes it" + computed;
 }
 
-/* Why the Enumeration `v` may not take the whole number `value`, or
- * empty where it may: a value of one of its type's items, or where it
- * declares a min or a max, a number within them (on a side it leaves
- * open, within its items). Its type is the description's, by its
- * declaredType: without one no value is known to be its. */
-std::string not_an_item(const ModelDescription& md, const Variable& v, long value) {
+/* Why the Enumeration `v` may not take `value`, a whole number (else
+ * null: a text that is no number, and with `named` one that is not empty,
+ * its item's name perhaps), or empty where it may: a value of one of its type's items, or where it declares a min or
+ * a max, a number within them (on a side it leaves open, within its
+ * items). Its type is the description's, by its declaredType: without
+ * one no value is known to be its. */
+std::string not_an_item(const ModelDescription& md, const Variable& v, const long* value,
+                        bool named = false) {
     const EnumerationType* type = md.enumeration(v.enumeration_type);
     if (type != nullptr && type->items.empty()) type = nullptr;
     if (v.has_min || v.has_max) {
@@ -122,7 +131,7 @@ std::string not_an_item(const ModelDescription& md, const Variable& v, long valu
         }
         least = v.has_min ? v.min : least;
         greatest = v.has_max ? v.max : greatest;
-        if (value >= least && value <= greatest) return std::string();
+        if (value != nullptr && *value >= least && *value <= greatest) return std::string();
         return "the Enumeration variable takes a whole number from " + std::to_string(least) +
                " to " + std::to_string(greatest) + " (its " +
                (v.has_min && v.has_max ? "min and max" : v.has_min ? "min" : "max") + ")";
@@ -137,12 +146,14 @@ std::string not_an_item(const ModelDescription& md, const Variable& v, long valu
     }
     std::string items;
     for (const auto& item : type->items) {
-        if (item.second == value) return std::string();
+        if (value != nullptr && item.second == *value) return std::string();
         items += (items.empty() ? "" : ", ") + std::to_string(item.second) + " (" + item.first +
                  ")";
     }
     return "an Enumeration variable of type " + type->name +
-           " takes the value of one of its items: " + items;
+           " takes the value of one of its items" +
+           (named ? std::string(", as a whole number, not its name") : std::string()) +
+           ": " + items;
 }
 
 /* The text of a setting's value without the blanks around it, as a
@@ -201,6 +212,13 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
             return false;
         }
         const bool finite = read == NumberText::Finite;
+        const bool enumeration =
+            t.described != nullptr && strcmp(t.declared, "Enumeration") == 0;
+        if (enumeration && read == NumberText::NotANumber) {
+            /* An item's name, say: the values it takes are named. */
+            error = to + ": " + not_an_item(md, *t.described, nullptr, !word.empty());
+            return false;
+        }
         if (t.type == VariableType::Integer &&
             !(finite && value == floor(value) && value >= INT32_MIN && value <= INT32_MAX)) {
             error = to + ": an " + t.declared +
@@ -211,8 +229,9 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
             error = to + ": a Boolean variable takes true or 1, false or 0";
             return false;
         }
-        if (t.described != nullptr && strcmp(t.declared, "Enumeration") == 0) {
-            const std::string why = not_an_item(md, *t.described, (long)value);
+        if (enumeration) {
+            const long item = (long)value;
+            const std::string why = not_an_item(md, *t.described, &item);
             if (!why.empty()) {
                 error = to + ": " + why;
                 return false;

@@ -180,10 +180,28 @@ bool CsvFile::lock(std::string& error) {
     }
     regular_ = S_ISREG(st.st_mode);
     if (regular_ && !lock_whole_file(fd_, F_WRLCK) && (errno == EAGAIN || errno == EACCES)) {
-        error = "cannot write " + name() + ": another run writes it (it is locked)";
+        error = "cannot write " + name() + ": " + who_holds_the_lock();
         return false;
     }
     return true;
+}
+
+/* Who holds the lock that refused this run's: a run's is an open file
+ * description lock, which belongs to no process; a POSIX record lock
+ * (lockf(3), Python's fcntl.lockf, flock on NFS) names its process. */
+std::string CsvFile::who_holds_the_lock() const {
+    struct flock held;
+    memset(&held, 0, sizeof held);
+    held.l_type = F_WRLCK;
+    held.l_whence = SEEK_SET;
+    const bool found = fcntl(fd_, F_OFD_GETLK, &held) == 0 && held.l_type != F_UNLCK;
+    if (found && held.l_pid == -1) return "another run writes it (it is locked)";
+    /* Let go meanwhile, it was held all the same. */
+    const std::string process = found && held.l_pid > 0
+                                    ? "another process (process ID " + std::to_string(held.l_pid) + ")"
+                                    : std::string("another process");
+    return process + " holds a lock on it (a record lock, as lockf(3) and Python's fcntl.lockf "
+                     "take), and qel_import writes no file that another holds locked";
 }
 
 int CsvFile::start(size_t header_size, std::string& error) {

@@ -61,6 +61,10 @@ public:
      * the header would not fit (past a file-size limit, on a full disk). */
     int start(size_t header_size, std::string& error);
 
+    /* Whether start() empties the file: a regular one, not standard
+     * output's. */
+    bool emptied_at_start() const { return regular_ && !standard_output_; }
+
     /* The header is in the file, whole: the file stays, whatever follows. */
     void keep() { kept_ = true; }
 
@@ -78,6 +82,7 @@ public:
 private:
     static bool where_made(const std::string& path, std::string& folder, std::string& name);
     bool lock(std::string& error);
+    std::string who_holds_the_lock() const;
     bool room_for(size_t size);
 
     std::string path_;

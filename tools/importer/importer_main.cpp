@@ -212,6 +212,13 @@ bool parse_options(int argc, char** argv, Options& o, std::string& error) {
             o.tolerance_defined = true;
             o.tolerance = number;
         } else if (arg == "--output") {
+            /* A script's unset variable, as for --csv: no name to look
+             * for the closest of. */
+            if (*v == '\0') {
+                error = "option --output needs a variable's name or value reference, got an "
+                        "empty one";
+                return false;
+            }
             o.outputs.push_back(v);
         } else if (arg == "--set") {
             o.settings.push_back(v);

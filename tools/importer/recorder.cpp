@@ -2,10 +2,13 @@
 
 #include <errno.h>
 #include <math.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <linux/kcmp.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -187,6 +190,28 @@ bool Recorder::start(std::string& error) {
         append_text(line_, target.label);
     }
     line_ += "\n";
+    /* From the emptying of a regular file until its header is written
+     * whole, no signal that can be held ends the run: one in between
+     * would leave the file empty, its old rows lost and no header in their
+     * place. One that comes meanwhile ends it after the header. A fault's
+     * signals are the process's own, and not held; nor is any where
+     * nothing is emptied (a pipe, whose reader may keep the write
+     * waiting). */
+    sigset_t held, before;
+    sigemptyset(&held);
+    if (csv_.emptied_at_start()) {
+        sigfillset(&held);
+        for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) {
+            sigdelset(&held, fault);
+        }
+    }
+    sigprocmask(SIG_BLOCK, &held, &before);
+    const bool started = start_file(error);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return started;
+}
+
+bool Recorder::start_file(std::string& error) {
     if ((fd_ = csv_.start(line_.size(), error)) < 0) {
         return false;
     }
@@ -235,6 +260,22 @@ bool Recorder::finish(std::string& error) {
         return false;
     }
     const Found found = fd_ >= 0 && checked_ ? what_the_file_holds() : Found::Rows;
+    if (found != Found::Rows && shares_errors_ && errors_opened_apart()) {
+        /* Its lines went where its own offset stood, on the rows. */
+        const std::string name = csv_.name();
+        error = file + " was written over during the run by this run's own standard error, " +
+                "opened on the same file apart (" +
+                (name == "standard output" ? std::string("> FILE 2> FILE")
+                                           : "--csv " + name + " 2> " + name) +
+                "), at an offset of its own: " +
+                (name == "standard output"
+                     ? std::string("redirect standard error with 2>&1, which shares standard "
+                                   "output's offset, or to another file")
+                     : "write the rows to standard output and standard error with them (> " +
+                           name + " 2>&1, which shares one offset), or standard error to "
+                           "another file");
+        return false;
+    }
     if (found == Found::CutOrWrittenOver) {
         error = file + " was cut or written over during the run (by another program, or by a "
                        "shell emptying it for another run): it does not hold the rows as they "
@@ -247,6 +288,26 @@ bool Recorder::finish(std::string& error) {
         return false;
     }
     return csv_.close(error);
+}
+
+/* Whether standard error, the same file as the rows', is open on it
+ * apart (`> log 2> log`), each at an offset of its own, rather than
+ * through one open file description (`> log 2>&1`), and can write over
+ * the rows: the system compares the two where it can (kcmp), else their
+ * offsets and status flags, which one description shares, tell where
+ * they differ. */
+bool Recorder::errors_opened_apart() const {
+    /* Two that append both write at the end, never on the other's. */
+    const int rows_flags = fcntl(fd_, F_GETFL), errors_flags = fcntl(STDERR_FILENO, F_GETFL);
+    if (rows_flags >= 0 && errors_flags >= 0 && (rows_flags & errors_flags & O_APPEND) != 0) {
+        return false;
+    }
+    const pid_t self = getpid();
+    const long same = syscall(SYS_kcmp, self, self, KCMP_FILE, fd_, STDERR_FILENO);
+    if (same >= 0) return same != 0;
+    const off_t rows_at = lseek(fd_, 0, SEEK_CUR), errors_at = lseek(STDERR_FILENO, 0, SEEK_CUR);
+    return (rows_flags >= 0 && errors_flags >= 0 && rows_flags != errors_flags) ||
+           (rows_at >= 0 && errors_at >= 0 && rows_at != errors_at);
 }
 
 Recorder::Found Recorder::what_the_file_holds() const {

@@ -79,10 +79,13 @@ private:
     /* What a regular file holds at the end of the run. */
     enum class Found { Rows, CutOrWrittenOver, AppendedTo };
 
+    /* Empties the file and writes the header (start()). */
+    bool start_file(std::string& error);
     bool write_row(const std::string& time, std::string& error);
     /* Whether a regular file still holds what this run wrote, where it
      * wrote it, and nothing past it that the run did not write. */
     Found what_the_file_holds() const;
+    bool errors_opened_apart() const;
     /* Notes where the `size` bytes just written landed, where standard
      * error shares the file. */
     void note_landed(size_t size);

@@ -74,9 +74,15 @@ void write_word(int fd) {
     }
 }
 
-/* The seconds the supervisor waits for the remover's end after telling
- * it to end, at most: it ends at once, unless it is stopped or traced. */
+/* The seconds the supervisor waits for the remover's word that it is
+ * ready, and for its end after telling it to end, at most: it answers at
+ * once, unless it is stopped or traced. */
 constexpr double kRemoverSeconds = 3;
+
+/* The seconds it then waits for a remover it killed to be reported dead:
+ * one traced by a debugger is reported only once the debugger lets it
+ * go, and is left to the system to reap. */
+constexpr double kKilledRemoverSeconds = 1;
 
 /* What the supervisor tells the remover, a message each, on a
  * SOCK_SEQPACKET socket pair, which keeps them apart and passes
@@ -102,8 +108,9 @@ union PassedDescriptor {
     cmsghdr aligned;
 };
 
-/* Sends `message` on `socket`, with the descriptor `fd` where it is one. */
-void send_message(int socket, const Message& message, int fd) {
+/* Sends `message` on `socket`, with the descriptor `fd` where it is one;
+ * false with errno's reason where it cannot be sent. */
+bool send_message(int socket, const Message& message, int fd) {
     iovec data = {const_cast<Message*>(&message), sizeof message};
     msghdr header;
     memset(&header, 0, sizeof header);
@@ -120,14 +127,25 @@ void send_message(int socket, const Message& message, int fd) {
         rights->cmsg_len = CMSG_LEN(sizeof(int));
         memcpy(CMSG_DATA(rights), &fd, sizeof fd);
     }
-    while (sendmsg(socket, &header, MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    for (;;) {
+        const ssize_t sent = sendmsg(socket, &header, MSG_NOSIGNAL);
+        if (sent == (ssize_t)sizeof message) return true;
+        if (sent < 0 && errno == EINTR) continue;
+        /* A packet socket sends a message whole or not at all. */
+        if (sent >= 0) errno = EMSGSIZE;
+        return false;
     }
 }
 
+/* What a receive gives: a message, the other end closed, a signal that
+ * came first, or a failure (errno's reason; or a message cut short or
+ * cut of its descriptor, MSG_TRUNC or MSG_CTRUNC, with errno 0), after
+ * which the exchange cannot be trusted to go on. */
+enum class Got { Message, Closed, Interrupted, Failed };
+
 /* Receives a message from `socket`, and the descriptor passed along with
- * it in `fd` (else -1); answers what recvmsg() does: 0 once the other end
- * is closed. */
-ssize_t receive_message(int socket, Message& message, int& fd) {
+ * it in `fd` (else -1). */
+Got receive_message(int socket, Message& message, int& fd) {
     fd = -1;
     memset(&message, 0, sizeof message);
     iovec data = {&message, sizeof message};
@@ -139,15 +157,76 @@ ssize_t receive_message(int socket, Message& message, int& fd) {
     header.msg_control = passed.room;
     header.msg_controllen = sizeof passed.room;
     const ssize_t got = recvmsg(socket, &header, MSG_CMSG_CLOEXEC);
-    for (cmsghdr* c = got > 0 ? CMSG_FIRSTHDR(&header) : nullptr; c != nullptr;
-         c = CMSG_NXTHDR(&header, c)) {
+    if (got == 0) return Got::Closed;
+    if (got < 0) return errno == EINTR ? Got::Interrupted : Got::Failed;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&header); c != nullptr; c = CMSG_NXTHDR(&header, c)) {
         if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS &&
             c->cmsg_len == CMSG_LEN(sizeof(int))) {
             memcpy(&fd, CMSG_DATA(c), sizeof fd);
         }
     }
+    /* A descriptor the system could not pass along (this process had no
+     * room for it) is not received, and neither is a message cut short:
+     * the word without it would name nothing, or the wrong thing. */
+    if ((header.msg_flags & (MSG_CTRUNC | MSG_TRUNC)) != 0 || got != (ssize_t)sizeof message) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+        errno = 0;
+        return Got::Failed;
+    }
     message.name[sizeof message.name - 1] = '\0';
-    return got;
+    return Got::Message;
+}
+
+/* Why the remover ends before it is told to, as its exit status says. */
+enum RemoverFailure : int { kCannotLeave = 3, kCannotSend = 4, kCannotReceive = 5 };
+
+/* What the supervisor says of a remover that ended with `status`. */
+std::string remover_failure(int status) {
+    if (!WIFEXITED(status)) return "ended";
+    switch (WEXITSTATUS(status)) {
+    case kCannotLeave:
+        return "could not leave the importer's session and take its own name (setsid, prctl)";
+    case kCannotSend:
+        return "could not say that it is ready (sendmsg failed)";
+    case kCannotReceive:
+        return "could not receive a word from the importer (recvmsg failed, or a descriptor "
+               "passed along was cut)";
+    default:
+        return "ended with exit status " + std::to_string(WEXITSTATUS(status));
+    }
+}
+
+/* The seconds from `began` on the monotonic clock. */
+double seconds_since(const timespec& began) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)(now.tv_sec - began.tv_sec) + (double)(now.tv_nsec - began.tv_nsec) * 1e-9;
+}
+
+timespec as_timespec(double seconds) {
+    return {(time_t)seconds, (long)((seconds - (double)(time_t)seconds) * 1e9)};
+}
+
+/* Reaps the child `pid` where it ends within `seconds`, its status in
+ * `status`; whether it did. SIGCHLD is held (blocked) by the caller, and
+ * waited for here. */
+bool reaped_within(pid_t pid, double seconds, int& status) {
+    timespec began;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    sigset_t child;
+    sigemptyset(&child);
+    sigaddset(&child, SIGCHLD);
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) return true;
+        /* Reaped already, or none of this process's. */
+        if (ended < 0 && errno != EINTR) return true;
+        const double left = seconds - seconds_since(began);
+        if (left <= 0) return false;
+        const timespec wait = as_timespec(left);
+        sigtimedwait(&child, nullptr, &wait);
+    }
 }
 
 /* Every signal but those whose default action neither ends nor stops a
@@ -211,12 +290,23 @@ struct Told {
     bool identified = false;
 };
 
+/* Whether a CSV file that a run made, found with the status `st`, holds
+ * no more than the run wrote there before its header was whole: nothing
+ * where the run had not come to its header (`header_size` 0), less than
+ * the header's `header_size` bytes where it had. A file that holds more
+ * has grown since, and is a next run's, which took it once the run had
+ * ended (its lock is let go as it ends too). */
+bool holds_no_more_than_an_unfinished_header(const struct stat& st, uint64_t header_size) {
+    return header_size == 0 ? st.st_size == 0 : (uint64_t)st.st_size < header_size;
+}
+
 /* In the remover, once the run has ended: what it was told of and is
- * still there goes, but for a CSV file that holds its header whole, or
- * that another process holds locked (a next run that took it meanwhile;
- * held until the file is removed, so that a run that opens it then is
- * refused, as beside any other run). A thing whose identity never came is
- * removed only as a run that was just starting leaves it. */
+ * still there goes, but for a CSV file that holds more than the run wrote
+ * before its header was whole, or that another process holds locked (a
+ * next run that took it meanwhile; held until the file is removed, so
+ * that a run that opens it then is refused, as beside any other run). A
+ * thing whose identity never came is removed only as a run that was just
+ * starting leaves it. */
 void remove_what_was_told(const Told& folder, const Told& file, const RunRecord* record) {
     std::string left;
     if (folder.identified) {
@@ -232,10 +322,29 @@ void remove_what_was_told(const Told& folder, const Told& file, const RunRecord*
     struct stat st;
     const uint64_t whole = record != nullptr ? record->header_size : 0;
     if (!locked_by_another(file.made, held) && still_there(file.made, st) &&
-        !(whole > 0 && (uint64_t)st.st_size >= whole)) {
+        holds_no_more_than_an_unfinished_header(st, whole)) {
         remove_made(file.made, left);
     }
     if (held >= 0) close(held);
+}
+
+/* In the remover: waits until the run `run` has ended, by its process
+ * descriptor `run_end` where it has one, else by its process ID. */
+void wait_for_the_run(pid_t run, int run_end) {
+    if (run_end >= 0) {
+        pollfd ended = {run_end, POLLIN, 0};
+        for (;;) {
+            const int n = poll(&ended, 1, -1);
+            if (n > 0) return;
+            if (n < 0 && errno == EINTR) continue;
+            /* Watched by its ID from here on. */
+            break;
+        }
+    }
+    if (run <= 0) return;
+    /* A zombie that nothing reaps has ended all the same. */
+    const std::string stat = "/proc/" + std::to_string(run) + "/stat";
+    while (kill(run, 0) == 0 && !is_zombie(stat)) usleep(10000);
 }
 
 /* The remover: waits for the supervisor's words. After an ordinary end
@@ -244,17 +353,19 @@ void remove_what_was_told(const Told& folder, const Told& file, const RunRecord*
  * its end of the socket closes without that word: the remover waits for
  * the run's end, were it told of the run, removes what it was told of,
  * and ends. It holds the signals the supervisor holds: none but SIGKILL
- * and SIGSTOP ends or stops it. */
+ * and SIGSTOP ends or stops it. Where a word cannot be sent or received,
+ * it ends at once, its exit status saying why (RemoverFailure), and
+ * removes nothing: the supervisor, which finds it ended, goes on without
+ * it. */
 [[noreturn]] void remove_once_orphaned(int words, const RunRecord* record) {
     /* Out of the job: no signal sent to the run's process group or
      * session (a batch tool's group kill, the terminal's hangup) reaches
      * it, and a kill by the importer's name passes it by. */
-    setsid();
-    prctl(PR_SET_NAME, kRemoverName, 0, 0, 0);
+    if (setsid() < 0 || prctl(PR_SET_NAME, kRemoverName, 0, 0, 0) != 0) _exit(kCannotLeave);
     Message ready;
     memset(&ready, 0, sizeof ready);
     ready.word = kReady;
-    send_message(words, ready, -1);
+    if (!send_message(words, ready, -1)) _exit(kCannotSend);
     const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (null >= 0) {
@@ -276,13 +387,11 @@ void remove_what_was_told(const Told& folder, const Told& file, const RunRecord*
     for (;;) {
         Message message;
         int fd = -1;
-        const ssize_t got = receive_message(words, message, fd);
-        if (got == 0) break;
-        if (got < 0) {
-            /* Only a closed end says that the supervisor is gone. */
-            if (errno != EINTR) usleep(10000);
-            continue;
-        }
+        const Got got = receive_message(words, message, fd);
+        /* Only a closed end says that the supervisor is gone. */
+        if (got == Got::Closed) break;
+        if (got == Got::Interrupted) continue;
+        if (got == Got::Failed) _exit(kCannotReceive);
         Told& thing = told[message.thing == (unsigned char)Thing::CsvFile ? 1 : 0];
         switch (message.word) {
         case kMaking:
@@ -311,17 +420,9 @@ void remove_what_was_told(const Told& folder, const Told& file, const RunRecord*
         }
         if (fd >= 0) close(fd);
     }
-    if (run_end >= 0) {
-        pollfd ended = {run_end, POLLIN, 0};
-        while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
-        }
-    } else if (run > 0) {
-        /* A zombie that nothing reaps has ended all the same. */
-        const std::string stat = "/proc/" + std::to_string(run) + "/stat";
-        while (kill(run, 0) == 0 && !is_zombie(stat)) usleep(10000);
-    }
     /* Told of no run, the supervisor was killed before it let the run go
      * on: nothing more is made. */
+    wait_for_the_run(run, run_end);
     remove_what_was_told(told[0], told[1], record);
     _exit(0);
 }
@@ -376,34 +477,55 @@ Supervisor::~Supervisor() {
  * whoever the system's first process is (a container's may reap nothing),
  * in a session of its own. Nothing is made until it says that it is out of
  * this process group: a group kill in the moment before would take it
- * with this process. Without it (no process to be had) the run goes on as
- * before. */
+ * with this process. Without it (no process to be had, or no word from
+ * it within a few seconds) the run goes on as before, and says so. */
 void Supervisor::start_remover() {
     int pair[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return;
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+        go_on_alone(std::string("cannot be started (socketpair: ") + strerror(errno) + ")");
+        return;
+    }
     const pid_t remover = fork();
     if (remover == 0) {
         close(pair[0]);
         remove_once_orphaned(pair[1], record_);
     }
+    const int reason = errno;
     close(pair[1]);
-    Message ready;
-    int fd = -1;
-    ssize_t got = -1;
-    while (remover > 0 && (got = receive_message(pair[0], ready, fd)) < 0 && errno == EINTR) {
-    }
-    if (fd >= 0) close(fd);
-    if (got <= 0 || ready.word != kReady) {
+    if (remover < 0) {
         close(pair[0]);
-        if (remover > 0) {
-            kill(remover, SIGKILL);
-            while (waitpid(remover, nullptr, 0) < 0 && errno == EINTR) {
-            }
-        }
+        go_on_alone(std::string("cannot be started (fork: ") + strerror(reason) + ")");
         return;
     }
     remover_ = remover;
     words_ = pair[0];
+    timespec began;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    for (;;) {
+        const double left = kRemoverSeconds - seconds_since(began);
+        pollfd word = {words_, POLLIN, 0};
+        const int n = left > 0 ? poll(&word, 1, (int)(left * 1000) + 1) : 0;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            drop_remover(std::string("could not be heard (poll: ") + strerror(errno) + ")");
+            return;
+        }
+        if (n == 0) {
+            drop_remover("did not say within " + std::to_string((int)kRemoverSeconds) +
+                         " s that it is ready");
+            return;
+        }
+        Message ready;
+        int fd = -1;
+        const Got got = receive_message(words_, ready, fd);
+        if (fd >= 0) close(fd);
+        if (got == Got::Interrupted) continue;
+        if (got == Got::Message && ready.word == kReady) return;
+        drop_remover(got == Got::Failed && errno != 0
+                         ? std::string("could not be heard (recvmsg: ") + strerror(errno) + ")"
+                         : std::string());
+        return;
+    }
 }
 
 void Supervisor::tell(unsigned char word, Thing thing, const Made* made, int fd) {
@@ -418,7 +540,15 @@ void Supervisor::tell(unsigned char word, Thing thing, const Made* made, int fd)
         message.inode = made->inode;
         memcpy(message.name, made->name.data(), std::min(made->name.size(), (size_t)NAME_MAX));
     }
-    send_message(words_, message, fd);
+    if (!send_message(words_, message, fd)) {
+        /* A remover that missed a word would remove the wrong things, or
+         * not the right ones. One that has ended (its end is closed) says
+         * why by its status. */
+        const bool ended = errno == EPIPE || errno == ECONNRESET;
+        drop_remover(ended ? std::string()
+                           : std::string("could not be told what the run does (sendmsg: ") +
+                                 strerror(errno) + ")");
+    }
 }
 
 void Supervisor::about_to_make(Thing thing, const Made& made) {
@@ -434,32 +564,64 @@ void Supervisor::made(Thing thing, const Made& made) {
 
 void Supervisor::not_made(Thing thing) { tell(kNotMade, thing, nullptr); }
 
-void Supervisor::end_remover() {
+void Supervisor::drop_remover(const std::string& why) {
     if (remover_ < 0) return;
-    tell(kEnd, Thing::UnpackingFolder, nullptr);
     close(words_);
     words_ = -1;
-    timespec began;
-    clock_gettime(CLOCK_MONOTONIC, &began);
-    sigset_t child;
-    sigemptyset(&child);
-    sigaddset(&child, SIGCHLD);
-    for (;;) {
-        const pid_t ended = waitpid(remover_, nullptr, WNOHANG);
-        if (ended == remover_ || (ended < 0 && errno != EINTR)) break;
-        timespec now;
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const double left =
-            kRemoverSeconds - (now.tv_sec - began.tv_sec) - (now.tv_nsec - began.tv_nsec) * 1e-9;
-        if (left <= 0) {
-            /* Unreaped, its process ID is still its own. */
-            kill(remover_, SIGKILL);
-            while (waitpid(remover_, nullptr, 0) < 0 && errno == EINTR) {
-            }
-            break;
-        }
-        const timespec wait = {(time_t)left, (long)((left - (double)(time_t)left) * 1e9)};
-        sigtimedwait(&child, nullptr, &wait);
+    /* Killed before its end is looked at: it ended by itself where it
+     * did, which its status says. One killed from outside before, alone,
+     * is replaced by none, without a word, as in the run. */
+    kill(remover_, SIGKILL);
+    int status = 0;
+    const bool reaped = reaped_within(remover_, kKilledRemoverSeconds, status);
+    remover_ = -1;
+    if (!why.empty()) {
+        go_on_alone(why);
+    } else if (reaped && WIFEXITED(status)) {
+        go_on_alone(remover_failure(status));
+    }
+}
+
+void Supervisor::go_on_alone(const std::string& why) {
+    if (alone_said_) return;
+    alone_said_ = true;
+    say(std::string("no remover (") + kRemoverName + ") watches the run, as it " + why +
+        ": were qel_import killed by SIGKILL, what the run made would be left (the folder the "
+        "unit is unpacked into, a CSV file it made, without its header)");
+}
+
+bool Supervisor::remover_ended() {
+    int status = 0;
+    if (remover_ < 0 || waitpid(remover_, &status, WNOHANG) != remover_) return false;
+    remover_ = -1;
+    close(words_);
+    words_ = -1;
+    /* One killed alone, from outside, is replaced by none, and says
+     * nothing of an exchange. */
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) go_on_alone(remover_failure(status));
+    return true;
+}
+
+void Supervisor::end_remover() {
+    if (remover_ < 0 || remover_ended()) return;
+    Message end;
+    memset(&end, 0, sizeof end);
+    end.word = kEnd;
+    /* Not told (it ended meanwhile, or the word failed), it is killed. */
+    const bool told = send_message(words_, end, -1);
+    close(words_);
+    words_ = -1;
+    int status = 0;
+    bool reaped = told && reaped_within(remover_, kRemoverSeconds, status);
+    if (!reaped) {
+        /* Unreaped, its process ID is still its own. Stopped, it ends at
+         * once; traced, it is reported dead only once its tracer lets it
+         * go, and is left to the system to reap then. */
+        kill(remover_, SIGKILL);
+        reaped = reaped_within(remover_, kKilledRemoverSeconds, status);
+    }
+    if (reaped && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        go_on_alone(remover_failure(status));
     }
     remover_ = -1;
 }
@@ -528,11 +690,16 @@ bool Supervisor::start_run(std::string& error) {
 }
 
 void Supervisor::supervise() {
+    /* A remover dropped as the run started was waited for by SIGCHLD,
+     * which may have taken the run's own: its end is looked for first. */
+    int ended = 0;
+    if (run_ended(ended)) end_as(ended);
     for (;;) {
         siginfo_t info;
         const int sig = sigwaitinfo(&waited_, &info);
         if (sig < 0) continue;
         if (sig == SIGCHLD) {
+            remover_ended();
             int status = 0;
             if (run_ended(status)) end_as(status);
         } else {

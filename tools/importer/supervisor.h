@@ -30,7 +30,10 @@
  * terminal and no lock, in the root folder, removes what the run made
  * once the run has ended too, and ends. After any other end the
  * supervisor tells it so and waits for its end: nothing of the importer
- * outlives the command. */
+ * outlives the command, but a remover that a debugger holds, killed and
+ * left to the system once a few seconds have passed. Where the remover
+ * cannot be started, or a word between the two fails either way, it is
+ * killed, and the run goes on without it, which the supervisor says. */
 #ifndef QEL_IMPORT_SUPERVISOR_H
 #define QEL_IMPORT_SUPERVISOR_H
 
@@ -105,8 +108,16 @@ private:
     void start_remover();
     /* Tells the remover that the run ends as it should, and waits for its
      * end: a few seconds at most, then it is killed (stopped or traced, it
-     * would hold the command up). */
+     * would hold the command up), and waited for a second more. */
     void end_remover();
+    /* Kills the remover whose exchange failed (`why`; empty: its status
+     * says), and goes on without it. */
+    void drop_remover(const std::string& why);
+    /* Reaps a remover that has ended before it was told to; whether it
+     * had. */
+    bool remover_ended();
+    /* Says once that no remover watches the run, and `why`. */
+    void go_on_alone(const std::string& why);
     void tell(unsigned char word, Thing thing, const Made* made, int fd = -1);
     /* Removes what the run made; where something is left, says so with
      * `say`. */
@@ -125,6 +136,8 @@ private:
      * through; -1 without a remover. */
     pid_t remover_ = -1;
     int words_ = -1;
+    /* Whether go_on_alone() has said its word. */
+    bool alone_said_ = false;
     RunRecord* record_ = nullptr;
     /* Why the record could not be had, where it could not. */
     int record_error_ = 0;

@@ -1,0 +1,204 @@
+/* The importer's remover where a word between it and the importer fails,
+ * or where a debugger holds it: the run goes on without it, which is said
+ * once, and the command ends within a few seconds of the run, leaving
+ * nothing behind. */
+#include <gtest/gtest.h>
+
+#include <errno.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "importer_tool_support.h"
+
+namespace qel_import_test {
+namespace {
+
+constexpr char kAlone[] = "qel_import: no remover (qel-import-rm) watches the run, as it ";
+
+/* How often `part` stands in `text`. */
+size_t times_in(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+/* A word that cannot be sent or received, either way (its errno as the
+ * system gives it under memory pressure), a descriptor cut from a word,
+ * and a remover that cannot be started: the run goes on to its end
+ * without a remover, says so once with the reason, and leaves nothing.
+ * (A failed "ready" left the importer waiting for it without end, deaf to
+ * Ctrl-C and SIGTERM; a cut descriptor went unnoticed.) A failed word
+ * after the run, the last, ends the remover without a word. The words
+ * from the importer, in order: the CSV file about to be made, and made;
+ * the folder for the unit about to be made, and made; the run; the end. */
+TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
+    struct Case {
+        const char* what;
+        const char* in;
+        const char* call;
+        int nth;
+        int error;
+        /* What is said, after kAlone; null for nothing. */
+        const char* said;
+    };
+    const char* const kReady = "could not say that it is ready (sendmsg failed)";
+    const char* const kNotReceived =
+        "could not receive a word from the importer (recvmsg failed, or a descriptor passed "
+        "along was cut)";
+    const Case kCases[] = {
+        {"its ready not sent (ENOBUFS)", "remover", "sendmsg", 1, ENOBUFS, kReady},
+        {"its ready not sent (ENOMEM)", "remover", "sendmsg", 1, ENOMEM, kReady},
+        {"its ready not sent (EAGAIN)", "remover", "sendmsg", 1, EAGAIN, kReady},
+        {"its ready not sent (EIO)", "remover", "sendmsg", 1, EIO, kReady},
+        {"its ready not received", "importer", "recvmsg", 1, EIO,
+         "could not be heard (recvmsg: Input/output error)"},
+        {"the CSV file's word not sent", "importer", "sendmsg", 1, ENOBUFS,
+         "could not be told what the run does (sendmsg: No buffer space available)"},
+        {"the run's word not sent", "importer", "sendmsg", 5, ENOMEM,
+         "could not be told what the run does (sendmsg: Cannot allocate memory)"},
+        {"the first word not received", "remover", "recvmsg", 1, EIO, kNotReceived},
+        {"the CSV file's folder cut from its word", "remover", "cut", 1, 0, kNotReceived},
+        {"the run's descriptor cut from its word", "remover", "cut", 5, 0, kNotReceived},
+        {"no process for it", "importer", "fork", 1, EAGAIN,
+         "cannot be started (fork: Resource temporarily unavailable)"},
+        {"no socket for it", "importer", "socketpair", 1, EMFILE,
+         "cannot be started (socketpair: Too many open files)"},
+        {"its ready 5 s late", "remover", "stall", 1, 0, "did not say within 3 s that it is ready"},
+        {"the end's word not sent", "importer", "sendmsg", 6, ENOBUFS, nullptr},
+    };
+    for (const Case& c : kCases) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()},
+                             {"LD_PRELOAD", QEL_EXCHANGE_SHIM},
+                             {"QEL_SHIM_FAIL_IN", c.in},
+                             {"QEL_SHIM_FAIL_CALL", c.call},
+                             {"QEL_SHIM_FAIL_NTH", std::to_string(c.nth)},
+                             {"QEL_SHIM_FAIL_ERRNO", std::to_string(c.error)}};
+        const pid_t pid = start({stand_in_fmu(out.path()), "--stop-time", "0.2", "--csv", csv},
+                                out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 20, killed), 0) << c.what << "\n" << contents(out / "err.txt");
+        EXPECT_FALSE(killed) << c.what << ": the command hung";
+        const std::string err = contents(out / "err.txt");
+        if (c.said != nullptr) {
+            EXPECT_EQ(times_in(err, kAlone + std::string(c.said) + ": were qel_import killed by "
+                                                                     "SIGKILL, what the run made "
+                                                                     "would be left"),
+                      1u)
+                << c.what << "\n" << err;
+        }
+        EXPECT_EQ(times_in(err, "qel_import:"), c.said != nullptr ? 1u : 0u) << c.what << "\n" << err;
+        EXPECT_EQ(contents(csv), "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n") << c.what;
+        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+            << c.what << ": a process of the importer is left";
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+    }
+}
+
+/* A remover that cannot take a word ends at once, and the importer says
+ * so while the run goes on, not only once it has ended: the run here
+ * waits in its last call until the test has looked. */
+TEST(ImporterTool, ARemoverThatCannotTakeAWordIsSaidToBeGoneWhileTheRunGoesOn) {
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"QEL_STAND_IN_MARK", out / "held"},
+                         {"LD_PRELOAD", QEL_EXCHANGE_SHIM},
+                         {"QEL_SHIM_FAIL_IN", "remover"},
+                         {"QEL_SHIM_FAIL_CALL", "cut"},
+                         {"QEL_SHIM_FAIL_NTH", "5"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=3", "--stop-time", "0.2",
+                             "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    EXPECT_TRUE(wait_until([&] { return contents(out / "err.txt").find(kAlone) != std::string::npos; },
+                           10))
+        << "nothing said while the run goes on\n" << contents(out / "err.txt");
+    unlink((out / "held").c_str());
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(pid, 30, killed), 0) << contents(out / "err.txt");
+    EXPECT_EQ(times_in(contents(out / "err.txt"), kAlone), 1u) << contents(out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* The remover's report of its end, which its tracer takes first: waited
+ * for at most `seconds`; whether it came. */
+bool tracer_takes_the_end(pid_t traced, double seconds) {
+    timespec began;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    while (seconds_since(began) < seconds) {
+        int status = 0;
+        const pid_t got = waitpid(traced, &status, __WALL | WNOHANG);
+        if (got == traced && (WIFEXITED(status) || WIFSIGNALED(status))) return true;
+        if (got < 0 && errno != EINTR) return errno == ECHILD;
+        if (got == traced && WIFSTOPPED(status)) {
+            /* A stop of the trace's: it stays held. */
+            continue;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+/* A remover held by a debugger (traced and stopped, as gdb -p or strace
+ * -p hold it) holds the command up a few seconds at most once the run is
+ * done: it is killed, and left to the system to reap once the debugger
+ * lets it go, with nothing of the run left. (The command waited for as
+ * long as the debugger held it, deaf to Ctrl-C.) */
+TEST(ImporterTool, ARemoverHeldByADebuggerHoldsTheCommandUpAFewSecondsAtMost) {
+    /* The remover, left by its importer, is reaped here. */
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    Folder tmp, out;
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=3", "--stop-time", "0.2",
+                             "--csv", out / "out.csv"},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    const pid_t run = run_of(pid);
+    const pid_t remover = remover_of(tmp.path(), pid, run);
+    ASSERT_GT(remover, 0) << "no one remover";
+    const bool traced = ptrace(PTRACE_SEIZE, remover, nullptr, nullptr) == 0 &&
+                        ptrace(PTRACE_INTERRUPT, remover, nullptr, nullptr) == 0;
+    const int reason = errno;
+    /* The run ends once the mark goes. */
+    unlink((out / "held").c_str());
+    timespec began;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    bool killed = false;
+    if (!traced) {
+        wait_at_most(pid, 15, killed);
+        prctl(PR_SET_CHILD_SUBREAPER, 0);
+        GTEST_SKIP() << "the system refuses to let this process trace the remover: "
+                     << strerror(reason);
+    }
+    EXPECT_EQ(wait_at_most(pid, 15, killed), 0) << contents(out / "err.txt");
+    const double took = seconds_since(began);
+    EXPECT_LT(took, 6.0) << "the command waited for its traced remover";
+    EXPECT_EQ(contents(out / "out.csv"), "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n");
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    /* The debugger lets it go. */
+    EXPECT_TRUE(tracer_takes_the_end(remover, 10)) << "the remover was not killed";
+    EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10));
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+}  // namespace
+}  // namespace qel_import_test

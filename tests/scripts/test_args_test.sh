@@ -3,8 +3,9 @@
 # argument that is not one of the ctest options it takes is refused with
 # exit status 2, before anything is set up or built (ctest would pass over
 # it and run every test); the options it takes, with their values, reach
-# ctest as given. Every program the script starts is a stand-in here: it
-# leaves a mark, and the one for ctest notes its arguments.
+# ctest as given, after --no-tests=error, which fails a run of no test.
+# Every program the script starts is a stand-in here: it leaves a mark,
+# and the one for ctest notes its arguments.
 #
 #     test_args_test.sh PATH/TO/test.sh
 set -uo pipefail
@@ -64,7 +65,7 @@ for args in "" "-R Importer" "-R ^ImporterTool\.Runs -E Signal" "-j4" "-j 2 --ou
   read -ra words <<< "$args"
   run_script "${words[@]}"
   [ "$status" -eq 0 ] || fail "'$args': exit status $status, not 0: $(cat "$work/err")"
-  expected="ctest --test-dir $work/build --output-on-failure -j 3${args:+ $args}"
+  expected="ctest --test-dir $work/build --output-on-failure --no-tests=error -j 3${args:+ $args}"
   grep -qxF "$expected" "$work/started" || fail "'$args': ctest was not run as '$expected': $(cat "$work/started")"
   rm -f "$work/started"
 done

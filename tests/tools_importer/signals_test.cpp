@@ -325,20 +325,31 @@ TEST(ImporterTool, AfterAnOrdinaryEndTheRemoverTouchesNothing) {
     EXPECT_EQ(access(csv.c_str(), F_OK), 0) << "the next run's CSV file is removed";
 }
 
+/* A run of the stand-in unit that made `csv`, killed (SIGKILL) as it
+ * initializes, before its header, while its remover is stopped: its
+ * process IDs, once its run has ended too (within 10 s). */
+HeldRun killed_before_its_header(const Folder& out, const std::string& tmp, const std::string& csv) {
+    const HeldRun held =
+        held_with_its_remover_stopped(out, tmp, out / "held", "1", csv, out / "err.txt");
+    if (held.remover <= 0) return held;
+    kill(held.importer, SIGKILL);
+    bool killed = false;
+    wait_at_most(held.importer, 10, killed);
+    wait_until([&] { return gone(held.run); }, 10);
+    return held;
+}
+
 /* After SIGKILL to the importer, a next run may take the CSV file the
  * killed run made (empty, there when it began) before the remover wakes:
  * the remover leaves a file locked by a run, which keeps its rows. */
 TEST(ImporterTool, AfterSigkillTheRemoverLeavesACsvANextRunWrites) {
     Folder tmp, next_tmp, out;
     const std::string csv = out / "out.csv";
-    const HeldRun first =
-        held_with_its_remover_stopped(out, tmp.path(), out / "held", "1", csv, out / "err.txt");
+    const HeldRun first = killed_before_its_header(out, tmp.path(), csv);
     ASSERT_GT(first.remover, 0) << contents(out / "err.txt");
-    kill(first.importer, SIGKILL);
-    bool killed = false;
-    wait_at_most(first.importer, 10, killed);
-    EXPECT_TRUE(wait_until([&] { return gone(first.run); }, 10)) << "the run outlives it";
+    ASSERT_TRUE(gone(first.run)) << "the run outlives it";
     ASSERT_EQ(contents(csv), "");
+    bool killed = false;
     const HeldRun next =
         held_with_its_remover_stopped(out, next_tmp.path(), out / "next_held", "3", csv, out / "next.txt");
     ASSERT_GT(next.remover, 0) << contents(out / "next.txt");
@@ -360,14 +371,11 @@ TEST(ImporterTool, AfterSigkillTheRemoverLeavesACsvANextRunWrites) {
 TEST(ImporterTool, AfterSigkillALateRemoverLeavesACsvANextRunHasWritten) {
     Folder tmp, next_tmp, out;
     const std::string csv = out / "out.csv";
-    const HeldRun first =
-        held_with_its_remover_stopped(out, tmp.path(), out / "held", "1", csv, out / "err.txt");
+    const HeldRun first = killed_before_its_header(out, tmp.path(), csv);
     ASSERT_GT(first.remover, 0) << contents(out / "err.txt");
-    kill(first.importer, SIGKILL);
-    bool killed = false;
-    wait_at_most(first.importer, 10, killed);
-    EXPECT_TRUE(wait_until([&] { return gone(first.run); }, 10)) << "the run outlives it";
+    ASSERT_TRUE(gone(first.run)) << "the run outlives it";
     ASSERT_EQ(contents(csv), "");
+    bool killed = false;
     ChildSetup next;
     next.environment = {{"TMPDIR", next_tmp.path()}};
     EXPECT_EQ(wait_at_most(start({stand_in_fmu(out.path()), "--stop-time", "0.2", "--csv", csv},

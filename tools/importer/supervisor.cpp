@@ -181,9 +181,8 @@ Got receive_message(int socket, Message& message, int& fd) {
 /* Why the remover ends before it is told to, as its exit status says. */
 enum RemoverFailure : int { kCannotLeave = 3, kCannotSend = 4, kCannotReceive = 5 };
 
-/* What the supervisor says of a remover that ended with `status`. */
+/* What the supervisor says of a remover that exited with `status`. */
 std::string remover_failure(int status) {
-    if (!WIFEXITED(status)) return "ended";
     switch (WEXITSTATUS(status)) {
     case kCannotLeave:
         return "could not leave the importer's session and take its own name (setsid, prctl)";

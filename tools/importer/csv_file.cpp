@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "csv_lock.h"
 #include "supervisor.h"
 
 namespace qel_import {

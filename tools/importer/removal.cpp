@@ -7,6 +7,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "csv_lock.h"
+
 namespace qel_import {
 
 namespace {
@@ -110,17 +112,6 @@ bool remove_made(const Made& made, std::string& left) {
     struct stat st;
     if (!still_there(made, st)) return true;
     return remove_entry(made.folder, made.name.c_str(), made.name, left);
-}
-
-bool lock_whole_file(int fd, short type) {
-    struct flock whole;
-    memset(&whole, 0, sizeof whole);
-    whole.l_type = type;
-    whole.l_whence = SEEK_SET;
-    /* From the first byte on, however far the file grows. */
-    whole.l_start = 0;
-    whole.l_len = 0;
-    return fcntl(fd, F_OFD_SETLK, &whole) == 0;
 }
 
 bool locked_by_another(const Made& made, int& held) {

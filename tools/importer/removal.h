@@ -24,6 +24,11 @@ struct Made {
     ino_t inode = 0;
 };
 
+/* What is made for a run, and removed however it ends: the folder the
+ * unit is unpacked into, with everything in it, and a CSV file the run
+ * creates, unless it holds its header whole (note_header_size). */
+enum class Thing { UnpackingFolder, CsvFile };
+
 /* Whether `made` is still there under its name, its status in `st`. */
 bool still_there(const Made& made, struct stat& st);
 
@@ -35,17 +40,6 @@ bool still_there(const Made& made, struct stat& st);
  * from `made`'s name down) and errno's reason in `left`. */
 bool remove_made(const Made& made, std::string& left);
 
-/* Takes the lock of a run that writes the regular file `fd`, or lets it
- * go: `type` is F_WRLCK (a run's), F_RDLCK (enough to find a run's, and
- * to keep a next run off) or F_UNLCK. It is an open file description lock
- * (F_OFD_SETLK) over the whole file, not a flock lock: a script that
- * guards its run with flock(1) (`flock out.csv -c 'qel_import ...'`)
- * holds one of those on the file, and the two kinds do not conflict. It
- * is held until every descriptor of that description is closed, or let
- * go. False with errno's reason: EAGAIN or EACCES where another holds a
- * lock that conflicts. */
-bool lock_whole_file(int fd, short type);
-
 /* Removes `made`, a folder (`folder`) or a file known by its folder and
  * name alone (its maker was killed after it said it would make it, before
  * it told what it made), where it is what a run that was just starting
@@ -53,11 +47,11 @@ bool lock_whole_file(int fd, short type);
  * holds locked. Anything else of that name may be another's. */
 void remove_if_just_made(Made made, bool folder);
 
-/* Whether another process holds a run's lock (lock_whole_file) on `made`,
- * a file: a run that writes it. Where none does, a lock is taken that
- * keeps a next run off, and its descriptor is left in `held` (-1 where
- * the file cannot be opened as it is), to be closed once the file is
- * removed. */
+/* Whether another process holds a run's lock (lock_whole_file,
+ * csv_lock.h) on `made`, a file: a run that writes it. Where none does, a
+ * lock is taken that keeps a next run off, and its descriptor is left in
+ * `held` (-1 where the file cannot be opened as it is), to be closed once
+ * the file is removed. */
 bool locked_by_another(const Made& made, int& held);
 
 /* The path of `made`, as a message names it. */

@@ -23,17 +23,17 @@
  * does a crash.
  *
  * The remover is started before anything is made, and told of each thing
- * before it is made and once it is (supervisor.cpp). Were the supervisor
+ * before it is made and once it is (remover_words.h). Were the supervisor
  * itself killed (SIGKILL; also with the run, as a kill by name kills
  * both), the run is killed with it, and the remover, in a session of its
- * own, named apart (kRemoverName), holding no standard stream, no
- * terminal and no lock, in the root folder, removes what the run made
- * once the run has ended too, and ends. After any other end the
- * supervisor tells it so and waits for its end: nothing of the importer
- * outlives the command, but a remover that a debugger holds, killed and
- * left to the system once a few seconds have passed. Where the remover
- * cannot be started, or a word between the two fails either way, it is
- * killed, and the run goes on without it, which the supervisor says. */
+ * own, named apart (kRemoverName, remover.h), holding no standard stream,
+ * no terminal and no lock, in the root folder, removes what the run made
+ * once the run has ended too, and ends. After any other end the supervisor
+ * tells it so and waits for its end: nothing of the importer outlives the
+ * command, but a remover that a debugger holds, killed and left to the
+ * system once a few seconds have passed. Where the remover cannot be
+ * started, or a word between the two fails either way, it is killed, and
+ * the run goes on without it, which the supervisor says. */
 #ifndef QEL_IMPORT_SUPERVISOR_H
 #define QEL_IMPORT_SUPERVISOR_H
 
@@ -53,16 +53,6 @@ namespace qel_import {
 void ignore_file_size_signal();
 
 struct RunRecord;
-
-/* The remover's process name (comm), as ps, pkill and killall see it: a
- * kill of the importer by its name (pkill qel_import, which matches a part
- * of the name too) leaves it to remove what the run made. */
-extern const char kRemoverName[];
-
-/* What is made for a run, and removed however it ends: the folder the
- * unit is unpacked into, with everything in it, and a CSV file the run
- * creates, unless it holds its header whole (note_header_size). */
-enum class Thing { UnpackingFolder, CsvFile };
 
 class Supervisor {
 public:
@@ -89,8 +79,8 @@ public:
     void made(Thing thing, const Made& made);
     /* It was not made (another was there first, or making it failed). */
     void not_made(Thing thing);
-    /* The descriptor of the rows, whose lock (lock_whole_file) is let go
-     * at the end: standard output's file lives on in the processes that
+    /* The descriptor of the rows, whose lock (lock_whole_file, csv_lock.h) is
+     * let go at the end: standard output's file lives on in the processes that
      * share it. */
     void unlock_at_end(int fd) { rows_ = fd; }
 

@@ -1,0 +1,200 @@
+#include "remover.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "removal.h"
+#include "remover_words.h"
+
+namespace qel_import {
+
+const char kRemoverName[] = "qel-import-rm";
+
+namespace {
+
+/* Whether the process whose stat file is at `stat` has ended, not yet
+ * reaped. */
+bool is_zombie(const std::string& stat) {
+    char text[512];
+    const int fd = open(stat.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd >= 0 ? read(fd, text, sizeof text - 1) : -1;
+    if (fd >= 0) close(fd);
+    if (n <= 0) return false;
+    text[n] = '\0';
+    const char* name_end = strrchr(text, ')');
+    return name_end != nullptr && strncmp(name_end, ") Z", 3) == 0;
+}
+
+/* Closes the descriptors from `from` to `to`, at once where the system
+ * can. */
+void close_between(unsigned from, unsigned to) {
+#ifdef SYS_close_range
+    if (syscall(SYS_close_range, from, to, 0) == 0) return;
+#endif
+    struct rlimit limit;
+    const unsigned most = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 1u << 20
+                              ? (unsigned)limit.rlim_cur
+                              : 1u << 20;
+    for (unsigned fd = from; fd <= to && fd < most; ++fd) close((int)fd);
+}
+
+/* Closes every descriptor from 3 on but those of `keep` (-1 for none). */
+void close_all_but(int* keep, int n) {
+    std::sort(keep, keep + n);
+    unsigned from = 3;
+    for (int i = 0; i < n; ++i) {
+        if (keep[i] < (int)from) continue;
+        if ((unsigned)keep[i] > from) close_between(from, (unsigned)keep[i] - 1);
+        from = (unsigned)keep[i] + 1;
+    }
+    close_between(from, ~0u);
+}
+
+/* In the remover: what it was told of a thing, and whether it was told
+ * its identity. */
+struct Told {
+    Made made;
+    bool identified = false;
+};
+
+/* Whether a CSV file that a run made, found with the status `st`, holds
+ * no more than the run wrote there before its header was whole: nothing
+ * where the run had not come to its header (`header_size` 0), less than
+ * the header's `header_size` bytes where it had. A file that holds more
+ * has grown since, and is a next run's, which took it once the run had
+ * ended (its lock is let go as it ends too). */
+bool holds_no_more_than_an_unfinished_header(const struct stat& st, uint64_t header_size) {
+    return header_size == 0 ? st.st_size == 0 : (uint64_t)st.st_size < header_size;
+}
+
+/* In the remover, once the run has ended: what it was told of and is
+ * still there goes, but for a CSV file that holds more than the run wrote
+ * before its header was whole, or that another process holds locked (a
+ * next run that took it meanwhile; held until the file is removed, so
+ * that a run that opens it then is refused, as beside any other run). A
+ * thing whose identity never came is removed only as a run that was just
+ * starting leaves it. */
+void remove_what_was_told(const Told& folder, const Told& file, const RunRecord* record) {
+    std::string left;
+    if (folder.identified) {
+        remove_made(folder.made, left);
+    } else {
+        remove_if_just_made(folder.made, true);
+    }
+    if (!file.identified) {
+        remove_if_just_made(file.made, false);
+        return;
+    }
+    int held = -1;
+    struct stat st;
+    const uint64_t whole = record != nullptr ? record->header_size : 0;
+    if (!locked_by_another(file.made, held) && still_there(file.made, st) &&
+        holds_no_more_than_an_unfinished_header(st, whole)) {
+        remove_made(file.made, left);
+    }
+    if (held >= 0) close(held);
+}
+
+/* In the remover: waits until the run `run` has ended, by its process
+ * descriptor `run_end` where it has one, else by its process ID. */
+void wait_for_the_run(pid_t run, int run_end) {
+    if (run_end >= 0) {
+        pollfd ended = {run_end, POLLIN, 0};
+        for (;;) {
+            const int n = poll(&ended, 1, -1);
+            if (n > 0) return;
+            if (n < 0 && errno == EINTR) continue;
+            /* Watched by its ID from here on. */
+            break;
+        }
+    }
+    if (run <= 0) return;
+    /* A zombie that nothing reaps has ended all the same. */
+    const std::string stat = "/proc/" + std::to_string(run) + "/stat";
+    while (kill(run, 0) == 0 && !is_zombie(stat)) usleep(10000);
+}
+
+}  // namespace
+
+[[noreturn]] void remove_once_orphaned(int words, const RunRecord* record) {
+    /* Out of the job: no signal sent to the run's process group or
+     * session (a batch tool's group kill, the terminal's hangup) reaches
+     * it, and a kill by the importer's name passes it by. */
+    if (setsid() < 0 || prctl(PR_SET_NAME, kRemoverName, 0, 0, 0) != 0) _exit(kCannotLeave);
+    Message ready;
+    memset(&ready, 0, sizeof ready);
+    ready.word = kReady;
+    if (!send_message(words, ready, -1)) _exit(kCannotSend);
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (null >= 0) {
+            dup2(null, fd);
+        } else {
+            close(fd);
+        }
+    }
+    /* The rows' descriptor (and its lock), the terminal, and whatever the
+     * importer was started with (a pipe its caller reads to its end) go. */
+    int keep[] = {words};
+    close_all_but(keep, 1);
+    if (chdir("/") != 0) {
+        /* It holds no folder then only where it can. */
+    }
+    Told told[2];
+    int run_end = -1;
+    pid_t run = -1;
+    for (;;) {
+        Message message;
+        int fd = -1;
+        const Got got = receive_message(words, message, fd);
+        /* Only a closed end says that the supervisor is gone. */
+        if (got == Got::Closed) break;
+        if (got == Got::Interrupted) continue;
+        if (got == Got::Failed) _exit(kCannotReceive);
+        Told& thing = told[message.thing == (unsigned char)Thing::CsvFile ? 1 : 0];
+        switch (message.word) {
+        case kMaking:
+            if (thing.made.folder >= 0) close(thing.made.folder);
+            thing = Told();
+            thing.made.folder = fd;
+            thing.made.name = message.name;
+            fd = -1;
+            break;
+        case kMade:
+            thing.made.device = message.device;
+            thing.made.inode = message.inode;
+            thing.identified = thing.made.folder >= 0;
+            break;
+        case kNotMade:
+            if (thing.made.folder >= 0) close(thing.made.folder);
+            thing = Told();
+            break;
+        case kRun:
+            run = message.run;
+            run_end = fd;
+            fd = -1;
+            break;
+        case kEnd:
+            _exit(0);
+        }
+        if (fd >= 0) close(fd);
+    }
+    /* Told of no run, the supervisor was killed before it let the run go
+     * on: nothing more is made. */
+    wait_for_the_run(run, run_end);
+    remove_what_was_told(told[0], told[1], record);
+    _exit(0);
+}
+
+}  // namespace qel_import

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -627,6 +628,170 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsHeaderDoesNotFit) {
             EXPECT_EQ(access(csv.c_str(), F_OK) == 0, there || c.kept != nullptr) << what;
         }
     }
+}
+
+/* A file that was there is left as it was where its file system has no
+ * room for the header: where it reserves room (fallocate), by its answer;
+ * where it cannot (ext2, NFS before 4.2: EOPNOTSUPP; also another failure
+ * than a full disk's), by its free blocks with those the file holds, which
+ * the emptying frees. The header takes whole blocks, and past twelve
+ * blocks also those that map them. Where they fit, the file is replaced.
+ * (Where nothing could be reserved the file was emptied, and a full disk
+ * took its old rows.) */
+TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForTheHeader) {
+    const std::string header = "time,14,16\n";
+    /* A header of 101 bytes, 26 blocks of 4 bytes: the value references
+     * 0 to 5 written with leading zeros, 14 digits each. */
+    std::vector<std::string> longer;
+    for (const char* reference : {"0", "1", "2", "3", "4", "5"}) {
+        longer.insert(longer.end(), {"--output", std::string(13, '0') + reference});
+    }
+    const size_t longer_header = 101;
+    struct Case {
+        const char* what;
+        int reserve_error;
+        /* The blocks free, and their size; -1: the file system's own. */
+        long long free_blocks;
+        long long block_size;
+        /* What the file holds before the run. */
+        const char* before;
+        bool fits;
+        bool long_header = false;
+    };
+    const Case kCases[] = {
+        {"no room to reserve", ENOSPC, -1, -1, "earlier rows\n", false},
+        {"a disk quota reached", EDQUOT, -1, -1, "earlier rows\n", false},
+        {"nothing reserved, no block free", EOPNOTSUPP, 0, 1024, "", false},
+        {"nothing reserved, a block free", EOPNOTSUPP, 1, 1024, "", true},
+        {"nothing reserved as the call is missing, no block free", ENOSYS, 0, 1024, "", false},
+        {"nothing reserved, 11 blocks of 1 byte free", EOPNOTSUPP, 11, 1, "", true},
+        {"nothing reserved, 10 blocks of 1 byte free", EOPNOTSUPP, 10, 1, "", false},
+        {"nothing reserved, 3 blocks of 4 bytes free", EOPNOTSUPP, 3, 4, "", true},
+        {"nothing reserved, 2 blocks of 4 bytes free", EOPNOTSUPP, 2, 4, "", false},
+        {"nothing reserved, no block free, the file's own block", EOPNOTSUPP, 0, 4096,
+         "earlier rows\n", true},
+        {"nothing reserved, 26 blocks free for the 26 of a header past twelve", EOPNOTSUPP, 26, 4,
+         "", false, true},
+        {"nothing reserved, 78 blocks free for the 26 of a header past twelve", EOPNOTSUPP, 78, 4,
+         "", true, true},
+    };
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    std::ofstream(csv) << "";
+    const std::string rows = run_with_shim(csv, {}).csv;
+    const std::string longer_rows = run_with_shim(csv, {}, longer).csv;
+    ASSERT_EQ(rows.rfind(header, 0), 0u) << rows;
+    ASSERT_EQ(longer_rows.find('\n'), longer_header - 1) << longer_rows;
+    for (const Case& c : kCases) {
+        std::ofstream(csv) << c.before;
+        struct stat st;
+        ASSERT_EQ(stat(csv.c_str(), &st), 0);
+        if (c.block_size == 4096 && st.st_blocks * 512 < 4096) {
+            fprintf(stderr, "skipped %s: the file holds %lld bytes of blocks, not one of 4096\n",
+                    c.what, (long long)st.st_blocks * 512);
+            continue;
+        }
+        std::vector<std::pair<std::string, std::string>> settings = {
+            {"QEL_SHIM_RESERVE_ERROR", std::to_string(c.reserve_error)}};
+        if (c.free_blocks >= 0) {
+            settings.push_back({"QEL_SHIM_FREE_BLOCKS", std::to_string(c.free_blocks)});
+            settings.push_back({"QEL_SHIM_BLOCK_SIZE", std::to_string(c.block_size)});
+        }
+        const ShimRun r = run_with_shim(csv, settings, c.long_header ? longer : std::vector<std::string>{});
+        if (c.fits) {
+            EXPECT_EQ(r.exit_code, 0) << c.what << "\n" << r.err;
+            EXPECT_EQ(r.csv, c.long_header ? longer_rows : rows) << c.what;
+            continue;
+        }
+        EXPECT_EQ(r.exit_code, 1) << c.what << "\n" << r.err;
+        const int reason = c.reserve_error == EDQUOT ? EDQUOT : ENOSPC;
+        EXPECT_NE(r.err.find("qel_import: cannot write " + csv + ": " + strerror(reason) +
+                             "; it is left as it was\n"),
+                  std::string::npos)
+            << c.what << "\n" << r.err;
+        EXPECT_EQ(r.csv, c.before) << c.what;
+    }
+}
+
+/* Runs `argv` (found on PATH) to its end, a minute at most, its standard
+ * output and error in `output`; its exit code, or -1. */
+int run_program(const std::vector<std::string>& argv, const std::string& output) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    bool killed = false;
+    return pid > 0 ? wait_at_most(pid, 60, killed) : -1;
+}
+
+/* The same on a real file system that cannot reserve room: ext2 in an
+ * image mounted on a loop device (which needs root), full to its last
+ * block. The header takes two blocks of 1 KiB where the file held one:
+ * the file keeps its rows (they were lost). With room again, the file is
+ * replaced. */
+TEST(ImporterTool, AFileThatWasThereOnAFullExt2FileSystemIsLeftAsItWas) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
+    Folder dir;
+    const std::string image = dir / "ext2.img", mnt = dir / "mnt";
+    {
+        std::ofstream(image) << "";
+    }
+    ASSERT_EQ(truncate(image.c_str(), 2 << 20), 0);
+    ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
+    if (run_program({"mkfs.ext2", "-q", "-F", "-b", "1024", image}, dir / "mkfs.txt") != 0) {
+        GTEST_SKIP() << "cannot make an ext2 image: " << contents(dir / "mkfs.txt");
+    }
+    if (run_program({"mount", "-o", "loop", image, mnt}, dir / "mount.txt") != 0) {
+        GTEST_SKIP() << "cannot mount an ext2 image: " << contents(dir / "mount.txt");
+    }
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mnt};
+    const std::string csv = mnt + "/old.csv", fill = mnt + "/fill";
+    const std::string before = "time,x\n0,1\n1,2\n";
+    std::ofstream(csv) << before;
+    /* Every block taken, root's reserve too. */
+    const int filling = open(fill.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(filling, 0);
+    const std::string block(1024, 'f');
+    while (write(filling, block.data(), block.size()) > 0) {
+    }
+    EXPECT_EQ(errno, ENOSPC);
+    close(filling);
+    /* The decay unit's description with every variable's name 150
+     * characters longer, and its Reals written: a header of 1,254 bytes. */
+    const std::string prefix(150, 'n');
+    std::string description = contents(std::string(QEL_DECAY_FMU_DIR) + "/modelDescription.xml");
+    const std::string named = "<ScalarVariable name=\"";
+    for (size_t at = 0; (at = description.find(named, at)) != std::string::npos; at += named.size()) {
+        description.insert(at + named.size(), prefix);
+    }
+    std::ofstream(dir / "long.xml") << description;
+    std::vector<std::string> args = {QEL_UNIT_DECAY, "--description", dir / "long.xml",
+                                     "--stop-time", "0.1", "--csv", csv};
+    for (const char* name : {"k", "x0", "t_event", "k_after", "t_terminate", "u_threshold", "x", "y"}) {
+        args.insert(args.end(), {"--output", prefix + name});
+    }
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 1) << contents(dir / "err.txt");
+    EXPECT_NE(contents(dir / "err.txt")
+                  .find("qel_import: cannot write " + csv +
+                        ": No space left on device; it is left as it was\n"),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    EXPECT_EQ(contents(csv), before);
+    ASSERT_EQ(unlink(fill.c_str()), 0);
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 0) << contents(dir / "err.txt");
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 1253u) << rows.substr(0, 2000);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
 }
 
 /* A failure that closing the file reports (NFS reports a write that

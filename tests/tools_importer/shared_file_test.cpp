@@ -78,6 +78,9 @@ TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
         const char* stop_time = "2";
         /* The file's least size, where the case needs one. */
         size_t at_least = 0;
+        /* The system refuses to compare two descriptors (kcmp), as a
+         * container may: the two are still found to share one offset. */
+        bool kcmp_refused = false;
     };
     const Case kCases[] = {
         {"> run.log 2>&1", shell("> run.log 2>&1"), 1},
@@ -91,6 +94,8 @@ TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
           "    sys.exit(subprocess.run(sys.argv[1:], stdout=f, stderr=subprocess.STDOUT).returncode)\n"},
          1},
         {"> run.log 2>&1, past 64 KiB", shell("> run.log 2>&1"), 1, "200", 3 << 16},
+        {"> run.log 2>&1, kcmp refused", shell("> run.log 2>&1"), 1, "2", 0, true},
+        {">> run.log 2>&1, kcmp refused", shell(">> run.log 2>&1"), 1, "2", 0, true},
     };
     for (const Case& c : kCases) {
         if (!on_path(c.launcher[0])) {
@@ -104,7 +109,12 @@ TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
         std::string expected;
         for (int run = 0; run < c.runs; ++run) {
             bool killed = false;
-            const int code = wait_at_most(start_launched(c.launcher, args, dir.path()), 60, killed);
+            ChildSetup setup;
+            if (c.kcmp_refused) {
+                setup.environment = {{"LD_PRELOAD", QEL_UNPACK_SHIM}, {"QEL_SHIM_REFUSE", "kcmp"}};
+            }
+            const int code =
+                wait_at_most(start_launched(c.launcher, args, dir.path(), setup), 60, killed);
             EXPECT_EQ(code, 0) << c.what << ", run " << run + 1 << "\n" << contents(dir / "run.log");
             std::vector<std::string> alone = stand_in_library(dir.path());
             alone.insert(alone.end(), {"--stop-time", c.stop_time, "--csv", dir / "alone.csv"});

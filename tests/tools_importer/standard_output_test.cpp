@@ -365,45 +365,63 @@ TEST(ImporterTool, ACallersRecordLockIsNamedAsSuch) {
     }
 }
 
-/* Standard error opened apart on the file of the rows (`> log 2> log`,
- * `--csv f.csv 2> f.csv`), at an offset of its own, writes its lines over
- * the rows, which fails the run: its message names that cause and the
- * remedy, not another program (it said "cut or written over ... by
- * another program"); so also where the system will not compare the two
- * descriptors (a container's filter refuses kcmp). */
+/* Standard error opened on the file of the rows apart, at an offset of
+ * its own (`> run.log 2> run.log`, one of the two appending, or `--csv
+ * run.log 2> run.log`), would write its lines over the rows and the rows
+ * over its lines: the run is refused before anything is written, naming
+ * the cause and the remedy, and the file holds what it held and that
+ * message, whole. Runs with the unit's log, its banner and the progress
+ * line on had their rows cover the warnings before the first row and
+ * ended 0, the log lost; `>> run.log 2> run.log` was blamed on another
+ * program. Where the system refuses to compare the two descriptors
+ * (kcmp), their status flags tell them apart. */
 TEST(ImporterTool, StandardErrorOpenedApartOnTheRowsIsNamedAsTheirCause) {
-    for (const int k : {0, 1, 2, 3}) {
-        const bool named = k % 2 == 1;
-        Folder dir;
-        const std::string file = dir / "run.log";
-        ChildSetup setup;
-        if (k >= 2) {
-            setup.environment = {{"LD_PRELOAD", QEL_UNPACK_SHIM}, {"QEL_SHIM_REFUSE", "kcmp"}};
+    struct Case {
+        const char* redirections;
+        /* The rows go to --csv run.log, not standard output. */
+        bool named;
+        /* The form the message names them by. */
+        const char* form;
+        /* What the file holds before the run, where the shell leaves it. */
+        const char* before;
+    };
+    const Case kCases[] = {
+        {"> run.log 2> run.log", false, "> FILE 2> FILE", ""},
+        {"> run.log 2>> run.log", false, "> FILE 2>> FILE", ""},
+        {">> run.log 2> run.log", false, ">> FILE 2> FILE", ""},
+        {"2> run.log", true, "--csv run.log 2> run.log", ""},
+        {"2>> run.log", true, "--csv run.log 2>> run.log", "time,y\n0.0,0\n"},
+    };
+    for (const Case& c : kCases) {
+        for (const bool kcmp : {true, false}) {
+            const std::string what = std::string(c.redirections) + (kcmp ? "" : ", kcmp refused");
+            Folder dir;
+            const std::string file = dir / "run.log";
+            std::ofstream(file) << c.before;
+            ChildSetup setup;
+            setup.launcher = {"sh", "-c", std::string("exec \"$@\" ") + c.redirections, "sh"};
+            setup.cwd = dir.path();
+            if (!kcmp) setup.environment = {{"LD_PRELOAD", QEL_UNPACK_SHIM}, {"QEL_SHIM_REFUSE", "kcmp"}};
+            std::vector<std::string> args = stand_in_library(dir.path());
+            args.insert(args.end(), {"--stop-time", "2", "--progress", "--log-all", "--set",
+                                     "log_calls=2", "--set", "banner=1"});
+            if (c.named) args.insert(args.end(), {"--csv", "run.log"});
+            bool killed = false;
+            EXPECT_EQ(wait_at_most(start(args, std::string(), setup), 60, killed), 1) << what;
+            const std::string cause = std::string("this run's own standard error is opened on the "
+                                                  "same file apart (") +
+                                      c.form + "), at an offset of its own, where its lines and "
+                                      "the rows would write over each other: ";
+            const std::string said =
+                c.named ? "qel_import: cannot write the CSV file run.log: " + cause +
+                              "write the rows to standard output and standard error with them "
+                              "(> run.log 2>&1, which shares one offset), or standard error to "
+                              "another file\n"
+                        : "qel_import: cannot write the file of standard output: " + cause +
+                              "redirect standard error with 2>&1, which shares standard output's "
+                              "offset, or to another file\n";
+            EXPECT_EQ(contents(file), c.before + said) << what;
         }
-        std::vector<std::string> args = stand_in_library(dir.path());
-        args.insert(args.end(), {"--stop-time", "2", "--progress"});
-        if (named) {
-            args.insert(args.end(), {"--csv", file});
-        } else {
-            setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        }
-        /* Standard error is opened on the file by start(), apart. */
-        bool killed = false;
-        EXPECT_EQ(wait_at_most(start(args, file, setup), 60, killed), 1) << contents(file);
-        if (setup.out >= 0) close(setup.out);
-        const std::string said =
-            named ? "qel_import: the CSV file " + file + " was written over during the run by "
-                    "this run's own standard error, opened on the same file apart (--csv " +
-                    file + " 2> " + file + "), at an offset of its own: write the rows to "
-                    "standard output and standard error with them (> " + file +
-                    " 2>&1, which shares one offset), or standard error to another file\n"
-                  : "qel_import: the file of standard output was written over during the run by "
-                    "this run's own standard error, opened on the same file apart (> FILE 2> "
-                    "FILE), at an offset of its own: redirect standard error with 2>&1, which "
-                    "shares standard output's offset, or to another file\n";
-        EXPECT_NE(contents(file).find(said), std::string::npos)
-            << (named ? "--csv" : "standard output") << (k >= 2 ? ", kcmp refused" : "") << "\n"
-            << contents(file);
     }
     /* Both appending apart (`>> log 2>> log`), each line lands at the end,
      * never on a row: a file another program cuts is said to be cut. */

@@ -1,7 +1,8 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it changes what
- * write(), close() and fcntl() do on one file, so that a file that fails
- * part-way, a run ended between two writes, or a file system without open
- * file description locks can be made at will. Set in the environment:
+ * write(), close(), fcntl(), fallocate() and fstatvfs() do on one file, so
+ * that a file that fails part-way, a run ended between two writes, a file
+ * system without open file description locks, or a full one that cannot
+ * reserve room can be made at will. Set in the environment:
  *
  *   QEL_SHIM_FILE          the file, as a path (/proc/self/fd/1 for
  *                          standard output, a pipe too), as it is when the
@@ -25,6 +26,13 @@
  *                          (F_OFD_SETLK, F_OFD_SETLKW, F_OFD_GETLK) fails
  *                          with this errno, as on a file system that has
  *                          no such locks (EINVAL, ENOLCK)
+ *   QEL_SHIM_RESERVE_ERROR fallocate() on it fails with this errno: 95
+ *                          (EOPNOTSUPP) as on a file system that cannot
+ *                          reserve room (ext2, NFS before 4.2), or 28
+ *                          (ENOSPC) as on one that has none
+ *   QEL_SHIM_FREE_BLOCKS   fstatvfs() on it says this many blocks are free,
+ *                          to this user and to root, as a full disk says
+ *   QEL_SHIM_BLOCK_SIZE    of this many bytes (1024 where not given)
  */
 #include <dlfcn.h>
 #include <errno.h>
@@ -37,7 +45,10 @@
 #include <string.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "shim_room.h"
 
@@ -152,4 +163,51 @@ extern "C" __attribute__((visibility("default"))) int fcntl64(int fd, int comman
     void* argument = va_arg(rest, void*);
     va_end(rest);
     return lock_or_pass_on(real, fd, command, argument);
+}
+
+namespace {
+
+/* fallocate() and fallocate64() alike. */
+typedef int (*Fallocate)(int, int, off_t, off_t);
+
+int reserve_or_pass_on(Fallocate real, int fd, int mode, off_t at, off_t size) {
+    const long long error = setting("QEL_SHIM_RESERVE_ERROR");
+    if (error > 0 && is_the_file(fd)) {
+        errno = (int)error;
+        return -1;
+    }
+    return real(fd, mode, at, size);
+}
+
+/* fstatvfs(), which the importer asks. */
+typedef int (*Fstatvfs)(int, struct statvfs*);
+
+int room_or_pass_on(Fstatvfs real, int fd, struct statvfs* room) {
+    const int result = real(fd, room);
+    const long long free_blocks = setting("QEL_SHIM_FREE_BLOCKS");
+    if (result != 0 || free_blocks < 0 || !is_the_file(fd)) return result;
+    const long long block = setting("QEL_SHIM_BLOCK_SIZE");
+    room->f_bsize = room->f_frsize = block > 0 ? (unsigned long)block : 1024;
+    room->f_bfree = room->f_bavail = (fsblkcnt_t)free_blocks;
+    room->f_blocks = std::max<fsblkcnt_t>(room->f_blocks, (fsblkcnt_t)free_blocks + 1);
+    return 0;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int fallocate(int fd, int mode, off_t at,
+                                                               off_t size) {
+    static const Fallocate real = (Fallocate)dlsym(RTLD_NEXT, "fallocate");
+    return reserve_or_pass_on(real, fd, mode, at, size);
+}
+
+extern "C" __attribute__((visibility("default"))) int fallocate64(int fd, int mode, off_t at,
+                                                                 off_t size) {
+    static const Fallocate real = (Fallocate)dlsym(RTLD_NEXT, "fallocate64");
+    return reserve_or_pass_on(real, fd, mode, at, size);
+}
+
+extern "C" __attribute__((visibility("default"))) int fstatvfs(int fd, struct statvfs* room) {
+    static const Fstatvfs real = (Fstatvfs)dlsym(RTLD_NEXT, "fstatvfs");
+    return room_or_pass_on(real, fd, room);
 }

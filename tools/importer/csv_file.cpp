@@ -3,11 +3,17 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+#include <linux/kcmp.h>
+
+#include <algorithm>
 
 #include "csv_lock.h"
 #include "supervisor.h"
@@ -55,6 +61,50 @@ bool is_standard_outputs_file(const std::string& path) {
            same_identity(file, out);
 }
 
+/* Whether standard error is the regular file `rows` is open on, opened
+ * apart (`> log 2> log`, `--csv log 2>> log`): each at an offset of its
+ * own, through a description of its own, rather than through one
+ * (`> log 2>&1`). Then the lines of the one and the bytes of the other
+ * land on each other, unless both append, which writes each at the end.
+ * The system compares the two where it can (kcmp, which a container may
+ * refuse); else a status flag changed on the one shows on the other only
+ * where they share a description (O_NONBLOCK, which a regular file does
+ * not heed, changed for that instant and put back). Where neither can be
+ * had, they are taken as shared, as nothing tells them apart. */
+bool errors_opened_apart(int rows, bool& rows_append, bool& errors_append) {
+    struct stat file, errors;
+    if (fstat(rows, &file) != 0 || fstat(STDERR_FILENO, &errors) != 0 || !S_ISREG(file.st_mode) ||
+        !same_identity(file, errors)) {
+        return false;
+    }
+    const int rows_flags = fcntl(rows, F_GETFL), errors_flags = fcntl(STDERR_FILENO, F_GETFL);
+    if (rows_flags < 0 || errors_flags < 0) return false;
+    rows_append = (rows_flags & O_APPEND) != 0;
+    errors_append = (errors_flags & O_APPEND) != 0;
+    if (rows_append && errors_append) return false;
+    const pid_t self = getpid();
+    const long same = syscall(SYS_kcmp, self, self, KCMP_FILE, rows, STDERR_FILENO);
+    if (same >= 0) return same != 0;
+    if (fcntl(rows, F_SETFL, rows_flags ^ O_NONBLOCK) != 0) return false;
+    const int seen = fcntl(STDERR_FILENO, F_GETFL);
+    /* Put back where it can be: a regular file does not heed the flag. */
+    fcntl(rows, F_SETFL, rows_flags);
+    return seen >= 0 && ((seen ^ rows_flags) & O_NONBLOCK) == 0;
+}
+
+/* At most the blocks that a file of `n` blocks of `unit` bytes takes
+ * for the map of its blocks where the file system keeps one (ext2,
+ * ext3): none for the first twelve, then a block of 4-byte block numbers
+ * for every unit / 4 blocks past them, one for every (unit / 4)^2 of
+ * those, and the top blocks of the deeper levels. */
+uint64_t map_blocks(uint64_t n, uint64_t unit) {
+    if (n <= 12) return 0;
+    const uint64_t per_block = std::max<uint64_t>(unit / 4, 1);
+    const uint64_t past = n - 12;
+    return (past + per_block - 1) / per_block +
+           (past + per_block * per_block - 1) / (per_block * per_block) + 2;
+}
+
 }  // namespace
 
 CsvFile::~CsvFile() {
@@ -86,7 +136,7 @@ bool CsvFile::open(bool output_closed, std::string& error) {
             error = failure();
             return false;
         }
-        return lock(error);
+        return shares_no_offset_with_errors(error) && lock(error);
     }
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd_ < 0 && errno == ENOENT) {
@@ -97,7 +147,33 @@ bool CsvFile::open(bool output_closed, std::string& error) {
         error = failure();
         return false;
     }
-    return lock(error);
+    return shares_no_offset_with_errors(error) && lock(error);
+}
+
+/* Standard error opened apart on the file of the rows writes its lines
+ * where its own offset stands, over the rows, and the rows over its lines
+ * (the unit's warnings before the first row, the progress line): one or
+ * the other is lost, however the run ends. It is refused before anything
+ * is written, naming the cause and the remedy. */
+bool CsvFile::shares_no_offset_with_errors(std::string& error) const {
+    bool rows_append = false, errors_append = false;
+    if (!errors_opened_apart(fd_, rows_append, errors_append)) return true;
+    const std::string rows = standard_output_ ? (rows_append ? ">> FILE" : "> FILE")
+                                              : "--csv " + path_;
+    const std::string errors = std::string(errors_append ? " 2>> " : " 2> ") +
+                               (standard_output_ ? std::string("FILE") : path_);
+    error = "cannot write " +
+            (standard_output_ ? std::string("the file of standard output")
+                              : "the CSV file " + path_) +
+            ": this run's own standard error is opened on the same file apart (" + rows + errors +
+            "), at an offset of its own, where its lines and the rows would write over each "
+            "other: " +
+            (standard_output_
+                 ? std::string("redirect standard error with 2>&1, which shares standard "
+                               "output's offset, or to another file")
+                 : "write the rows to standard output and standard error with them (> " + path_ +
+                       " 2>&1, which shares one offset), or standard error to another file");
+    return false;
 }
 
 /* Where a file at `path`, not there, is made: the folder and the name,
@@ -233,8 +309,31 @@ bool CsvFile::room_for(size_t size) {
         errno = EFBIG;
         return false;
     }
-    return fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, (off_t)size) == 0 ||
-           (errno != ENOSPC && errno != EDQUOT);
+    int reason = 0;
+    while ((reason = fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, (off_t)size) == 0 ? 0 : errno) ==
+           EINTR) {
+    }
+    if (reason == 0) return true;
+    if (reason == ENOSPC || reason == EDQUOT) {
+        errno = reason;
+        return false;
+    }
+    /* A file system that cannot reserve room (ext2, ext3 without extents,
+     * NFS before 4.2, many FUSE ones: EOPNOTSUPP) is asked for its free
+     * blocks: the header fits where the blocks it takes, with those that
+     * map them, are no more than those free to this user and those the
+     * file holds, which the emptying frees. One that tells no size, or
+     * cannot be asked, lets the header go, as before. */
+    struct statvfs room;
+    struct stat st;
+    if (fstatvfs(fd_, &room) != 0 || fstat(fd_, &st) != 0 || room.f_blocks == 0) return true;
+    const uint64_t unit = room.f_frsize != 0 ? room.f_frsize : room.f_bsize;
+    if (unit == 0) return true;
+    const uint64_t data = (size + unit - 1) / unit;
+    const uint64_t held = (uint64_t)st.st_blocks * 512 / unit;
+    if (data + map_blocks(data, unit) <= held + (uint64_t)room.f_bavail) return true;
+    errno = ENOSPC;
+    return false;
 }
 
 bool CsvFile::close(std::string& error) {

@@ -41,7 +41,10 @@ public:
      * the signals, so that Ctrl-C or SIGTERM ends the wait. Standard output
      * gets a descriptor of its own, and standard output itself then goes to
      * standard error, where what the unit prints there belongs; one that
-     * was closed when the importer started (`output_closed`) fails. */
+     * was closed when the importer started (`output_closed`) fails. So
+     * does a file that standard error is opened on apart (`> log 2> log`,
+     * `--csv log 2>> log`), unless both append: its lines and the rows
+     * would write over each other. */
     bool open(bool output_closed, std::string& error);
 
     /* Makes the file that open() did not find, with the signals held
@@ -81,6 +84,7 @@ public:
 
 private:
     static bool where_made(const std::string& path, std::string& folder, std::string& name);
+    bool shares_no_offset_with_errors(std::string& error) const;
     bool lock(std::string& error);
     std::string who_holds_the_lock() const;
     bool room_for(size_t size);

@@ -6,9 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <linux/kcmp.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -223,7 +221,9 @@ bool Recorder::start_file(std::string& error) {
     checked_ = fstat(fd_, &rows) == 0 && S_ISREG(rows.st_mode);
     size_at_start_ = checked_ ? rows.st_size : 0;
     /* The same file as standard error's, checked once: its lines then
-     * come among the rows, from the unit's log and the progress line. */
+     * come among the rows, from the unit's log and the progress line,
+     * through the rows' own offset (standard error opened on it apart was
+     * refused as the file was opened, csv_file.h). */
     shares_errors_ = checked_ && fstat(STDERR_FILENO, &messages) == 0 &&
                      S_ISREG(messages.st_mode) && messages.st_dev == rows.st_dev &&
                      messages.st_ino == rows.st_ino;
@@ -260,22 +260,6 @@ bool Recorder::finish(std::string& error) {
         return false;
     }
     const Found found = fd_ >= 0 && checked_ ? what_the_file_holds() : Found::Rows;
-    if (found != Found::Rows && shares_errors_ && errors_opened_apart()) {
-        /* Its lines went where its own offset stood, on the rows. */
-        const std::string name = csv_.name();
-        error = file + " was written over during the run by this run's own standard error, " +
-                "opened on the same file apart (" +
-                (name == "standard output" ? std::string("> FILE 2> FILE")
-                                           : "--csv " + name + " 2> " + name) +
-                "), at an offset of its own: " +
-                (name == "standard output"
-                     ? std::string("redirect standard error with 2>&1, which shares standard "
-                                   "output's offset, or to another file")
-                     : "write the rows to standard output and standard error with them (> " +
-                           name + " 2>&1, which shares one offset), or standard error to "
-                           "another file");
-        return false;
-    }
     if (found == Found::CutOrWrittenOver) {
         error = file + " was cut or written over during the run (by another program, or by a "
                        "shell emptying it for another run): it does not hold the rows as they "
@@ -288,26 +272,6 @@ bool Recorder::finish(std::string& error) {
         return false;
     }
     return csv_.close(error);
-}
-
-/* Whether standard error, the same file as the rows', is open on it
- * apart (`> log 2> log`), each at an offset of its own, rather than
- * through one open file description (`> log 2>&1`), and can write over
- * the rows: the system compares the two where it can (kcmp), else their
- * offsets and status flags, which one description shares, tell where
- * they differ. */
-bool Recorder::errors_opened_apart() const {
-    /* Two that append both write at the end, never on the other's. */
-    const int rows_flags = fcntl(fd_, F_GETFL), errors_flags = fcntl(STDERR_FILENO, F_GETFL);
-    if (rows_flags >= 0 && errors_flags >= 0 && (rows_flags & errors_flags & O_APPEND) != 0) {
-        return false;
-    }
-    const pid_t self = getpid();
-    const long same = syscall(SYS_kcmp, self, self, KCMP_FILE, fd_, STDERR_FILENO);
-    if (same >= 0) return same != 0;
-    const off_t rows_at = lseek(fd_, 0, SEEK_CUR), errors_at = lseek(STDERR_FILENO, 0, SEEK_CUR);
-    return (rows_flags >= 0 && errors_flags >= 0 && rows_flags != errors_flags) ||
-           (rows_at >= 0 && errors_at >= 0 && rows_at != errors_at);
 }
 
 Recorder::Found Recorder::what_the_file_holds() const {

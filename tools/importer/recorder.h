@@ -85,7 +85,6 @@ private:
     /* Whether a regular file still holds what this run wrote, where it
      * wrote it, and nothing past it that the run did not write. */
     Found what_the_file_holds() const;
-    bool errors_opened_apart() const;
     /* Notes where the `size` bytes just written landed, where standard
      * error shares the file. */
     void note_landed(size_t size);

@@ -1,7 +1,8 @@
 /* The importer's remover where a word between it and the importer fails,
- * or where a debugger holds it: the run goes on without it, which is said
- * once, and the command ends within a few seconds of the run, leaving
- * nothing behind. */
+ * where it is killed from outside, or where a debugger holds it: the run
+ * goes on without it, which is said once (but of one killed from outside,
+ * which failed no word), and the command ends within a few seconds of the
+ * run, leaving nothing behind. */
 #include <gtest/gtest.h>
 
 #include <errno.h>
@@ -132,6 +133,56 @@ TEST(ImporterTool, ARemoverThatCannotTakeAWordIsSaidToBeGoneWhileTheRunGoesOn) {
     EXPECT_EQ(wait_at_most(pid, 30, killed), 0) << contents(out / "err.txt");
     EXPECT_EQ(times_in(contents(out / "err.txt"), kAlone), 1u) << contents(out / "err.txt");
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* A remover killed alone from outside (the out-of-memory killer, an
+ * administrator's kill -9) failed no word of its own: it is replaced by
+ * none, and nothing is said, whether its end is found in the run or by a
+ * word to it that then fails (here the CSV file's that it is made, the
+ * remover killed as the file is created). The run ends whole, and leaves
+ * nothing. */
+TEST(ImporterTool, ARemoverKilledFromOutsideGoesWithoutAWord) {
+    struct Case {
+        const char* what;
+        /* Where the importer is held while its remover is killed
+         * (unpack_shim.cpp). */
+        const char* held_in;
+        bool in_the_run;
+    };
+    const Case kCases[] = {{"killed in the run", "dlopen", true},
+                           {"killed before the CSV file's word", "creating", false}};
+    for (const Case& c : kCases) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()},
+                             {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                             {"QEL_SHIM_HOLD_IN", c.held_in},
+                             {"QEL_SHIM_MARK", out / "held"},
+                             {"QEL_SHIM_HOLD_SECONDS", "60"},
+                             {"QEL_SHIM_LET_GO", "1"}};
+        const pid_t pid = start({stand_in_fmu(out.path()), "--stop-time", "0.2", "--csv", csv},
+                                out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << c.what << "\n" << contents(out / "err.txt");
+        const pid_t run = c.in_the_run ? run_of(pid) : -1;
+        const pid_t remover = remover_of(tmp.path(), pid, run);
+        EXPECT_GT(remover, 0) << c.what << ": no one remover";
+        if (remover > 0) {
+            kill(remover, SIGKILL);
+            EXPECT_TRUE(wait_until([&] { return gone(remover); }, 10)) << c.what;
+        }
+        unlink((out / "held").c_str());
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 30, killed), 0) << c.what << "\n" << contents(out / "err.txt");
+        const std::string err = contents(out / "err.txt");
+        EXPECT_EQ(times_in(err, "qel_import:"), 0u) << c.what << "\n" << err;
+        EXPECT_EQ(contents(csv), "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n") << c.what;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+            << c.what << ": a process of the importer is left";
+    }
 }
 
 /* The remover's report of its end, which its tracer takes first: waited

@@ -597,6 +597,70 @@ TEST(ImporterTool, ARunStartedWithASignalBlockedIsNotEndedByIt) {
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
 }
 
+/* What a pipe's reader gets until every writer has closed it, read as it
+ * comes (the writer never waits on a full pipe), for `seconds` at most. */
+std::string read_to_end(int fd, double seconds) {
+    std::string text;
+    timespec began;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    for (;;) {
+        const double left = seconds - seconds_since(began);
+        pollfd readable = {fd, POLLIN, 0};
+        if (left <= 0 || poll(&readable, 1, (int)(left * 1000) + 1) <= 0) return text;
+        char buffer[4096];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return text;
+        text.append(buffer, (size_t)n);
+    }
+}
+
+/* A signal blocked when the importer starts stays blocked while the run
+ * writes its header, and after: SIGTERM sent to the run, and to the
+ * importer (which passes on none that was blocked), while the run is held
+ * before its header (as it loads the unit) stays pending, and the run ends
+ * whole. So where the rows go to a pipe, which is not emptied, and around
+ * whose header the run holds no signal of its own; and where they go to a
+ * CSV file, around whose emptying and header it holds every signal it
+ * can: the blocked one, pending as they are let go, stays blocked. */
+TEST(ImporterTool, ASignalBlockedAtTheStartStaysBlockedWhileTheHeaderIsWritten) {
+    for (const bool to_file : {false, true}) {
+        const char* what = to_file ? "rows to a CSV file" : "rows to a pipe";
+        Folder tmp, out;
+        int output[2];
+        ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()},
+                             {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                             {"QEL_SHIM_HOLD_IN", "dlopen"},
+                             {"QEL_SHIM_MARK", out / "held"},
+                             {"QEL_SHIM_HOLD_SECONDS", "60"},
+                             {"QEL_SHIM_LET_GO", "1"}};
+        setup.out = output[1];
+        setup.blocked = {SIGTERM};
+        std::vector<std::string> args = {stand_in_fmu(out.path()), "--stop-time", "0.2"};
+        if (to_file) args.insert(args.end(), {"--csv", out / "out.csv"});
+        const pid_t pid = start(args, out / "err.txt", setup);
+        close(output[1]);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << what << "\n" << contents(out / "err.txt");
+        const pid_t run = run_of(pid);
+        EXPECT_GT(run, 0) << what << ": no process of the run";
+        if (run > 0) kill(run, SIGTERM);
+        kill(pid, SIGTERM);
+        unlink((out / "held").c_str());
+        const std::string piped = read_to_end(output[0], 30);
+        close(output[0]);
+        bool killed = false;
+        int status = 0;
+        EXPECT_EQ(wait_at_most(pid, 30, killed, &status), 0)
+            << what << ": status " << status << "\n" << contents(out / "err.txt");
+        const std::string rows = "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n";
+        EXPECT_EQ(to_file ? contents(out / "out.csv") : piped, rows) << what;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
+    }
+}
+
 /* The core file of a unit's crash is the run's: the importer, which then
  * ends by the same signal, leaves none of its own, also where the system
  * refuses one of the two ways it keeps from dumping (making itself not

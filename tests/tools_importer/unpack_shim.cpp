@@ -18,6 +18,9 @@
  *                     ftruncate() to 0 bytes (the CSV file's, before its
  *                     header is written)
  *   QEL_SHIM_HOLD_SECONDS  the seconds of that wait, where not one
+ *   QEL_SHIM_LET_GO   any value: that wait ends too once the file
+ *                     QEL_SHIM_MARK is removed, so that a test lets the
+ *                     importer go on once it has done what it does there
  *   QEL_SHIM_ROOM     the files in that folder take this many bytes in
  *                     all: the write that passes them writes what fits,
  *                     the next fails with ENOSPC, as on a full disk
@@ -80,6 +83,15 @@ void hold_if_asked(const char* call) {
     /* A signal that interrupts the wait does not shorten it. */
     const char* seconds = getenv("QEL_SHIM_HOLD_SECONDS");
     timespec left = {seconds != nullptr ? atoi(seconds) : 1, 0};
+    if (getenv("QEL_SHIM_LET_GO") != nullptr) {
+        /* Looked at every 10 ms, for as long as the wait would last. */
+        for (long looks = 100L * left.tv_sec; looks > 0 && access(mark, F_OK) == 0; --looks) {
+            timespec look = {0, 10000000};
+            while (nanosleep(&look, &look) != 0 && errno == EINTR) {
+            }
+        }
+        return;
+    }
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
 }

@@ -1,6 +1,7 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it fails one
  * call of the exchange between the importer and its remover, as memory
- * pressure or a full descriptor table may make it fail. Set in the
+ * pressure or a full descriptor table may make it fail, or slows the
+ * importer as it closes its end. Set in the
  * environment:
  *
  *   QEL_SHIM_FAIL_IN     remover or importer: the process whose call fails,
@@ -16,6 +17,11 @@
  *   QEL_SHIM_FAIL_NTH    which call of that kind in that process fails:
  *                        1 for the first (the default)
  *   QEL_SHIM_FAIL_ERRNO  the errno it fails with (default ENOBUFS)
+ *   QEL_SHIM_SLOW_CLOSE  any value: in the importer, each close() of a
+ *                        packet socket (its end of the exchange) keeps it
+ *                        waiting a second once the socket is closed, as a
+ *                        loaded machine may leave it unscheduled there while
+ *                        the remover goes on
  */
 #include <dlfcn.h>
 #include <errno.h>
@@ -127,6 +133,26 @@ __attribute__((visibility("default"))) int poll(struct pollfd* fds, nfds_t n, in
         return -1;
     }
     return call(fds, n, timeout);
+}
+
+__attribute__((visibility("default"))) int close(int fd) {
+    using Real = int (*)(int);
+    static const Real call = real<Real>("close");
+    int type = 0;
+    socklen_t size = sizeof type;
+    const bool slowed = getenv("QEL_SHIM_SLOW_CLOSE") != nullptr &&
+                        strcmp(program_invocation_short_name, "qel_import") == 0 &&
+                        getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) == 0 &&
+                        type == SOCK_SEQPACKET;
+    const int result = call(fd);
+    const int reason = errno;
+    if (slowed) {
+        timespec left = {1, 0};
+        while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+        }
+    }
+    errno = reason;
+    return result;
 }
 
 __attribute__((visibility("default"))) pid_t fork() {

@@ -49,6 +49,10 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
         int error;
         /* What is said, after kAlone; null for nothing. */
         const char* said;
+        /* The importer slow as it closes its end of the exchange: a
+         * remover that ran then, its end closed before it was killed, took
+         * the importer for killed and removed the unpacked unit. */
+        bool slow_close = false;
     };
     const char* const kReady = "could not say that it is ready (sendmsg failed)";
     const char* const kNotReceived =
@@ -65,6 +69,8 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
          "could not be told what the run does (sendmsg: No buffer space available)"},
         {"the run's word not sent", "importer", "sendmsg", 5, ENOMEM,
          "could not be told what the run does (sendmsg: Cannot allocate memory)"},
+        {"the run's word not sent, the importer slow as it closes its end", "importer", "sendmsg",
+         5, ENOMEM, "could not be told what the run does (sendmsg: Cannot allocate memory)", true},
         {"the first word not received", "remover", "recvmsg", 1, EIO, kNotReceived},
         {"the CSV file's folder cut from its word", "remover", "cut", 1, 0, kNotReceived},
         {"the run's descriptor cut from its word", "remover", "cut", 5, 0, kNotReceived},
@@ -85,6 +91,7 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
                              {"QEL_SHIM_FAIL_CALL", c.call},
                              {"QEL_SHIM_FAIL_NTH", std::to_string(c.nth)},
                              {"QEL_SHIM_FAIL_ERRNO", std::to_string(c.error)}};
+        if (c.slow_close) setup.environment.push_back({"QEL_SHIM_SLOW_CLOSE", "1"});
         const pid_t pid = start({stand_in_fmu(out.path()), "--stop-time", "0.2", "--csv", csv},
                                 out / "err.txt", setup);
         ASSERT_GT(pid, 0);

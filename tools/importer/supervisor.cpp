@@ -272,12 +272,15 @@ void Supervisor::not_made(Thing thing) { tell(kNotMade, thing, nullptr); }
 
 void Supervisor::drop_remover(const std::string& why) {
     if (remover_ < 0) return;
+    /* Killed before its end of the words is closed: a remover that finds
+     * it closed takes this process for killed, and removes what it was
+     * told of while the run goes on. Killed before its end is looked at:
+     * it ended by itself where it did, which its status says. One killed
+     * from outside before, alone, is replaced by none, without a word, as
+     * in the run. */
+    kill(remover_, SIGKILL);
     close(words_);
     words_ = -1;
-    /* Killed before its end is looked at: it ended by itself where it
-     * did, which its status says. One killed from outside before, alone,
-     * is replaced by none, without a word, as in the run. */
-    kill(remover_, SIGKILL);
     int status = 0;
     const bool reaped = reaped_within(remover_, kKilledRemoverSeconds, status);
     remover_ = -1;

@@ -265,22 +265,18 @@ TEST(ImporterTool, AfterSigkillToTheImporterTheFolderGoesOnceTheRunHasEnded) {
     }
 }
 
-/* A run of the stand-in unit writing `csv`, held as `hold` says
- * (hold_in), with TMPDIR `tmp` and its mark at `mark` (the unit in
- * `out`), once it is held:
- * its remover is stopped, as a loaded machine may leave it unscheduled
- * for a while. The importer's process ID, with the run's and the
- * remover's. */
+/* A run of the importer with `args` and `setup` (TMPDIR `tmp`), held by
+ * its fixture, which makes the mark `mark` then, once it is held: its
+ * remover is stopped, as a loaded machine may leave it unscheduled for a
+ * while. The importer's process ID, with the run's and the remover's. */
 struct HeldRun {
     pid_t importer = -1, run = -1, remover = -1;
 };
-HeldRun held_with_its_remover_stopped(const Folder& out, const std::string& tmp,
-                                      const std::string& mark, const std::string& hold,
-                                      const std::string& csv, const std::string& err) {
-    ChildSetup setup;
-    setup.environment = {{"TMPDIR", tmp}, {"QEL_STAND_IN_MARK", mark}};
+HeldRun held_with_its_remover_stopped(const std::vector<std::string>& args, const ChildSetup& setup,
+                                      const std::string& tmp, const std::string& mark,
+                                      const std::string& err) {
     HeldRun held;
-    held.importer = start({stand_in_fmu(out.path()), "--set", "hold_in=" + hold, "--csv", csv}, err, setup);
+    held.importer = start(args, err, setup);
     if (held.importer <= 0 ||
         !wait_until([&] { return access(mark.c_str(), F_OK) == 0; })) {
         return held;
@@ -289,6 +285,18 @@ HeldRun held_with_its_remover_stopped(const Folder& out, const std::string& tmp,
     held.remover = remover_of(tmp, held.importer, held.run);
     if (held.remover > 0) kill(held.remover, SIGSTOP);
     return held;
+}
+
+/* The same for a run of the stand-in unit writing `csv`, held as `hold`
+ * says (hold_in), its mark at `mark` (the unit in `out`). */
+HeldRun held_with_its_remover_stopped(const Folder& out, const std::string& tmp,
+                                      const std::string& mark, const std::string& hold,
+                                      const std::string& csv, const std::string& err) {
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp}, {"QEL_STAND_IN_MARK", mark}};
+    return held_with_its_remover_stopped({stand_in_fmu(out.path()), "--set", "hold_in=" + hold,
+                                          "--csv", csv},
+                                         setup, tmp, mark, err);
 }
 
 /* Continues the remover `remover`, and waits for its end. */
@@ -388,6 +396,119 @@ TEST(ImporterTool, AfterSigkillALateRemoverLeavesACsvANextRunHasWritten) {
     EXPECT_TRUE(remover_ends(first.remover));
     EXPECT_EQ(contents(csv), rows) << "the next run's CSV file is removed";
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << "the killed run's unit is left";
+}
+
+/* After SIGKILL to the importer, a remover that wakes late removes the CSV
+ * file the killed run made only while it is as that run left it: empty
+ * and unchanged since it was made, where the run had not come to its
+ * header; fewer bytes than the header and no line break, where the run
+ * was emptying the file or writing its header (read also on a file
+ * system without locks). What another wrote after the run's last change
+ * is the other's, whatever its size: a next run's header and row, fewer
+ * bytes than the killed run's header (removed, when the sizes alone were
+ * what the remover went by), a file a next run emptied before it too was
+ * killed (removed, as empty as the killed run had left it), and more
+ * bytes than the header without a line break. */
+TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) {
+    /* Where the killed run is held, once it has made the file. */
+    enum class Held { BeforeHeader, Emptying, InHeader };
+    /* What is done to the file then, before the remover wakes. */
+    enum class Then { Nothing, NextRunWritesIt, NextRunEmptiesItAndIsKilled, AnotherAppends };
+    struct Case {
+        const char* what;
+        Held held;
+        Then then;
+        /* The file system has no open file description locks. */
+        bool no_locks;
+        /* What the file holds when the remover wakes, and whether it
+         * stays. */
+        std::string found;
+        bool stays;
+    };
+    const Case kCases[] = {
+        {"killed as it empties the file; a next run writes a header and a row", Held::Emptying,
+         Then::NextRunWritesIt, false, "time,y\n0.0,0\n", true},
+        {"killed before its header; a next run empties the file and is killed", Held::BeforeHeader,
+         Then::NextRunEmptiesItAndIsKilled, false, "", true},
+        {"killed as it empties the file; another appends more than its header, no line break",
+         Held::Emptying, Then::AnotherAppends, false, std::string(40, 'x'), true},
+        {"killed with a part of its header written", Held::InHeader, Then::Nothing, false, "tim",
+         false},
+        {"killed with a part of its header written, without locks", Held::InHeader, Then::Nothing,
+         true, "tim", false},
+    };
+    for (const Case& c : kCases) {
+        Folder tmp, next_tmp, out;
+        const std::string csv = out / "late.csv";
+        const std::string mark = out / "held";
+        std::vector<std::string> args = {stand_in_fmu(out.path()), "--csv", csv};
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}};
+        if (c.held == Held::BeforeHeader) {
+            args.insert(args.end(), {"--set", "hold_in=1"});
+            setup.environment.push_back({"QEL_STAND_IN_MARK", mark});
+        } else if (c.held == Held::Emptying) {
+            /* A header longer than the next run's header and row. */
+            args.insert(args.end(),
+                        {"--output", "y", "--output", "last_time", "--output", "discard_at"});
+            setup.environment.insert(setup.environment.end(), {{"LD_PRELOAD", QEL_UNPACK_SHIM},
+                                                               {"QEL_SHIM_HOLD_IN", "emptying"},
+                                                               {"QEL_SHIM_HOLD_SECONDS", "60"},
+                                                               {"QEL_SHIM_MARK", mark}});
+        } else {
+            setup.environment.insert(setup.environment.end(), {{"LD_PRELOAD", QEL_WRITE_SHIM},
+                                                               {"QEL_SHIM_FILE", csv},
+                                                               {"QEL_SHIM_MOST", "3"},
+                                                               {"QEL_SHIM_HOLD_AFTER", "1"},
+                                                               {"QEL_SHIM_MARK", mark}});
+            if (c.no_locks) {
+                setup.environment.push_back({"QEL_SHIM_LOCK_ERROR", std::to_string(ENOLCK)});
+            }
+        }
+        const HeldRun killed =
+            held_with_its_remover_stopped(args, setup, tmp.path(), mark, out / "err.txt");
+        ASSERT_GT(killed.importer, 0) << c.what;
+        kill(killed.importer, SIGKILL);
+        bool timed_out = false;
+        wait_at_most(killed.importer, 10, timed_out);
+        ASSERT_GT(killed.remover, 0) << c.what << "\n" << contents(out / "err.txt");
+        EXPECT_TRUE(wait_until([&] { return gone(killed.run); }, 10))
+            << c.what << ": the run outlives it";
+        if (c.then == Then::NextRunWritesIt) {
+            ChildSetup next;
+            next.environment = {{"TMPDIR", next_tmp.path()}};
+            const pid_t pid = start({stand_in_fmu(out.path()), "--stop-time", "0", "--csv", csv},
+                                    out / "next.txt", next);
+            EXPECT_EQ(wait_at_most(pid, 30, timed_out), 0)
+                << c.what << "\n" << contents(out / "next.txt");
+        } else if (c.then == Then::NextRunEmptiesItAndIsKilled) {
+            ChildSetup next;
+            next.environment = {{"TMPDIR", next_tmp.path()},
+                                {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                                {"QEL_SHIM_HOLD_IN", "emptying"},
+                                {"QEL_SHIM_HOLD_SECONDS", "60"},
+                                {"QEL_SHIM_MARK", out / "next_held"}};
+            const pid_t pid =
+                start({stand_in_fmu(out.path()), "--csv", csv}, out / "next.txt", next);
+            EXPECT_TRUE(wait_until([&] { return access((out / "next_held").c_str(), F_OK) == 0; }))
+                << c.what << "\n" << contents(out / "next.txt");
+            kill(pid, SIGKILL);
+            wait_at_most(pid, 10, timed_out);
+            EXPECT_TRUE(wait_until([&] { return importer_processes(next_tmp.path()).empty(); }, 10))
+                << c.what << ": the next run's processes are left";
+        } else if (c.then == Then::AnotherAppends) {
+            std::ofstream(csv, std::ios::app) << c.found;
+        }
+        EXPECT_EQ(access(csv.c_str(), F_OK), 0) << c.what;
+        EXPECT_EQ(contents(csv), c.found) << c.what;
+        EXPECT_TRUE(remover_ends(killed.remover)) << c.what;
+        EXPECT_EQ(access(csv.c_str(), F_OK) == 0, c.stays) << c.what;
+        if (c.stays) {
+            EXPECT_EQ(contents(csv), c.found) << c.what;
+        }
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{})
+            << c.what << ": the killed run's unit is left";
+    }
 }
 
 /* A signal that comes as the run empties a CSV file that was there, before

@@ -1,8 +1,9 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it changes what
  * write(), close(), fcntl(), fallocate() and fstatvfs() do on one file, so
- * that a file that fails part-way, a run ended between two writes, a file
- * system without open file description locks, or a full one that cannot
- * reserve room can be made at will. Set in the environment:
+ * that a file that fails part-way, a run ended between two writes or held
+ * in one, a file system without open file description locks, or a full
+ * one that cannot reserve room can be made at will. Set in the
+ * environment:
  *
  *   QEL_SHIM_FILE          the file, as a path (/proc/self/fd/1 for
  *                          standard output, a pipe too), as it is when the
@@ -15,6 +16,11 @@
  *                          with ENOSPC, as on a full disk
  *   QEL_SHIM_KILL_AFTER    after this many writes to it, the process is
  *                          killed (SIGKILL), as a signal may end it there
+ *   QEL_SHIM_HOLD_AFTER    after this many writes to it, the write makes
+ *                          the file QEL_SHIM_MARK and waits a minute before
+ *                          it returns, so that a signal can be sent to the
+ *                          importer then: with QEL_SHIM_MOST, a first write
+ *                          held with a part of its bytes in the file
  *   QEL_SHIM_REMOVE_AFTER  after this many writes to it, the file and its
  *                          folder are removed
  *   QEL_SHIM_FILE_SIZE     a file-size limit (RLIMIT_FSIZE) in bytes, set as
@@ -46,6 +52,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,6 +90,18 @@ bool is_the_file(int fd) {
     return st.st_dev == found_dev && st.st_ino == found_ino;
 }
 
+/* Makes the file QEL_SHIM_MARK, and waits a minute: a signal that
+ * interrupts the wait does not shorten it. */
+void hold() {
+    if (const char* mark = getenv("QEL_SHIM_MARK")) {
+        const int fd = open(mark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0) close(fd);
+    }
+    timespec left = {60, 0};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
 __attribute__((constructor)) void start() {
     find_the_file();
     const long long limit = setting("QEL_SHIM_FILE_SIZE");
@@ -109,6 +128,7 @@ extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const vo
     if (n > 0) written += n;
     ++writes;
     if (writes == setting("QEL_SHIM_KILL_AFTER")) raise(SIGKILL);
+    if (writes == setting("QEL_SHIM_HOLD_AFTER")) hold();
     if (writes == setting("QEL_SHIM_REMOVE_AFTER")) {
         char path[PATH_MAX];
         strncpy(path, getenv("QEL_SHIM_FILE"), sizeof path - 1);

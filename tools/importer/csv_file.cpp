@@ -224,6 +224,9 @@ bool CsvFile::make(Supervisor& supervisor, std::string& error) {
         if (found && lock(error)) {
             made.device = st.st_dev;
             made.inode = st.st_ino;
+            /* Taken as it is made: a file changed since (emptied by a next
+             * run that then ended before its header) is not this run's. */
+            made.changed = st.st_ctim;
             created_ = made;
             supervisor.made(Thing::CsvFile, created_);
             return true;

@@ -125,11 +125,12 @@ bool locked_by_another(const Made& made, int& held) {
         close(fd);
         return false;
     }
-    /* A read lock, as the file is open for reading only. */
-    if (!lock_whole_file(fd, F_RDLCK)) {
-        const bool taken = errno == EAGAIN || errno == EACCES;
+    /* A read lock, as the file is open for reading only. A file system
+     * that refuses it for another reason than another's lock has no such
+     * locks: no run holds one there, and the file is still read. */
+    if (!lock_whole_file(fd, F_RDLCK) && (errno == EAGAIN || errno == EACCES)) {
         close(fd);
-        return taken;
+        return true;
     }
     held = fd;
     return false;

@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 
 #include <string>
 
@@ -22,6 +23,9 @@ struct Made {
     std::string name;
     dev_t device = 0;
     ino_t inode = 0;
+    /* A CSV file's status change time as it was made (zero for a folder):
+     * one that changed since was changed by another process. */
+    timespec changed = {0, 0};
 };
 
 /* What is made for a run, and removed however it ends: the folder the
@@ -49,7 +53,8 @@ void remove_if_just_made(Made made, bool folder);
 
 /* Whether another process holds a run's lock (lock_whole_file,
  * csv_lock.h) on `made`, a file: a run that writes it. Where none does, a
- * lock is taken that keeps a next run off, and its descriptor is left in
+ * lock is taken that keeps a next run off (on a file system that has no
+ * such locks, none is), and the descriptor, open for reading, is left in
  * `held` (-1 where the file cannot be opened as it is), to be closed once
  * the file is removed. */
 bool locked_by_another(const Made& made, int& held);

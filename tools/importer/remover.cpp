@@ -68,23 +68,54 @@ struct Told {
     bool identified = false;
 };
 
-/* Whether a CSV file that a run made, found with the status `st`, holds
- * no more than the run wrote there before its header was whole: nothing
- * where the run had not come to its header (`header_size` 0), less than
- * the header's `header_size` bytes where it had. A file that holds more
- * has grown since, and is a next run's, which took it once the run had
- * ended (its lock is let go as it ends too). */
-bool holds_no_more_than_an_unfinished_header(const struct stat& st, uint64_t header_size) {
-    return header_size == 0 ? st.st_size == 0 : (uint64_t)st.st_size < header_size;
+/* Whether the file open at `fd` was read to its `size` bytes, none of
+ * them a line break: false where a read fails or the file ends sooner
+ * (something cut it meanwhile). */
+bool read_without_a_line_break(int fd, off_t size) {
+    char chunk[4096];
+    off_t at = 0;
+    while (at < size) {
+        const ssize_t n = pread(fd, chunk, (size_t)std::min<off_t>(size - at, sizeof chunk), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || memchr(chunk, '\n', (size_t)n) != nullptr) return false;
+        at += n;
+    }
+    return true;
+}
+
+/* Whether a CSV file that a run made, found with the status `st` and open
+ * for reading at `fd` (-1 where it could not be opened), is still as that
+ * run left it before its header was whole, changed by no other process
+ * since. Where the run had not come to its header (`header_size` 0), it
+ * had not changed the file since it made it: the file is empty, and its
+ * status change time is still the one it had then (a next run that
+ * emptied it and was killed before its header leaves it empty, but
+ * changed). Where the run had noted its header's size, it was emptying
+ * the file or writing its header when it ended, and its own last change
+ * may be one that its record never saw: the file holds fewer bytes than
+ * the header and no line break, as the emptying or a header write cut
+ * short leaves it, where a next run's holds at least its whole header
+ * line. A file whose bytes cannot be read is not taken to be the run's. */
+bool still_as_the_run_left_it(const Made& made, const struct stat& st, int fd,
+                              uint64_t header_size) {
+    if (header_size == 0) {
+        return st.st_size == 0 && st.st_ctim.tv_sec == made.changed.tv_sec &&
+               st.st_ctim.tv_nsec == made.changed.tv_nsec;
+    }
+    return (uint64_t)st.st_size < header_size && fd >= 0 &&
+           read_without_a_line_break(fd, st.st_size);
 }
 
 /* In the remover, once the run has ended: what it was told of and is
- * still there goes, but for a CSV file that holds more than the run wrote
- * before its header was whole, or that another process holds locked (a
- * next run that took it meanwhile; held until the file is removed, so
- * that a run that opens it then is refused, as beside any other run). A
- * thing whose identity never came is removed only as a run that was just
- * starting leaves it. */
+ * still there goes, but for a CSV file that another process holds locked
+ * (a next run that took it meanwhile; held until the file is removed, so
+ * that a run that opens it then is refused, as beside any other run), or
+ * that is no longer as the run left it before its header was whole
+ * (still_as_the_run_left_it): a next run may have taken it, written it
+ * and ended, its lock let go, while this process was stopped or slow to
+ * wake, and what another wrote after the run's last change is the
+ * other's, whatever its size. A thing whose identity never came is
+ * removed only as a run that was just starting leaves it. */
 void remove_what_was_told(const Told& folder, const Told& file, const RunRecord* record) {
     std::string left;
     if (folder.identified) {
@@ -100,7 +131,7 @@ void remove_what_was_told(const Told& folder, const Told& file, const RunRecord*
     struct stat st;
     const uint64_t whole = record != nullptr ? record->header_size : 0;
     if (!locked_by_another(file.made, held) && still_there(file.made, st) &&
-        holds_no_more_than_an_unfinished_header(st, whole)) {
+        still_as_the_run_left_it(file.made, st, held, whole)) {
         remove_made(file.made, left);
     }
     if (held >= 0) close(held);
@@ -174,6 +205,7 @@ void wait_for_the_run(pid_t run, int run_end) {
         case kMade:
             thing.made.device = message.device;
             thing.made.inode = message.inode;
+            thing.made.changed = message.changed;
             thing.identified = thing.made.folder >= 0;
             break;
         case kNotMade:

@@ -6,16 +6,18 @@
 
 #include <limits.h>
 #include <sys/types.h>
+#include <time.h>
 
 namespace qel_import {
 
 /* What the supervisor tells the remover, a message each, on a
  * SOCK_SEQPACKET socket pair, which keeps them apart and passes
  * descriptors along: a thing about to be made (its folder's descriptor
- * passed along), its identity once made, that it was not made, the run
- * (its process descriptor passed along, taken before the run can have
- * ended, where the system has them), and an ordinary end. The remover's
- * one word back says that it is out of the job. */
+ * passed along), its identity once made (a CSV file's with its status
+ * change time then), that it was not made, the run (its process
+ * descriptor passed along, taken before the run can have ended, where the
+ * system has them), and an ordinary end. The remover's one word back says
+ * that it is out of the job. */
 enum Word : unsigned char { kReady, kMaking, kMade, kNotMade, kRun, kEnd };
 
 struct Message {
@@ -24,6 +26,8 @@ struct Message {
     pid_t run;
     dev_t device;
     ino_t inode;
+    /* A CSV file's status change time as it was made (Made::changed). */
+    timespec changed;
     char name[NAME_MAX + 1];
 };
 

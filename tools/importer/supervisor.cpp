@@ -244,6 +244,7 @@ void Supervisor::tell(unsigned char word, Thing thing, const Made* made, int fd)
     if (made != nullptr) {
         message.device = made->device;
         message.inode = made->inode;
+        message.changed = made->changed;
         memcpy(message.name, made->name.data(), std::min(made->name.size(), (size_t)NAME_MAX));
     }
     if (!send_message(words_, message, fd)) {

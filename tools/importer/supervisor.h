@@ -75,7 +75,8 @@ public:
      * were this process killed before made() or not_made(), only where it
      * is what a run that was just starting leaves (removal.h). */
     void about_to_make(Thing thing, const Made& made);
-    /* It is made, `made` with its identity: it is removed at the end. */
+    /* It is made, `made` with its identity (a CSV file's with its status
+     * change time then): it is removed at the end. */
     void made(Thing thing, const Made& made);
     /* It was not made (another was there first, or making it failed). */
     void not_made(Thing thing);

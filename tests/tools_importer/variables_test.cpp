@@ -5,6 +5,7 @@
  * whose every type counts its references from 0. */
 #include <gtest/gtest.h>
 
+#include <string.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -306,6 +307,41 @@ TEST(ImporterTool, GivesAMistypedNameTheClosestNamesOfTheDescription) {
     }
 }
 
+/* --output time on a unit whose description lists no variable of that
+ * name (the decay unit) is told that the time is the rows' first column
+ * already, before any closest names; a --set of it, which asks for no
+ * column, is not told so. One that declares time, as its independent
+ * variable, writes no column for it (WritesEachVariableOnce). */
+TEST(ImporterTool, TellsAnOutputOfTimeThatTheTimeIsTheFirstColumn) {
+    Folder dir;
+    std::ofstream(dir / "near.xml")
+        << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
+           "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
+           "<ScalarVariable name=\"y\" valueReference=\"16\" causality=\"output\"><Real/>"
+           "</ScalarVariable>\n"
+           "<ScalarVariable name=\"Time\" valueReference=\"14\"><Real/></ScalarVariable>\n"
+           "</ModelVariables>\n</fmiModelDescription>\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } kCases[] = {
+        {{QEL_DECAY_FMU, "--output", "time"},
+         "qel_import: unknown variable time: the rows' first column is the time already\n"},
+        {{QEL_UNIT_DECAY, "--description", dir / "near.xml", "--output", "time"},
+         "qel_import: unknown variable time: the rows' first column is the time already; the "
+         "model description's closest names: Time\n"},
+        {{QEL_DECAY_FMU, "--set", "time=1"}, "qel_import: unknown variable time\n"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--stop-time", "0"});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 2) << c.said << r.err;
+        EXPECT_EQ(r.err.substr(0, strlen(c.said)), c.said);
+        EXPECT_FALSE(r.csv_created) << c.said;
+    }
+}
+
 /* A reference the description does not list takes its type from bits 28
  * to 31 as this project's runtime encodes them: a unit library run with
  * its token alone reads the decay unit's Real, Integer and Boolean by
@@ -339,6 +375,9 @@ TEST(ImporterTool, SaysThatNamesNeedTheDescription) {
         const char* said;
     } kCases[] = {
         {{"--output", "x"}, "qel_import: unknown variable x"},
+        /* The time is the first column here too, but whether the unit has
+         * a variable of that name is not known. */
+        {{"--output", "time"}, "qel_import: unknown variable time"},
         {{"--output", "16", "--set", "x0=2"}, "qel_import: unknown variable x0"},
         {{"--output", "16", "--connect", "u=x"}, "qel_import: connection u=x: unknown variable u"},
         {{"--output", "16", "--connect", "15=2*x"},

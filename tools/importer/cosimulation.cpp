@@ -65,6 +65,16 @@ bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Ta
     for (const std::string& spec : o.outputs) {
         Target t;
         if (!resolve(md, spec, t, error)) {
+            /* "time" asked of a description that lists no variable of
+             * that name means the time, which every row gives first: said
+             * right after the name, before any closest names. Without a
+             * description whether the unit has such a variable is not
+             * known, and the message says what to give instead. */
+            const std::string unknown_time = "unknown variable time";
+            if (spec == "time" && !md.guid.empty() &&
+                error.compare(0, unknown_time.size(), unknown_time) == 0) {
+                error.insert(unknown_time.size(), ": the rows' first column is the time already");
+            }
             return false;
         }
         /* The independent variable is the time, the first column: read

@@ -518,12 +518,30 @@ TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
          "its items: 1 (one), 2 (two)"},
         {nullptr, "mode=0", "cannot set mode to 0: an Enumeration variable of type Mode"},
         /* An item's name in place of its value: the items, with their
-         * values (it was told of whole numbers from -2147483648 on). */
+         * values (it was told of whole numbers from -2147483648 on). Its
+         * name is told so as the description writes it, blanks around
+         * it passed over as around a number; another text, inf and nan
+         * too, is told only the items. */
         {nullptr, "mode=two",
          "cannot set mode to two: an Enumeration variable of type Mode takes the value of one of "
          "its items, as a whole number, not its name: 1 (one), 2 (two)\n"},
+        {nullptr, "mode= two ",
+         "cannot set mode to  two : an Enumeration variable of type Mode takes the value of one "
+         "of its items, as a whole number, not its name: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=three", "cannot set mode to three: an Enumeration variable of type Mode "
+                                "takes the value of one of its items: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=Two", "cannot set mode to Two: an Enumeration variable of type Mode "
+                              "takes the value of one of its items: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=inf", "cannot set mode to inf: an Enumeration variable of type Mode "
+                              "takes the value of one of its items: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=nan", "cannot set mode to nan: an Enumeration variable of type Mode "
+                              "takes the value of one of its items: 1 (one), 2 (two)\n"},
         {nullptr, "mode=", "cannot set mode to nothing: an Enumeration variable of type Mode "
                            "takes the value of one of its items: 1 (one), 2 (two)\n"},
+        /* A number that is not whole is told as an Integer is. */
+        {nullptr, "mode=1.5",
+         "cannot set mode to 1.5: an Enumeration variable takes a whole number from -2147483648 "
+         "to 2147483647\n"},
         {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=3", nullptr},
         {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=4",
          "cannot set mode to 4: the Enumeration variable takes a whole number from 0 to 3 (its "
@@ -531,6 +549,9 @@ TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
         {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=two",
          "cannot set mode to two: the Enumeration variable takes a whole number from 0 to 3 (its "
          "min and max)"},
+        {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=-inf",
+         "cannot set mode to -inf: the Enumeration variable takes a whole number from 0 to 3 (its "
+         "min and max)\n"},
         {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=-2147483648", nullptr},
         {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=3",
          "cannot set mode to 3: the Enumeration variable takes a whole number from -2147483648 "

@@ -50,7 +50,8 @@ it printed (unless -Q or --quiet is given). These ctest options are taken:
                    --no-label-summary, --print-labels
 
 Any other argument is refused (exit status 2) before anything is set up or
-built. A value may also follow its long option after '=' (--tests-regex=X).
+built, and so is a number of jobs after -j or --parallel that is not a whole
+number. A value may also follow its long option after '=' (--tests-regex=X).
 EOF
 }
 
@@ -61,6 +62,10 @@ with_value=" -R -E -L -LE -I -j -O --tests-regex --exclude-regex --label-regex -
 without_value=" -U -N -V -VV -Q --union --rerun-failed --show-only --stop-on-failure --schedule-random
   --verbose --extra-verbose --quiet --progress --no-label-summary --print-labels --output-on-failure "
 is_in() { [[ $2 =~ [[:space:]]$1[[:space:]] ]]; }
+# The number of jobs, in each of its forms, is digits alone: ctest takes
+# anything else there without a word, and after -j x runs the tests one at
+# a time.
+whole_number() { [[ $1 =~ ^[0-9]+$ ]]; }
 
 refuse() {
   echo "test: $1" >&2
@@ -80,6 +85,9 @@ for ((i = 0; i < ${#args[@]}; i++)); do
     -j[0-9]*)
       [[ $arg =~ ^-j[0-9]+$ ]] || refuse "-j takes a whole number of jobs, got $arg"
       ;;
+    --parallel=*)
+      whole_number "${arg#*=}" || refuse "--parallel takes a whole number of jobs, got $arg"
+      ;;
     --show-only=*) ;;
     --*=*)
       is_in "${arg%%=*}" "$with_value" || refuse "ctest option ${arg%%=*} is not taken here, or takes no value"
@@ -88,6 +96,9 @@ for ((i = 0; i < ${#args[@]}; i++)); do
       if is_in "$arg" "$with_value"; then
         ((i + 1 < ${#args[@]})) || refuse "option $arg needs a value"
         ((i += 1))
+        if [[ $arg == -j || $arg == --parallel ]]; then
+          whole_number "${args[i]}" || refuse "$arg takes a whole number of jobs, got '${args[i]}'"
+        fi
       elif ! is_in "$arg" "$without_value"; then
         if [[ $arg == -* ]]; then
           refuse "unknown option $arg"

@@ -2,8 +2,9 @@
 # scripts/test.sh --help and -h print its usage and exit 0 at once; an
 # argument that is not one of the ctest options it takes is refused with
 # exit status 2, before anything is set up or built (ctest would pass over
-# it and run every test); the options it takes, with their values, reach
-# ctest as given, after --no-tests=error, which fails a run of no test.
+# it and run every test), and so is a number of jobs that is not a whole
+# number; the options it takes, with their values, reach ctest as given,
+# after --no-tests=error, which fails a run of no test.
 # Every program the script starts is a stand-in here: it leaves a mark,
 # and the one for ctest notes its arguments.
 #
@@ -57,8 +58,25 @@ run_script -R x --bogus
 grep -q 'unknown option --bogus' "$work/err" || fail "--bogus is not named: $(cat "$work/err")"
 rm -f "$work/started"
 
+# A number of jobs that is not a whole number is refused in each form the
+# option takes, naming the option: ctest would run the tests with one of
+# its own. Each case is the option and, after '|', a word of its own (which
+# may be empty).
+for case in "-j|x" "-j|" "--parallel|x" "--parallel=x"; do
+  words=("${case%%|*}")
+  [[ $case != *'|'* ]] || words+=("${case#*|}")
+  run_script "${words[@]}"
+  [ "$status" -eq 2 ] || fail "'$case': exit status $status, not 2"
+  grep -qF -- "test: ${words[0]%%=*} takes a whole number of jobs, got" "$work/err" ||
+    fail "'$case': not refused as a number of jobs: $(cat "$work/err")"
+  grep -q '^usage: ' "$work/err" || fail "'$case': no usage message on standard error"
+  [ ! -s "$work/out" ] || fail "'$case': wrote on standard output"
+  nothing_started "'$case'"
+done
+
 # What it takes goes to ctest after the script's own options, unchanged.
 for args in "" "-R Importer" "-R ^ImporterTool\.Runs -E Signal" "-j4" "-j 2 --output-on-failure" \
+            "--parallel 3" "--parallel=12" \
             "-N" "--tests-regex=Archive --repeat until-fail:3" "-L x -LE y -U" "--rerun-failed -V" \
             "--timeout 100 --stop-on-failure -Q" "-R -starts-with-a-dash" "--show-only=json-v1" \
             "-I 1,10 --schedule-random --output-junit out.xml"; do

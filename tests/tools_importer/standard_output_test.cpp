@@ -332,36 +332,54 @@ TEST(ImporterTool, TheLockOnStandardOutputsFileGoesWithTheRun) {
 /* A caller's POSIX record lock on the file it hands the importer (lockf,
  * Python's fcntl.lockf) refuses the run, which says that another process
  * holds a lock on it, naming the process, not that another run writes it;
- * a run's own lock, which belongs to no process, is still named so. */
+ * a run's own lock, which belongs to no process, is still named so. A
+ * shared lock (fcntl.lockf with LOCK_SH: a read lock, on a file opened for
+ * reading) is named with its process as an exclusive one is. */
 TEST(ImporterTool, ACallersRecordLockIsNamedAsSuch) {
-    for (const bool named : {false, true}) {
-        Folder dir, tmp;
-        const std::string file = dir / "out.csv";
-        const int held = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(held, 0);
-        ASSERT_EQ(lockf(held, F_TLOCK, 0), 0) << strerror(errno);
-        ChildSetup setup;
-        setup.environment = {{"TMPDIR", tmp.path()}};
-        std::vector<std::string> args = decay_to("0.1");
-        if (named) {
-            args.insert(args.end(), {"--csv", file});
-        } else {
-            setup.out = open(file.c_str(), O_WRONLY);
+    const struct {
+        const char* kind;
+        bool shared;
+    } kLocks[] = {{"exclusive", false}, {"shared", true}};
+    for (const auto& lock : kLocks) {
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(std::string(lock.kind) + " lock");
+            Folder dir, tmp;
+            const std::string file = dir / "out.csv";
+            const int held =
+                open(file.c_str(), (lock.shared ? O_RDONLY : O_WRONLY | O_TRUNC) | O_CREAT, 0644);
+            ASSERT_GE(held, 0);
+            if (lock.shared) {
+                struct flock read_lock;
+                memset(&read_lock, 0, sizeof read_lock);
+                read_lock.l_type = F_RDLCK;
+                read_lock.l_whence = SEEK_SET;
+                ASSERT_EQ(fcntl(held, F_SETLK, &read_lock), 0) << strerror(errno);
+            } else {
+                ASSERT_EQ(lockf(held, F_TLOCK, 0), 0) << strerror(errno);
+            }
+            ChildSetup setup;
+            setup.environment = {{"TMPDIR", tmp.path()}};
+            std::vector<std::string> args = decay_to("0.1");
+            if (named) {
+                args.insert(args.end(), {"--csv", file});
+            } else {
+                setup.out = open(file.c_str(), O_WRONLY);
+            }
+            bool killed = false;
+            EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 1);
+            if (setup.out >= 0) close(setup.out);
+            EXPECT_NE(contents(dir / "err.txt")
+                          .find("qel_import: cannot write " + (named ? file : "standard output") +
+                                ": another process (process ID " + std::to_string(getpid()) +
+                                ") holds a lock on it (a record lock, as lockf(3) and Python's "
+                                "fcntl.lockf take), and qel_import writes no file that another "
+                                "holds locked\n"),
+                      std::string::npos)
+                << (named ? "--csv" : "standard output") << "\n" << contents(dir / "err.txt");
+            EXPECT_EQ(contents(file), "") << (named ? "--csv" : "standard output");
+            EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+            close(held);
         }
-        bool killed = false;
-        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", setup), 60, killed), 1);
-        if (setup.out >= 0) close(setup.out);
-        EXPECT_NE(contents(dir / "err.txt")
-                      .find("qel_import: cannot write " + (named ? file : "standard output") +
-                            ": another process (process ID " + std::to_string(getpid()) +
-                            ") holds a lock on it (a record lock, as lockf(3) and Python's "
-                            "fcntl.lockf take), and qel_import writes no file that another holds "
-                            "locked\n"),
-                  std::string::npos)
-            << (named ? "--csv" : "standard output") << "\n" << contents(dir / "err.txt");
-        EXPECT_EQ(contents(file), "") << (named ? "--csv" : "standard output");
-        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
-        close(held);
     }
 }
 

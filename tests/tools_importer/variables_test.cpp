@@ -5,6 +5,7 @@
  * whose every type counts its references from 0. */
 #include <gtest/gtest.h>
 
+#include <string.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -306,6 +307,41 @@ TEST(ImporterTool, GivesAMistypedNameTheClosestNamesOfTheDescription) {
     }
 }
 
+/* --output time on a unit whose description lists no variable of that
+ * name (the decay unit) is told that the time is the rows' first column
+ * already, before any closest names; a --set of it, which asks for no
+ * column, is not told so. One that declares time, as its independent
+ * variable, writes no column for it (WritesEachVariableOnce). */
+TEST(ImporterTool, TellsAnOutputOfTimeThatTheTimeIsTheFirstColumn) {
+    Folder dir;
+    std::ofstream(dir / "near.xml")
+        << "<fmiModelDescription fmiVersion=\"2.0\" guid=\"d3ca70000000000000000000000000d1\">\n"
+           "<CoSimulation modelIdentifier=\"unit_decay\"/>\n<ModelVariables>\n"
+           "<ScalarVariable name=\"y\" valueReference=\"16\" causality=\"output\"><Real/>"
+           "</ScalarVariable>\n"
+           "<ScalarVariable name=\"Time\" valueReference=\"14\"><Real/></ScalarVariable>\n"
+           "</ModelVariables>\n</fmiModelDescription>\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } kCases[] = {
+        {{QEL_DECAY_FMU, "--output", "time"},
+         "qel_import: unknown variable time: the rows' first column is the time already\n"},
+        {{QEL_UNIT_DECAY, "--description", dir / "near.xml", "--output", "time"},
+         "qel_import: unknown variable time: the rows' first column is the time already; the "
+         "model description's closest names: Time\n"},
+        {{QEL_DECAY_FMU, "--set", "time=1"}, "qel_import: unknown variable time\n"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--stop-time", "0"});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exit_code, 2) << c.said << r.err;
+        EXPECT_EQ(r.err.substr(0, strlen(c.said)), c.said);
+        EXPECT_FALSE(r.csv_created) << c.said;
+    }
+}
+
 /* A reference the description does not list takes its type from bits 28
  * to 31 as this project's runtime encodes them: a unit library run with
  * its token alone reads the decay unit's Real, Integer and Boolean by
@@ -339,6 +375,9 @@ TEST(ImporterTool, SaysThatNamesNeedTheDescription) {
         const char* said;
     } kCases[] = {
         {{"--output", "x"}, "qel_import: unknown variable x"},
+        /* The time is the first column here too, but whether the unit has
+         * a variable of that name is not known. */
+        {{"--output", "time"}, "qel_import: unknown variable time"},
         {{"--output", "16", "--set", "x0=2"}, "qel_import: unknown variable x0"},
         {{"--output", "16", "--connect", "u=x"}, "qel_import: connection u=x: unknown variable u"},
         {{"--output", "16", "--connect", "15=2*x"},
@@ -479,12 +518,30 @@ TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
          "its items: 1 (one), 2 (two)"},
         {nullptr, "mode=0", "cannot set mode to 0: an Enumeration variable of type Mode"},
         /* An item's name in place of its value: the items, with their
-         * values (it was told of whole numbers from -2147483648 on). */
+         * values (it was told of whole numbers from -2147483648 on). Its
+         * name is told so as the description writes it, blanks around
+         * it passed over as around a number; another text, inf and nan
+         * too, is told only the items. */
         {nullptr, "mode=two",
          "cannot set mode to two: an Enumeration variable of type Mode takes the value of one of "
          "its items, as a whole number, not its name: 1 (one), 2 (two)\n"},
+        {nullptr, "mode= two ",
+         "cannot set mode to  two : an Enumeration variable of type Mode takes the value of one "
+         "of its items, as a whole number, not its name: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=three", "cannot set mode to three: an Enumeration variable of type Mode "
+                                "takes the value of one of its items: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=Two", "cannot set mode to Two: an Enumeration variable of type Mode "
+                              "takes the value of one of its items: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=inf", "cannot set mode to inf: an Enumeration variable of type Mode "
+                              "takes the value of one of its items: 1 (one), 2 (two)\n"},
+        {nullptr, "mode=nan", "cannot set mode to nan: an Enumeration variable of type Mode "
+                              "takes the value of one of its items: 1 (one), 2 (two)\n"},
         {nullptr, "mode=", "cannot set mode to nothing: an Enumeration variable of type Mode "
                            "takes the value of one of its items: 1 (one), 2 (two)\n"},
+        /* A number that is not whole is told as an Integer is. */
+        {nullptr, "mode=1.5",
+         "cannot set mode to 1.5: an Enumeration variable takes a whole number from -2147483648 "
+         "to 2147483647\n"},
         {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=3", nullptr},
         {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=4",
          "cannot set mode to 4: the Enumeration variable takes a whole number from 0 to 3 (its "
@@ -492,6 +549,9 @@ TEST(ImporterTool, SetsAnEnumerationOnlyToAValueItTakes) {
         {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=two",
          "cannot set mode to two: the Enumeration variable takes a whole number from 0 to 3 (its "
          "min and max)"},
+        {"<Enumeration declaredType=\"Mode\" min=\"0\" max=\" +3 \"/>", "mode=-inf",
+         "cannot set mode to -inf: the Enumeration variable takes a whole number from 0 to 3 (its "
+         "min and max)\n"},
         {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=-2147483648", nullptr},
         {"<Enumeration declaredType=\"Mode\" min=\"-2147483648\"/>", "mode=3",
          "cannot set mode to 3: the Enumeration variable takes a whole number from -2147483648 "

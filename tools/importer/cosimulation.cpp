@@ -65,6 +65,16 @@ bool chosen_outputs(const Options& o, const ModelDescription& md, std::vector<Ta
     for (const std::string& spec : o.outputs) {
         Target t;
         if (!resolve(md, spec, t, error)) {
+            /* "time" asked of a description that lists no variable of
+             * that name means the time, which every row gives first: said
+             * right after the name, before any closest names. Without a
+             * description whether the unit has such a variable is not
+             * known, and the message says what to give instead. */
+            const std::string unknown_time = "unknown variable time";
+            if (spec == "time" && !md.guid.empty() &&
+                error.compare(0, unknown_time.size(), unknown_time) == 0) {
+                error.insert(unknown_time.size(), ": the rows' first column is the time already");
+            }
             return false;
         }
         /* The independent variable is the time, the first column: read
@@ -111,11 +121,12 @@ std::string not_settable(const Variable& v) {
 }
 
 /* Why the Enumeration `v` may not take `value`, a whole number (else
- * null: a text that is no number, and with `named` one that is not empty,
- * its item's name perhaps), or empty where it may: a value of one of its type's items, or where it declares a min or
- * a max, a number within them (on a side it leaves open, within its
- * items). Its type is the description's, by its declaredType: without
- * one no value is known to be its. */
+ * null: a text that is no number, or inf or nan, and with `named` the
+ * name of one of its type's items), or empty where it may: a value of
+ * one of its type's items, or where it declares a min or a max, a number
+ * within them (on a side it leaves open, within its items). Its type is
+ * the description's, by its declaredType: without one no value is known
+ * to be its. */
 std::string not_an_item(const ModelDescription& md, const Variable& v, const long* value,
                         bool named = false) {
     const EnumerationType* type = md.enumeration(v.enumeration_type);
@@ -154,6 +165,17 @@ std::string not_an_item(const ModelDescription& md, const Variable& v, const lon
            " takes the value of one of its items" +
            (named ? std::string(", as a whole number, not its name") : std::string()) +
            ": " + items;
+}
+
+/* Whether `text` is the name of one of the items of the Enumeration
+ * `v`'s type, written as the description writes it. */
+bool names_an_item(const ModelDescription& md, const Variable& v, const std::string& text) {
+    const EnumerationType* type = md.enumeration(v.enumeration_type);
+    if (type == nullptr) return false;
+    for (const auto& item : type->items) {
+        if (item.first == text) return true;
+    }
+    return false;
 }
 
 /* The text of a setting's value without the blanks around it, as a
@@ -214,9 +236,12 @@ bool read_settings(const Options& o, const ModelDescription& md, std::vector<Set
         const bool finite = read == NumberText::Finite;
         const bool enumeration =
             t.described != nullptr && strcmp(t.declared, "Enumeration") == 0;
-        if (enumeration && read == NumberText::NotANumber) {
-            /* An item's name, say: the values it takes are named. */
-            error = to + ": " + not_an_item(md, *t.described, nullptr, !word.empty());
+        if (enumeration && (read == NumberText::NotANumber || read == NumberText::NotFinite)) {
+            /* The values it takes are named, and an item's name given in
+             * place of its value is told so. The name is compared without
+             * the blanks around it, as a number is read. */
+            error = to + ": " +
+                    not_an_item(md, *t.described, nullptr, names_an_item(md, *t.described, word));
             return false;
         }
         if (t.type == VariableType::Integer &&

@@ -258,5 +258,74 @@ TEST(ImporterTool, ARemoverHeldByADebuggerHoldsTheCommandUpAFewSecondsAtMost) {
     prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
+/* SIGKILL to the importer after it has started the run and before it has
+ * told the remover of it (the importer slow to go on there), while the
+ * run, which holds the CSV file and its lock, is slow to end (a debugger
+ * holds it as it exits): the remover waits until the run has gone, and
+ * removes the file then. (It took the importer's end for the run's, found
+ * the file locked by the dying run, and left it.) */
+TEST(ImporterTool, SigkillBeforeTheRemoverKnowsTheRunLeavesNothing) {
+    /* The run, left by its importer, is reaped here. */
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"QEL_STAND_IN_MARK", out / "held"},
+                         {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                         {"QEL_SHIM_SLOW_START", "1"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", csv},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    /* The importer waits a second once the run is started, before its word
+     * to the remover; the run waits for the importer's word to go on. */
+    const pid_t run = run_of(pid);
+    ASSERT_GT(run, 0) << "no process of the run\n" << contents(out / "err.txt");
+    const bool traced = ptrace(PTRACE_SEIZE, run, nullptr, (void*)PTRACE_O_TRACEEXIT) == 0;
+    const int reason = errno;
+    usleep(300000);
+    EXPECT_EQ(access(csv.c_str(), F_OK), 0) << "the CSV file is not made yet";
+    kill(pid, SIGKILL);
+    bool killed = false;
+    wait_at_most(pid, 10, killed);
+    if (!traced) {
+        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10));
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        prctl(PR_SET_CHILD_SUBREAPER, 0);
+        GTEST_SKIP() << "the system refuses to let this process trace the run: "
+                     << strerror(reason);
+    }
+    /* The run, killed with its importer, is held as it exits, its files
+     * still open, for as long as a remover that did not wait would take. */
+    bool exiting = false;
+    timespec began;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    while (!exiting && seconds_since(began) < 10) {
+        int status = 0;
+        const pid_t got = waitpid(run, &status, __WALL | WNOHANG);
+        if (got == run && WIFSTOPPED(status) && status >> 8 == (SIGTRAP | PTRACE_EVENT_EXIT << 8)) {
+            exiting = true;
+        } else if (got == run && WIFSTOPPED(status)) {
+            ptrace(PTRACE_CONT, run, nullptr, (void*)(long)WSTOPSIG(status));
+        } else if (got != 0) {
+            break;
+        } else {
+            usleep(10000);
+        }
+    }
+    EXPECT_TRUE(exiting) << "the run was not held as it exits";
+    usleep(500000);
+    ptrace(PTRACE_DETACH, run, nullptr, nullptr);
+    EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+        << "a process of the importer is left";
+    EXPECT_TRUE(wait_until([&] { return access(csv.c_str(), F_OK) != 0; }, 10))
+        << "the CSV file is left";
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << "the unpacked unit is left";
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
 }  // namespace
 }  // namespace qel_import_test

@@ -379,11 +379,6 @@ bool Supervisor::start_run(std::string& error) {
     /* The run does not outlive its supervisor, were it killed first. */
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != supervisor) raise(SIGKILL);
-    /* The supervisor's end of the remover's socket is its own: its closing
-     * tells the remover that the supervisor is gone. */
-    if (words_ >= 0) close(words_);
-    words_ = -1;
-    remover_ = -1;
     if (go[1] >= 0) close(go[1]);
     if (go[0] >= 0) {
         char now;
@@ -391,6 +386,16 @@ bool Supervisor::start_run(std::string& error) {
         }
         close(go[0]);
     }
+    /* The supervisor's end of the remover's socket is its own once the
+     * remover knows the run: its closing tells the remover that the
+     * supervisor is gone. Until then the run holds it too, so that a
+     * supervisor killed before its word of the run closes it only once
+     * the run, killed with it, has gone as well, and let go of the CSV
+     * file's lock: the remover, told of no run to wait for, found the
+     * file locked by the dying run and left it. */
+    if (words_ >= 0) close(words_);
+    words_ = -1;
+    remover_ = -1;
     for (const Made* made : {&folder_, &file_}) {
         if (made->folder >= 0) close(made->folder);
     }

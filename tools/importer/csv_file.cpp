@@ -326,7 +326,7 @@ bool CsvFile::room_for(size_t size) {
      * blocks: the header fits where the blocks it takes, with those that
      * map them, are no more than those free to this user and those the
      * file holds, which the emptying frees. One that tells no size, or
-     * cannot be asked, lets the header go, as before. */
+     * cannot be asked, lets the header go. */
     struct statvfs room;
     struct stat st;
     if (fstatvfs(fd_, &room) != 0 || fstat(fd_, &st) != 0 || room.f_blocks == 0) return true;

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building and testing the unit needs.
 # Safe to run again: packages already present are left as they are.
+# Installing needs root: a user who is not root installs through sudo, and
+# without sudo is told which packages are missing; either failure ends the
+# script with a non-zero status.
 set -euo pipefail
 
 packages=(
@@ -25,11 +28,24 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo > /dev/null 2>&1; then
+      echo "setup: these packages are missing: ${missing[*]}" >&2
+      echo "setup: installing them needs root or sudo, and this user is not root and has no sudo:" \
+        "run scripts/setup.sh as root, or have root install them" \
+        "(apt-get install ${missing[*]})" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+    echo "setup: installing the missing packages with sudo: ${missing[*]}" >&2
+  fi
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ! "${as_root[@]}" apt-get update -qq ||
+    ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "setup: these packages could not be installed: ${missing[*]}" >&2
+    exit 1
+  fi
 fi
 
 # The unit must run on the reference BLAS and LAPACK; an optimised

@@ -61,13 +61,17 @@ rm -f "$work/started"
 # A number of jobs that is not a whole number is refused in each form the
 # option takes, naming the option: ctest would run the tests with one of
 # its own. Each case is the option and, after '|', a word of its own (which
-# may be empty).
-for case in "-j|x" "-j|" "--parallel|x" "--parallel=x"; do
+# may be empty). A number must be the whole word, and the value after '='
+# all that follows the first '='.
+for case in "-j|x" "-j|" "-j|3x" "-j|x3" "-j3x" "--parallel|x" "--parallel|3x" "--parallel=x" \
+            "--parallel=3x" "--parallel=3=4"; do
   words=("${case%%|*}")
   [[ $case != *'|'* ]] || words+=("${case#*|}")
+  option=${words[0]%%=*}
+  [[ $option != -j* ]] || option=-j
   run_script "${words[@]}"
   [ "$status" -eq 2 ] || fail "'$case': exit status $status, not 2"
-  grep -qF -- "test: ${words[0]%%=*} takes a whole number of jobs, got" "$work/err" ||
+  grep -qF -- "test: $option takes a whole number of jobs, got" "$work/err" ||
     fail "'$case': not refused as a number of jobs: $(cat "$work/err")"
   grep -q '^usage: ' "$work/err" || fail "'$case': no usage message on standard error"
   [ ! -s "$work/out" ] || fail "'$case': wrote on standard output"

@@ -210,7 +210,8 @@ TEST(ImporterTool, TheUnitIsTerminatedAfterAFailureOfTheImportersOwn) {
     setup = ChildSetup();
     setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}};
     const pid_t pid = start(args, dir / "err.txt", setup);
-    EXPECT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }));
+    EXPECT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }))
+        << contents(dir / "err.txt");
     unlink((dir / "out.csv").c_str());
     unlink((dir / "held").c_str());
     EXPECT_EQ(wait_at_most(pid, 60, killed), 1);

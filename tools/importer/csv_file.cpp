@@ -89,7 +89,9 @@ bool errors_opened_apart(int rows, bool& rows_append, bool& errors_append) {
     const int seen = fcntl(STDERR_FILENO, F_GETFL);
     /* Put back where it can be: a regular file does not heed the flag. */
     fcntl(rows, F_SETFL, rows_flags);
-    return seen >= 0 && ((seen ^ rows_flags) & O_NONBLOCK) == 0;
+    /* Standard error's own flag, unchanged by the flip: a description of
+     * its own, whose flag may differ from the rows' from the start. */
+    return seen >= 0 && ((seen ^ errors_flags) & O_NONBLOCK) == 0;
 }
 
 /* At most the blocks that a file of `n` blocks of `unit` bytes takes

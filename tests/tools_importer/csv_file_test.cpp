@@ -3,12 +3,16 @@
  * removed during the run, and one that is the unit. */
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -630,25 +634,42 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsHeaderDoesNotFit) {
     }
 }
 
+/* The --output options that make run_with_shim's header `bytes` bytes
+ * long (13 at least): after its columns 14 and 16, the value reference 0
+ * written with leading zeros. */
+std::vector<std::string> header_of(size_t bytes) {
+    return {"--output", std::string(bytes - 12, '0')};
+}
+
 /* A file that was there is left as it was where its file system has no
  * room for the header: where it reserves room (fallocate), by its answer;
  * where it cannot (ext2, NFS before 4.2: EOPNOTSUPP; also another failure
  * than a full disk's), by its free blocks with those the file holds, which
  * the emptying frees. The header takes whole blocks, and past twelve
- * blocks also those that map them. Where they fit, the file is replaced.
- * (Where nothing could be reserved the file was emptied, and a full disk
- * took its old rows.) */
+ * blocks also those that map them, as ext2 maps them: one for the next
+ * unit / 4 blocks; past those, one for the blocks that map the next ones
+ * and one for every unit / 4 of them. The reserve of ext2 is root's, or
+ * the user's or the group's it is set for: their runs take it, another
+ * user's does not. Where they fit, the file is replaced. (Where nothing
+ * could be reserved the file was emptied, and a full disk took its old
+ * rows; a header of 13 blocks was refused with the 14 it takes free,
+ * three more counted; root's run was refused with only the reserve
+ * free.) */
 TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForTheHeader) {
     const std::string header = "time,14,16\n";
-    /* A header of 101 bytes, 26 blocks of 4 bytes: the value references
+    /* A header of 101 bytes, 13 blocks of 8 bytes: the value references
      * 0 to 5 written with leading zeros, 14 digits each. */
     std::vector<std::string> longer;
     for (const char* reference : {"0", "1", "2", "3", "4", "5"}) {
         longer.insert(longer.end(), {"--output", std::string(13, '0') + reference});
     }
     const size_t longer_header = 101;
+    /* Who runs it: the test's user, root, a user who is not root
+     * (ordinary_user()), or one of root's group 0, which the kernel does
+     * not count as the reserve's group (the last needs root). */
+    enum class Who { Test, Root, Ordinary, OrdinaryOfGroupZero };
     struct Case {
-        const char* what;
+        std::string what;
         int reserve_error;
         /* The blocks free, and their size; -1: the file system's own. */
         long long free_blocks;
@@ -657,8 +678,16 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
         const char* before;
         bool fits;
         bool long_header = false;
+        /* The header's bytes, where not the long one's nor 11. */
+        size_t header_bytes = 0;
+        /* The blocks free to root and to the reserve's users, where more
+         * than those free to every user. */
+        long long free_to_root = -1;
+        Who who = Who::Test;
+        /* The mount's super options, where not "rw". */
+        std::string mount_options = {};
     };
-    const Case kCases[] = {
+    std::vector<Case> cases = {
         {"no room to reserve", ENOSPC, -1, -1, "earlier rows\n", false},
         {"a disk quota reached", EDQUOT, -1, -1, "earlier rows\n", false},
         {"nothing reserved, no block free", EOPNOTSUPP, 0, 1024, "", false},
@@ -670,25 +699,99 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
         {"nothing reserved, 2 blocks of 4 bytes free", EOPNOTSUPP, 2, 4, "", false},
         {"nothing reserved, no block free, the file's own block", EOPNOTSUPP, 0, 4096,
          "earlier rows\n", true},
-        {"nothing reserved, 26 blocks free for the 26 of a header past twelve", EOPNOTSUPP, 26, 4,
+        {"nothing reserved, 13 blocks free for the 13 of a header past twelve", EOPNOTSUPP, 13, 8,
          "", false, true},
-        {"nothing reserved, 78 blocks free for the 26 of a header past twelve", EOPNOTSUPP, 78, 4,
+        {"nothing reserved, 14 blocks free for the 13 of a header past twelve", EOPNOTSUPP, 14, 8,
          "", true, true},
     };
+    /* Headers of 12 blocks, 13, 12 + unit / 4 and one more, at exactly the
+     * blocks they take with those that map them, and one fewer. */
+    for (const long long unit : {16, 32}) {
+        const long long per_block = unit / 4;
+        const struct {
+            long long blocks, map;
+        } kSizes[] = {{12, 0}, {13, 1}, {12 + per_block, 1}, {13 + per_block, 3}};
+        for (const auto& size : kSizes) {
+            for (const bool fewer : {false, true}) {
+                const long long free_blocks = size.blocks + size.map - (fewer ? 1 : 0);
+                Case c = {"", EOPNOTSUPP, free_blocks, unit, "", !fewer};
+                c.what = "nothing reserved, a header of " + std::to_string(size.blocks) +
+                         " blocks of " + std::to_string(unit) + " bytes, " +
+                         std::to_string(free_blocks) + " free";
+                c.header_bytes = (size_t)(size.blocks * unit);
+                cases.push_back(c);
+            }
+        }
+    }
+    /* A header of 3 blocks of 8 KiB over a file of fewer bytes, which
+     * holds none of them. The reserve is root's unless set for another
+     * user or group: root's run takes it (the kernel lets root, its user,
+     * whatever its capabilities), another user's does not. */
+    struct Reserve {
+        const char* what;
+        long long free_blocks, free_to_root;
+        Who who;
+        bool fits;
+        bool set_for_the_user = false, set_for_the_group = false;
+    };
+    const Reserve kReserves[] = {
+        {"root, only the reserve free, exactly enough", 0, 3, Who::Root, true},
+        {"root, only the reserve free, one block fewer", 0, 2, Who::Root, false},
+        {"root, a block free to all and the rest in the reserve", 1, 3, Who::Root, true},
+        {"another user, only the reserve free", 0, 3, Who::Ordinary, false},
+        {"another user, one block fewer free to all than it takes", 2, 5, Who::Ordinary, false},
+        {"another user, exactly enough free to all", 3, 5, Who::Ordinary, true},
+        {"another user, the reserve set for that user", 0, 3, Who::Ordinary, true, true},
+        {"another user, the reserve set for that user, one block fewer", 0, 2, Who::Ordinary, false,
+         true},
+        {"another user, the reserve set for that user's group", 0, 3, Who::Ordinary, true, false,
+         true},
+        {"another user of root's group 0, only the reserve free", 0, 3, Who::OrdinaryOfGroupZero,
+         false},
+    };
+    ChildSetup ordinary;
+    ordinary_user(ordinary);
+    for (const Reserve& r : kReserves) {
+        Case c = {r.what, EOPNOTSUPP, r.free_blocks, 8192, "earlier rows\n", r.fits};
+        c.header_bytes = 3 * 8192;
+        c.free_to_root = r.free_to_root;
+        c.who = r.who;
+        c.mount_options = "rw";
+        if (r.set_for_the_user) c.mount_options += ",resuid=" + std::to_string(ordinary.user);
+        if (r.set_for_the_group) c.mount_options += ",resgid=" + std::to_string(ordinary.group);
+        cases.push_back(c);
+    }
     Folder dir;
     const std::string csv = dir / "out.csv";
+    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)ordinary.user, (gid_t)ordinary.group), 0);
     std::ofstream(csv) << "";
     const std::string rows = run_with_shim(csv, {}).csv;
     const std::string longer_rows = run_with_shim(csv, {}, longer).csv;
     ASSERT_EQ(rows.rfind(header, 0), 0u) << rows;
     ASSERT_EQ(longer_rows.find('\n'), longer_header - 1) << longer_rows;
-    for (const Case& c : kCases) {
+    for (const Case& c : cases) {
+        if ((c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero) && geteuid() != 0) {
+            fprintf(stderr, "skipped %s: it needs root\n", c.what.c_str());
+            continue;
+        }
+        const std::vector<std::string> args = c.long_header        ? longer
+                                              : c.header_bytes > 0 ? header_of(c.header_bytes)
+                                                                   : std::vector<std::string>{};
+        const std::string expected = c.long_header        ? longer_rows
+                                     : c.header_bytes > 0 ? run_with_shim(csv, {}, args).csv
+                                                          : rows;
+        if (c.header_bytes > 0) {
+            ASSERT_EQ(expected.find('\n'), c.header_bytes - 1)
+                << c.what << "\n" << expected.substr(0, 200);
+        }
         std::ofstream(csv) << c.before;
         struct stat st;
         ASSERT_EQ(stat(csv.c_str(), &st), 0);
-        if (c.block_size == 4096 && st.st_blocks * 512 < 4096) {
-            fprintf(stderr, "skipped %s: the file holds %lld bytes of blocks, not one of 4096\n",
-                    c.what, (long long)st.st_blocks * 512);
+        if ((c.block_size == 4096 && st.st_blocks * 512 < 4096) ||
+            (c.block_size == 8192 && st.st_blocks * 512 >= 8192)) {
+            fprintf(stderr, "skipped %s: the file holds %lld bytes of blocks, not %s\n",
+                    c.what.c_str(), (long long)st.st_blocks * 512,
+                    c.block_size == 4096 ? "one of 4096" : "fewer than 8192");
             continue;
         }
         std::vector<std::pair<std::string, std::string>> settings = {
@@ -697,10 +800,22 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
             settings.push_back({"QEL_SHIM_FREE_BLOCKS", std::to_string(c.free_blocks)});
             settings.push_back({"QEL_SHIM_BLOCK_SIZE", std::to_string(c.block_size)});
         }
-        const ShimRun r = run_with_shim(csv, settings, c.long_header ? longer : std::vector<std::string>{});
+        if (c.free_to_root >= 0) {
+            settings.push_back({"QEL_SHIM_FREE_TO_ROOT", std::to_string(c.free_to_root)});
+        }
+        if (!c.mount_options.empty()) {
+            settings.push_back({"QEL_SHIM_MOUNT_OPTIONS", c.mount_options});
+        }
+        ChildSetup setup;
+        if (c.who == Who::Ordinary || c.who == Who::OrdinaryOfGroupZero) {
+            setup = ordinary;
+            if (c.who == Who::OrdinaryOfGroupZero) setup.group = 0;
+            ASSERT_EQ(chown(csv.c_str(), (uid_t)ordinary.user, (gid_t)ordinary.group), 0);
+        }
+        const ShimRun r = run_with_shim(csv, settings, args, "", setup);
         if (c.fits) {
             EXPECT_EQ(r.exit_code, 0) << c.what << "\n" << r.err;
-            EXPECT_EQ(r.csv, c.long_header ? longer_rows : rows) << c.what;
+            EXPECT_EQ(r.csv, expected) << c.what;
             continue;
         }
         EXPECT_EQ(r.exit_code, 1) << c.what << "\n" << r.err;
@@ -792,6 +907,267 @@ TEST(ImporterTool, AFileThatWasThereOnAFullExt2FileSystemIsLeftAsItWas) {
     const std::string rows = contents(csv);
     EXPECT_EQ(rows.find('\n'), 1253u) << rows.substr(0, 2000);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
+}
+
+/* An ext2 file system (or another of its kind: ext4, without a journal)
+ * with blocks of 1 KiB in an image of 4 MiB in `dir`, its reserve
+ * `reserve_percent` of its blocks, mounted on a loop device at `dir`/mnt
+ * (which needs root) and unmounted as it goes; `trouble` says why where
+ * it cannot be made or mounted. */
+class Ext2Image {
+public:
+    Ext2Image(const Folder& dir, int reserve_percent, const std::string& type = "ext2")
+        : image_(dir / "ext2.img"), mnt_(dir / "mnt"), log_(dir / "ext2.txt") {
+        {
+            std::ofstream(image_) << "";
+        }
+        std::vector<std::string> make = {
+            "mkfs." + type, "-q", "-F", "-b", "1024", "-m", std::to_string(reserve_percent)};
+        if (type == "ext4") make.insert(make.end(), {"-O", "^has_journal"});
+        make.push_back(image_);
+        if (truncate(image_.c_str(), 4 << 20) != 0 || mkdir(mnt_.c_str(), 0755) != 0) {
+            trouble = std::string("cannot make the image: ") + strerror(errno);
+        } else if (run_program(make, log_) != 0) {
+            trouble = "cannot make an " + type + " image: " + contents(log_);
+        } else {
+            mount("loop");
+        }
+    }
+    ~Ext2Image() { unmount(); }
+
+    /* Mounts it with `options` (loop and more); false with `trouble`. */
+    bool mount(const std::string& options) {
+        mounted_ = run_program({"mount", "-o", options, image_, mnt_}, log_) == 0;
+        if (!mounted_) trouble = "cannot mount the image: " + contents(log_);
+        return mounted_;
+    }
+    void unmount() {
+        if (mounted_) umount2(mnt_.c_str(), MNT_DETACH);
+        mounted_ = false;
+    }
+    /* Sets the user its reserve is for, in the image (tune2fs -u). */
+    bool reserve_for(int user) {
+        return run_program({"tune2fs", "-u", std::to_string(user), image_}, log_) == 0;
+    }
+    const std::string& mnt() const { return mnt_; }
+    std::string trouble;
+
+private:
+    std::string image_, mnt_, log_;
+    bool mounted_ = false;
+};
+
+/* Writes the file `path` in blocks of 1 KiB as `user` of `group`, no
+ * other group, until its file system is full: whether the writes ended
+ * with ENOSPC. */
+bool fill_as(const std::string& path, int user, int group) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid((gid_t)group) != 0 || setuid((uid_t)user) != 0) {
+            _exit(126);
+        }
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string block(1024, 'f');
+        while (fd >= 0 && write(fd, block.data(), block.size()) > 0) {
+        }
+        _exit(errno == ENOSPC ? 0 : 1);
+    }
+    bool killed = false;
+    return pid > 0 && wait_at_most(pid, 60, killed) == 0;
+}
+
+/* The arguments that run the decay unit's library into `csv` with its
+ * description, which `dir`/aliases.xml gives `count` aliases of x, each
+ * named with 29 characters and written: a header of 5 + 30 * count bytes,
+ * and rows of as many columns. */
+std::vector<std::string> aliases_of_x(const Folder& dir, int count, const std::string& csv) {
+    std::string description = contents(std::string(QEL_DECAY_FMU_DIR) + "/modelDescription.xml");
+    std::string aliases;
+    std::vector<std::string> args = {
+        QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time", "0.1", "--csv", csv};
+    for (int i = 0; i < count; ++i) {
+        const std::string number = std::to_string(i);
+        const std::string name = "x_alias_" + std::string(21 - number.size(), '0') + number;
+        aliases += "    <ScalarVariable name=\"" + name + "\" valueReference=\"14\" causality=\"local\" "
+                   "variability=\"continuous\"><Real/></ScalarVariable>\n";
+        args.insert(args.end(), {"--output", name});
+    }
+    description.insert(description.find("  </ModelVariables>"), aliases);
+    std::ofstream(dir / "aliases.xml") << description;
+    return args;
+}
+
+/* The blocks free on the file system of `path`, to root and to every
+ * user, as the system says. */
+std::pair<unsigned long long, unsigned long long> free_blocks(const std::string& path) {
+    struct statvfs room;
+    if (statvfs(path.c_str(), &room) != 0) return {~0ULL, ~0ULL};
+    return {room.f_bfree, room.f_bavail};
+}
+
+/* On ext2 the reserve is root's unless it is set for another user or
+ * group (resuid, resgid): on one full to its reserve, a file that was
+ * there is left as it was where a user who is not root writes it, and
+ * root writes it (it was left as it was, though the reserve had room for
+ * every row), and so does that user where the reserve is set for it, as
+ * a mount option or in the file system. */
+TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAnotherUserCannot) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
+    Folder dir;
+    ChildSetup user;
+    ordinary_user(user);
+    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    Ext2Image ext2(dir, 5);
+    if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
+    const std::string csv = ext2.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n";
+    std::ofstream(csv) << before;
+    ASSERT_EQ(chown(csv.c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    ASSERT_EQ(chmod(ext2.mnt().c_str(), 0777), 0);
+    ASSERT_TRUE(fill_as(ext2.mnt() + "/fill", user.user, user.group));
+    /* A header of 1,805 bytes, and 11 rows of 60 columns. */
+    const std::vector<std::string> args = aliases_of_x(dir, 60, csv);
+    const auto only_the_reserve = [&] {
+        const auto room = free_blocks(ext2.mnt());
+        return ::testing::AssertionResult(room.second == 0 && room.first >= 100)
+               << room.first << " blocks free, " << room.second << " of them to every user";
+    };
+    ASSERT_TRUE(only_the_reserve());
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", user), 60, killed), 1)
+        << contents(dir / "err.txt");
+    EXPECT_NE(contents(dir / "err.txt")
+                  .find("qel_import: cannot write " + csv +
+                        ": No space left on device; it is left as it was\n"),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    EXPECT_EQ(contents(csv), before);
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 0)
+        << contents(dir / "err.txt");
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 1804u) << rows.substr(0, 2000);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
+    for (const bool in_the_file_system : {false, true}) {
+        const char* how = in_the_file_system ? "tune2fs -u" : "mount -o resuid";
+        ext2.unmount();
+        if (in_the_file_system) {
+            ASSERT_TRUE(ext2.reserve_for(user.user)) << how;
+        }
+        ASSERT_TRUE(ext2.mount(in_the_file_system ? std::string("loop")
+                                                  : "loop,resuid=" + std::to_string(user.user)))
+            << ext2.trouble;
+        std::ofstream(csv) << before;
+        ASSERT_TRUE(only_the_reserve()) << how;
+        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", user), 60, killed), 0)
+            << how << "\n" << contents(dir / "err.txt");
+        EXPECT_EQ(contents(csv), rows) << how;
+    }
+}
+
+/* A header on ext2 takes its blocks and, past twelve, those that map
+ * them: a header of 21,005 bytes, 21 blocks of 1 KiB and one that maps
+ * them, over a file of one block, fits where exactly 21 blocks are free
+ * (it was refused as one that does not fit) and is written; with one
+ * fewer the file is left as it was. */
+TEST(ImporterTool, AHeaderOnExt2FitsInExactlyTheBlocksItAndItsMapTake) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
+    Folder dir;
+    Ext2Image ext2(dir, 0);
+    if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
+    const std::string csv = ext2.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n";
+    std::ofstream(csv) << before;
+    /* Files of one block each, which free one each as they go, made
+     * before the rest is filled. */
+    const int kOnes = 30;
+    for (int i = 0; i < kOnes; ++i) {
+        std::ofstream(ext2.mnt() + "/one." + std::to_string(i)) << std::string(1024, 'o');
+    }
+    ASSERT_TRUE(fill_as(ext2.mnt() + "/fill", 0, 0));
+    /* The last blocks, which a block that maps more of the fill may have
+     * left, taken by more files of one block. */
+    for (int i = 0; free_blocks(ext2.mnt()).first > 0 && i < 100; ++i) {
+        std::ofstream(ext2.mnt() + "/top." + std::to_string(i)) << std::string(1024, 't');
+    }
+    ASSERT_EQ(free_blocks(ext2.mnt()).first, 0u);
+    const std::vector<std::string> args = aliases_of_x(dir, 700, csv);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(unlink((ext2.mnt() + "/one." + std::to_string(i)).c_str()), 0);
+    }
+    ASSERT_EQ(free_blocks(ext2.mnt()).first, 20u);
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 1)
+        << contents(dir / "err.txt");
+    EXPECT_NE(contents(dir / "err.txt")
+                  .find("qel_import: cannot write " + csv +
+                        ": No space left on device; it is left as it was\n"),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    EXPECT_EQ(contents(csv), before);
+    ASSERT_EQ(unlink((ext2.mnt() + "/one.20").c_str()), 0);
+    ASSERT_EQ(free_blocks(ext2.mnt()).first, 21u);
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 1)
+        << contents(dir / "err.txt");
+    EXPECT_NE(contents(dir / "err.txt")
+                  .find("qel_import: cannot write " + csv +
+                        ": No space left on device; it keeps the header alone\n"),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.size(), 21005u);
+    EXPECT_EQ(rows.find('\n'), 21004u) << rows.substr(0, 200);
+}
+
+/* On ext4 the reserve's users take it, but not the clusters that ext4
+ * keeps back for its own needs even from them (its "reserved_clusters"),
+ * which the blocks free to root count: a file without extents (one of a
+ * file system that had none, which cannot reserve room) is written by
+ * root on a disk that another user filled, and left as it was where only
+ * those clusters are free (it was emptied, and its header refused). */
+TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext4 image on a loop device needs root";
+    Folder dir;
+    ChildSetup user;
+    ordinary_user(user);
+    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    Ext2Image ext4(dir, 5, "ext4");
+    if (!ext4.trouble.empty()) GTEST_SKIP() << ext4.trouble;
+    const std::string csv = ext4.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n";
+    const int fd = open(csv.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << strerror(errno);
+    /* Its blocks mapped as ext2 and ext3 map them (chattr -e:
+     * FS_IOC_GETFLAGS, FS_IOC_SETFLAGS less FS_EXTENT_FL). */
+    const long kExtents = 0x00080000;
+    long flags = 0;
+    const bool mapped = ioctl(fd, _IOR('f', 1, long), &flags) == 0 &&
+                        ((flags &= ~kExtents), ioctl(fd, _IOW('f', 2, long), &flags) == 0);
+    const bool reserves = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 4096) == 0;
+    close(fd);
+    if (!mapped || reserves) GTEST_SKIP() << "no file without extents to be had on ext4";
+    std::ofstream(csv) << before;
+    ASSERT_EQ(chmod(ext4.mnt().c_str(), 0777), 0);
+    ASSERT_TRUE(fill_as(ext4.mnt() + "/fill", user.user, user.group));
+    ASSERT_EQ(free_blocks(ext4.mnt()).second, 0u);
+    const std::vector<std::string> args = aliases_of_x(dir, 60, csv);
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 0)
+        << contents(dir / "err.txt");
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 1804u) << rows.substr(0, 2000);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
+    std::ofstream(csv) << before;
+    /* The rest as root, up to the clusters it cannot take. */
+    ASSERT_TRUE(fill_as(ext4.mnt() + "/root's", 0, 0));
+    ASSERT_GT(free_blocks(ext4.mnt()).first, 20u) << "no clusters kept back";
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 1)
+        << contents(dir / "err.txt");
+    EXPECT_NE(contents(dir / "err.txt")
+                  .find("qel_import: cannot write " + csv +
+                        ": No space left on device; it is left as it was\n"),
+              std::string::npos)
+        << contents(dir / "err.txt");
+    EXPECT_EQ(contents(csv), before);
 }
 
 /* A failure that closing the file reports (NFS reports a write that

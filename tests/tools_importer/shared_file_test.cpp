@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctype.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -69,7 +70,10 @@ std::string rows_of(const std::string& text) {
  * chose: the run ends with success, every row in the file (every such run
  * failed as "cut or written over" where the unit logged a line). So does
  * a run whose file grows past the 64 KiB that the check of the rows reads
- * back at a time. */
+ * back at a time, one whose one description of the file is non-blocking,
+ * and one whose two opened apart are no regular file (`> /dev/null 2>
+ * /dev/null`). The description the caller shares with the run keeps its
+ * status flags. */
 TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
     struct Case {
         const char* what;
@@ -81,6 +85,12 @@ TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
         /* The system refuses to compare two descriptors (kcmp), as a
          * container may: the two are still found to share one offset. */
         bool kcmp_refused = false;
+        /* The status flags, besides O_WRONLY, of a description of run.log
+         * that the test opens (emptying it) and keeps, given as standard
+         * output, where -1 (the launcher opens the file). */
+        int flags = -1;
+        /* The rows go to run.log, where not to /dev/null. */
+        bool logged = true;
     };
     const Case kCases[] = {
         {"> run.log 2>&1", shell("> run.log 2>&1"), 1},
@@ -96,6 +106,14 @@ TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
         {"> run.log 2>&1, past 64 KiB", shell("> run.log 2>&1"), 1, "200", 3 << 16},
         {"> run.log 2>&1, kcmp refused", shell("> run.log 2>&1"), 1, "2", 0, true},
         {">> run.log 2>&1, kcmp refused", shell(">> run.log 2>&1"), 1, "2", 0, true},
+        {"the caller's description 2>&1", shell("2>&1"), 1, "2", 0, false, 0},
+        {"the caller's description 2>&1, kcmp refused", shell("2>&1"), 1, "2", 0, true, 0},
+        {"the caller's non-blocking description 2>&1", shell("2>&1"), 1, "2", 0, false, O_NONBLOCK},
+        {"the caller's non-blocking description 2>&1, kcmp refused", shell("2>&1"), 1, "2", 0, true,
+         O_NONBLOCK},
+        {"> /dev/null 2> /dev/null", shell("> /dev/null 2> /dev/null"), 1, "2", 0, false, -1, false},
+        {"> /dev/null 2> /dev/null, kcmp refused", shell("> /dev/null 2> /dev/null"), 1, "2", 0, true,
+         -1, false},
     };
     for (const Case& c : kCases) {
         if (!on_path(c.launcher[0])) {
@@ -113,14 +131,30 @@ TEST(ImporterTool, StandardErrorInTheFileOfTheRowsIsTheUsersChoice) {
             if (c.kcmp_refused) {
                 setup.environment = {{"LD_PRELOAD", QEL_UNPACK_SHIM}, {"QEL_SHIM_REFUSE", "kcmp"}};
             }
+            if (c.flags >= 0) {
+                setup.out = open((dir / "run.log").c_str(),
+                                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | c.flags, 0644);
+                ASSERT_GE(setup.out, 0) << strerror(errno);
+            }
+            const int flags_before = setup.out >= 0 ? fcntl(setup.out, F_GETFL) : -1;
             const int code =
                 wait_at_most(start_launched(c.launcher, args, dir.path(), setup), 60, killed);
             EXPECT_EQ(code, 0) << c.what << ", run " << run + 1 << "\n" << contents(dir / "run.log");
+            if (setup.out >= 0) {
+                EXPECT_EQ(fcntl(setup.out, F_GETFL), flags_before)
+                    << c.what << ": the description's status flags changed";
+                close(setup.out);
+            }
+            if (!c.logged) continue;
             std::vector<std::string> alone = stand_in_library(dir.path());
             alone.insert(alone.end(), {"--stop-time", c.stop_time, "--csv", dir / "alone.csv"});
             std::string err;
             ASSERT_EQ(run_plain(alone, err), 0) << err;
             expected += contents(dir / "alone.csv");
+        }
+        if (!c.logged) {
+            EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"stand_in.xml"}) << c.what;
+            continue;
         }
         const std::string log = contents(dir / "run.log");
         EXPECT_GE(log.size(), c.at_least) << c.what;

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -383,6 +385,21 @@ TEST(ImporterTool, ACallersRecordLockIsNamedAsSuch) {
     }
 }
 
+/* Python's command that runs "$@" with standard output and standard error
+ * opened apart on run.log, standard output emptying it: each opened with
+ * O_NONBLOCK where `nonblocking` names it. */
+std::vector<std::string> opened_apart_by_python(const char* nonblocking) {
+    const std::string output = strcmp(nonblocking, "output") == 0 ? " | os.O_NONBLOCK" : "";
+    const std::string error = strcmp(nonblocking, "error") == 0 ? " | os.O_NONBLOCK" : "";
+    return {"python3", "-c",
+            "import os, sys\n"
+            "out = os.open('run.log', os.O_WRONLY | os.O_CREAT | os.O_TRUNC" + output + ", 0o644)\n"
+            "err = os.open('run.log', os.O_WRONLY" + error + ")\n"
+            "os.dup2(out, 1)\n"
+            "os.dup2(err, 2)\n"
+            "os.execvp(sys.argv[1], sys.argv[1:])\n"};
+}
+
 /* Standard error opened on the file of the rows apart, at an offset of
  * its own (`> run.log 2> run.log`, one of the two appending, or `--csv
  * run.log 2> run.log`), would write its lines over the rows and the rows
@@ -392,7 +409,10 @@ TEST(ImporterTool, ACallersRecordLockIsNamedAsSuch) {
  * line on had their rows cover the warnings before the first row and
  * ended 0, the log lost; `>> run.log 2> run.log` was blamed on another
  * program. Where the system refuses to compare the two descriptors
- * (kcmp), their status flags tell them apart. */
+ * (kcmp), their status flags tell them apart, also where one of the two
+ * is non-blocking and the other not (those were taken for one, where
+ * kcmp was refused: the run ended 1 with rows lost under the progress
+ * lines). */
 TEST(ImporterTool, StandardErrorOpenedApartOnTheRowsIsNamedAsTheirCause) {
     struct Case {
         const char* redirections;
@@ -402,6 +422,9 @@ TEST(ImporterTool, StandardErrorOpenedApartOnTheRowsIsNamedAsTheirCause) {
         const char* form;
         /* What the file holds before the run, where the shell leaves it. */
         const char* before;
+        /* The command that opens the two, where not a shell with the
+         * redirections. */
+        std::vector<std::string> launcher = {};
     };
     const Case kCases[] = {
         {"> run.log 2> run.log", false, "> FILE 2> FILE", ""},
@@ -409,15 +432,28 @@ TEST(ImporterTool, StandardErrorOpenedApartOnTheRowsIsNamedAsTheirCause) {
         {">> run.log 2> run.log", false, ">> FILE 2> FILE", ""},
         {"2> run.log", true, "--csv run.log 2> run.log", ""},
         {"2>> run.log", true, "--csv run.log 2>> run.log", "time,y\n0.0,0\n"},
+        {"Python's > run.log 2> run.log, standard error non-blocking", false, "> FILE 2> FILE", "",
+         opened_apart_by_python("error")},
+        {"Python's > run.log 2> run.log, standard output non-blocking", false, "> FILE 2> FILE", "",
+         opened_apart_by_python("output")},
     };
+    const bool python = system("command -v python3 > /dev/null 2>&1") == 0;
     for (const Case& c : kCases) {
+        if (!c.launcher.empty() && !python) {
+            fprintf(stderr, "skipped %s: no python3 on PATH\n", c.redirections);
+            continue;
+        }
         for (const bool kcmp : {true, false}) {
             const std::string what = std::string(c.redirections) + (kcmp ? "" : ", kcmp refused");
             Folder dir;
             const std::string file = dir / "run.log";
             std::ofstream(file) << c.before;
             ChildSetup setup;
-            setup.launcher = {"sh", "-c", std::string("exec \"$@\" ") + c.redirections, "sh"};
+            setup.launcher = c.launcher.empty()
+                                 ? std::vector<std::string>{"sh", "-c",
+                                                            std::string("exec \"$@\" ") + c.redirections,
+                                                            "sh"}
+                                 : c.launcher;
             setup.cwd = dir.path();
             if (!kcmp) setup.environment = {{"LD_PRELOAD", QEL_UNPACK_SHIM}, {"QEL_SHIM_REFUSE", "kcmp"}};
             std::vector<std::string> args = stand_in_library(dir.path());

@@ -37,8 +37,17 @@
  *                          reserve room (ext2, NFS before 4.2), or 28
  *                          (ENOSPC) as on one that has none
  *   QEL_SHIM_FREE_BLOCKS   fstatvfs() on it says this many blocks are free,
- *                          to this user and to root, as a full disk says
+ *                          to this user and to root, as a full disk says;
+ *                          so does fstatfs(), which tells an ext2 file
+ *                          system, and /proc/self/mountinfo, read by
+ *                          open(), lists its mount alone, as ext2's
  *   QEL_SHIM_BLOCK_SIZE    of this many bytes (1024 where not given)
+ *   QEL_SHIM_FREE_TO_ROOT  with QEL_SHIM_FREE_BLOCKS: the blocks free to
+ *                          root and to whoever else may take the reserve,
+ *                          these less QEL_SHIM_FREE_BLOCKS
+ *   QEL_SHIM_MOUNT_OPTIONS the super options that mount lists ("rw" where
+ *                          not given), as resuid=N and resgid=N give the
+ *                          reserve to another user or group
  */
 #include <dlfcn.h>
 #include <errno.h>
@@ -49,13 +58,17 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <string>
 
 #include "shim_room.h"
 
@@ -207,10 +220,55 @@ int room_or_pass_on(Fstatvfs real, int fd, struct statvfs* room) {
     const long long free_blocks = setting("QEL_SHIM_FREE_BLOCKS");
     if (result != 0 || free_blocks < 0 || !is_the_file(fd)) return result;
     const long long block = setting("QEL_SHIM_BLOCK_SIZE");
+    const long long to_root = setting("QEL_SHIM_FREE_TO_ROOT");
     room->f_bsize = room->f_frsize = block > 0 ? (unsigned long)block : 1024;
-    room->f_bfree = room->f_bavail = (fsblkcnt_t)free_blocks;
-    room->f_blocks = std::max<fsblkcnt_t>(room->f_blocks, (fsblkcnt_t)free_blocks + 1);
+    room->f_bavail = (fsblkcnt_t)free_blocks;
+    room->f_bfree = (fsblkcnt_t)std::max(free_blocks, to_root);
+    room->f_blocks = std::max<fsblkcnt_t>(room->f_blocks, room->f_bfree + 1);
     return 0;
+}
+
+/* fstatfs() and fstatfs64() alike: with QEL_SHIM_FREE_BLOCKS, the file's
+ * file system is an ext2 one of the room fstatvfs() tells. */
+typedef int (*Fstatfs)(int, struct statfs*);
+
+int system_or_pass_on(Fstatfs real, int fd, struct statfs* system) {
+    const int result = real(fd, system);
+    if (result != 0 || setting("QEL_SHIM_FREE_BLOCKS") < 0 || !is_the_file(fd)) return result;
+    struct statvfs room;
+    if (fstatvfs(fd, &room) != 0) return -1;
+    system->f_type = 0xEF53;
+    system->f_bsize = (long)room.f_bsize;
+    system->f_frsize = (long)room.f_frsize;
+    system->f_blocks = room.f_blocks;
+    system->f_bfree = room.f_bfree;
+    system->f_bavail = room.f_bavail;
+    return 0;
+}
+
+/* open() and open64() alike: with QEL_SHIM_FREE_BLOCKS,
+ * /proc/self/mountinfo lists the file's ext2 file system alone, with
+ * QEL_SHIM_MOUNT_OPTIONS. */
+typedef int (*Open)(const char*, int, ...);
+
+int open_or_pass_on(Open real, const char* path, int flags, mode_t mode) {
+    if (setting("QEL_SHIM_FREE_BLOCKS") < 0 || strcmp(path, "/proc/self/mountinfo") != 0 ||
+        (!found && !find_the_file())) {
+        return real(path, flags, mode);
+    }
+    const char* options = getenv("QEL_SHIM_MOUNT_OPTIONS");
+    const std::string line =
+        "1 0 " + std::to_string(major(found_dev)) + ":" + std::to_string(minor(found_dev)) +
+        " / / rw,relatime - ext2 /dev/shim " + (options != nullptr ? options : "rw") + "\n";
+    const int fd = memfd_create("mountinfo", (flags & O_CLOEXEC) != 0 ? MFD_CLOEXEC : 0);
+    if (fd < 0) return -1;
+    if (pwrite(fd, line.data(), line.size(), 0) != (ssize_t)line.size()) {
+        const int reason = errno;
+        close(fd);
+        errno = reason != 0 ? reason : EIO;
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -230,4 +288,40 @@ extern "C" __attribute__((visibility("default"))) int fallocate64(int fd, int mo
 extern "C" __attribute__((visibility("default"))) int fstatvfs(int fd, struct statvfs* room) {
     static const Fstatvfs real = (Fstatvfs)dlsym(RTLD_NEXT, "fstatvfs");
     return room_or_pass_on(real, fd, room);
+}
+
+extern "C" __attribute__((visibility("default"))) int fstatfs(int fd, struct statfs* system) {
+    static const Fstatfs real = (Fstatfs)dlsym(RTLD_NEXT, "fstatfs");
+    return system_or_pass_on(real, fd, system);
+}
+
+/* Of the same layout where the offsets are of 64 bits, as here. */
+extern "C" __attribute__((visibility("default"))) int fstatfs64(int fd, struct statfs64* system) {
+    static_assert(sizeof(struct statfs64) == sizeof(struct statfs), "one layout");
+    static const Fstatfs real = (Fstatfs)dlsym(RTLD_NEXT, "fstatfs64");
+    return system_or_pass_on(real, fd, reinterpret_cast<struct statfs*>(system));
+}
+
+extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+    static const Open real = (Open)dlsym(RTLD_NEXT, "open");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = (mode_t)va_arg(rest, int);
+        va_end(rest);
+    }
+    return open_or_pass_on(real, path, flags, mode);
+}
+
+extern "C" __attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
+    static const Open real = (Open)dlsym(RTLD_NEXT, "open64");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = (mode_t)va_arg(rest, int);
+        va_end(rest);
+    }
+    return open_or_pass_on(real, path, flags, mode);
 }

@@ -541,7 +541,8 @@ TEST(ImporterTool, AUnitThatChangesDirectoryTouchesNoOtherFile) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const pid_t pid = start(args, here / "err.txt", setup);
         if (c.signalled) {
-            EXPECT_TRUE(wait_until([&] { return access((here / "held").c_str(), F_OK) == 0; }));
+            EXPECT_TRUE(wait_until([&] { return access((here / "held").c_str(), F_OK) == 0; }))
+                << c.what << "\n" << contents(here / "err.txt");
             kill(pid, SIGTERM);
         }
         bool killed = false;
@@ -567,7 +568,8 @@ TEST(ImporterTool, AFilePutInPlaceOfTheCsvIsNotRemoved) {
     std::vector<std::string> args = stand_in_library(dir.path());
     args.insert(args.end(), {"--set", "hold_in=1", "--csv", csv});
     const pid_t pid = start(args, dir / "err.txt", {{{"QEL_STAND_IN_MARK", dir / "held"}}});
-    EXPECT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }));
+    EXPECT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }))
+        << contents(dir / "err.txt");
     EXPECT_EQ(access(csv.c_str(), F_OK), 0) << "the run has made its file";
     std::ofstream(dir / "new.csv") << "another file\n";
     ASSERT_EQ(rename((dir / "new.csv").c_str(), csv.c_str()), 0);

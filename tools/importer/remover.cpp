@@ -49,18 +49,6 @@ void close_between(unsigned from, unsigned to) {
     for (unsigned fd = from; fd <= to && fd < most; ++fd) close((int)fd);
 }
 
-/* Closes every descriptor from 3 on but those of `keep` (-1 for none). */
-void close_all_but(int* keep, int n) {
-    std::sort(keep, keep + n);
-    unsigned from = 3;
-    for (int i = 0; i < n; ++i) {
-        if (keep[i] < (int)from) continue;
-        if ((unsigned)keep[i] > from) close_between(from, (unsigned)keep[i] - 1);
-        from = (unsigned)keep[i] + 1;
-    }
-    close_between(from, ~0u);
-}
-
 /* In the remover: what it was told of a thing, and whether it was told
  * its identity. */
 struct Told {
@@ -158,6 +146,14 @@ void wait_for_the_run(pid_t run, int run_end) {
 
 }  // namespace
 
+void close_all_but(int keep, unsigned from) {
+    if (keep >= (int)from) {
+        if ((unsigned)keep > from) close_between(from, (unsigned)keep - 1);
+        from = (unsigned)keep + 1;
+    }
+    close_between(from, ~0u);
+}
+
 [[noreturn]] void remove_once_orphaned(int words, const RunRecord* record) {
     /* Out of the job: no signal sent to the run's process group or
      * session (a batch tool's group kill, the terminal's hangup) reaches
@@ -177,8 +173,7 @@ void wait_for_the_run(pid_t run, int run_end) {
     }
     /* The rows' descriptor (and its lock), the terminal, and whatever the
      * importer was started with (a pipe its caller reads to its end) go. */
-    int keep[] = {words};
-    close_all_but(keep, 1);
+    close_all_but(words, STDERR_FILENO + 1);
     if (chdir("/") != 0) {
         /* It holds no folder then only where it can. */
     }

@@ -51,7 +51,9 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
         const char* said;
         /* The importer slow as it closes its end of the exchange: a
          * remover that ran then, its end closed before it was killed, took
-         * the importer for killed and removed the unpacked unit. */
+         * the importer for killed and removed the unpacked unit (where the
+         * run's word fails, the run started holds a copy of that end until
+         * then; the folder's word fails before there is a run). */
         bool slow_close = false;
     };
     const char* const kReady = "could not say that it is ready (sendmsg failed)";
@@ -71,6 +73,9 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
          "could not be told what the run does (sendmsg: Cannot allocate memory)"},
         {"the run's word not sent, the importer slow as it closes its end", "importer", "sendmsg",
          5, ENOMEM, "could not be told what the run does (sendmsg: Cannot allocate memory)", true},
+        {"the folder's made not sent, the importer slow as it closes its end", "importer",
+         "sendmsg", 4, ENOMEM,
+         "could not be told what the run does (sendmsg: Cannot allocate memory)", true},
         {"the first word not received", "remover", "recvmsg", 1, EIO, kNotReceived},
         {"the CSV file's folder cut from its word", "remover", "cut", 1, 0, kNotReceived},
         {"the run's descriptor cut from its word", "remover", "cut", 5, 0, kNotReceived},

@@ -625,7 +625,8 @@ TEST(ImporterTool, EveryEndLeavesNoProcessOfTheImporter) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const pid_t pid = start(args, out / "err.txt", setup);
         if (c.sig != 0) {
-            EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
+            EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+                << c.what << "\n" << contents(out / "err.txt");
             if (c.sig == SIGKILL) {
                 const pid_t run = run_of(pid);
                 kill(run, SIGSTOP);
@@ -1065,7 +1066,8 @@ TEST(ImporterTool, AnIgnoredSignalSentToTheGroupLetsTheUnpackingGoOn) {
     const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", out / "out.csv"},
                             out / "err.txt", setup);
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
+    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
     kill(-pid, SIGINT);
     bool killed = false;
     EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << contents(out / "err.txt");
@@ -1139,7 +1141,8 @@ TEST(ImporterTool, ASignalBeforeTheFirstRowRemovesTheCsvFileItMade) {
                 : long_step(csv);
         const pid_t pid = start(args, out / "err.txt", held_in(c.held_in, tmp, out));
         ASSERT_GT(pid, 0);
-        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
+        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << contents(out / "err.txt");
         kill(pid, SIGTERM);
         expect_ended_by(pid, SIGTERM, out / "err.txt");
         const std::string what = std::string(c.held_in) + (c.csv_there ? ", a CSV there" : "");

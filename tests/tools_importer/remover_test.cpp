@@ -51,7 +51,9 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
         const char* said;
         /* The importer slow as it closes its end of the exchange: a
          * remover that ran then, its end closed before it was killed, took
-         * the importer for killed and removed the unpacked unit. */
+         * the importer for killed and removed the unpacked unit (where the
+         * run's word fails, the run started holds a copy of that end until
+         * then; the folder's word fails before there is a run). */
         bool slow_close = false;
     };
     const char* const kReady = "could not say that it is ready (sendmsg failed)";
@@ -71,6 +73,9 @@ TEST(ImporterTool, AFailedWordWithTheRemoverLeavesTheRunToGoOnWithoutIt) {
          "could not be told what the run does (sendmsg: Cannot allocate memory)"},
         {"the run's word not sent, the importer slow as it closes its end", "importer", "sendmsg",
          5, ENOMEM, "could not be told what the run does (sendmsg: Cannot allocate memory)", true},
+        {"the folder's made not sent, the importer slow as it closes its end", "importer",
+         "sendmsg", 4, ENOMEM,
+         "could not be told what the run does (sendmsg: Cannot allocate memory)", true},
         {"the first word not received", "remover", "recvmsg", 1, EIO, kNotReceived},
         {"the CSV file's folder cut from its word", "remover", "cut", 1, 0, kNotReceived},
         {"the run's descriptor cut from its word", "remover", "cut", 5, 0, kNotReceived},
@@ -323,6 +328,82 @@ TEST(ImporterTool, SigkillBeforeTheRemoverKnowsTheRunLeavesNothing) {
         << "the CSV file is left";
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << "the unpacked unit is left";
     while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+/* SIGKILL to the importer once it has started the run, before its word
+ * that lets the run go on (the importer held there): the run, whose pipe
+ * then ends without the word, ends at once, and nothing is left. So where
+ * its death signal comes late or not at all (held back here): the run,
+ * woken by the end of the pipe, took it for the word, went on, and wrote
+ * its CSV file after its command was gone. So too where the CSV file's
+ * lock outlives the end of the socket that wakes the remover, told of no
+ * run (here a holder the run forks keeps it a second after the run's
+ * end, as the system may let go of a dying process's files in either
+ * order): the remover waits for the lock to go, and removes the file.
+ * (It found the file locked, and left it.) */
+TEST(ImporterTool, SigkillBeforeTheWordThatLetsTheRunGoOnLeavesNothing) {
+    struct Case {
+        const char* what;
+        /* The unit an archive, unpacked before the run goes on; else a
+         * library, loaded from where it is. */
+        bool archive;
+        /* The unpack shim's setting, and its value. */
+        const char* setting;
+        const char* value;
+    };
+    const Case kCases[] = {
+        {"an archive, the run's death signal held back", true, "QEL_SHIM_NO_DEATH_SIGNAL", "1"},
+        {"a library, the run's death signal held back", false, "QEL_SHIM_NO_DEATH_SIGNAL", "1"},
+        {"an archive, the CSV file's lock held a second after the run's end", true,
+         "QEL_SHIM_LOCK_OUTLIVES", "1000"},
+    };
+    /* The run and its holder, left by the importer, are reaped here. */
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    for (const Case& c : kCases) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()},
+                             {"QEL_STAND_IN_MARK", out / "initializing"},
+                             {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                             {"QEL_SHIM_HOLD_IN", "started"},
+                             {"QEL_SHIM_HOLD_SECONDS", "60"},
+                             {"QEL_SHIM_MARK", out / "held"},
+                             {c.setting, c.value}};
+        std::vector<std::string> args = c.archive
+                                            ? std::vector<std::string>{stand_in_fmu(out.path())}
+                                            : stand_in_library(out.path());
+        args.insert(args.end(), {"--set", "hold_in=1", "--csv", csv});
+        const pid_t pid = start(args, out / "err.txt", setup);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << c.what << "\n" << contents(out / "err.txt");
+        const pid_t run = run_of(pid);
+        ASSERT_GT(run, 0) << c.what << ": no process of the run\n" << contents(out / "err.txt");
+        const std::string children =
+            "/proc/" + std::to_string(run) + "/task/" + std::to_string(run) + "/children";
+        if (strcmp(c.setting, "QEL_SHIM_LOCK_OUTLIVES") == 0) {
+            EXPECT_TRUE(wait_until([&] { return !contents(children).empty(); }, 10))
+                << c.what << ": no holder of the lock";
+        }
+        EXPECT_EQ(access(csv.c_str(), F_OK), 0) << c.what << ": the CSV file is not made yet";
+        kill(pid, SIGKILL);
+        bool killed = false;
+        wait_at_most(pid, 10, killed);
+        EXPECT_TRUE(wait_until([&] { return gone(run); }, 5)) << c.what << ": the run goes on";
+        EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+            << c.what << ": a process of the importer is left";
+        EXPECT_NE(access((out / "initializing").c_str(), F_OK), 0)
+            << c.what << ": the run went on to initialize the unit";
+        EXPECT_NE(access(csv.c_str(), F_OK), 0) << c.what << ": the CSV file is left";
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{})
+            << c.what << ": the unpacked unit is left";
+        for (const pid_t p : importer_processes(tmp.path())) kill(p, SIGKILL);
+        wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10);
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
     }
     prctl(PR_SET_CHILD_SUBREAPER, 0);
 }

@@ -402,18 +402,31 @@ TEST(ImporterTool, AfterSigkillALateRemoverLeavesACsvANextRunHasWritten) {
  * file the killed run made only while it is as that run left it: empty
  * and unchanged since it was made, where the run had not come to its
  * header; fewer bytes than the header and no line break, where the run
- * was emptying the file or writing its header (read also on a file
- * system without locks). What another wrote after the run's last change
- * is the other's, whatever its size: a next run's header and row, fewer
- * bytes than the killed run's header (removed, when the sizes alone were
- * what the remover went by), a file a next run emptied before it too was
- * killed (removed, as empty as the killed run had left it), and more
- * bytes than the header without a line break. */
+ * was emptying the file (its header's size noted before) or writing its
+ * header (read also on a file system without locks). What another wrote
+ * after the run's last change is the other's, whatever its size: a next
+ * run's header and row, fewer bytes than the killed run's header
+ * (removed, when the sizes alone were what the remover went by), a file a
+ * next run emptied before it too was killed (removed, as empty as the
+ * killed run had left it), and as many bytes as the header or more
+ * without a line break. So is a file whose mode another changed (its
+ * status change time is not the one the file was made with, where its
+ * modification time still is), one a next run holds locked before it has
+ * emptied it (empty and unchanged, but the next run's), and one the
+ * remover cannot read (mode 000, as a user who is not root). */
 TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) {
     /* Where the killed run is held, once it has made the file. */
     enum class Held { BeforeHeader, Emptying, InHeader };
     /* What is done to the file then, before the remover wakes. */
-    enum class Then { Nothing, NextRunWritesIt, NextRunEmptiesItAndIsKilled, AnotherAppends };
+    enum class Then {
+        Nothing,
+        NextRunWritesIt,
+        NextRunEmptiesItAndIsKilled,
+        NextRunHoldsIt,
+        AnotherAppends,
+        ModeChanged,
+        ModeCleared
+    };
     struct Case {
         const char* what;
         Held held;
@@ -424,7 +437,12 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
          * stays. */
         std::string found;
         bool stays;
+        /* The killed run is a user's who is not root. */
+        bool ordinary = false;
     };
+    /* The killed run's header, held in its emptying: longer than the next
+     * run's header and row. */
+    const std::string header = "time,y,last_time,discard_at\n";
     const Case kCases[] = {
         {"killed as it empties the file; a next run writes a header and a row", Held::Emptying,
          Then::NextRunWritesIt, false, "time,y\n0.0,0\n", true},
@@ -432,6 +450,16 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
          Then::NextRunEmptiesItAndIsKilled, false, "", true},
         {"killed as it empties the file; another appends more than its header, no line break",
          Held::Emptying, Then::AnotherAppends, false, std::string(40, 'x'), true},
+        {"killed as it empties the file; another appends as many bytes as its header, no line "
+         "break",
+         Held::Emptying, Then::AnotherAppends, false, std::string(header.size(), 'x'), true},
+        {"killed before its header; another changes its mode", Held::BeforeHeader,
+         Then::ModeChanged, false, "", true},
+        {"killed before its header; a next run holds it before its emptying", Held::BeforeHeader,
+         Then::NextRunHoldsIt, false, "", true},
+        {"killed as it empties the file", Held::Emptying, Then::Nothing, false, "", false},
+        {"killed with a part of its header written; its mode 000, a user's who is not root",
+         Held::InHeader, Then::ModeCleared, false, "tim", true, true},
         {"killed with a part of its header written", Held::InHeader, Then::Nothing, false, "tim",
          false},
         {"killed with a part of its header written, without locks", Held::InHeader, Then::Nothing,
@@ -443,12 +471,18 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
         const std::string mark = out / "held";
         std::vector<std::string> args = {stand_in_fmu(out.path()), "--csv", csv};
         ChildSetup setup;
+        if (c.ordinary) {
+            ordinary_user(setup);
+            for (const Folder* f : {&tmp, &out}) {
+                ASSERT_EQ(chown(f->path().c_str(), setup.user, setup.group), 0) << f->path();
+            }
+        }
         setup.environment = {{"TMPDIR", tmp.path()}};
         if (c.held == Held::BeforeHeader) {
             args.insert(args.end(), {"--set", "hold_in=1"});
             setup.environment.push_back({"QEL_STAND_IN_MARK", mark});
         } else if (c.held == Held::Emptying) {
-            /* A header longer than the next run's header and row. */
+            /* Its header is `header`. */
             args.insert(args.end(),
                         {"--output", "y", "--output", "last_time", "--output", "discard_at"});
             setup.environment.insert(setup.environment.end(), {{"LD_PRELOAD", QEL_UNPACK_SHIM},
@@ -467,6 +501,7 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
         }
         const HeldRun killed =
             held_with_its_remover_stopped(args, setup, tmp.path(), mark, out / "err.txt");
+        pid_t next_run = -1;
         ASSERT_GT(killed.importer, 0) << c.what;
         kill(killed.importer, SIGKILL);
         bool timed_out = false;
@@ -496,15 +531,36 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
             wait_at_most(pid, 10, timed_out);
             EXPECT_TRUE(wait_until([&] { return importer_processes(next_tmp.path()).empty(); }, 10))
                 << c.what << ": the next run's processes are left";
+        } else if (c.then == Then::NextRunHoldsIt) {
+            ChildSetup next;
+            next.environment = {{"TMPDIR", next_tmp.path()},
+                                {"QEL_STAND_IN_MARK", out / "next_held"}};
+            next_run = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", csv},
+                             out / "next.txt", next);
+            EXPECT_TRUE(wait_until([&] { return access((out / "next_held").c_str(), F_OK) == 0; }))
+                << c.what << "\n" << contents(out / "next.txt");
         } else if (c.then == Then::AnotherAppends) {
             std::ofstream(csv, std::ios::app) << c.found;
+        } else if (c.then == Then::ModeChanged) {
+            EXPECT_EQ(chmod(csv.c_str(), 0600), 0) << c.what;
         }
         EXPECT_EQ(access(csv.c_str(), F_OK), 0) << c.what;
         EXPECT_EQ(contents(csv), c.found) << c.what;
+        if (c.then == Then::ModeCleared) {
+            EXPECT_EQ(chmod(csv.c_str(), 0), 0) << c.what;
+        }
         EXPECT_TRUE(remover_ends(killed.remover)) << c.what;
         EXPECT_EQ(access(csv.c_str(), F_OK) == 0, c.stays) << c.what;
+        /* Read back as the test can. */
+        if (c.then == Then::ModeCleared) chmod(csv.c_str(), 0600);
         if (c.stays) {
             EXPECT_EQ(contents(csv), c.found) << c.what;
+        }
+        if (next_run > 0) {
+            kill(next_run, SIGTERM);
+            wait_at_most(next_run, 10, timed_out);
+            EXPECT_TRUE(wait_until([&] { return importer_processes(next_tmp.path()).empty(); }, 10))
+                << c.what << ": the next run's processes are left";
         }
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{})
             << c.what << ": the killed run's unit is left";
@@ -569,7 +625,8 @@ TEST(ImporterTool, EveryEndLeavesNoProcessOfTheImporter) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const pid_t pid = start(args, out / "err.txt", setup);
         if (c.sig != 0) {
-            EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
+            EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+                << c.what << "\n" << contents(out / "err.txt");
             if (c.sig == SIGKILL) {
                 const pid_t run = run_of(pid);
                 kill(run, SIGSTOP);
@@ -1009,7 +1066,8 @@ TEST(ImporterTool, AnIgnoredSignalSentToTheGroupLetsTheUnpackingGoOn) {
     const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", out / "out.csv"},
                             out / "err.txt", setup);
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
+    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
     kill(-pid, SIGINT);
     bool killed = false;
     EXPECT_EQ(wait_at_most(pid, 60, killed), 0) << contents(out / "err.txt");
@@ -1083,7 +1141,8 @@ TEST(ImporterTool, ASignalBeforeTheFirstRowRemovesTheCsvFileItMade) {
                 : long_step(csv);
         const pid_t pid = start(args, out / "err.txt", held_in(c.held_in, tmp, out));
         ASSERT_GT(pid, 0);
-        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
+        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << contents(out / "err.txt");
         kill(pid, SIGTERM);
         expect_ended_by(pid, SIGTERM, out / "err.txt");
         const std::string what = std::string(c.held_in) + (c.csv_there ? ", a CSV there" : "");

@@ -447,7 +447,8 @@ TEST(ImporterTool, SigkillJustAfterAMakingRemovesOnlyWhatWasMade) {
         const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", csv},
                                 out / "err.txt", setup);
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; })) << c.what;
+        ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << c.what << "\n" << contents(out / "err.txt");
         const bool folder = strcmp(c.held_in, "mkdir") == 0;
         std::vector<std::string> made = entries(tmp.path());
         ASSERT_EQ(made.size(), folder ? 1u : 0u) << c.what;
@@ -491,7 +492,8 @@ TEST(ImporterTool, SigkillJustAfterTheCsvIsMadeLeavesItToANextRunThatTookIt) {
     const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", csv},
                             out / "err.txt", first);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }));
+    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
     ChildSetup next;
     next.environment = {{"TMPDIR", next_tmp.path()}, {"QEL_STAND_IN_MARK", out / "next_held"}};
     const pid_t next_pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", csv},

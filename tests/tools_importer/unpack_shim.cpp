@@ -1,22 +1,26 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it holds the
- * importer up where it creates the CSV file, makes its folder, unpacks the
- * unit or loads it, so that a signal can be sent exactly then, and it
- * makes the folder the unit is unpacked into fill up, tell another room
- * free than it has, or take a link in place of a folder. Set in the
- * environment:
+ * importer up where it creates the CSV file, makes its folder, starts the
+ * run, unpacks the unit or loads it, so that a signal can be sent exactly
+ * then, and it makes the folder the unit is unpacked into fill up, tell
+ * another room free than it has, or take a link in place of a folder.
+ * Set in the environment:
  *
- *   QEL_SHIM_HOLD_IN  creating, mkdir, unpacking, dlopen or emptying:
- *                     that call, once done, makes the file QEL_SHIM_MARK
- *                     and waits a second before it returns; creating is
- *                     the first open() or openat() that creates a file
- *                     (the CSV file's), mkdir the making of the folder the
- *                     unit is unpacked into ($TMPDIR/qel_import_*),
- *                     unpacking the first write to a file under binaries/
- *                     in that folder, which by then holds the model
- *                     description and the folders of the library, and
- *                     part of the library, and emptying the first
- *                     ftruncate() to 0 bytes (the CSV file's, before its
- *                     header is written)
+ *   QEL_SHIM_HOLD_IN  creating, mkdir, started, unpacking, dlopen or
+ *                     emptying: that call, once done, makes the file
+ *                     QEL_SHIM_MARK and waits a second before it returns;
+ *                     creating is the first open() or openat() that
+ *                     creates a file (the CSV file's), mkdir the making of
+ *                     the folder the unit is unpacked into
+ *                     ($TMPDIR/qel_import_*), started the importer's
+ *                     second fork() (the run's; the first is the
+ *                     remover's), in the importer, before it tells the
+ *                     remover of the run and lets the run go on, unpacking
+ *                     the first write to a file under binaries/ in that
+ *                     folder, which by then holds the model description
+ *                     and the folders of the library, and part of the
+ *                     library, and emptying the first ftruncate() to 0
+ *                     bytes (the CSV file's, before its header is
+ *                     written)
  *   QEL_SHIM_HOLD_SECONDS  the seconds of that wait, where not one
  *   QEL_SHIM_LET_GO   any value: that wait ends too once the file
  *                     QEL_SHIM_MARK is removed, so that a test lets the
@@ -47,6 +51,18 @@
  *   QEL_SHIM_SLOW_CHILD  any value: each fork() of the importer keeps the
  *                     child waiting a second before it returns there, as a
  *                     loaded machine may leave a new process unscheduled
+ *   QEL_SHIM_NO_DEATH_SIGNAL  any value: prctl(PR_SET_PDEATHSIG, ...)
+ *                     succeeds and sets nothing, so that the run outlives
+ *                     its killed importer, as where the system sends the
+ *                     death signal only after the run has gone on a while
+ *   QEL_SHIM_LOCK_OUTLIVES  milliseconds: the run, as it waits for the
+ *                     importer's word to go on (its first read() of one
+ *                     byte from a pipe), forks a holder, which closes its
+ *                     copies of packet sockets (the importer's end of the
+ *                     exchange with the remover) and holds the rest, the
+ *                     CSV file's descriptor and its lock among them, until
+ *                     that long after the run has ended, as a dying
+ *                     process may let go of the lock after the socket
  *
  * The shim acts only in the importer itself.
  */
@@ -54,12 +70,14 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
@@ -154,9 +172,56 @@ void wait_a_second() {
     }
 }
 
+/* See QEL_SHIM_LOCK_OUTLIVES: in the run, once, as it reads a byte from
+ * `fd`. */
+void leave_a_holder_if_asked(int fd) {
+    static bool left = false;
+    const char* ms = getenv("QEL_SHIM_LOCK_OUTLIVES");
+    struct stat st;
+    if (left || ms == nullptr || !in_the_importer() || fstat(fd, &st) != 0 ||
+        !S_ISFIFO(st.st_mode)) {
+        return;
+    }
+    left = true;
+    int run_ends[2];
+    if (pipe2(run_ends, O_CLOEXEC) != 0) return;
+    using Fork = pid_t (*)();
+    static const Fork real_fork = reinterpret_cast<Fork>(dlsym(RTLD_NEXT, "fork"));
+    const pid_t holder = real_fork();
+    if (holder != 0) {
+        close(run_ends[0]);
+        if (holder < 0) close(run_ends[1]);
+        return;
+    }
+    close(run_ends[1]);
+    for (int d = 0; d < 1024; ++d) {
+        int type = 0;
+        socklen_t size = sizeof type;
+        if (getsockopt(d, SOL_SOCKET, SO_TYPE, &type, &size) == 0 && type == SOCK_SEQPACKET) {
+            close(d);
+        }
+    }
+    /* The run's end closes the other end of the pipe: a minute at most. */
+    pollfd ended = {run_ends[0], POLLIN, 0};
+    while (poll(&ended, 1, 60000) < 0 && errno == EINTR) {
+    }
+    const long after = atol(ms);
+    timespec left_ms = {after / 1000, after % 1000 * 1000000};
+    while (nanosleep(&left_ms, &left_ms) != 0 && errno == EINTR) {
+    }
+    _exit(0);
+}
+
 }  // namespace
 
 extern "C" {
+
+__attribute__((visibility("default"))) ssize_t read(int fd, void* data, size_t size) {
+    using Real = ssize_t (*)(int, void*, size_t);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "read"));
+    if (size == 1) leave_a_holder_if_asked(fd);
+    return real(fd, data, size);
+}
 
 __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
     using Real = int (*)(const char*, int, ...);
@@ -275,6 +340,10 @@ __attribute__((visibility("default"))) int prctl(int option, ...) {
         errno = EPERM;
         return -1;
     }
+    if (option == PR_SET_PDEATHSIG && getenv("QEL_SHIM_NO_DEATH_SIGNAL") != nullptr &&
+        in_the_importer()) {
+        return 0;
+    }
     return real(option, arguments[0], arguments[1], arguments[2], arguments[3]);
 }
 
@@ -325,6 +394,8 @@ __attribute__((visibility("default"))) pid_t fork() {
     using Real = pid_t (*)();
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fork"));
     const pid_t pid = real();
+    static int forks = 0;
+    if (pid > 0 && in_the_importer() && ++forks == 2) hold_if_asked("started");
     if (pid > 0 && in_the_importer() && getenv("QEL_SHIM_SLOW_START") != nullptr) {
         wait_a_second();
         slow_after_fork = true;

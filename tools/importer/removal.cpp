@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "csv_lock.h"
@@ -114,7 +115,11 @@ bool remove_made(const Made& made, std::string& left) {
     return remove_entry(made.folder, made.name.c_str(), made.name, left);
 }
 
-bool locked_by_another(const Made& made, int& held) {
+namespace {
+
+/* Whether another process holds a run's lock on `made` now; see
+ * locked_by_another(). */
+bool locked_now(const Made& made, int& held) {
     held = -1;
     if (made.folder < 0) return false;
     const int fd = openat(made.folder, made.name.c_str(),
@@ -136,7 +141,25 @@ bool locked_by_another(const Made& made, int& held) {
     return false;
 }
 
-void remove_if_just_made(Made made, bool folder) {
+}  // namespace
+
+bool locked_by_another(const Made& made, int& held, double seconds) {
+    timespec began;
+    clock_gettime(CLOCK_MONOTONIC, &began);
+    for (;;) {
+        if (!locked_now(made, held)) return false;
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const double waited = (double)(now.tv_sec - began.tv_sec) +
+                              (double)(now.tv_nsec - began.tv_nsec) * 1e-9;
+        if (waited >= seconds) return true;
+        /* A signal that cuts the pause short only looks sooner. */
+        const timespec pause = {0, 10000000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
+void remove_if_just_made(Made made, bool folder, double lock_seconds) {
     if (made.folder < 0) return;
     if (folder) {
         /* Only an empty one goes. */
@@ -152,7 +175,10 @@ void remove_if_just_made(Made made, bool folder) {
     made.inode = st.st_ino;
     int held = -1;
     std::string left;
-    if (!locked_by_another(made, held)) {
+    /* Judged again once no other holds it: a lock waited for may have been
+     * a next run's, which wrote the file before it ended. */
+    if (!locked_by_another(made, held, lock_seconds) && still_there(made, st) &&
+        st.st_size == 0) {
         remove_made(made, left);
     }
     if (held >= 0) close(held);

@@ -48,16 +48,19 @@ bool remove_made(const Made& made, std::string& left);
  * name alone (its maker was killed after it said it would make it, before
  * it told what it made), where it is what a run that was just starting
  * leaves: an empty folder; an empty regular file that no other process
- * holds locked. Anything else of that name may be another's. */
-void remove_if_just_made(Made made, bool folder);
+ * holds locked, another's lock waited for as locked_by_another() waits,
+ * `lock_seconds` at most. Anything else of that name may be another's. */
+void remove_if_just_made(Made made, bool folder, double lock_seconds = 0);
 
 /* Whether another process holds a run's lock (lock_whole_file,
- * csv_lock.h) on `made`, a file: a run that writes it. Where none does, a
- * lock is taken that keeps a next run off (on a file system that has no
- * such locks, none is), and the descriptor, open for reading, is left in
- * `held` (-1 where the file cannot be opened as it is), to be closed once
- * the file is removed. */
-bool locked_by_another(const Made& made, int& held);
+ * csv_lock.h) on `made`, a file: a run that writes it. A lock that goes
+ * within `seconds` (looked at every 10 ms) is not taken for held: a
+ * process that dies lets go of it as the system closes its files, in the
+ * system's order. Where none is held, a lock is taken that keeps a next
+ * run off (on a file system that has no such locks, none is), and the
+ * descriptor, open for reading, is left in `held` (-1 where the file
+ * cannot be opened as it is), to be closed once the file is removed. */
+bool locked_by_another(const Made& made, int& held, double seconds = 0);
 
 /* The path of `made`, as a message names it. */
 std::string path_of(const Made& made);

@@ -49,18 +49,6 @@ void close_between(unsigned from, unsigned to) {
     for (unsigned fd = from; fd <= to && fd < most; ++fd) close((int)fd);
 }
 
-/* Closes every descriptor from 3 on but those of `keep` (-1 for none). */
-void close_all_but(int* keep, int n) {
-    std::sort(keep, keep + n);
-    unsigned from = 3;
-    for (int i = 0; i < n; ++i) {
-        if (keep[i] < (int)from) continue;
-        if ((unsigned)keep[i] > from) close_between(from, (unsigned)keep[i] - 1);
-        from = (unsigned)keep[i] + 1;
-    }
-    close_between(from, ~0u);
-}
-
 /* In the remover: what it was told of a thing, and whether it was told
  * its identity. */
 struct Told {
@@ -106,6 +94,15 @@ bool still_as_the_run_left_it(const Made& made, const struct stat& st, int fd,
            read_without_a_line_break(fd, st.st_size);
 }
 
+/* The seconds a remover told of no run waits for another's lock on the
+ * CSV file to go. The supervisor was killed before its word of the run:
+ * it, or the run killed with it, lets go of its end of the socket and of
+ * the file's lock as the system closes its files, in the system's order,
+ * so that the lock may outlive the end that woke this process a moment.
+ * One held longer is another's (a next run's). Told of the run, this
+ * process has waited for its end, and a lock found then is another's. */
+constexpr double kDyingLockSeconds = 3;
+
 /* In the remover, once the run has ended: what it was told of and is
  * still there goes, but for a CSV file that another process holds locked
  * (a next run that took it meanwhile; held until the file is removed, so
@@ -115,22 +112,26 @@ bool still_as_the_run_left_it(const Made& made, const struct stat& st, int fd,
  * and ended, its lock let go, while this process was stopped or slow to
  * wake, and what another wrote after the run's last change is the
  * other's, whatever its size. A thing whose identity never came is
- * removed only as a run that was just starting leaves it. */
-void remove_what_was_told(const Told& folder, const Told& file, const RunRecord* record) {
+ * removed only as a run that was just starting leaves it. Where it was
+ * told of no run (`run_known` false), a lock on the file is waited for
+ * kDyingLockSeconds at most. */
+void remove_what_was_told(const Told& folder, const Told& file, const RunRecord* record,
+                          bool run_known) {
     std::string left;
     if (folder.identified) {
         remove_made(folder.made, left);
     } else {
         remove_if_just_made(folder.made, true);
     }
+    const double lock_seconds = run_known ? 0 : kDyingLockSeconds;
     if (!file.identified) {
-        remove_if_just_made(file.made, false);
+        remove_if_just_made(file.made, false, lock_seconds);
         return;
     }
     int held = -1;
     struct stat st;
     const uint64_t whole = record != nullptr ? record->header_size : 0;
-    if (!locked_by_another(file.made, held) && still_there(file.made, st) &&
+    if (!locked_by_another(file.made, held, lock_seconds) && still_there(file.made, st) &&
         still_as_the_run_left_it(file.made, st, held, whole)) {
         remove_made(file.made, left);
     }
@@ -158,6 +159,14 @@ void wait_for_the_run(pid_t run, int run_end) {
 
 }  // namespace
 
+void close_all_but(int keep, unsigned from) {
+    if (keep >= (int)from) {
+        if ((unsigned)keep > from) close_between(from, (unsigned)keep - 1);
+        from = (unsigned)keep + 1;
+    }
+    close_between(from, ~0u);
+}
+
 [[noreturn]] void remove_once_orphaned(int words, const RunRecord* record) {
     /* Out of the job: no signal sent to the run's process group or
      * session (a batch tool's group kill, the terminal's hangup) reaches
@@ -177,8 +186,7 @@ void wait_for_the_run(pid_t run, int run_end) {
     }
     /* The rows' descriptor (and its lock), the terminal, and whatever the
      * importer was started with (a pipe its caller reads to its end) go. */
-    int keep[] = {words};
-    close_all_but(keep, 1);
+    close_all_but(words, STDERR_FILENO + 1);
     if (chdir("/") != 0) {
         /* It holds no folder then only where it can. */
     }
@@ -225,7 +233,7 @@ void wait_for_the_run(pid_t run, int run_end) {
     /* Told of no run, the supervisor was killed before it let the run go
      * on: nothing more is made. */
     wait_for_the_run(run, run_end);
-    remove_what_was_told(told[0], told[1], record);
+    remove_what_was_told(told[0], told[1], record, run > 0 || run_end >= 0);
     _exit(0);
 }
 

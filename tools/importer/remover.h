@@ -24,6 +24,11 @@ extern const char kRemoverName[];
  * it. */
 [[noreturn]] void remove_once_orphaned(int words, const RunRecord* record);
 
+/* Closes every descriptor from `from` on but `keep` (-1 for none), at
+ * once where the system can: the remover's, and those of a run whose
+ * supervisor is gone before its word (supervisor.cpp). */
+void close_all_but(int keep, unsigned from);
+
 }  // namespace qel_import
 
 #endif

@@ -60,6 +60,22 @@ void write_word(int fd) {
     }
 }
 
+/* In a run whose supervisor is gone before its word that lets the run go
+ * on (the pipe ends without it, or cannot be read): the run ends at
+ * once. The supervisor's death closes its end of the pipe before the
+ * system sends the run its death signal (PR_SET_PDEATHSIG), which may
+ * come after the run has gone on a while. Every descriptor goes first,
+ * the CSV file's and its lock among them, and then the run's copy of the
+ * supervisor's end of the remover's socket (`words`, -1 for none), whose
+ * closing wakes the remover, told of no run: a close returns only once
+ * the file is let go, so that the run's own hold of the lock is gone by
+ * then. */
+[[noreturn]] void end_unheard(int words) {
+    close_all_but(words, 0);
+    if (words >= 0) close(words);
+    _exit(1);
+}
+
 /* The seconds the supervisor waits for the remover's word that it is
  * ready, and for its end after telling it to end, at most: it answers at
  * once, unless it is stopped or traced. */
@@ -382,17 +398,19 @@ bool Supervisor::start_run(std::string& error) {
     if (go[1] >= 0) close(go[1]);
     if (go[0] >= 0) {
         char now;
-        while (read(go[0], &now, 1) < 0 && errno == EINTR) {
+        ssize_t got;
+        while ((got = read(go[0], &now, 1)) < 0 && errno == EINTR) {
         }
+        if (got != 1) end_unheard(words_);
         close(go[0]);
     }
     /* The supervisor's end of the remover's socket is its own once the
      * remover knows the run: its closing tells the remover that the
      * supervisor is gone. Until then the run holds it too, so that a
      * supervisor killed before its word of the run closes it only once
-     * the run, killed with it, has gone as well, and let go of the CSV
-     * file's lock: the remover, told of no run to wait for, found the
-     * file locked by the dying run and left it. */
+     * the run, killed with it or ended without the word, has gone as well,
+     * and let go of the CSV file's lock: the remover, told of no run to
+     * wait for, found the file locked by the dying run and left it. */
     if (words_ >= 0) close(words_);
     words_ = -1;
     remover_ = -1;

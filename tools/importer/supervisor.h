@@ -25,15 +25,16 @@
  * The remover is started before anything is made, and told of each thing
  * before it is made and once it is (remover_words.h). Were the supervisor
  * itself killed (SIGKILL; also with the run, as a kill by name kills
- * both), the run is killed with it, and the remover, in a session of its
- * own, named apart (kRemoverName, remover.h), holding no standard stream,
- * no terminal and no lock, in the root folder, removes what the run made
- * once the run has ended too, and ends. After any other end the supervisor
- * tells it so and waits for its end: nothing of the importer outlives the
- * command, but a remover that a debugger holds, killed and left to the
- * system once a few seconds have passed. Where the remover cannot be
- * started, or a word between the two fails either way, it is killed, and
- * the run goes on without it, which the supervisor says. */
+ * both), the run is killed with it (one not yet let go on ends at once),
+ * and the remover, in a session of its own, named apart (kRemoverName,
+ * remover.h), holding no standard stream, no terminal and no lock, in the
+ * root folder, removes what the run made once the run has ended too, and
+ * ends. After any other end the supervisor tells it so and waits for its
+ * end: nothing of the importer outlives the command, but a remover that a
+ * debugger holds, killed and left to the system once a few seconds have
+ * passed. Where the remover cannot be started, or a word between the two
+ * fails either way, it is killed, and the run goes on without it, which
+ * the supervisor says. */
 #ifndef QEL_IMPORT_SUPERVISOR_H
 #define QEL_IMPORT_SUPERVISOR_H
 

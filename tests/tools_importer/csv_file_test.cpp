@@ -847,6 +847,28 @@ int run_program(const std::vector<std::string>& argv, const std::string& output)
     return pid > 0 ? wait_at_most(pid, 60, killed) : -1;
 }
 
+/* Runs the importer with `args` (as `setup` says) to its end, a minute at
+ * most, its standard error in `dir`/err.txt: whether it ended with exit
+ * code 0 where `then` is null, else with 1, having said that `csv` had no
+ * room and what became of it (`then`: "it is left as it was"). */
+::testing::AssertionResult ends(const Folder& dir, const std::vector<std::string>& args,
+                                const std::string& csv, const char* then,
+                                const ChildSetup& setup = {}) {
+    bool killed = false;
+    const int code = wait_at_most(start(args, dir / "err.txt", setup), 60, killed);
+    const std::string err = contents(dir / "err.txt");
+    const std::string said =
+        then != nullptr ? "qel_import: cannot write " + csv + ": No space left on device; " + then + "\n"
+                        : std::string();
+    if (then == nullptr ? code == 0 : code == 1 && err.find(said) != std::string::npos) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "exit code " << code << "; wanted " << (then == nullptr ? "0\n" : "1, and said: " + said)
+           << "it said:\n"
+           << err;
+}
+
 /* The same on a real file system that cannot reserve room: ext2 in an
  * image mounted on a loop device (which needs root), full to its last
  * block. The header takes two blocks of 1 KiB where the file held one:
@@ -896,16 +918,10 @@ TEST(ImporterTool, AFileThatWasThereOnAFullExt2FileSystemIsLeftAsItWas) {
     for (const char* name : {"k", "x0", "t_event", "k_after", "t_terminate", "u_threshold", "x", "y"}) {
         args.insert(args.end(), {"--output", prefix + name});
     }
-    bool killed = false;
-    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 1) << contents(dir / "err.txt");
-    EXPECT_NE(contents(dir / "err.txt")
-                  .find("qel_import: cannot write " + csv +
-                        ": No space left on device; it is left as it was\n"),
-              std::string::npos)
-        << contents(dir / "err.txt");
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was"));
     EXPECT_EQ(contents(csv), before);
     ASSERT_EQ(unlink(fill.c_str()), 0);
-    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 0) << contents(dir / "err.txt");
+    EXPECT_TRUE(ends(dir, args, csv, nullptr));
     const std::string rows = contents(csv);
     EXPECT_EQ(rows.find('\n'), 1253u) << rows.substr(0, 2000);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
@@ -1035,17 +1051,9 @@ TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAn
                << room.first << " blocks free, " << room.second << " of them to every user";
     };
     ASSERT_TRUE(only_the_reserve());
-    bool killed = false;
-    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", user), 60, killed), 1)
-        << contents(dir / "err.txt");
-    EXPECT_NE(contents(dir / "err.txt")
-                  .find("qel_import: cannot write " + csv +
-                        ": No space left on device; it is left as it was\n"),
-              std::string::npos)
-        << contents(dir / "err.txt");
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was", user));
     EXPECT_EQ(contents(csv), before);
-    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 0)
-        << contents(dir / "err.txt");
+    EXPECT_TRUE(ends(dir, args, csv, nullptr));
     const std::string rows = contents(csv);
     EXPECT_EQ(rows.find('\n'), 1804u) << rows.substr(0, 2000);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
@@ -1060,8 +1068,7 @@ TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAn
             << ext2.trouble;
         std::ofstream(csv) << before;
         ASSERT_TRUE(only_the_reserve()) << how;
-        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", user), 60, killed), 0)
-            << how << "\n" << contents(dir / "err.txt");
+        EXPECT_TRUE(ends(dir, args, csv, nullptr, user)) << how;
         EXPECT_EQ(contents(csv), rows) << how;
     }
 }
@@ -1097,24 +1104,11 @@ TEST(ImporterTool, AHeaderOnExt2FitsInExactlyTheBlocksItAndItsMapTake) {
         ASSERT_EQ(unlink((ext2.mnt() + "/one." + std::to_string(i)).c_str()), 0);
     }
     ASSERT_EQ(free_blocks(ext2.mnt()).first, 20u);
-    bool killed = false;
-    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 1)
-        << contents(dir / "err.txt");
-    EXPECT_NE(contents(dir / "err.txt")
-                  .find("qel_import: cannot write " + csv +
-                        ": No space left on device; it is left as it was\n"),
-              std::string::npos)
-        << contents(dir / "err.txt");
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was"));
     EXPECT_EQ(contents(csv), before);
     ASSERT_EQ(unlink((ext2.mnt() + "/one.20").c_str()), 0);
     ASSERT_EQ(free_blocks(ext2.mnt()).first, 21u);
-    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 1)
-        << contents(dir / "err.txt");
-    EXPECT_NE(contents(dir / "err.txt")
-                  .find("qel_import: cannot write " + csv +
-                        ": No space left on device; it keeps the header alone\n"),
-              std::string::npos)
-        << contents(dir / "err.txt");
+    EXPECT_TRUE(ends(dir, args, csv, "it keeps the header alone"));
     const std::string rows = contents(csv);
     EXPECT_EQ(rows.size(), 21005u);
     EXPECT_EQ(rows.find('\n'), 21004u) << rows.substr(0, 200);
@@ -1152,9 +1146,7 @@ TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     ASSERT_TRUE(fill_as(ext4.mnt() + "/fill", user.user, user.group));
     ASSERT_EQ(free_blocks(ext4.mnt()).second, 0u);
     const std::vector<std::string> args = aliases_of_x(dir, 60, csv);
-    bool killed = false;
-    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 0)
-        << contents(dir / "err.txt");
+    EXPECT_TRUE(ends(dir, args, csv, nullptr));
     const std::string rows = contents(csv);
     EXPECT_EQ(rows.find('\n'), 1804u) << rows.substr(0, 2000);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
@@ -1162,13 +1154,7 @@ TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     /* The rest as root, up to the clusters it cannot take. */
     ASSERT_TRUE(fill_as(ext4.mnt() + "/root's", 0, 0));
     ASSERT_GT(free_blocks(ext4.mnt()).first, 20u) << "no clusters kept back";
-    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt"), 60, killed), 1)
-        << contents(dir / "err.txt");
-    EXPECT_NE(contents(dir / "err.txt")
-                  .find("qel_import: cannot write " + csv +
-                        ": No space left on device; it is left as it was\n"),
-              std::string::npos)
-        << contents(dir / "err.txt");
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was"));
     EXPECT_EQ(contents(csv), before);
 }
 

@@ -251,6 +251,12 @@ int system_or_pass_on(Fstatfs real, int fd, struct statfs* system) {
  * QEL_SHIM_MOUNT_OPTIONS. */
 typedef int (*Open)(const char*, int, ...);
 
+/* The mode open() takes after its flags, where they create a file. */
+mode_t mode_argument(int flags, va_list rest) {
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(rest, int)
+                                                                        : 0;
+}
+
 int open_or_pass_on(Open real, const char* path, int flags, mode_t mode) {
     if (setting("QEL_SHIM_FREE_BLOCKS") < 0 || strcmp(path, "/proc/self/mountinfo") != 0 ||
         (!found && !find_the_file())) {
@@ -304,24 +310,18 @@ extern "C" __attribute__((visibility("default"))) int fstatfs64(int fd, struct s
 
 extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
     static const Open real = (Open)dlsym(RTLD_NEXT, "open");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = (mode_t)va_arg(rest, int);
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = mode_argument(flags, rest);
+    va_end(rest);
     return open_or_pass_on(real, path, flags, mode);
 }
 
 extern "C" __attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
     static const Open real = (Open)dlsym(RTLD_NEXT, "open64");
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = (mode_t)va_arg(rest, int);
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = mode_argument(flags, rest);
+    va_end(rest);
     return open_or_pass_on(real, path, flags, mode);
 }

@@ -87,7 +87,6 @@ private:
     bool shares_no_offset_with_errors(std::string& error) const;
     bool lock(std::string& error);
     std::string who_holds_the_lock() const;
-    bool room_for(size_t size);
 
     std::string path_;
     int fd_ = -1;

@@ -1,0 +1,229 @@
+#include "header_room.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <linux/capability.h>
+#include <linux/magic.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qel_import {
+
+namespace {
+
+/* The blocks that map a file of `n` blocks of `unit` bytes where the file
+ * system maps them by 4-byte block numbers (ext2, ext3, ext4's files
+ * without extents), as it takes them: none for the first twelve, which
+ * the inode maps; one for the next unit / 4; past those, a block of
+ * blocks for the next (unit / 4)^2 and one for every unit / 4 of them;
+ * past those, one for the next (unit / 4)^3, one for every (unit / 4)^2
+ * and one for every unit / 4 of them. A file past those cannot be mapped:
+ * UINT64_MAX. */
+uint64_t map_blocks(uint64_t n, uint64_t unit) {
+    const uint64_t per_block = std::max<uint64_t>(unit / 4, 1);
+    auto times_per_block = [&](uint64_t blocks) {
+        return blocks > UINT64_MAX / per_block ? UINT64_MAX : blocks * per_block;
+    };
+    uint64_t left = n > 12 ? n - 12 : 0, map = 0, reach = 1;
+    for (int depth = 1; depth <= 3 && left > 0; ++depth) {
+        reach = times_per_block(reach);
+        const uint64_t here = std::min(left, reach);
+        left -= here;
+        /* A block for every unit / 4 of them, every (unit / 4)^2, ...,
+         * up to the one for all this depth maps. */
+        for (uint64_t mapped = per_block, level = 1; level <= (uint64_t)depth;
+             ++level, mapped = times_per_block(mapped)) {
+            map += here / mapped + (here % mapped != 0 ? 1 : 0);
+        }
+    }
+    return left > 0 ? UINT64_MAX : map;
+}
+
+/* The text of the file at `path`, read whole; false where it cannot be. */
+bool read_text(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0;
+        }
+        text.append(buffer, (size_t)n);
+    }
+}
+
+/* The type and the super options (resuid=, resgid=, ...) of the file
+ * system on `device`, as /proc/self/mountinfo lists its mount; false where
+ * it lists none. */
+bool mount_of(dev_t device, std::string& type, std::string& options) {
+    std::string text;
+    if (!read_text("/proc/self/mountinfo", text)) return false;
+    const std::string id =
+        " " + std::to_string(major(device)) + ":" + std::to_string(minor(device)) + " ";
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        /* The ID, its parent's, then the device: "36 35 8:1 / /mnt rw - ext2 /dev/sda1 rw". */
+        const size_t device_at = line.find(' ', line.find(' ') + 1);
+        const size_t past = line.find(" - ");
+        if (device_at == std::string::npos || line.compare(device_at, id.size(), id) != 0 ||
+            past == std::string::npos) {
+            continue;
+        }
+        const size_t type_end = line.find(' ', past + 3);
+        const size_t source_end =
+            type_end == std::string::npos ? type_end : line.find(' ', type_end + 1);
+        if (source_end == std::string::npos) return false;
+        type = line.substr(past + 3, type_end - past - 3);
+        options = line.substr(source_end + 1);
+        return true;
+    }
+    return false;
+}
+
+/* The number of the super option `name` (resuid, resgid) in `options`, 0
+ * where they do not list it, as they list neither where it is 0; false
+ * where it is no number. */
+bool option_number(const std::string& options, const std::string& name, unsigned long& out) {
+    const std::string all = "," + options, key = "," + name + "=";
+    const size_t at = all.find(key);
+    out = 0;
+    if (at == std::string::npos) return true;
+    const char* first = all.c_str() + at + key.size();
+    char* end = nullptr;
+    errno = 0;
+    out = strtoul(first, &end, 10);
+    return errno == 0 && end != first && (*end == ',' || *end == '\0');
+}
+
+/* Whether this process may take the reserve of an ext2, ext3 or ext4 file
+ * system whose reserve is for `user` and `group`, as the kernel lets it:
+ * with CAP_SYS_RESOURCE in the initial user namespace, as the reserve's
+ * user (its file-system user ID), or as a member of the reserve's group
+ * where that is not 0. A process in another user namespace (a container's
+ * root) is taken not to: its IDs there are not those the file system
+ * compares, and its capabilities there do not count. */
+bool takes_the_reserve(uid_t user, gid_t group) {
+    /* The initial user namespace's inode (PROC_USER_INIT_INO). */
+    struct stat space;
+    if (stat("/proc/self/ns/user", &space) != 0 || space.st_ino != 0xEFFFFFFDU) return false;
+    struct __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    struct __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3];
+    const uint32_t resource = CAP_TO_MASK(CAP_SYS_RESOURCE);
+    if (syscall(SYS_capget, &header, capabilities) == 0 &&
+        (capabilities[CAP_TO_INDEX(CAP_SYS_RESOURCE)].effective & resource) != 0) {
+        return true;
+    }
+    /* An ID that cannot be one asks for the one in force, changing none. */
+    if ((uid_t)setfsuid((uid_t)-1) == user) return true;
+    if (group == 0) return false;
+    if ((gid_t)setfsgid((gid_t)-1) == group) return true;
+    const int count = getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups((size_t)count);
+    const int got = getgroups(count, groups.data());
+    return got > 0 &&
+           std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+/* The free blocks of the file system of `fd` (on `device`, its statistics
+ * `room`) that this process may take: those free to users that are not
+ * privileged, and on ext2, ext3 and ext4 those of the reserve too where
+ * the kernel lets this process take them (root, as the reserve is for
+ * root unless set for another user or group). Of those, ext4 keeps back
+ * the clusters it holds for its own needs even from the reserve's users,
+ * which its directory in /sys tells; ext2 and ext3 keep none. Where any
+ * of this cannot be told, the blocks free to users that are not
+ * privileged: room counted that is not there empties the file, and a
+ * full disk then takes its rows. */
+uint64_t blocks_free_to_this_process(int fd, dev_t device, const struct statvfs& room) {
+    struct statfs system;
+    std::string type, options;
+    unsigned long user = 0, group = 0;
+    if (room.f_bfree <= room.f_bavail || fstatfs(fd, &system) != 0 ||
+        system.f_type != EXT2_SUPER_MAGIC || !mount_of(device, type, options) ||
+        !option_number(options, "resuid", user) || !option_number(options, "resgid", group) ||
+        !takes_the_reserve((uid_t)user, (gid_t)group)) {
+        return room.f_bavail;
+    }
+    if (type == "ext2" || type == "ext3") return room.f_bfree;
+    const std::string block =
+        "/sys/dev/block/" + std::to_string(major(device)) + ":" + std::to_string(minor(device));
+    char target[PATH_MAX];
+    const ssize_t n = readlink(block.c_str(), target, sizeof target - 1);
+    if (n <= 0) return room.f_bavail;
+    target[n] = '\0';
+    const char* name = strrchr(target, '/');
+    std::string kept;
+    if (!read_text(std::string("/sys/fs/ext4/") + (name != nullptr ? name + 1 : target) +
+                       "/reserved_clusters",
+                   kept)) {
+        return room.f_bavail;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long clusters = strtoull(kept.c_str(), &end, 10);
+    if (errno != 0 || end == kept.c_str() || (*end != '\n' && *end != '\0')) return room.f_bavail;
+    /* Its files without extents, the only ones asked, have blocks of a
+     * cluster each. */
+    return std::max<uint64_t>(room.f_bavail, room.f_bfree > clusters ? room.f_bfree - clusters : 0);
+}
+
+}  // namespace
+
+bool room_for(int fd, size_t size) {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        size > limit.rlim_cur) {
+        errno = EFBIG;
+        return false;
+    }
+    int reason = 0;
+    while ((reason = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, (off_t)size) == 0 ? 0 : errno) ==
+           EINTR) {
+    }
+    if (reason == 0) return true;
+    if (reason == ENOSPC || reason == EDQUOT) {
+        errno = reason;
+        return false;
+    }
+    /* A file system that cannot reserve room (ext2, ext3 without extents,
+     * NFS before 4.2, many FUSE ones: EOPNOTSUPP) is asked for its free
+     * blocks: the header fits where the blocks it takes, with those that
+     * map them, are no more than those free to this process and those the
+     * file holds, which the emptying frees. One that tells no size, or
+     * cannot be asked, lets the header go. */
+    struct statvfs room;
+    struct stat st;
+    if (fstatvfs(fd, &room) != 0 || fstat(fd, &st) != 0 || room.f_blocks == 0) return true;
+    const uint64_t unit = room.f_frsize != 0 ? room.f_frsize : room.f_bsize;
+    if (unit == 0) return true;
+    const uint64_t data = size / unit + (size % unit != 0 ? 1 : 0);
+    const uint64_t map = map_blocks(data, unit);
+    const uint64_t held = (uint64_t)st.st_blocks * 512 / unit;
+    const uint64_t free_blocks = blocks_free_to_this_process(fd, st.st_dev, room);
+    const uint64_t fits = free_blocks > UINT64_MAX - held ? UINT64_MAX : held + free_blocks;
+    if (map <= fits && data <= fits - map) return true;
+    errno = ENOSPC;
+    return false;
+}
+
+}  // namespace qel_import

@@ -71,7 +71,7 @@ cat > "$work/sudo/sudo" <<STUB
 echo "sudo \$1" >> "$work/started"
 exec "\$@"
 STUB
-chmod +x "$work/bin/"* "$work/sudo/sudo"
+chmod +x "$work/bin/dpkg-query" "$work/bin/id" "$work/bin/apt-get" "$work/sudo/sudo"
 
 # Runs setup.sh as the user AS_USER with the packages MISSING unknown to
 # dpkg and the others' STATUSES, with sudo on PATH where WITH_SUDO is set.

@@ -22,9 +22,17 @@ packages=(
   openjdk-17-jdk-headless
 )
 
+# A package is there where dpkg has it installed, also where it is held at
+# its version (apt-mark hold: "hold ok installed"): it is no reason to run
+# apt-get, nor for a user who is not root to fail.
+# dpkg-query gives a line for each architecture the package is known in;
+# one installed is enough. grep reads them all: one that stopped at the
+# first would leave dpkg-query writing to a closed pipe, and pipefail
+# would take that for a package not there.
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -E '^(install|hold) ok installed$' > /dev/null ||
+    missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

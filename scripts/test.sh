@@ -50,7 +50,7 @@ it printed (unless -Q or --quiet is given). These ctest options are taken:
                    --no-label-summary, --print-labels
 
 Any other argument is refused (exit status 2) before anything is set up or
-built, and so is a number of jobs after -j or --parallel that is not a whole
+built, the beginning of an option too (--test X), and so is a number of jobs after -j or --parallel that is not a whole
 number. A value may also follow its long option after '=' (--tests-regex=X).
 EOF
 }
@@ -61,7 +61,9 @@ with_value=" -R -E -L -LE -I -j -O --tests-regex --exclude-regex --label-regex -
   --output-log --test-output-size-passed --test-output-size-failed --max-width "
 without_value=" -U -N -V -VV -Q --union --rerun-failed --show-only --stop-on-failure --schedule-random
   --verbose --extra-verbose --quiet --progress --no-label-summary --print-labels --output-on-failure "
-is_in() { [[ $2 =~ [[:space:]]$1[[:space:]] ]]; }
+# A whole word of the list, taken as it is written: an argument such as
+# --tests.regex or -. is no pattern that matches an option.
+is_in() { [[ $2 =~ [[:space:]]"$1"[[:space:]] ]]; }
 # The number of jobs, in each of its forms, is digits alone: ctest takes
 # anything else there without a word, and after -j x runs the tests one at
 # a time.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/test.sh --help and -h print its usage and exit 0 at once; an
-# argument that is not one of the ctest options it takes is refused with
+# argument that is not one of the ctest options it takes, spelt whole (not
+# the beginning of one, nor a pattern that matches one), is refused with
 # exit status 2, before anything is set up or built (ctest would pass over
 # it and run every test), and so is a number of jobs that is not a whole
 # number; the options it takes, with their values, reach ctest as given,
@@ -43,9 +44,14 @@ for option in --help -h; do
 done
 
 # Arguments ctest 3.25 passes over (it then runs every test), and ones
-# without their value.
+# without their value. Among the first, the beginnings of options it takes
+# (ctest takes no abbreviation), a value joined to a short option, and
+# words that as patterns would match one.
 for args in "--bogus" "-r Importer" "Importer" "-R" "-j" "-jfour" "--tests-regex" \
-            "--bogus=1" "--verbose=2" "-R x --frobnicate" "-x" "--help-full"; do
+            "--bogus=1" "--verbose=2" "-R x --frobnicate" "-x" "--help-full" \
+            "--test X" "--tests X" "--tests=X" "--test-output-size 10" "--verb" "--par 3" \
+            "--time 100" "--stop" "--rerun" "--repeat-until 2" "--output x" "--label x" "-Rx" \
+            "--tests.regex x" "-. x" "--te.*=x" "-[RE] x" "--.* x"; do
   read -ra words <<< "$args"
   run_script "${words[@]}"
   [ "$status" -eq 2 ] || fail "'$args': exit status $status, not 2"
@@ -83,7 +89,7 @@ for args in "" "-R Importer" "-R ^ImporterTool\.Runs -E Signal" "-j4" "-j 2 --ou
             "--parallel 3" "--parallel=12" \
             "-N" "--tests-regex=Archive --repeat until-fail:3" "-L x -LE y -U" "--rerun-failed -V" \
             "--timeout 100 --stop-on-failure -Q" "-R -starts-with-a-dash" "--show-only=json-v1" \
-            "-I 1,10 --schedule-random --output-junit out.xml"; do
+            "-I 1,10 --schedule-random --output-junit out.xml" "--tests-regex=^Importer.*Run -E [RE]"; do
   read -ra words <<< "$args"
   run_script "${words[@]}"
   [ "$status" -eq 0 ] || fail "'$args': exit status $status, not 0: $(cat "$work/err")"

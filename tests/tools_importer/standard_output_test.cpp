@@ -8,6 +8,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -498,6 +499,149 @@ TEST(ImporterTool, StandardErrorOpenedApartOnTheRowsIsNamedAsTheirCause) {
                                   "over during the run (by another program"),
               std::string::npos)
         << contents(file);
+}
+
+/* `text` with each `from` in it replaced by `to`. */
+std::string with_each(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+/* The rows refused as written to standard error's own file by another
+ * name, apart from it (`--csv /dev/stderr 2> log`, and every other name
+ * that reaches the file through a descriptor), are named with the file
+ * the user gave standard error, quoted as a shell reads it back: pasted
+ * in place of the two, the remedy the message offers runs, and its file
+ * holds the rows and nothing else. The message named "(--csv /dev/stderr
+ * 2> /dev/stderr)" and offered "> /dev/stderr 2>&1", which in the shell
+ * is whatever the shell's standard error is. Where standard error's file
+ * no longer has a name that leads to it, none is made up; the rows to
+ * standard output keep their message of FILE. */
+TEST(ImporterTool, RowsToStandardErrorsFileByAnotherNameAreRefusedWithARemedyThatRuns) {
+    struct Case {
+        const char* what;
+        /* After "$@" in the shell's command, the importer's --csv and the
+         * redirections; PID is the importer's process ID. */
+        const char* tail;
+        /* The file standard error is opened on, in the folder. */
+        const char* file;
+        /* Where the run starts, in the folder. */
+        const char* cwd;
+        /* What "cannot write the CSV file" names, and the two as the
+         * message gives them; DIR is the folder. */
+        const char* csv;
+        const char* form;
+        /* The file as the remedy names it, where it offers one. */
+        const char* remedy;
+    };
+    const Case kCases[] = {
+        {"/dev/stderr", "--csv /dev/stderr 2> run.log", "run.log", ".", "/dev/stderr",
+         "--csv /dev/stderr 2> run.log", "run.log"},
+        {"/dev/fd/2", "--csv /dev/fd/2 2> run.log", "run.log", ".", "/dev/fd/2",
+         "--csv /dev/fd/2 2> run.log", "run.log"},
+        {"/proc/self/fd/2", "--csv /proc/self/fd/2 2> run.log", "run.log", ".", "/proc/self/fd/2",
+         "--csv /proc/self/fd/2 2> run.log", "run.log"},
+        {"/proc/thread-self/fd/2", "--csv /proc/thread-self/fd/2 2> run.log", "run.log", ".",
+         "/proc/thread-self/fd/2", "--csv /proc/thread-self/fd/2 2> run.log", "run.log"},
+        {"/proc/PID/fd/2", "--csv /proc/$$/fd/2 2> run.log", "run.log", ".", "/proc/PID/fd/2",
+         "--csv /proc/PID/fd/2 2> run.log", "run.log"},
+        {"a link to /dev/stderr", "--csv err-link 2> run.log", "run.log", ".", "err-link",
+         "--csv err-link 2> run.log", "run.log"},
+        {"another descriptor on the file", "--csv /dev/fd/3 3> run.log 2> run.log", "run.log", ".",
+         "/dev/fd/3", "--csv /dev/fd/3 2> run.log", "run.log"},
+        {"standard error appending", "--csv /dev/stderr 2>> run.log", "run.log", ".",
+         "/dev/stderr", "--csv /dev/stderr 2>> run.log", "run.log"},
+        {"a name with blanks and the shell's characters",
+         "--csv /dev/stderr 2> \"sub/it's \\$HOME & (more).log\"", "sub/it's $HOME & (more).log",
+         ".", "/dev/stderr", "--csv /dev/stderr 2> 'sub/it'\\''s $HOME & (more).log'",
+         "'sub/it'\\''s $HOME & (more).log'"},
+        {"a file outside the working directory", "--csv /dev/stderr 2> ../run.log", "run.log",
+         "sub", "/dev/stderr", "--csv /dev/stderr 2> DIR/run.log", "DIR/run.log"},
+        {"a named file with a blank", "--csv 'my run.log' 2> 'my run.log'", "my run.log", ".",
+         "my run.log", "--csv 'my run.log' 2> 'my run.log'", "'my run.log'"},
+        {"/dev/stderr, standard output the file too", "--csv /dev/stderr > run.log 2> run.log",
+         "run.log", ".", nullptr, "> FILE 2> FILE", nullptr},
+    };
+    for (const Case& c : kCases) {
+        Folder dir;
+        char real[PATH_MAX];
+        ASSERT_NE(realpath(dir.path().c_str(), real), nullptr);
+        ASSERT_EQ(mkdir((dir / "sub").c_str(), 0755), 0);
+        ASSERT_EQ(symlink("/dev/stderr", (dir / "err-link").c_str()), 0);
+        const std::string file = dir / c.file;
+        ChildSetup setup;
+        setup.launcher = {"sh", "-c", std::string("exec \"$@\" ") + c.tail, "sh"};
+        setup.cwd = dir / c.cwd;
+        const std::vector<std::string> args = stand_in_library(dir.path());
+        const pid_t pid = start(args, std::string(), setup);
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 60, killed), 1) << c.what << "\n" << contents(file);
+        const auto named = [&](const char* text) {
+            return with_each(with_each(text, "PID", std::to_string(pid)), "DIR", real);
+        };
+        const std::string cause = "this run's own standard error is opened on the same file apart (" +
+                                  named(c.form) +
+                                  "), at an offset of its own, where its lines and the rows would "
+                                  "write over each other: ";
+        const std::string said =
+            c.remedy != nullptr
+                ? "qel_import: cannot write the CSV file " + named(c.csv) + ": " + cause +
+                      "write the rows to standard output and standard error with them (> " +
+                      named(c.remedy) + " 2>&1, which shares one offset), or standard error to "
+                      "another file\n"
+                : "qel_import: cannot write the file of standard output: " + cause +
+                      "redirect standard error with 2>&1, which shares standard output's "
+                      "offset, or to another file\n";
+        const std::string message = contents(file);
+        EXPECT_EQ(message, said) << c.what;
+        if (c.remedy == nullptr) continue;
+
+        /* The remedy as the message gives it, pasted in place of --csv and
+         * the redirections, where the user ran the command. */
+        const std::string before = "standard error with them (", after = ", which shares one offset)";
+        const size_t from = message.find(before), to = message.find(after);
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << c.what << "\n" << message;
+        const std::string remedy = message.substr(from + before.size(), to - from - before.size());
+        Folder expected_dir;
+        ChildSetup plain;
+        plain.launcher = {"sh", "-c", "exec \"$@\" > rows.csv", "sh"};
+        plain.cwd = expected_dir.path();
+        EXPECT_EQ(wait_at_most(start(stand_in_library(expected_dir.path()), expected_dir / "err.txt",
+                                     plain),
+                               60, killed),
+                  0)
+            << contents(expected_dir / "err.txt");
+        ASSERT_EQ(contents(expected_dir / "err.txt"), "");
+        /* Standard error the folder's file until the remedy's redirections,
+         * so that one that names the test's own writes no rows there. */
+        ChildSetup pasted = setup;
+        pasted.launcher = {"sh", "-c", "exec \"$@\" " + remedy, "sh"};
+        EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", pasted), 60, killed), 0)
+            << c.what << ": " << remedy << "\n" << contents(file);
+        EXPECT_EQ(contents(file), contents(expected_dir / "rows.csv")) << c.what << ": " << remedy;
+    }
+
+    /* Standard error's file removed and another made under its name: the
+     * message, read through a descriptor of the removed file, names none. */
+    Folder dir;
+    ChildSetup setup;
+    setup.launcher = {"sh", "-c",
+                      "exec 2> run.log 3< run.log; rm run.log; : > run.log; \"$@\" --csv /dev/stderr; "
+                      "status=$?; cat <&3 > said.txt; exit $status",
+                      "sh"};
+    setup.cwd = dir.path();
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(stand_in_library(dir.path()), std::string(), setup), 60, killed), 1)
+        << contents(dir / "said.txt");
+    EXPECT_EQ(contents(dir / "said.txt"),
+              "qel_import: cannot write the CSV file /dev/stderr: this run's own standard error is "
+              "opened on the same file apart (--csv /dev/stderr 2> FILE), at an offset of its own, "
+              "where its lines and the rows would write over each other: write the rows to "
+              "standard output and standard error with them (> FILE 2>&1, which shares one "
+              "offset), or standard error to another file\n");
+    EXPECT_EQ(contents(dir / "run.log"), "");
 }
 
 /* A CSV that is a FIFO whose reader has not started makes the run wait

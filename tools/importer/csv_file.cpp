@@ -23,12 +23,10 @@ bool same_identity(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-/* Whether `path` names this process's standard output itself, through
- * links (/dev/stdout, /dev/fd/1, /proc/self/fd/1, a link to one), also
- * where standard output was closed and something else stands in for it. */
-bool names_standard_output(const std::string& path) {
-    const std::string pid = std::to_string(getpid());
-    const std::string own[] = {"/proc/" + pid + "/fd/1", "/proc/" + pid + "/task/" + pid + "/fd/1"};
+/* Whether a step of `path`, its links followed one by one, is a name for
+ * which `is` holds: the folder resolved, the last name as it is. */
+template <typename Test>
+bool some_step(const std::string& path, Test is) {
     std::string at = path;
     for (int links = 0; links < 40; ++links) {
         const size_t slash = at.rfind('/');
@@ -40,7 +38,7 @@ bool names_standard_output(const std::string& path) {
         if (base.empty() || realpath(folder.c_str(), resolved) == nullptr) return false;
         const std::string full =
             (strcmp(resolved, "/") == 0 ? std::string() : std::string(resolved)) + "/" + base;
-        if (full == own[0] || full == own[1]) return true;
+        if (is(full)) return true;
         char target[PATH_MAX];
         const ssize_t n = readlink(full.c_str(), target, sizeof target - 1);
         if (n <= 0) return false;
@@ -48,6 +46,58 @@ bool names_standard_output(const std::string& path) {
         at = target[0] == '/' ? std::string(target) : full.substr(0, full.rfind('/') + 1) + target;
     }
     return false;
+}
+
+/* Whether `path` names this process's standard output itself, through
+ * links (/dev/stdout, /dev/fd/1, /proc/self/fd/1, a link to one), also
+ * where standard output was closed and something else stands in for it. */
+bool names_standard_output(const std::string& path) {
+    const std::string pid = std::to_string(getpid());
+    const std::string own[] = {"/proc/" + pid + "/fd/1", "/proc/" + pid + "/task/" + pid + "/fd/1"};
+    return some_step(path, [&](const std::string& full) { return full == own[0] || full == own[1]; });
+}
+
+/* Whether `path` reaches its file through a process's descriptor
+ * (/dev/stderr, /dev/fd/2, /proc/self/fd/2, /proc/PID/fd/N, a link to
+ * one): in a shell, or once this process has ended, the same name is
+ * another process's descriptor, or none. */
+bool names_a_descriptor(const std::string& path) {
+    return some_step(path, [](const std::string& full) { return full.compare(0, 6, "/proc/") == 0; });
+}
+
+/* The name of standard error's file as the system keeps it, relative to
+ * the working directory where the file is under it; empty where that name
+ * no longer leads to the file (moved or removed since it was opened, or
+ * out of this process's sight). */
+std::string standard_errors_name() {
+    char target[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/fd/2", target, sizeof target - 1);
+    if (n <= 0 || target[0] != '/') return std::string();
+    target[n] = '\0';
+    std::string name = target;
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) != nullptr && strcmp(cwd, "/") != 0 &&
+        name.compare(0, strlen(cwd) + 1, std::string(cwd) + "/") == 0) {
+        name.erase(0, strlen(cwd) + 1);
+    }
+    struct stat file, errors;
+    if (stat(name.c_str(), &file) != 0 || fstat(STDERR_FILENO, &errors) != 0 ||
+        !same_identity(file, errors)) {
+        return std::string();
+    }
+    return name;
+}
+
+/* `name` as a shell reads it back, pasted into a command: in single
+ * quotes where it holds a blank or a character the shell takes for its
+ * own. */
+std::string shell_word(const std::string& name) {
+    static const char kPlain[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./:@+,-";
+    if (!name.empty() && name.find_first_not_of(kPlain) == std::string::npos) return name;
+    std::string quoted = "'";
+    for (const char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
 }
 
 /* Whether the file at `path` is standard output's, links followed. */
@@ -143,10 +193,17 @@ bool CsvFile::open(bool output_closed, std::string& error) {
 bool CsvFile::shares_no_offset_with_errors(std::string& error) const {
     bool rows_append = false, errors_append = false;
     if (!errors_opened_apart(fd_, rows_append, errors_append)) return true;
+    /* The file as the user can give it to a shell: the path given, unless
+     * that is a descriptor's (--csv /dev/stderr 2> log names log), quoted
+     * where the shell would split or expand it. */
+    std::string file = "FILE";
+    if (!standard_output_) {
+        const std::string named = names_a_descriptor(path_) ? standard_errors_name() : path_;
+        if (!named.empty()) file = shell_word(named);
+    }
     const std::string rows = standard_output_ ? (rows_append ? ">> FILE" : "> FILE")
-                                              : "--csv " + path_;
-    const std::string errors = std::string(errors_append ? " 2>> " : " 2> ") +
-                               (standard_output_ ? std::string("FILE") : path_);
+                                              : "--csv " + shell_word(path_);
+    const std::string errors = std::string(errors_append ? " 2>> " : " 2> ") + file;
     error = "cannot write " +
             (standard_output_ ? std::string("the file of standard output")
                               : "the CSV file " + path_) +
@@ -156,7 +213,7 @@ bool CsvFile::shares_no_offset_with_errors(std::string& error) const {
             (standard_output_
                  ? std::string("redirect standard error with 2>&1, which shares standard "
                                "output's offset, or to another file")
-                 : "write the rows to standard output and standard error with them (> " + path_ +
+                 : "write the rows to standard output and standard error with them (> " + file +
                        " 2>&1, which shares one offset), or standard error to another file");
     return false;
 }

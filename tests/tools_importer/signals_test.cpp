@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,65 @@ TEST(ImporterTool, AfterSigkillToTheImporterTheFolderGoesOnceTheRunHasEnded) {
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << what;
         EXPECT_EQ(access((out / "out.csv").c_str(), F_OK), -1) << what << ": the CSV file is left";
     }
+}
+
+/* The one child of the process `pid`, waited for at most 10 s; -1 where
+ * there is none, or more than one. */
+pid_t only_child_of(pid_t pid) {
+    const std::string children =
+        "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
+    std::vector<pid_t> found;
+    wait_until([&] {
+        found.clear();
+        std::istringstream listed(contents(children));
+        for (pid_t child; listed >> child;) found.push_back(child);
+        return found.size() == 1;
+    }, 10);
+    return found.size() == 1 ? found[0] : -1;
+}
+
+/* After SIGKILL to the importer, a helper process that the unit forked
+ * and that outlives the run (as a solver or a licence server a unit
+ * starts may; here for 30 s), holding every descriptor the run had, holds
+ * up nothing: the unpacked unit goes once the run has ended, while the
+ * helper goes on. (Where the run kept its copy of the importer's end of
+ * the remover's socket, the helper held it too, and the remover, not
+ * woken, left the unpacked unit in TMPDIR until the helper ended.) The
+ * CSV file is one that was there, which stays whatever the removal does:
+ * the helper holds the run's description of it, and its lock. */
+TEST(ImporterTool, AfterSigkillAHelperTheUnitForkedHoldsUpNoRemoval) {
+    /* The helper, left by the run, is reaped here. */
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    std::ofstream(csv) << "time,y\n0.0,7\n";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"QEL_STAND_IN_MARK", out / "held"},
+                         {"QEL_STAND_IN_HELPER", "30"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", csv},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    const pid_t run = run_of(pid);
+    const pid_t helper = run > 0 ? only_child_of(run) : -1;
+    EXPECT_GT(helper, 0) << "no one helper of the run's\n" << contents(out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()).size(), 1u) << "the unpacked unit";
+    kill(pid, SIGKILL);
+    bool killed = false;
+    wait_at_most(pid, 10, killed);
+    EXPECT_TRUE(wait_until([&] { return run > 0 && gone(run); }, 10)) << "the run outlives it";
+    EXPECT_TRUE(wait_until([&] { return entries(tmp.path()).empty(); }, 10))
+        << "the unpacked unit is left while the unit's helper goes on";
+    EXPECT_TRUE(helper > 0 && !gone(helper)) << "the helper ended before the unpacked unit went";
+    if (helper > 0) kill(helper, SIGKILL);
+    EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+        << "a process of the importer is left";
+    EXPECT_EQ(contents(csv), "time,y\n0.0,7\n");
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 /* A run of the importer with `args` and `setup` (TMPDIR `tmp`), held by

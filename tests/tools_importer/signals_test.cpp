@@ -474,7 +474,9 @@ TEST(ImporterTool, AfterSigkillALateRemoverLeavesACsvANextRunHasWritten) {
  * status change time is not the one the file was made with, where its
  * modification time still is), one a next run holds locked before it has
  * emptied it (empty and unchanged, but the next run's), and one the
- * remover cannot read (mode 000, as a user who is not root). */
+ * remover cannot open (mode 000, as a user who is not root: root opens
+ * any), whether empty as the emptying left it (removed, as no byte was
+ * there to read) or a part of its header. */
 TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) {
     /* Where the killed run is held, once it has made the file. */
     enum class Held { BeforeHeader, Emptying, InHeader };
@@ -519,6 +521,8 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
         {"killed before its header; a next run holds it before its emptying", Held::BeforeHeader,
          Then::NextRunHoldsIt, false, "", true},
         {"killed as it empties the file", Held::Emptying, Then::Nothing, false, "", false},
+        {"killed as it empties the file; its mode 000, a user's who is not root", Held::Emptying,
+         Then::ModeCleared, false, "", true, true},
         {"killed with a part of its header written; its mode 000, a user's who is not root",
          Held::InHeader, Then::ModeCleared, false, "tim", true, true},
         {"killed with a part of its header written", Held::InHeader, Then::Nothing, false, "tim",
@@ -527,18 +531,20 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
          true, "tim", false},
     };
     for (const Case& c : kCases) {
-        Folder tmp, next_tmp, out;
-        const std::string csv = out / "late.csv";
-        const std::string mark = out / "held";
-        std::vector<std::string> args = {stand_in_fmu(out.path()), "--csv", csv};
+        Folder own_tmp, next_tmp, out;
         ChildSetup setup;
+        /* The killed run's files in a folder of its own user's. */
+        if (c.ordinary) ordinary_user(setup);
+        const std::string base = c.ordinary ? setup.user_tmp->path() : out.path();
+        const std::string tmp = c.ordinary ? base + "/tmp" : own_tmp.path();
         if (c.ordinary) {
-            ordinary_user(setup);
-            for (const Folder* f : {&tmp, &out}) {
-                ASSERT_EQ(chown(f->path().c_str(), setup.user, setup.group), 0) << f->path();
-            }
+            ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0) << tmp << ": " << strerror(errno);
+            ASSERT_EQ(chown(tmp.c_str(), setup.user, setup.group), 0) << tmp;
         }
-        setup.environment = {{"TMPDIR", tmp.path()}};
+        const std::string csv = base + "/late.csv";
+        const std::string mark = base + "/held";
+        std::vector<std::string> args = {stand_in_fmu(base), "--csv", csv};
+        setup.environment = {{"TMPDIR", tmp}};
         if (c.held == Held::BeforeHeader) {
             args.insert(args.end(), {"--set", "hold_in=1"});
             setup.environment.push_back({"QEL_STAND_IN_MARK", mark});
@@ -561,13 +567,13 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
             }
         }
         const HeldRun killed =
-            held_with_its_remover_stopped(args, setup, tmp.path(), mark, out / "err.txt");
+            held_with_its_remover_stopped(args, setup, tmp, mark, base + "/err.txt");
         pid_t next_run = -1;
         ASSERT_GT(killed.importer, 0) << c.what;
         kill(killed.importer, SIGKILL);
         bool timed_out = false;
         wait_at_most(killed.importer, 10, timed_out);
-        ASSERT_GT(killed.remover, 0) << c.what << "\n" << contents(out / "err.txt");
+        ASSERT_GT(killed.remover, 0) << c.what << "\n" << contents(base + "/err.txt");
         EXPECT_TRUE(wait_until([&] { return gone(killed.run); }, 10))
             << c.what << ": the run outlives it";
         if (c.then == Then::NextRunWritesIt) {
@@ -623,7 +629,7 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
             EXPECT_TRUE(wait_until([&] { return importer_processes(next_tmp.path()).empty(); }, 10))
                 << c.what << ": the next run's processes are left";
         }
-        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{})
+        EXPECT_EQ(entries(tmp), std::vector<std::string>{})
             << c.what << ": the killed run's unit is left";
     }
 }

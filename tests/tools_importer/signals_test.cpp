@@ -289,8 +289,10 @@ pid_t only_child_of(pid_t pid) {
  * helper goes on. (Where the run kept its copy of the importer's end of
  * the remover's socket, the helper held it too, and the remover, not
  * woken, left the unpacked unit in TMPDIR until the helper ended.) The
- * CSV file is one that was there, which stays whatever the removal does:
- * the helper holds the run's description of it, and its lock. */
+ * CSV file is one that was there, which stays: one that the run made
+ * before its header would be left too, as the helper holds the run's
+ * descriptor of it, and so its lock, which the remover cannot tell from a
+ * next run's. */
 TEST(ImporterTool, AfterSigkillAHelperTheUnitForkedHoldsUpNoRemoval) {
     /* The helper, left by the run, is reaped here. */
     prctl(PR_SET_CHILD_SUBREAPER, 1);

@@ -229,7 +229,8 @@ TEST(ImporterTool, WhileItWaitsTheRemoverHoldsNoDescriptorButItsOwn) {
         Folder tmp, out;
         const std::string csv = out / "out.csv";
         if (c.csv_there) std::ofstream(csv) << "time,y\n0.0,7\n";
-        /* The caller's, which the importer inherits as it is started. */
+        /* The caller's, open without close-on-exec: the importer inherits
+         * it. */
         const int callers = open((out / "callers.txt").c_str(), O_WRONLY | O_CREAT, 0644);
         ASSERT_GE(callers, 0) << strerror(errno);
         ChildSetup setup;
@@ -259,7 +260,8 @@ TEST(ImporterTool, WhileItWaitsTheRemoverHoldsNoDescriptorButItsOwn) {
                 ++sockets;
             } else if (!stream && (file == "anon_inode:[pidfd]" || file.rfind("pidfd:", 0) == 0)) {
                 ++runs;
-            } else if (!stream && std::find(kFolders.begin(), kFolders.end(), file) != kFolders.end()) {
+            } else if (!stream &&
+                       std::find(kFolders.begin(), kFolders.end(), file) != kFolders.end()) {
                 folders.push_back(file);
             } else {
                 others.push_back(fd + " " + file);

@@ -2,11 +2,15 @@
  * where it is killed from outside, or where a debugger holds it: the run
  * goes on without it, which is said once (but of one killed from outside,
  * which failed no word), and the command ends within a few seconds of the
- * run, leaving nothing behind. */
+ * run, leaving nothing behind. While it waits, it holds no descriptor but
+ * its own. */
 #include <gtest/gtest.h>
 
 #include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -14,6 +18,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -194,6 +200,89 @@ TEST(ImporterTool, ARemoverKilledFromOutsideGoesWithoutAWord) {
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
         EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
             << c.what << ": a process of the importer is left";
+    }
+}
+
+/* The canonical path of `path` (links resolved), as /proc names a
+ * descriptor's file; empty where it cannot be had. */
+std::string canonical(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : std::string();
+}
+
+/* While the run goes on, the remover holds no descriptor but its standard
+ * streams on /dev/null, its socket, the run's process descriptor and the
+ * folders of what was made (TMPDIR, and the CSV file's where the run made
+ * it): not the CSV file's description where the file was there before
+ * (opened, and locked, before the remover is started), which would hold
+ * the file's lock as long as the remover lives, nor one that the
+ * importer's caller left open without close-on-exec (a file here; a pipe
+ * that the caller reads to its end would be kept open). */
+TEST(ImporterTool, WhileItWaitsTheRemoverHoldsNoDescriptorButItsOwn) {
+    struct Case {
+        const char* what;
+        bool csv_there;
+    };
+    const Case kCases[] = {{"the CSV file there before the run", true},
+                           {"the CSV file made by the run", false}};
+    for (const Case& c : kCases) {
+        Folder tmp, out;
+        const std::string csv = out / "out.csv";
+        if (c.csv_there) std::ofstream(csv) << "time,y\n0.0,7\n";
+        /* The caller's, open without close-on-exec: the importer inherits
+         * it. */
+        const int callers = open((out / "callers.txt").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(callers, 0) << strerror(errno);
+        ChildSetup setup;
+        setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
+        const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=3", "--stop-time",
+                                 "0.2", "--csv", csv},
+                                out / "err.txt", setup);
+        close(callers);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+            << c.what << "\n" << contents(out / "err.txt");
+        const pid_t remover = remover_of(tmp.path(), pid, run_of(pid));
+        EXPECT_GT(remover, 0) << c.what << ": no one remover";
+        std::vector<std::string> folders, others;
+        std::vector<int> streams;
+        int sockets = 0, runs = 0;
+        const std::string fds = "/proc/" + std::to_string(remover) + "/fd";
+        const std::vector<std::string> kFolders = {canonical(tmp.path()), canonical(out.path())};
+        for (const std::string& fd : remover > 0 ? entries(fds) : std::vector<std::string>{}) {
+            char target[PATH_MAX];
+            const ssize_t n = readlink((fds + "/" + fd).c_str(), target, sizeof target);
+            const std::string file = n > 0 ? std::string(target, (size_t)n) : "?";
+            const bool stream = fd == "0" || fd == "1" || fd == "2";
+            if (stream && file == "/dev/null") {
+                streams.push_back(atoi(fd.c_str()));
+            } else if (!stream && file.rfind("socket:[", 0) == 0) {
+                ++sockets;
+            } else if (!stream && (file == "anon_inode:[pidfd]" || file.rfind("pidfd:", 0) == 0)) {
+                ++runs;
+            } else if (!stream &&
+                       std::find(kFolders.begin(), kFolders.end(), file) != kFolders.end()) {
+                folders.push_back(file);
+            } else {
+                others.push_back(fd + " " + file);
+            }
+        }
+        std::sort(streams.begin(), streams.end());
+        EXPECT_EQ(streams, (std::vector<int>{0, 1, 2})) << c.what << ": its standard streams";
+        EXPECT_EQ(sockets, 1) << c.what << ": its sockets";
+        /* None where the system has no process descriptors. */
+        EXPECT_LE(runs, 1) << c.what << ": the run's process descriptors";
+        std::sort(folders.begin(), folders.end());
+        std::vector<std::string> made = {kFolders[0]};
+        if (!c.csv_there) made.push_back(kFolders[1]);
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(folders, made) << c.what << ": the folders it holds";
+        EXPECT_EQ(others, std::vector<std::string>{}) << c.what << ": its other descriptors";
+        unlink((out / "held").c_str());
+        bool killed = false;
+        EXPECT_EQ(wait_at_most(pid, 30, killed), 0) << c.what << "\n" << contents(out / "err.txt");
+        EXPECT_EQ(contents(csv), "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n") << c.what;
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -265,6 +267,67 @@ TEST(ImporterTool, AfterSigkillToTheImporterTheFolderGoesOnceTheRunHasEnded) {
     }
 }
 
+/* The one child of the process `pid`, waited for at most 10 s; -1 where
+ * there is none, or more than one. */
+pid_t only_child_of(pid_t pid) {
+    const std::string children =
+        "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
+    std::vector<pid_t> found;
+    wait_until([&] {
+        found.clear();
+        std::istringstream listed(contents(children));
+        for (pid_t child; listed >> child;) found.push_back(child);
+        return found.size() == 1;
+    }, 10);
+    return found.size() == 1 ? found[0] : -1;
+}
+
+/* After SIGKILL to the importer, a helper process that the unit forked
+ * and that outlives the run (as a solver or a licence server a unit
+ * starts may; here for 30 s), holding every descriptor the run had, holds
+ * up nothing: the unpacked unit goes once the run has ended, while the
+ * helper goes on. (Where the run kept its copy of the importer's end of
+ * the remover's socket, the helper held it too, and the remover, not
+ * woken, left the unpacked unit in TMPDIR until the helper ended.) The
+ * CSV file is one that was there, which stays: one that the run made
+ * before its header would be left too, as the helper holds the run's
+ * descriptor of it, and so its lock, which the remover cannot tell from a
+ * next run's. */
+TEST(ImporterTool, AfterSigkillAHelperTheUnitForkedHoldsUpNoRemoval) {
+    /* The helper, left by the run, is reaped here. */
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    Folder tmp, out;
+    const std::string csv = out / "out.csv";
+    std::ofstream(csv) << "time,y\n0.0,7\n";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"QEL_STAND_IN_MARK", out / "held"},
+                         {"QEL_STAND_IN_HELPER", "30"}};
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", csv},
+                            out / "err.txt", setup);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    const pid_t run = run_of(pid);
+    const pid_t helper = run > 0 ? only_child_of(run) : -1;
+    EXPECT_GT(helper, 0) << "no one helper of the run's\n" << contents(out / "err.txt");
+    EXPECT_EQ(entries(tmp.path()).size(), 1u) << "the unpacked unit";
+    kill(pid, SIGKILL);
+    bool killed = false;
+    wait_at_most(pid, 10, killed);
+    EXPECT_TRUE(wait_until([&] { return run > 0 && gone(run); }, 10)) << "the run outlives it";
+    EXPECT_TRUE(wait_until([&] { return entries(tmp.path()).empty(); }, 10))
+        << "the unpacked unit is left while the unit's helper goes on";
+    EXPECT_TRUE(helper > 0 && !gone(helper)) << "the helper ended before the unpacked unit went";
+    if (helper > 0) kill(helper, SIGKILL);
+    EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+        << "a process of the importer is left";
+    EXPECT_EQ(contents(csv), "time,y\n0.0,7\n");
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
 /* A run of the importer with `args` and `setup` (TMPDIR `tmp`), held by
  * its fixture, which makes the mark `mark` then, once it is held: its
  * remover is stopped, as a loaded machine may leave it unscheduled for a
@@ -413,7 +476,9 @@ TEST(ImporterTool, AfterSigkillALateRemoverLeavesACsvANextRunHasWritten) {
  * status change time is not the one the file was made with, where its
  * modification time still is), one a next run holds locked before it has
  * emptied it (empty and unchanged, but the next run's), and one the
- * remover cannot read (mode 000, as a user who is not root). */
+ * remover cannot open (mode 000, as a user who is not root: root opens
+ * any), whether empty as the emptying left it (removed, as no byte was
+ * there to read) or a part of its header. */
 TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) {
     /* Where the killed run is held, once it has made the file. */
     enum class Held { BeforeHeader, Emptying, InHeader };
@@ -458,6 +523,8 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
         {"killed before its header; a next run holds it before its emptying", Held::BeforeHeader,
          Then::NextRunHoldsIt, false, "", true},
         {"killed as it empties the file", Held::Emptying, Then::Nothing, false, "", false},
+        {"killed as it empties the file; its mode 000, a user's who is not root", Held::Emptying,
+         Then::ModeCleared, false, "", true, true},
         {"killed with a part of its header written; its mode 000, a user's who is not root",
          Held::InHeader, Then::ModeCleared, false, "tim", true, true},
         {"killed with a part of its header written", Held::InHeader, Then::Nothing, false, "tim",
@@ -466,18 +533,20 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
          true, "tim", false},
     };
     for (const Case& c : kCases) {
-        Folder tmp, next_tmp, out;
-        const std::string csv = out / "late.csv";
-        const std::string mark = out / "held";
-        std::vector<std::string> args = {stand_in_fmu(out.path()), "--csv", csv};
+        Folder own_tmp, next_tmp, out;
         ChildSetup setup;
+        /* The killed run's files in a folder of its own user's. */
+        if (c.ordinary) ordinary_user(setup);
+        const std::string base = c.ordinary ? setup.user_tmp->path() : out.path();
+        const std::string tmp = c.ordinary ? base + "/tmp" : own_tmp.path();
         if (c.ordinary) {
-            ordinary_user(setup);
-            for (const Folder* f : {&tmp, &out}) {
-                ASSERT_EQ(chown(f->path().c_str(), setup.user, setup.group), 0) << f->path();
-            }
+            ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0) << tmp << ": " << strerror(errno);
+            ASSERT_EQ(chown(tmp.c_str(), setup.user, setup.group), 0) << tmp;
         }
-        setup.environment = {{"TMPDIR", tmp.path()}};
+        const std::string csv = base + "/late.csv";
+        const std::string mark = base + "/held";
+        std::vector<std::string> args = {stand_in_fmu(base), "--csv", csv};
+        setup.environment = {{"TMPDIR", tmp}};
         if (c.held == Held::BeforeHeader) {
             args.insert(args.end(), {"--set", "hold_in=1"});
             setup.environment.push_back({"QEL_STAND_IN_MARK", mark});
@@ -500,13 +569,13 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
             }
         }
         const HeldRun killed =
-            held_with_its_remover_stopped(args, setup, tmp.path(), mark, out / "err.txt");
+            held_with_its_remover_stopped(args, setup, tmp, mark, base + "/err.txt");
         pid_t next_run = -1;
         ASSERT_GT(killed.importer, 0) << c.what;
         kill(killed.importer, SIGKILL);
         bool timed_out = false;
         wait_at_most(killed.importer, 10, timed_out);
-        ASSERT_GT(killed.remover, 0) << c.what << "\n" << contents(out / "err.txt");
+        ASSERT_GT(killed.remover, 0) << c.what << "\n" << contents(base + "/err.txt");
         EXPECT_TRUE(wait_until([&] { return gone(killed.run); }, 10))
             << c.what << ": the run outlives it";
         if (c.then == Then::NextRunWritesIt) {
@@ -562,7 +631,7 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
             EXPECT_TRUE(wait_until([&] { return importer_processes(next_tmp.path()).empty(); }, 10))
                 << c.what << ": the next run's processes are left";
         }
-        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{})
+        EXPECT_EQ(entries(tmp), std::vector<std::string>{})
             << c.what << ": the killed run's unit is left";
     }
 }

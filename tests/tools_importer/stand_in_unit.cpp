@@ -100,7 +100,11 @@
  * process; where QEL_STAND_IN_KEEPS_SUSPEND is set,
  * fmi2EnterInitializationMode gives SIGTSTP a handler that does nothing,
  * as a program that keeps the terminal's suspend key for itself may: the
- * process goes on. */
+ * process goes on. Where QEL_STAND_IN_HELPER is set,
+ * fmi2ExitInitializationMode forks a helper process before hold_in's mark,
+ * as a unit that starts a solver or a licence server may: it keeps every
+ * descriptor it inherits, outlives the run (a child does not inherit the
+ * parent-death signal) and ends that many seconds later. */
 #include <errno.h>
 #include <fcntl.h>
 #include <locale.h>
@@ -231,6 +235,16 @@ void outlive_the_parent(const std::string& folder) {
     _exit(0);
 }
 
+/* See QEL_STAND_IN_HELPER: a child that holds what it inherited for
+ * `seconds`, then ends. */
+void fork_a_helper(int seconds) {
+    if (fork() != 0) return;
+    timespec left = {seconds, 0};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+    _exit(0);
+}
+
 /* What every function does first: its name noted after a fatal or pending
  * status, and logged when every call is. */
 void called(Unit* u, const char* function) {
@@ -321,6 +335,7 @@ EXPORT fmi2Status fmi2ExitInitializationMode(fmi2Component c) {
                             "logStatuses", "a message of status %d", s);
     }
     if (const char* text = getenv("QEL_STAND_IN_MESSAGE")) say(u, fmi2Warning, "%s", text);
+    if (const char* seconds = getenv("QEL_STAND_IN_HELPER")) fork_a_helper(atoi(seconds));
     const int last = u->parameters[15] == 1 ? use_up_descriptors() : -1;
     if (u->parameters[20] == 1) outlive_the_parent(u->resources);
     if (u->parameters[4] == 1) {

@@ -6,9 +6,12 @@
  * name, or SIGKILL in its first milliseconds, what the run made. */
 #include <gtest/gtest.h>
 
+#include <errno.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -510,6 +513,62 @@ TEST(ImporterTool, SigkillJustAfterTheCsvIsMadeLeavesItToANextRunThatTookIt) {
     wait_at_most(next_pid, 10, killed);
     EXPECT_EQ(access(csv.c_str(), F_OK), 0) << "the CSV file that was there as the next run began";
     EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+/* SIGKILL to the importer just after it made the CSV file, before it
+ * could tell the remover so, while a next run that took the file at once
+ * holds its lock: the remover, told of no run, waits for the lock to go,
+ * as a dying process's may outlive the end that woke it. Where the next
+ * run writes the file whole and ends meanwhile, its lock let go, the
+ * remover judges the file again as it is then, and leaves it. (It went by
+ * what it had found before its wait, an empty file, and removed the next
+ * run's rows.) The next run is held as it empties the file until the
+ * remover has begun its wait (it opens the file to try the lock), and the
+ * remover is stopped until the next run has ended. */
+TEST(ImporterTool, SigkillJustAfterTheCsvIsMadeLeavesItToANextRunThatWroteItMeanwhile) {
+    Folder tmp, next_tmp, out;
+    const std::string csv = out / "out.csv";
+    ChildSetup first;
+    first.environment = held_where_made("creating", tmp.path(), out / "held", 60);
+    const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--csv", csv},
+                            out / "err.txt", first);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(wait_until([&] { return access((out / "held").c_str(), F_OK) == 0; }))
+        << contents(out / "err.txt");
+    const pid_t remover = remover_of(tmp.path(), pid, -1);
+    ASSERT_GT(remover, 0) << "no one remover";
+    ChildSetup next;
+    next.environment = {{"TMPDIR", next_tmp.path()},
+                        {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                        {"QEL_SHIM_HOLD_IN", "emptying"},
+                        {"QEL_SHIM_HOLD_SECONDS", "60"},
+                        {"QEL_SHIM_LET_GO", "1"},
+                        {"QEL_SHIM_MARK", out / "next_held"}};
+    const pid_t next_pid = start({stand_in_fmu(out.path()), "--stop-time", "0.2", "--csv", csv},
+                                 out / "next.txt", next);
+    ASSERT_GT(next_pid, 0);
+    EXPECT_TRUE(wait_until([&] { return access((out / "next_held").c_str(), F_OK) == 0; }))
+        << contents(out / "next.txt");
+    const int opens = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(opens, 0) << strerror(errno);
+    EXPECT_GE(inotify_add_watch(opens, csv.c_str(), IN_OPEN), 0) << strerror(errno);
+    kill(pid, SIGKILL);
+    bool killed = false;
+    wait_at_most(pid, 10, killed);
+    pollfd opened = {opens, POLLIN, 0};
+    EXPECT_EQ(poll(&opened, 1, 10000), 1) << "the remover did not try the file's lock";
+    close(opens);
+    kill(remover, SIGSTOP);
+    EXPECT_TRUE(wait_until([&] { return stopped(remover) || gone(remover); }, 10));
+    unlink((out / "next_held").c_str());
+    EXPECT_EQ(wait_at_most(next_pid, 30, killed), 0) << contents(out / "next.txt");
+    kill(remover, SIGCONT);
+    EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }, 10))
+        << "a process of the importer is left";
+    EXPECT_EQ(contents(csv), "time,y\n0.0,0\n0.1,0.1\n0.2,0.2\n")
+        << "the next run's CSV file is removed";
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    EXPECT_EQ(entries(next_tmp.path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -752,7 +752,8 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
          false},
     };
     ChildSetup ordinary;
-    ordinary_user(ordinary);
+    const std::string trouble = ordinary_user(ordinary);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
     for (const Reserve& r : kReserves) {
         Case c = {r.what, EOPNOTSUPP, r.free_blocks, 8192, "earlier rows\n", r.fits};
         c.header_bytes = 3 * 8192;
@@ -763,9 +764,8 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
         if (r.set_for_the_group) c.mount_options += ",resgid=" + std::to_string(ordinary.group);
         cases.push_back(c);
     }
-    Folder dir;
+    Folder dir(ordinary);
     const std::string csv = dir / "out.csv";
-    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)ordinary.user, (gid_t)ordinary.group), 0);
     std::ofstream(csv) << "";
     const std::string rows = run_with_shim(csv, {}).csv;
     const std::string longer_rows = run_with_shim(csv, {}, longer).csv;
@@ -1031,10 +1031,11 @@ std::pair<unsigned long long, unsigned long long> free_blocks(const std::string&
  * a mount option or in the file system. */
 TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAnotherUserCannot) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
-    Folder dir;
     ChildSetup user;
-    ordinary_user(user);
-    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    /* The image is mounted in it, where that user may enter. */
+    Folder dir(user);
     Ext2Image ext2(dir, 5);
     if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
     const std::string csv = ext2.mnt() + "/old.csv";
@@ -1122,10 +1123,11 @@ TEST(ImporterTool, AHeaderOnExt2FitsInExactlyTheBlocksItAndItsMapTake) {
  * those clusters are free (it was emptied, and its header refused). */
 TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext4 image on a loop device needs root";
-    Folder dir;
     ChildSetup user;
-    ordinary_user(user);
-    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    /* The image is mounted in it, where that user may enter. */
+    Folder dir(user);
     Ext2Image ext4(dir, 5, "ext4");
     if (!ext4.trouble.empty()) GTEST_SKIP() << ext4.trouble;
     const std::string csv = ext4.mnt() + "/old.csv";

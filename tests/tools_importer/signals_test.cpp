@@ -465,18 +465,18 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
         {"killed with a part of its header written, without locks", Held::InHeader, Then::Nothing,
          true, "tim", false},
     };
+    ChildSetup ordinary;
+    const std::string trouble = ordinary_user(ordinary);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
     for (const Case& c : kCases) {
-        Folder tmp, next_tmp, out;
+        ChildSetup setup;
+        if (c.ordinary) setup = ordinary;
+        /* The killed run's TMPDIR and its files, that user's where it is
+         * the run's. */
+        Folder tmp(setup), next_tmp, out(setup);
         const std::string csv = out / "late.csv";
         const std::string mark = out / "held";
         std::vector<std::string> args = {stand_in_fmu(out.path()), "--csv", csv};
-        ChildSetup setup;
-        if (c.ordinary) {
-            ordinary_user(setup);
-            for (const Folder* f : {&tmp, &out}) {
-                ASSERT_EQ(chown(f->path().c_str(), setup.user, setup.group), 0) << f->path();
-            }
-        }
         setup.environment = {{"TMPDIR", tmp.path()}};
         if (c.held == Held::BeforeHeader) {
             args.insert(args.end(), {"--set", "hold_in=1"});

@@ -656,8 +656,10 @@ std::vector<std::string> header_of(size_t bytes) {
  * could be reserved the file was emptied, and a full disk took its old
  * rows; a header of 13 blocks was refused with the 14 it takes free,
  * three more counted; root's run was refused with only the reserve
- * free.) */
-TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForTheHeader) {
+ * free.) The cases of root's runs and of a user of root's group 0 need
+ * root (`needing_root`): they are a test of their own, which skips where
+ * the test is not root. */
+void no_room_for_the_header(bool needing_root) {
     const std::string header = "time,14,16\n";
     /* A header of 101 bytes, 13 blocks of 8 bytes: the value references
      * 0 to 5 written with leading zeros, 14 digits each. */
@@ -772,10 +774,7 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
     ASSERT_EQ(rows.rfind(header, 0), 0u) << rows;
     ASSERT_EQ(longer_rows.find('\n'), longer_header - 1) << longer_rows;
     for (const Case& c : cases) {
-        if ((c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero) && geteuid() != 0) {
-            fprintf(stderr, "skipped %s: it needs root\n", c.what.c_str());
-            continue;
-        }
+        if ((c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero) != needing_root) continue;
         const std::vector<std::string> args = c.long_header        ? longer
                                               : c.header_bytes > 0 ? header_of(c.header_bytes)
                                                                    : std::vector<std::string>{};
@@ -828,6 +827,19 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
             << c.what << "\n" << r.err;
         EXPECT_EQ(r.csv, c.before) << c.what;
     }
+}
+
+TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForTheHeader) {
+    no_room_for_the_header(false);
+}
+
+/* Root's runs take the reserve, and a run of another user of root's
+ * group 0 does not: the cases above that need root. */
+TEST(ImporterTool, OnlyRootsRunsTakeRootsReserveForTheHeaderOfAFileThatWasThere) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "a run as root, and one as another user of root's group 0, need root";
+    }
+    no_room_for_the_header(true);
 }
 
 /* Runs `argv` (found on PATH) to its end, a minute at most, its standard

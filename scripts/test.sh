@@ -14,6 +14,10 @@
 # user to write there fails here as it would in CI, and whatever the tests
 # leave in it fails the command, listed, before it is removed (on a
 # machine that keeps its temporary files they would gather run after run).
+# A CI job's own made by mktemp -d has mode 0700, which another user may
+# not even enter: the tests then give that user folders in /tmp, /var/tmp
+# or /dev/shm. A caller's TMPDIR of mode 0700 puts the folder made here
+# out of that user's reach as well, as CI has it.
 #
 # ctest marks a test that skipped only "***Skipped"; the reason each gave
 # (a test that needs root, run as another user) is read from ctest's log

@@ -656,8 +656,10 @@ std::vector<std::string> header_of(size_t bytes) {
  * could be reserved the file was emptied, and a full disk took its old
  * rows; a header of 13 blocks was refused with the 14 it takes free,
  * three more counted; root's run was refused with only the reserve
- * free.) */
-TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForTheHeader) {
+ * free.) The cases of root's runs and of a user of root's group 0 need
+ * root (`needing_root`): they are a test of their own, which skips where
+ * the test is not root. */
+void no_room_for_the_header(bool needing_root) {
     const std::string header = "time,14,16\n";
     /* A header of 101 bytes, 13 blocks of 8 bytes: the value references
      * 0 to 5 written with leading zeros, 14 digits each. */
@@ -752,7 +754,8 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
          false},
     };
     ChildSetup ordinary;
-    ordinary_user(ordinary);
+    const std::string trouble = ordinary_user(ordinary);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
     for (const Reserve& r : kReserves) {
         Case c = {r.what, EOPNOTSUPP, r.free_blocks, 8192, "earlier rows\n", r.fits};
         c.header_bytes = 3 * 8192;
@@ -763,19 +766,15 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
         if (r.set_for_the_group) c.mount_options += ",resgid=" + std::to_string(ordinary.group);
         cases.push_back(c);
     }
-    Folder dir;
+    Folder dir(ordinary);
     const std::string csv = dir / "out.csv";
-    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)ordinary.user, (gid_t)ordinary.group), 0);
     std::ofstream(csv) << "";
     const std::string rows = run_with_shim(csv, {}).csv;
     const std::string longer_rows = run_with_shim(csv, {}, longer).csv;
     ASSERT_EQ(rows.rfind(header, 0), 0u) << rows;
     ASSERT_EQ(longer_rows.find('\n'), longer_header - 1) << longer_rows;
     for (const Case& c : cases) {
-        if ((c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero) && geteuid() != 0) {
-            fprintf(stderr, "skipped %s: it needs root\n", c.what.c_str());
-            continue;
-        }
+        if ((c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero) != needing_root) continue;
         const std::vector<std::string> args = c.long_header        ? longer
                                               : c.header_bytes > 0 ? header_of(c.header_bytes)
                                                                    : std::vector<std::string>{};
@@ -828,6 +827,19 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
             << c.what << "\n" << r.err;
         EXPECT_EQ(r.csv, c.before) << c.what;
     }
+}
+
+TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForTheHeader) {
+    no_room_for_the_header(false);
+}
+
+/* Root's runs take the reserve, and a run of another user of root's
+ * group 0 does not: the cases above that need root. */
+TEST(ImporterTool, OnlyRootsRunsTakeRootsReserveForTheHeaderOfAFileThatWasThere) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "a run as root, and one as another user of root's group 0, need root";
+    }
+    no_room_for_the_header(true);
 }
 
 /* Runs `argv` (found on PATH) to its end, a minute at most, its standard
@@ -1031,10 +1043,11 @@ std::pair<unsigned long long, unsigned long long> free_blocks(const std::string&
  * a mount option or in the file system. */
 TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAnotherUserCannot) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
-    Folder dir;
     ChildSetup user;
-    ordinary_user(user);
-    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    /* The image is mounted in it, where that user may enter. */
+    Folder dir(user);
     Ext2Image ext2(dir, 5);
     if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
     const std::string csv = ext2.mnt() + "/old.csv";
@@ -1122,10 +1135,11 @@ TEST(ImporterTool, AHeaderOnExt2FitsInExactlyTheBlocksItAndItsMapTake) {
  * those clusters are free (it was emptied, and its header refused). */
 TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext4 image on a loop device needs root";
-    Folder dir;
     ChildSetup user;
-    ordinary_user(user);
-    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    /* The image is mounted in it, where that user may enter. */
+    Folder dir(user);
     Ext2Image ext4(dir, 5, "ext4");
     if (!ext4.trouble.empty()) GTEST_SKIP() << ext4.trouble;
     const std::string csv = ext4.mnt() + "/old.csv";

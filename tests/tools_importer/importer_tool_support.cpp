@@ -1,6 +1,7 @@
 #include "importer_tool_support.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <stdint.h>
@@ -104,13 +105,59 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
     return pid;
 }
 
-void ordinary_user(ChildSetup& setup) {
+namespace {
+
+/* Whether the user `user` of the group `group`, without other groups, may
+ * enter the folder `path`: asked of a child that takes their IDs, so that
+ * the modes of every folder on the way decide, and their ACLs. */
+bool may_enter(const std::string& path, int user, int group) {
+    if ((uid_t)user == geteuid() && (gid_t)group == getegid()) {
+        return faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid((gid_t)group) != 0 || setuid((uid_t)user) != 0) {
+            _exit(126);
+        }
+        _exit(access(path.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    bool killed = false;
+    return wait_at_most(pid, 10, killed) == 0;
+}
+
+}  // namespace
+
+std::string ordinary_user(ChildSetup& setup) {
     const bool root = geteuid() == 0;
     setup.user = root ? 65534 : (int)geteuid();
     setup.group = root ? 65534 : (int)getegid();
-    auto tmp = std::make_shared<const Folder>();
-    EXPECT_EQ(chown(tmp->path().c_str(), (uid_t)setup.user, (gid_t)setup.group), 0) << tmp->path();
-    setup.user_tmp = tmp;
+    std::vector<std::string> places = {qel_test::temp_root()};
+    for (const char* place : {"/tmp", "/var/tmp", "/dev/shm"}) {
+        if (place != places[0]) places.push_back(place);
+    }
+    std::string tried;
+    for (const std::string& place : places) {
+        /* The test makes the folder there, and the user enters it. */
+        if (faccessat(AT_FDCWD, place.c_str(), W_OK | X_OK, AT_EACCESS) == 0 &&
+            may_enter(place, setup.user, setup.group)) {
+            setup.user_place = place;
+            setup.user_tmp = std::make_shared<const Folder>(setup);
+            return {};
+        }
+        tried += (tried.empty() ? "" : ", ") + place;
+    }
+    return "no folder for user " + std::to_string(setup.user) + " to be had: the test cannot " +
+           "write, or that user cannot enter, any of " + tried;
+}
+
+Folder::Folder(const ChildSetup& owner) : TempFolder("qel_import_test_", owner.user_place) {
+    EXPECT_NE(path(), "") << "cannot make a folder in "
+                          << (owner.user_place.empty() ? qel_test::temp_root() : owner.user_place);
+    if (owner.user >= 0 && !path().empty()) {
+        EXPECT_EQ(chown(path().c_str(), (uid_t)owner.user, (gid_t)owner.group), 0)
+            << path() << ": " << strerror(errno);
+    }
 }
 
 std::vector<pid_t> importer_processes(const std::string& tmp) {

@@ -85,14 +85,22 @@ struct ChildSetup {
     std::vector<std::string> launcher = {};
     /* A folder of that user's, its TMPDIR unless `environment` sets one. */
     std::shared_ptr<const Folder> user_tmp = {};
+    /* Where that user's folders are made (Folder(setup)), when given: a
+     * folder it may enter. */
+    std::string user_place = {};
 };
 
 /* A user who is not root, to run the importer as where permissions
  * matter (root passes every check): the test's own where it is not root,
  * else nobody's (65534). The test program's TMPDIR may be one that user
- * cannot write (a CI job's own, mode 0755), so the user gets one of its
- * own, removed with the setup. */
-void ordinary_user(ChildSetup& setup);
+ * cannot write (mode 0755, as scripts/test.sh makes it), or not even
+ * enter (a CI job's own, mode 0700 as mktemp -d makes it, or a folder in
+ * one): that user's folders (Folder(setup)) are made in that TMPDIR where
+ * it may enter it, else in the first of /tmp, /var/tmp and /dev/shm that
+ * it may enter, and it gets a TMPDIR of its own there, removed with the
+ * setup. Answers why none can be had, where it may enter none of them
+ * (the test then skips, saying so), else nothing. */
+std::string ordinary_user(ChildSetup& setup);
 
 /* The process name (comm) of the importer's process that removes what a
  * killed supervisor's run made. */
@@ -245,6 +253,9 @@ public:
     Folder() : TempFolder("qel_import_test_") {
         EXPECT_NE(path(), "") << "cannot make a folder in " << qel_test::temp_root();
     }
+    /* One of the user `owner` runs as, where it names one: in its
+     * user_place (ordinary_user()), that user's. */
+    explicit Folder(const ChildSetup& owner);
 };
 
 }  // namespace qel_import_test

@@ -205,19 +205,20 @@ TEST(ImporterTool, ACutOrRemovedFileSharedWithStandardErrorFailsTheRun) {
         {"a row written over", ">> run.log 2>> run.log", Change::WrittenOver, true},
         {"removed", ">> run.log 2>&1", Change::Removed, true},
     };
+    ChildSetup ordinary;
+    const std::string trouble = ordinary_user(ordinary);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
     for (const Case& c : kCases) {
         const std::string what = std::string(c.redirections) + ", " + c.what;
         /* Held after its last row, or going on with a line of the unit's
          * after every row. */
         const bool held = c.change != Change::SecondRun && c.change != Change::EmptiedDuringTheRows;
-        Folder dir, tmp;
-        const std::string log = dir / "run.log";
         ChildSetup setup;
+        if (!c.readable) setup = ordinary;
+        Folder dir(setup), tmp(setup);
+        const std::string log = dir / "run.log";
         setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}, {"TMPDIR", tmp.path()}};
         if (!c.readable) {
-            ordinary_user(setup);
-            ASSERT_EQ(chown(dir.path().c_str(), setup.user, setup.group), 0);
-            ASSERT_EQ(chown(tmp.path().c_str(), setup.user, setup.group), 0);
             const int made = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0200);
             ASSERT_EQ(fchown(made, setup.user, setup.group), 0);
             close(made);

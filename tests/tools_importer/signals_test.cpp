@@ -532,21 +532,19 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
         {"killed with a part of its header written, without locks", Held::InHeader, Then::Nothing,
          true, "tim", false},
     };
+    ChildSetup ordinary;
+    const std::string trouble = ordinary_user(ordinary);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
     for (const Case& c : kCases) {
-        Folder own_tmp, next_tmp, out;
         ChildSetup setup;
-        /* The killed run's files in a folder of its own user's. */
-        if (c.ordinary) ordinary_user(setup);
-        const std::string base = c.ordinary ? setup.user_tmp->path() : out.path();
-        const std::string tmp = c.ordinary ? base + "/tmp" : own_tmp.path();
-        if (c.ordinary) {
-            ASSERT_EQ(mkdir(tmp.c_str(), 0700), 0) << tmp << ": " << strerror(errno);
-            ASSERT_EQ(chown(tmp.c_str(), setup.user, setup.group), 0) << tmp;
-        }
-        const std::string csv = base + "/late.csv";
-        const std::string mark = base + "/held";
-        std::vector<std::string> args = {stand_in_fmu(base), "--csv", csv};
-        setup.environment = {{"TMPDIR", tmp}};
+        if (c.ordinary) setup = ordinary;
+        /* The killed run's TMPDIR and its files, that user's where it is
+         * the run's. */
+        Folder tmp(setup), next_tmp, out(setup);
+        const std::string csv = out / "late.csv";
+        const std::string mark = out / "held";
+        std::vector<std::string> args = {stand_in_fmu(out.path()), "--csv", csv};
+        setup.environment = {{"TMPDIR", tmp.path()}};
         if (c.held == Held::BeforeHeader) {
             args.insert(args.end(), {"--set", "hold_in=1"});
             setup.environment.push_back({"QEL_STAND_IN_MARK", mark});
@@ -569,13 +567,13 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
             }
         }
         const HeldRun killed =
-            held_with_its_remover_stopped(args, setup, tmp, mark, base + "/err.txt");
+            held_with_its_remover_stopped(args, setup, tmp.path(), mark, out / "err.txt");
         pid_t next_run = -1;
         ASSERT_GT(killed.importer, 0) << c.what;
         kill(killed.importer, SIGKILL);
         bool timed_out = false;
         wait_at_most(killed.importer, 10, timed_out);
-        ASSERT_GT(killed.remover, 0) << c.what << "\n" << contents(base + "/err.txt");
+        ASSERT_GT(killed.remover, 0) << c.what << "\n" << contents(out / "err.txt");
         EXPECT_TRUE(wait_until([&] { return gone(killed.run); }, 10))
             << c.what << ": the run outlives it";
         if (c.then == Then::NextRunWritesIt) {
@@ -631,7 +629,7 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
             EXPECT_TRUE(wait_until([&] { return importer_processes(next_tmp.path()).empty(); }, 10))
                 << c.what << ": the next run's processes are left";
         }
-        EXPECT_EQ(entries(tmp), std::vector<std::string>{})
+        EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{})
             << c.what << ": the killed run's unit is left";
     }
 }

@@ -250,14 +250,16 @@ TEST(ImporterTool, ACsvCutOrWrittenOverDuringTheRunFailsIt) {
         {"an unreadable CSV cut", true, Change::Cut, false},
         {"an unreadable CSV cut after its last row", true, Change::CutAfterTheLastRow, false},
         {"an unreadable standard output's file appended to", false, Change::AppendedTo, false}};
+    ChildSetup ordinary;
+    const std::string trouble = ordinary_user(ordinary);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
     for (const Case& c : kCases) {
-        Folder dir;
-        const std::string file = dir / "out.csv";
         ChildSetup setup;
+        if (!c.readable) setup = ordinary;
+        Folder dir(setup);
+        const std::string file = dir / "out.csv";
         setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}};
         if (!c.readable) {
-            ordinary_user(setup);
-            ASSERT_EQ(chown(dir.path().c_str(), setup.user, setup.group), 0);
             const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0200);
             ASSERT_EQ(fchown(made, setup.user, setup.group), 0);
             close(made);

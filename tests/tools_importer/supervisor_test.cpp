@@ -37,23 +37,13 @@ struct Ended {
     std::vector<std::string> left;
 };
 
-/* The folders given to a user who is not root (ordinary_user), as the
- * importer runs as that user. */
-void hand_over(ChildSetup& setup, const std::vector<const Folder*>& folders) {
-    ordinary_user(setup);
-    for (const Folder* f : folders) {
-        EXPECT_EQ(chown(f->path().c_str(), setup.user, setup.group), 0) << f->path();
-    }
-}
-
 /* Runs the stand-in unit's archive (with the entries `more`) with `args`,
  * unpacked in a TMPDIR of its own; with `held`, sends SIGTERM once the
- * unit holds its initialization up (hold_in=1); with `ordinary`, as a
- * user who is not root. */
+ * unit holds its initialization up (hold_in=1). Where `setup` names a
+ * user (ordinary_user()), its folders are that user's. */
 Ended run_stand_in(const std::vector<std::string>& args, ChildSetup setup = {}, bool held = false,
-                   const std::vector<ZipEntry>& more = {}, bool ordinary = false) {
-    Folder tmp, out;
-    if (ordinary) hand_over(setup, {&tmp, &out});
+                   const std::vector<ZipEntry>& more = {}) {
+    Folder tmp(setup), out(setup);
     std::vector<std::string> all = {stand_in_fmu(out.path(), more), "--csv", out / "out.csv"};
     all.insert(all.end(), args.begin(), args.end());
     setup.environment.push_back({"TMPDIR", tmp.path()});
@@ -179,10 +169,12 @@ TEST(ImporterTool, NamesOfDotsAreRemovedAsAnyOther) {
  * owner's permissions back and go, at the end of a whole run and on a
  * signal, and nothing is said of them (they were left, without a word). */
 TEST(ImporterTool, FoldersTheUnitLocksAreRemoved) {
-    const Ended whole = run_stand_in({"--set", "lock_folders=1"}, {}, false, {}, true);
+    ChildSetup user;
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    const Ended whole = run_stand_in({"--set", "lock_folders=1"}, user);
     EXPECT_EQ(whole.exit_code, 0) << whole.err;
-    const Ended ended = run_stand_in({"--set", "lock_folders=1", "--set", "hold_in=1"}, {}, true, {},
-                                     true);
+    const Ended ended = run_stand_in({"--set", "lock_folders=1", "--set", "hold_in=1"}, user, true);
     EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == SIGTERM)
         << "status " << ended.status << "\n" << ended.err;
     for (const Ended* r : {&whole, &ended}) {
@@ -197,9 +189,10 @@ TEST(ImporterTool, FoldersTheUnitLocksAreRemoved) {
  * goes. */
 TEST(ImporterTool, WhatCannotBeRemovedIsNamed) {
     if (geteuid() != 0) GTEST_SKIP() << "a folder of another user's needs root to be made";
-    Folder tmp, out;
     ChildSetup setup;
-    hand_over(setup, {&tmp, &out});
+    const std::string trouble = ordinary_user(setup);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    Folder tmp(setup), out(setup);
     setup.environment = {{"TMPDIR", tmp.path()}, {"QEL_STAND_IN_MARK", out / "held"}};
     const pid_t pid = start({stand_in_fmu(out.path()), "--set", "hold_in=1", "--set",
                              "lock_folders=1", "--csv", out / "out.csv"},

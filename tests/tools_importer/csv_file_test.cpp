@@ -175,8 +175,10 @@ TEST(ImporterTool, ARowThatAWriteTakesInPartsIsWrittenWhole) {
 
 /* A file that fills up part-way through a row (a full disk left
  * "35.713,2.71067", a cut number that reads as a value) is cut back to its
- * last whole row, which the message names, and the run fails; an archive's
- * unpacked folder is removed as after any other failure. */
+ * last whole row, which the message names, and the run fails; one that
+ * was there and fills up before its header is whole is emptied, and the
+ * message says that its old rows are gone too. An archive's unpacked
+ * folder is removed as after any other failure. */
 TEST(ImporterTool, AFileThatFillsUpIsCutBackToItsLastWholeRow) {
     Folder dir;
     const std::string csv = dir / "out.csv";
@@ -188,8 +190,8 @@ TEST(ImporterTool, AFileThatFillsUpIsCutBackToItsLastWholeRow) {
         size_t lines_kept;
         std::string kept;
     } kCases[] = {
-        {0, 0, "nothing of this run"},
-        {header - 3, 0, "nothing of this run"},
+        {0, 0, "nothing of this run, nor what it held before"},
+        {header - 3, 0, "nothing of this run, nor what it held before"},
         {header, 1, "the header alone"},
         {header + 5, 1, "the header alone"},
         {two_rows, 3, "the header and the rows up to t = 0.1"},
@@ -927,23 +929,24 @@ TEST(ImporterTool, AFileThatWasThereOnAFullExt2FileSystemIsLeftAsItWas) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
 }
 
-/* An ext2 file system (or another of its kind: ext4, without a journal)
- * with blocks of 1 KiB in an image of 4 MiB in `dir`, its reserve
- * `reserve_percent` of its blocks, mounted on a loop device at `dir`/mnt
- * (which needs root) and unmounted as it goes; `trouble` says why where
- * it cannot be made or mounted. */
+/* An ext2 file system (or another of its kind: ext4, without a journal
+ * unless `journal`) with blocks of `block_size` bytes (1 KiB) in an image
+ * of `mib` MiB (4) in `dir`, its reserve `reserve_percent` of its blocks,
+ * mounted on a loop device at `dir`/mnt (which needs root) and unmounted
+ * as it goes; `trouble` says why where it cannot be made or mounted. */
 class Ext2Image {
 public:
-    Ext2Image(const Folder& dir, int reserve_percent, const std::string& type = "ext2")
+    Ext2Image(const Folder& dir, int reserve_percent, const std::string& type = "ext2",
+              int block_size = 1024, int mib = 4, bool journal = false)
         : image_(dir / "ext2.img"), mnt_(dir / "mnt"), log_(dir / "ext2.txt") {
         {
             std::ofstream(image_) << "";
         }
-        std::vector<std::string> make = {
-            "mkfs." + type, "-q", "-F", "-b", "1024", "-m", std::to_string(reserve_percent)};
-        if (type == "ext4") make.insert(make.end(), {"-O", "^has_journal"});
+        std::vector<std::string> make = {"mkfs." + type, "-q", "-F", "-b", std::to_string(block_size),
+                                         "-m", std::to_string(reserve_percent)};
+        if (type == "ext4" && !journal) make.insert(make.end(), {"-O", "^has_journal"});
         make.push_back(image_);
-        if (truncate(image_.c_str(), 4 << 20) != 0 || mkdir(mnt_.c_str(), 0755) != 0) {
+        if (truncate(image_.c_str(), (off_t)mib << 20) != 0 || mkdir(mnt_.c_str(), 0755) != 0) {
             trouble = std::string("cannot make the image: ") + strerror(errno);
         } else if (run_program(make, log_) != 0) {
             trouble = "cannot make an " + type + " image: " + contents(log_);
@@ -996,16 +999,17 @@ bool fill_as(const std::string& path, int user, int group) {
 
 /* The arguments that run the decay unit's library into `csv` with its
  * description, which `dir`/aliases.xml gives `count` aliases of x, each
- * named with 29 characters and written: a header of 5 + 30 * count bytes,
- * and rows of as many columns. */
-std::vector<std::string> aliases_of_x(const Folder& dir, int count, const std::string& csv) {
+ * named with `length` characters (29) and written: a header of 5 +
+ * (length + 1) * count bytes, and rows of as many columns. */
+std::vector<std::string> aliases_of_x(const Folder& dir, int count, const std::string& csv,
+                                      size_t length = 29) {
     std::string description = contents(std::string(QEL_DECAY_FMU_DIR) + "/modelDescription.xml");
     std::string aliases;
     std::vector<std::string> args = {
         QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time", "0.1", "--csv", csv};
     for (int i = 0; i < count; ++i) {
         const std::string number = std::to_string(i);
-        const std::string name = "x_alias_" + std::string(21 - number.size(), '0') + number;
+        const std::string name = "x_alias_" + std::string(length - 8 - number.size(), '0') + number;
         aliases += "    <ScalarVariable name=\"" + name + "\" valueReference=\"14\" causality=\"local\" "
                    "variability=\"continuous\"><Real/></ScalarVariable>\n";
         args.insert(args.end(), {"--output", name});
@@ -1156,6 +1160,78 @@ TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     ASSERT_GT(free_blocks(ext4.mnt()).first, 20u) << "no clusters kept back";
     EXPECT_TRUE(ends(dir, args, csv, "it is left as it was"));
     EXPECT_EQ(contents(csv), before);
+}
+
+/* Commits the file system of `path` (syncfs): the blocks its files freed
+ * are then free to be taken again, where its journal holds them back
+ * until it commits. */
+bool committed(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool done = fd >= 0 && syncfs(fd) == 0;
+    if (fd >= 0) close(fd);
+    return done;
+}
+
+/* The 512-byte blocks that the file `path` takes, -1 where it cannot be
+ * told. */
+long long blocks_of(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (long long)st.st_blocks : -1;
+}
+
+/* On ext4 with extents and its journal, as mkfs makes it, which reserves
+ * the header's room: a header that takes exactly the blocks free with the
+ * one the file holds replaces the file (it was emptied, its old rows lost,
+ * and its header refused with "it keeps nothing of this run": the blocks
+ * reserved, freed by the emptying, came back only as the journal
+ * committed); with one block fewer the file is left as it was, and so are
+ * its blocks and the free blocks of its file system (a refusal left what
+ * was reserved on the file, and no block free to anyone). */
+TEST(ImporterTool, OnExt4AHeaderTakesExactlyTheFreeBlocksAndOneFewerLeavesTheFileAndTheDiskAsTheyWere) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext4 image on a loop device needs root";
+    Folder dir;
+    Ext2Image ext4(dir, 0, "ext4", 4096, 32, true);
+    if (!ext4.trouble.empty()) GTEST_SKIP() << ext4.trouble;
+    const std::string csv = ext4.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n2,3\n3,4\n";
+    std::ofstream(csv) << before;
+    /* A file of 290 blocks of 4 KiB and ten of one block each, made before
+     * the rest is filled, which free as many as they go. */
+    std::ofstream(ext4.mnt() + "/big") << std::string(290 * 4096, 'b');
+    const int kOnes = 10;
+    for (int i = 0; i < kOnes; ++i) {
+        std::ofstream(ext4.mnt() + "/one." + std::to_string(i)) << std::string(4096, 'o');
+    }
+    ASSERT_TRUE(fill_as(ext4.mnt() + "/fill", 0, 0));
+    for (int i = 0; free_blocks(ext4.mnt()).second > 0 && i < 100; ++i) {
+        std::ofstream(ext4.mnt() + "/top." + std::to_string(i)) << std::string(4096, 't');
+        committed(ext4.mnt());
+    }
+    ASSERT_EQ(free_blocks(ext4.mnt()).second, 0u);
+    /* A header of 1,228,005 bytes: 300 blocks, over a file of one. */
+    const std::vector<std::string> args = aliases_of_x(dir, 12280, csv, 99);
+    ASSERT_EQ(unlink((ext4.mnt() + "/big").c_str()), 0);
+    int ones = 0;
+    for (; committed(ext4.mnt()) && free_blocks(ext4.mnt()).second < 298 && ones < kOnes; ++ones) {
+        ASSERT_EQ(unlink((ext4.mnt() + "/one." + std::to_string(ones)).c_str()), 0);
+    }
+    const auto room = free_blocks(ext4.mnt());
+    ASSERT_EQ(room.second, 298u);
+    const long long held = blocks_of(csv);
+    ASSERT_EQ(held, 8);
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was"));
+    EXPECT_EQ(contents(csv), before);
+    EXPECT_EQ(blocks_of(csv), held) << "blocks reserved are left on the file";
+    EXPECT_TRUE(committed(ext4.mnt()));
+    EXPECT_EQ(free_blocks(ext4.mnt()), room) << "as many blocks free as before the run";
+    ASSERT_LT(ones, kOnes);
+    ASSERT_EQ(unlink((ext4.mnt() + "/one." + std::to_string(ones)).c_str()), 0);
+    ASSERT_TRUE(committed(ext4.mnt()));
+    ASSERT_EQ(free_blocks(ext4.mnt()).second, 299u);
+    EXPECT_TRUE(ends(dir, args, csv, "it keeps the header alone"));
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.size(), 1228005u);
+    EXPECT_EQ(rows.find('\n'), 1228004u) << rows.substr(0, 200);
 }
 
 /* A failure that closing the file reports (NFS reports a write that

@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,6 +14,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1162,6 +1164,31 @@ TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     EXPECT_EQ(contents(csv), before);
 }
 
+/* The file in /sys that tells and sets the clusters the ext4 driver keeps
+ * back on the file system mounted at `mnt` (reserved_clusters), or "" where
+ * that driver does not mount it. */
+std::string kept_clusters_of(const std::string& mnt) {
+    struct stat st;
+    if (stat(mnt.c_str(), &st) != 0) return "";
+    const std::string block =
+        "/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
+    char target[PATH_MAX];
+    const ssize_t n = readlink(block.c_str(), target, sizeof target - 1);
+    if (n <= 0) return "";
+    target[n] = '\0';
+    const std::string kept = "/sys/fs/ext4/" + std::string(strrchr(target, '/') + 1) + "/reserved_clusters";
+    return access(kept.c_str(), W_OK) == 0 ? kept : "";
+}
+
+/* Sets the clusters kept back, through `file` (kept_clusters_of()):
+ * whether they are `clusters` now. */
+bool keep_back(const std::string& file, int clusters) {
+    {
+        std::ofstream(file) << clusters << "\n";
+    }
+    return contents(file) == std::to_string(clusters) + "\n";
+}
+
 /* Commits the file system of `path` (syncfs): the blocks its files freed
  * are then free to be taken again, where its journal holds them back
  * until it commits. */
@@ -1232,6 +1259,51 @@ TEST(ImporterTool, OnExt4AHeaderTakesExactlyTheFreeBlocksAndOneFewerLeavesTheFil
     const std::string rows = contents(csv);
     EXPECT_EQ(rows.size(), 1228005u);
     EXPECT_EQ(rows.find('\n'), 1228004u) << rows.substr(0, 200);
+}
+
+/* The ext4 driver mounts ext2 and ext3 too, and keeps back from them the
+ * clusters that an administrator sets (its reserved_clusters), even from
+ * root: root's header of 21,005 bytes over a file of one block of 1 KiB,
+ * which takes 21 more with the one that maps them, is written where 21 are
+ * free and none kept back, and where one of them is kept back the file is
+ * left as it was (root's run counted that one, and the file was emptied,
+ * its header refused). */
+TEST(ImporterTool, OnExt2AndExt3TheClustersTheExt4DriverKeepsBackAreCounted) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
+    for (const char* type : {"ext2", "ext3"}) {
+        Folder dir;
+        Ext2Image image(dir, 0, type);
+        if (!image.trouble.empty()) GTEST_SKIP() << image.trouble;
+        const std::string kept = kept_clusters_of(image.mnt());
+        if (kept.empty()) GTEST_SKIP() << "the ext4 driver does not mount " << type << " here";
+        const std::string csv = image.mnt() + "/old.csv";
+        const std::string before = "time,x\n0,1\n1,2\n";
+        std::ofstream(csv) << before;
+        const int kOnes = 30;
+        for (int i = 0; i < kOnes; ++i) {
+            std::ofstream(image.mnt() + "/one." + std::to_string(i)) << std::string(1024, 'o');
+        }
+        ASSERT_TRUE(fill_as(image.mnt() + "/fill", 0, 0)) << type;
+        for (int i = 0; free_blocks(image.mnt()).first > 0 && i < 100; ++i) {
+            std::ofstream(image.mnt() + "/top." + std::to_string(i)) << std::string(1024, 't');
+            committed(image.mnt());
+        }
+        ASSERT_EQ(free_blocks(image.mnt()).first, 0u) << type;
+        const std::vector<std::string> args = aliases_of_x(dir, 700, csv);
+        for (int i = 0; i < 21; ++i) {
+            ASSERT_EQ(unlink((image.mnt() + "/one." + std::to_string(i)).c_str()), 0);
+        }
+        ASSERT_TRUE(committed(image.mnt()));
+        ASSERT_EQ(free_blocks(image.mnt()).first, 21u) << type;
+        ASSERT_TRUE(keep_back(kept, 1)) << type;
+        EXPECT_TRUE(ends(dir, args, csv, "it is left as it was")) << type;
+        EXPECT_EQ(contents(csv), before) << type;
+        ASSERT_TRUE(keep_back(kept, 0)) << type;
+        EXPECT_TRUE(ends(dir, args, csv, "it keeps the header alone")) << type;
+        const std::string rows = contents(csv);
+        EXPECT_EQ(rows.size(), 21005u) << type;
+        EXPECT_EQ(rows.find('\n'), 21004u) << type << "\n" << rows.substr(0, 200);
+    }
 }
 
 /* A failure that closing the file reports (NFS reports a write that

@@ -671,9 +671,13 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
     }
     const size_t longer_header = 101;
     /* Who runs it: the test's user, root, a user who is not root
-     * (ordinary_user()), or one of root's group 0, which the kernel does
-     * not count as the reserve's group (the last needs root). */
-    enum class Who { Test, Root, Ordinary, OrdinaryOfGroupZero };
+     * (ordinary_user()), one of root's group 0, which the kernel does not
+     * count as the reserve's group, one of another group than its user ID,
+     * one of two supplementary groups as well (these three need root), or
+     * the root of a user namespace of its own, as a container's root is,
+     * mapped to a user who is not root. */
+    enum class Who { Test, Root, Ordinary, OrdinaryOfGroupZero, OfAnotherGroup, InGroups,
+                     ContainersRoot };
     struct Case {
         std::string what;
         int reserve_error;
@@ -690,8 +694,14 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
          * than those free to every user. */
         long long free_to_root = -1;
         Who who = Who::Test;
-        /* The mount's super options, where not "rw". */
+        /* The mount's super options, where not "rw"; its type, where not
+         * ext2; those of another mount listed before it, of a device whose
+         * number is the file's with a digit more, where given. */
         std::string mount_options = {};
+        const char* mount_type = nullptr;
+        std::string other_mount = {};
+        /* The clusters the ext4 driver keeps back, where it tells them. */
+        long long kept_clusters = -1;
     };
     std::vector<Case> cases = {
         {"no room to reserve", ENOSPC, -1, -1, "earlier rows\n", false},
@@ -732,13 +742,28 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
     /* A header of 3 blocks of 8 KiB over a file of fewer bytes, which
      * holds none of them. The reserve is root's unless set for another
      * user or group: root's run takes it (the kernel lets root, its user,
-     * whatever its capabilities), another user's does not. */
+     * whatever its capabilities), another user's does not, and the root
+     * of another user namespace does not either (its capabilities count
+     * only there). The options are the mount's own, not those of another
+     * mount whose device number begins with the same digits. The ext4
+     * driver keeps back clusters even from those who take the reserve, on
+     * ext2 too where it mounts it; where it does not tell them, the blocks
+     * counted are those free to all. (A container's root, a user of the
+     * reserve's group whose user ID is another, a user for whom another
+     * mount sets the reserve, and root where more clusters are kept back
+     * than are free counted the reserve; so did a user of the reserve's
+     * group among others.) */
     struct Reserve {
         const char* what;
         long long free_blocks, free_to_root;
         Who who;
         bool fits;
         bool set_for_the_user = false, set_for_the_group = false;
+        /* Set for the last of the user's supplementary groups; for the
+         * user on another mount listed before. */
+        bool set_for_the_last_group = false, set_on_another_mount = false;
+        const char* mount_type = nullptr;
+        long long kept_clusters = -1;
     };
     const Reserve kReserves[] = {
         {"root, only the reserve free, exactly enough", 0, 3, Who::Root, true},
@@ -754,17 +779,45 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
          true},
         {"another user of root's group 0, only the reserve free", 0, 3, Who::OrdinaryOfGroupZero,
          false},
+        {"another user, the reserve set for that user on another mount listed before", 0, 3,
+         Who::Ordinary, false, false, false, false, true},
+        {"a user of another group than its ID, the reserve set for that group", 0, 3,
+         Who::OfAnotherGroup, true, false, true},
+        {"a user of another group than its ID, the reserve set for that user", 0, 3,
+         Who::OfAnotherGroup, true, true},
+        {"a user of supplementary groups, the reserve set for the last of them", 0, 3,
+         Who::InGroups, true, false, false, true},
+        {"a container's root, only the reserve free", 0, 3, Who::ContainersRoot, false},
+        {"root on ext4, more clusters kept back than are free", 0, 3, Who::Root, false, false,
+         false, false, false, "ext4", 5},
+        {"root on ext4, the reserve less the clusters kept back exactly enough", 0, 5, Who::Root,
+         true, false, false, false, false, "ext4", 2},
+        {"root on ext4, the reserve less the clusters kept back one block fewer", 0, 5, Who::Root,
+         false, false, false, false, false, "ext4", 3},
+        {"root on ext4, the clusters kept back not told", 0, 3, Who::Root, false, false, false,
+         false, false, "ext4"},
+        {"root on ext2 that the ext4 driver mounts, a cluster kept back", 0, 3, Who::Root, false,
+         false, false, false, false, "ext2", 1},
     };
     ChildSetup ordinary;
     ordinary_user(ordinary);
+    /* The other group, and the supplementary groups, of those who need
+     * root. */
+    const int other_group = ordinary.group - 1;
+    const std::vector<int> groups = {ordinary.group - 3, ordinary.group - 2};
     for (const Reserve& r : kReserves) {
         Case c = {r.what, EOPNOTSUPP, r.free_blocks, 8192, "earlier rows\n", r.fits};
         c.header_bytes = 3 * 8192;
         c.free_to_root = r.free_to_root;
         c.who = r.who;
         c.mount_options = "rw";
+        const int group = r.who == Who::OfAnotherGroup ? other_group : ordinary.group;
         if (r.set_for_the_user) c.mount_options += ",resuid=" + std::to_string(ordinary.user);
-        if (r.set_for_the_group) c.mount_options += ",resgid=" + std::to_string(ordinary.group);
+        if (r.set_for_the_group) c.mount_options += ",resgid=" + std::to_string(group);
+        if (r.set_for_the_last_group) c.mount_options += ",resgid=" + std::to_string(groups.back());
+        if (r.set_on_another_mount) c.other_mount = "rw,resuid=" + std::to_string(ordinary.user);
+        c.mount_type = r.mount_type;
+        c.kept_clusters = r.kept_clusters;
         cases.push_back(c);
     }
     Folder dir;
@@ -776,7 +829,9 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
     ASSERT_EQ(rows.rfind(header, 0), 0u) << rows;
     ASSERT_EQ(longer_rows.find('\n'), longer_header - 1) << longer_rows;
     for (const Case& c : cases) {
-        if ((c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero) && geteuid() != 0) {
+        if ((c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero ||
+             c.who == Who::OfAnotherGroup || c.who == Who::InGroups) &&
+            geteuid() != 0) {
             fprintf(stderr, "skipped %s: it needs root\n", c.what.c_str());
             continue;
         }
@@ -812,11 +867,31 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
         if (!c.mount_options.empty()) {
             settings.push_back({"QEL_SHIM_MOUNT_OPTIONS", c.mount_options});
         }
+        if (c.mount_type != nullptr) settings.push_back({"QEL_SHIM_MOUNT_TYPE", c.mount_type});
+        if (!c.other_mount.empty()) settings.push_back({"QEL_SHIM_OTHER_MOUNT", c.other_mount});
+        if (c.kept_clusters >= 0) {
+            settings.push_back({"QEL_SHIM_KEPT_CLUSTERS", std::to_string(c.kept_clusters)});
+        }
         ChildSetup setup;
-        if (c.who == Who::Ordinary || c.who == Who::OrdinaryOfGroupZero) {
+        if (c.who != Who::Test && c.who != Who::Root) {
             setup = ordinary;
             if (c.who == Who::OrdinaryOfGroupZero) setup.group = 0;
+            if (c.who == Who::OfAnotherGroup) setup.group = other_group;
+            if (c.who == Who::InGroups) setup.groups = groups;
+            setup.own_user_namespace = c.who == Who::ContainersRoot;
             ASSERT_EQ(chown(csv.c_str(), (uid_t)ordinary.user, (gid_t)ordinary.group), 0);
+        }
+        if (setup.own_user_namespace) {
+            ChildSetup quiet = setup;
+            quiet.out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+            bool killed = false;
+            const int code = wait_at_most(start({"--version"}, "", quiet), 60, killed);
+            close(quiet.out);
+            if (code == 125) {
+                fprintf(stderr, "skipped %s: no user namespace of its own to be had\n",
+                        c.what.c_str());
+                continue;
+            }
         }
         const ShimRun r = run_with_shim(csv, settings, args, "", setup);
         if (c.fits) {

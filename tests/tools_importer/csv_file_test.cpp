@@ -1154,6 +1154,47 @@ TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAn
     }
 }
 
+/* The reserve's user is the one the file system compares, the effective
+ * user, not the real one: on an ext2 full to its reserve, which is set
+ * for a user, a program whose real user is that user and whose effective
+ * user is another (as a set-user-ID program runs) leaves the file as it
+ * was (it counted the reserve, and the file was emptied, its header
+ * refused), and one whose effective user is that user writes it. */
+TEST(ImporterTool, OnAFullExt2FileSystemTheReserveIsForTheEffectiveUserNotTheRealOne) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
+    Folder dir;
+    ChildSetup user;
+    ordinary_user(user);
+    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    Ext2Image ext2(dir, 5);
+    if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
+    ext2.unmount();
+    ASSERT_TRUE(ext2.mount("loop,resuid=" + std::to_string(user.user))) << ext2.trouble;
+    const int other = user.user - 1;
+    const std::string csv = ext2.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n";
+    std::ofstream(csv) << before;
+    ASSERT_EQ(chmod(csv.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(ext2.mnt().c_str(), 0777), 0);
+    ASSERT_TRUE(fill_as(ext2.mnt() + "/fill", other, user.group));
+    const auto room = free_blocks(ext2.mnt());
+    ASSERT_TRUE(room.second == 0 && room.first >= 100)
+        << room.first << " blocks free, " << room.second << " of them to every user";
+    const std::vector<std::string> args = aliases_of_x(dir, 60, csv);
+    ChildSetup set_user_id = user;
+    set_user_id.user = other;
+    set_user_id.real_user = user.user;
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was", set_user_id));
+    EXPECT_EQ(contents(csv), before);
+    ChildSetup reserves_user = user;
+    reserves_user.real_user = other;
+    EXPECT_TRUE(ends(dir, args, csv, nullptr, reserves_user));
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 1804u) << rows.substr(0, 2000);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
+}
+
 /* A header on ext2 takes its blocks and, past twelve, those that map
  * them: a header of 21,005 bytes, 21 blocks of 1 KiB and one that maps
  * them, over a file of one block, fits where exactly 21 blocks are free

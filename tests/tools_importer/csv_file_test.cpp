@@ -909,6 +909,51 @@ TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForT
     }
 }
 
+/* The 512-byte blocks that the file `path` takes, -1 where it cannot be
+ * told. */
+long long blocks_of(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (long long)st.st_blocks : -1;
+}
+
+/* A reservation that fails part-way (the disk or a quota runs out as it
+ * goes) is given back: a file that was there keeps its bytes, its blocks
+ * and its modification time (it kept the blocks reserved, past its end,
+ * and the disk lost them until it was removed). */
+TEST(ImporterTool, AReservationThatFailsPartWayIsGivenBack) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    /* Where the file system frees what a file holds past its end only as
+     * the file is removed, nothing gives it back. */
+    const int probe = open((dir / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(probe, 0);
+    const bool reserves = fallocate(probe, FALLOC_FL_KEEP_SIZE, 0, 1 << 20) == 0;
+    const bool gives_back = reserves && ftruncate(probe, 0) == 0 && blocks_of(dir / "probe") == 0;
+    close(probe);
+    if (!gives_back) GTEST_SKIP() << "the file system of " << dir.path() << " keeps what is reserved";
+    const std::vector<std::string> args = header_of(64 << 10);
+    const std::string before = "earlier rows\n";
+    for (const int error : {ENOSPC, EDQUOT}) {
+        std::ofstream(csv) << before;
+        const struct timespec then[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, csv.c_str(), then, 0), 0);
+        const long long held = blocks_of(csv);
+        const ShimRun r = run_with_shim(
+            csv, {{"QEL_SHIM_RESERVE_ERROR", std::to_string(error)}, {"QEL_SHIM_RESERVE_PART", "32768"}},
+            args);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_NE(r.err.find("qel_import: cannot write " + csv + ": " + strerror(error) +
+                             "; it is left as it was\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.csv, before) << strerror(error);
+        EXPECT_EQ(blocks_of(csv), held) << strerror(error) << ": the blocks reserved are left";
+        struct stat st;
+        ASSERT_EQ(stat(csv.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mtim.tv_sec, then[1].tv_sec) << strerror(error);
+    }
+}
+
 /* Runs `argv` (found on PATH) to its end, a minute at most, its standard
  * output and error in `output`; its exit code, or -1. */
 int run_program(const std::vector<std::string>& argv, const std::string& output) {
@@ -1313,13 +1358,6 @@ bool committed(const std::string& path) {
     const bool done = fd >= 0 && syncfs(fd) == 0;
     if (fd >= 0) close(fd);
     return done;
-}
-
-/* The 512-byte blocks that the file `path` takes, -1 where it cannot be
- * told. */
-long long blocks_of(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 ? (long long)st.st_blocks : -1;
 }
 
 /* On ext4 with extents and its journal, as mkfs makes it, which reserves

@@ -36,6 +36,9 @@
  *                          (EOPNOTSUPP) as on a file system that cannot
  *                          reserve room (ext2, NFS before 4.2), or 28
  *                          (ENOSPC) as on one that has none
+ *   QEL_SHIM_RESERVE_PART  with QEL_SHIM_RESERVE_ERROR: fallocate() first
+ *                          reserves this many bytes of what it is asked
+ *                          for, as one that runs out of room part-way does
  *   QEL_SHIM_FREE_BLOCKS   fstatvfs() on it says this many blocks are free,
  *                          to this user and to root, as a full disk says;
  *                          so does fstatfs(), which tells an ext2 file
@@ -216,6 +219,8 @@ typedef int (*Fallocate)(int, int, off_t, off_t);
 int reserve_or_pass_on(Fallocate real, int fd, int mode, off_t at, off_t size) {
     const long long error = setting("QEL_SHIM_RESERVE_ERROR");
     if (error > 0 && is_the_file(fd)) {
+        const long long part = setting("QEL_SHIM_RESERVE_PART");
+        if (part > 0 && real(fd, mode, at, std::min<off_t>(size, (off_t)part)) != 0) return -1;
         errno = (int)error;
         return -1;
     }

@@ -228,18 +228,23 @@ bool fits(uint64_t data, uint64_t map, uint64_t held, uint64_t free_blocks) {
 
 /* Gives back the blocks that a reservation took before it failed, past
  * the end of the file (its status `before` the reservation): the file is
- * cut to its own length, which frees them, and its modification time put
- * back, where this process may (its owner's, or root's). Where it cannot
- * be cut, they stay the file's until it is cut or removed, as the
- * reservation left them. */
+ * cut to its own length, which frees them, and its modification time,
+ * which the reservation or the cut changed, put back where this process
+ * may (as the file's owner, or root). Where it cannot be cut, they stay
+ * the file's until it is cut or removed, as the reservation left them. */
 void give_back(int fd, const struct stat& before) {
     struct stat now;
-    if (fstat(fd, &now) != 0 || now.st_blocks <= before.st_blocks ||
-        ftruncate(fd, now.st_size) != 0) {
+    if (fstat(fd, &now) != 0) return;
+    if (now.st_blocks > before.st_blocks && ftruncate(fd, now.st_size) == 0 &&
+        fstat(fd, &now) != 0) {
+        return;
+    }
+    if (now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+        now.st_mtim.tv_nsec == before.st_mtim.tv_nsec) {
         return;
     }
     const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
-    /* Only the time is left as it was not, where this is refused. */
+    /* Where it is refused, only the time is not as it was. */
     (void)futimens(fd, times);
 }
 

@@ -930,7 +930,9 @@ TEST(ImporterTool, AReservationThatFailsPartWayIsGivenBack) {
     const bool reserves = fallocate(probe, FALLOC_FL_KEEP_SIZE, 0, 1 << 20) == 0;
     const bool gives_back = reserves && ftruncate(probe, 0) == 0 && blocks_of(dir / "probe") == 0;
     close(probe);
-    if (!gives_back) GTEST_SKIP() << "the file system of " << dir.path() << " keeps what is reserved";
+    if (!gives_back) {
+        GTEST_SKIP() << "the file system of " << dir.path() << " keeps what is reserved";
+    }
     const std::vector<std::string> args = header_of(64 << 10);
     const std::string before = "earlier rows\n";
     for (const int error : {ENOSPC, EDQUOT}) {
@@ -938,9 +940,10 @@ TEST(ImporterTool, AReservationThatFailsPartWayIsGivenBack) {
         const struct timespec then[2] = {{1000000000, 0}, {1000000000, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, csv.c_str(), then, 0), 0);
         const long long held = blocks_of(csv);
-        const ShimRun r = run_with_shim(
-            csv, {{"QEL_SHIM_RESERVE_ERROR", std::to_string(error)}, {"QEL_SHIM_RESERVE_PART", "32768"}},
-            args);
+        const ShimRun r = run_with_shim(csv,
+                                        {{"QEL_SHIM_RESERVE_ERROR", std::to_string(error)},
+                                         {"QEL_SHIM_RESERVE_PART", "32768"}},
+                                        args);
         EXPECT_EQ(r.exit_code, 1) << r.err;
         EXPECT_NE(r.err.find("qel_import: cannot write " + csv + ": " + strerror(error) +
                              "; it is left as it was\n"),
@@ -1064,8 +1067,9 @@ public:
         {
             std::ofstream(image_) << "";
         }
-        std::vector<std::string> make = {"mkfs." + type, "-q", "-F", "-b", std::to_string(block_size),
-                                         "-m", std::to_string(reserve_percent)};
+        std::vector<std::string> make = {"mkfs." + type, "-q", "-F", "-b",
+                                         std::to_string(block_size), "-m",
+                                         std::to_string(reserve_percent)};
         if (type == "ext4" && !journal) make.insert(make.end(), {"-O", "^has_journal"});
         make.push_back(image_);
         if (truncate(image_.c_str(), (off_t)mib << 20) != 0 || mkdir(mnt_.c_str(), 0755) != 0) {
@@ -1331,13 +1335,15 @@ TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
 std::string kept_clusters_of(const std::string& mnt) {
     struct stat st;
     if (stat(mnt.c_str(), &st) != 0) return "";
-    const std::string block =
-        "/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
+    const std::string block = "/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                              std::to_string(minor(st.st_dev));
     char target[PATH_MAX];
     const ssize_t n = readlink(block.c_str(), target, sizeof target - 1);
     if (n <= 0) return "";
     target[n] = '\0';
-    const std::string kept = "/sys/fs/ext4/" + std::string(strrchr(target, '/') + 1) + "/reserved_clusters";
+    const char* name = strrchr(target, '/');
+    const std::string kept =
+        "/sys/fs/ext4/" + std::string(name != nullptr ? name + 1 : target) + "/reserved_clusters";
     return access(kept.c_str(), W_OK) == 0 ? kept : "";
 }
 

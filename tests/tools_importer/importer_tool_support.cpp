@@ -115,9 +115,9 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
                                 !setup.groups.empty() || setup.real_user >= 0);
         const std::vector<gid_t> groups(setup.groups.begin(), setup.groups.end());
         const uid_t real = setup.real_user >= 0 ? (uid_t)setup.real_user : (uid_t)setup.user;
-        if (other_user &&
-            ((geteuid() == 0 && setgroups(groups.size(), groups.data()) != 0) ||
-             setgid((gid_t)setup.group) != 0 || setresuid(real, (uid_t)setup.user, (uid_t)setup.user) != 0)) {
+        if (other_user && ((geteuid() == 0 && setgroups(groups.size(), groups.data()) != 0) ||
+                           setgid((gid_t)setup.group) != 0 ||
+                           setresuid(real, (uid_t)setup.user, (uid_t)setup.user) != 0)) {
             _exit(126);
         }
         if (setup.own_user_namespace && !own_user_namespace()) _exit(125);

@@ -327,7 +327,8 @@ TEST(ImporterTool, AfterAnOrdinaryEndTheRemoverTouchesNothing) {
                                  out / "next.txt", next),
                            30, killed),
               1);
-    EXPECT_NE(contents(out / "next.txt").find("; it keeps nothing of this run, nor what it held before\n"),
+    EXPECT_NE(contents(out / "next.txt")
+                  .find("; it keeps nothing of this run, nor what it held before\n"),
               std::string::npos)
         << contents(out / "next.txt");
     EXPECT_TRUE(remover_ends(first.remover));

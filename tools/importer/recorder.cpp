@@ -191,8 +191,8 @@ bool Recorder::start(std::string& error) {
     /* From the emptying of a regular file (one that was there is cut to
      * the header's length) until its header is written whole, no signal
      * that can be held ends the run: one in between would leave the file
-     * without its old rows and no header in their place. One that comes meanwhile ends it after the header. A fault's
-     * signals are the process's own, and not held; nor is any where
+     * without its old rows and no header in their place. One that comes
+     * meanwhile ends it after the header. A fault's signals are the process's own, and not held; nor is any where
      * nothing is emptied (a pipe, whose reader may keep the write
      * waiting). */
     sigset_t held, before;
@@ -388,7 +388,8 @@ bool Recorder::put(const std::string& text, std::string& error) {
          * written and the old bytes after it, which are emptied too. */
         error += "; it keeps nothing of this run, nor what it held before";
         if (ftruncate(fd_, 0) != 0) {
-            error += std::string(", but bytes of both: emptying it failed (") + strerror(errno) + ")";
+            error += std::string(", but bytes of both: emptying it failed (") + strerror(errno) +
+                     ")";
         }
     } else if (regular) {
         /* The part of the row that went out is cut off again, so that no

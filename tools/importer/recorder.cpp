@@ -192,9 +192,9 @@ bool Recorder::start(std::string& error) {
      * the header's length) until its header is written whole, no signal
      * that can be held ends the run: one in between would leave the file
      * without its old rows and no header in their place. One that comes
-     * meanwhile ends it after the header. A fault's signals are the process's own, and not held; nor is any where
-     * nothing is emptied (a pipe, whose reader may keep the write
-     * waiting). */
+     * meanwhile ends it after the header. A fault's signals are the
+     * process's own, and not held; nor is any where nothing is emptied (a
+     * pipe, whose reader may keep the write waiting). */
     sigset_t held, before;
     sigemptyset(&held);
     if (csv_.emptied_at_start()) {

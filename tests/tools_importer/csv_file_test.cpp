@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,6 +14,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -175,8 +177,10 @@ TEST(ImporterTool, ARowThatAWriteTakesInPartsIsWrittenWhole) {
 
 /* A file that fills up part-way through a row (a full disk left
  * "35.713,2.71067", a cut number that reads as a value) is cut back to its
- * last whole row, which the message names, and the run fails; an archive's
- * unpacked folder is removed as after any other failure. */
+ * last whole row, which the message names, and the run fails; one that
+ * was there and fills up before its header is whole is emptied, and the
+ * message says that its old rows are gone too. An archive's unpacked
+ * folder is removed as after any other failure. */
 TEST(ImporterTool, AFileThatFillsUpIsCutBackToItsLastWholeRow) {
     Folder dir;
     const std::string csv = dir / "out.csv";
@@ -188,8 +192,8 @@ TEST(ImporterTool, AFileThatFillsUpIsCutBackToItsLastWholeRow) {
         size_t lines_kept;
         std::string kept;
     } kCases[] = {
-        {0, 0, "nothing of this run"},
-        {header - 3, 0, "nothing of this run"},
+        {0, 0, "nothing of this run, nor what it held before"},
+        {header - 3, 0, "nothing of this run, nor what it held before"},
         {header, 1, "the header alone"},
         {header + 5, 1, "the header alone"},
         {two_rows, 3, "the header and the rows up to t = 0.1"},
@@ -669,9 +673,13 @@ void no_room_for_the_header(bool needing_root) {
     }
     const size_t longer_header = 101;
     /* Who runs it: the test's user, root, a user who is not root
-     * (ordinary_user()), or one of root's group 0, which the kernel does
-     * not count as the reserve's group (the last needs root). */
-    enum class Who { Test, Root, Ordinary, OrdinaryOfGroupZero };
+     * (ordinary_user()), one of root's group 0, which the kernel does not
+     * count as the reserve's group, one of another group than its user ID,
+     * one of two supplementary groups as well (these three need root), or
+     * the root of a user namespace of its own, as a container's root is,
+     * mapped to a user who is not root. */
+    enum class Who { Test, Root, Ordinary, OrdinaryOfGroupZero, OfAnotherGroup, InGroups,
+                     ContainersRoot };
     struct Case {
         std::string what;
         int reserve_error;
@@ -688,8 +696,14 @@ void no_room_for_the_header(bool needing_root) {
          * than those free to every user. */
         long long free_to_root = -1;
         Who who = Who::Test;
-        /* The mount's super options, where not "rw". */
+        /* The mount's super options, where not "rw"; its type, where not
+         * ext2; those of another mount listed before it, of a device whose
+         * number is the file's with a digit more, where given. */
         std::string mount_options = {};
+        const char* mount_type = nullptr;
+        std::string other_mount = {};
+        /* The clusters the ext4 driver keeps back, where it tells them. */
+        long long kept_clusters = -1;
     };
     std::vector<Case> cases = {
         {"no room to reserve", ENOSPC, -1, -1, "earlier rows\n", false},
@@ -730,13 +744,28 @@ void no_room_for_the_header(bool needing_root) {
     /* A header of 3 blocks of 8 KiB over a file of fewer bytes, which
      * holds none of them. The reserve is root's unless set for another
      * user or group: root's run takes it (the kernel lets root, its user,
-     * whatever its capabilities), another user's does not. */
+     * whatever its capabilities), another user's does not, and the root
+     * of another user namespace does not either (its capabilities count
+     * only there). The options are the mount's own, not those of another
+     * mount whose device number begins with the same digits. The ext4
+     * driver keeps back clusters even from those who take the reserve, on
+     * ext2 too where it mounts it; where it does not tell them, the blocks
+     * counted are those free to all. (A container's root, a user of the
+     * reserve's group whose user ID is another, a user for whom another
+     * mount sets the reserve, and root where more clusters are kept back
+     * than are free counted the reserve; so did a user of the reserve's
+     * group among others.) */
     struct Reserve {
         const char* what;
         long long free_blocks, free_to_root;
         Who who;
         bool fits;
         bool set_for_the_user = false, set_for_the_group = false;
+        /* Set for the last of the user's supplementary groups; for the
+         * user on another mount listed before. */
+        bool set_for_the_last_group = false, set_on_another_mount = false;
+        const char* mount_type = nullptr;
+        long long kept_clusters = -1;
     };
     const Reserve kReserves[] = {
         {"root, only the reserve free, exactly enough", 0, 3, Who::Root, true},
@@ -752,18 +781,46 @@ void no_room_for_the_header(bool needing_root) {
          true},
         {"another user of root's group 0, only the reserve free", 0, 3, Who::OrdinaryOfGroupZero,
          false},
+        {"another user, the reserve set for that user on another mount listed before", 0, 3,
+         Who::Ordinary, false, false, false, false, true},
+        {"a user of another group than its ID, the reserve set for that group", 0, 3,
+         Who::OfAnotherGroup, true, false, true},
+        {"a user of another group than its ID, the reserve set for that user", 0, 3,
+         Who::OfAnotherGroup, true, true},
+        {"a user of supplementary groups, the reserve set for the last of them", 0, 3,
+         Who::InGroups, true, false, false, true},
+        {"a container's root, only the reserve free", 0, 3, Who::ContainersRoot, false},
+        {"root on ext4, more clusters kept back than are free", 0, 3, Who::Root, false, false,
+         false, false, false, "ext4", 5},
+        {"root on ext4, the reserve less the clusters kept back exactly enough", 0, 5, Who::Root,
+         true, false, false, false, false, "ext4", 2},
+        {"root on ext4, the reserve less the clusters kept back one block fewer", 0, 5, Who::Root,
+         false, false, false, false, false, "ext4", 3},
+        {"root on ext4, the clusters kept back not told", 0, 3, Who::Root, false, false, false,
+         false, false, "ext4"},
+        {"root on ext2 that the ext4 driver mounts, a cluster kept back", 0, 3, Who::Root, false,
+         false, false, false, false, "ext2", 1},
     };
     ChildSetup ordinary;
     const std::string trouble = ordinary_user(ordinary);
     if (!trouble.empty()) GTEST_SKIP() << trouble;
+    /* The other group, and the supplementary groups, of those who need
+     * root. */
+    const int other_group = ordinary.group - 1;
+    const std::vector<int> groups = {ordinary.group - 3, ordinary.group - 2};
     for (const Reserve& r : kReserves) {
         Case c = {r.what, EOPNOTSUPP, r.free_blocks, 8192, "earlier rows\n", r.fits};
         c.header_bytes = 3 * 8192;
         c.free_to_root = r.free_to_root;
         c.who = r.who;
         c.mount_options = "rw";
+        const int group = r.who == Who::OfAnotherGroup ? other_group : ordinary.group;
         if (r.set_for_the_user) c.mount_options += ",resuid=" + std::to_string(ordinary.user);
-        if (r.set_for_the_group) c.mount_options += ",resgid=" + std::to_string(ordinary.group);
+        if (r.set_for_the_group) c.mount_options += ",resgid=" + std::to_string(group);
+        if (r.set_for_the_last_group) c.mount_options += ",resgid=" + std::to_string(groups.back());
+        if (r.set_on_another_mount) c.other_mount = "rw,resuid=" + std::to_string(ordinary.user);
+        c.mount_type = r.mount_type;
+        c.kept_clusters = r.kept_clusters;
         cases.push_back(c);
     }
     Folder dir(ordinary);
@@ -773,8 +830,13 @@ void no_room_for_the_header(bool needing_root) {
     const std::string longer_rows = run_with_shim(csv, {}, longer).csv;
     ASSERT_EQ(rows.rfind(header, 0), 0u) << rows;
     ASSERT_EQ(longer_rows.find('\n'), longer_header - 1) << longer_rows;
+    /* The cases that cannot run here, each with its reason: the test
+     * shows as skipped, naming them, once the others have run. */
+    std::string skipped;
     for (const Case& c : cases) {
-        if ((c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero) != needing_root) continue;
+        const bool needs_root = c.who == Who::Root || c.who == Who::OrdinaryOfGroupZero ||
+                                c.who == Who::OfAnotherGroup || c.who == Who::InGroups;
+        if (needs_root != needing_root) continue;
         const std::vector<std::string> args = c.long_header        ? longer
                                               : c.header_bytes > 0 ? header_of(c.header_bytes)
                                                                    : std::vector<std::string>{};
@@ -790,9 +852,9 @@ void no_room_for_the_header(bool needing_root) {
         ASSERT_EQ(stat(csv.c_str(), &st), 0);
         if ((c.block_size == 4096 && st.st_blocks * 512 < 4096) ||
             (c.block_size == 8192 && st.st_blocks * 512 >= 8192)) {
-            fprintf(stderr, "skipped %s: the file holds %lld bytes of blocks, not %s\n",
-                    c.what.c_str(), (long long)st.st_blocks * 512,
-                    c.block_size == 4096 ? "one of 4096" : "fewer than 8192");
+            skipped += "\n" + c.what + ": the file holds " +
+                       std::to_string((long long)st.st_blocks * 512) + " bytes of blocks, not " +
+                       (c.block_size == 4096 ? "one of 4096" : "fewer than 8192");
             continue;
         }
         std::vector<std::pair<std::string, std::string>> settings = {
@@ -807,11 +869,30 @@ void no_room_for_the_header(bool needing_root) {
         if (!c.mount_options.empty()) {
             settings.push_back({"QEL_SHIM_MOUNT_OPTIONS", c.mount_options});
         }
+        if (c.mount_type != nullptr) settings.push_back({"QEL_SHIM_MOUNT_TYPE", c.mount_type});
+        if (!c.other_mount.empty()) settings.push_back({"QEL_SHIM_OTHER_MOUNT", c.other_mount});
+        if (c.kept_clusters >= 0) {
+            settings.push_back({"QEL_SHIM_KEPT_CLUSTERS", std::to_string(c.kept_clusters)});
+        }
         ChildSetup setup;
-        if (c.who == Who::Ordinary || c.who == Who::OrdinaryOfGroupZero) {
+        if (c.who != Who::Test && c.who != Who::Root) {
             setup = ordinary;
             if (c.who == Who::OrdinaryOfGroupZero) setup.group = 0;
+            if (c.who == Who::OfAnotherGroup) setup.group = other_group;
+            if (c.who == Who::InGroups) setup.groups = groups;
+            setup.own_user_namespace = c.who == Who::ContainersRoot;
             ASSERT_EQ(chown(csv.c_str(), (uid_t)ordinary.user, (gid_t)ordinary.group), 0);
+        }
+        if (setup.own_user_namespace) {
+            ChildSetup quiet = setup;
+            quiet.out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+            bool killed = false;
+            const int code = wait_at_most(start({"--version"}, "", quiet), 60, killed);
+            close(quiet.out);
+            if (code == 125) {
+                skipped += "\n" + c.what + ": no user namespace of its own to be had";
+                continue;
+            }
         }
         const ShimRun r = run_with_shim(csv, settings, args, "", setup);
         if (c.fits) {
@@ -827,19 +908,71 @@ void no_room_for_the_header(bool needing_root) {
             << c.what << "\n" << r.err;
         EXPECT_EQ(r.csv, c.before) << c.what;
     }
+    if (!skipped.empty()) GTEST_SKIP() << "cases that cannot run here:" << skipped;
 }
 
 TEST(ImporterTool, AFileThatWasThereIsLeftAsItWasWhereItsFileSystemHasNoRoomForTheHeader) {
     no_room_for_the_header(false);
 }
 
-/* Root's runs take the reserve, and a run of another user of root's
- * group 0 does not: the cases above that need root. */
+/* Root's runs take the reserve, and runs of another user of root's group
+ * 0 do not; a user of another group than its ID, or of supplementary
+ * groups, takes the reserve set for its group: the cases above that need
+ * root. */
 TEST(ImporterTool, OnlyRootsRunsTakeRootsReserveForTheHeaderOfAFileThatWasThere) {
     if (geteuid() != 0) {
-        GTEST_SKIP() << "a run as root, and one as another user of root's group 0, need root";
+        GTEST_SKIP() << "runs as root, and as another user of root's group 0, of another group "
+                        "than its ID or of supplementary groups, need root";
     }
     no_room_for_the_header(true);
+}
+
+/* The 512-byte blocks that the file `path` takes, -1 where it cannot be
+ * told. */
+long long blocks_of(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (long long)st.st_blocks : -1;
+}
+
+/* A reservation that fails part-way (the disk or a quota runs out as it
+ * goes) is given back: a file that was there keeps its bytes, its blocks
+ * and its modification time (it kept the blocks reserved, past its end,
+ * and the disk lost them until it was removed). */
+TEST(ImporterTool, AReservationThatFailsPartWayIsGivenBack) {
+    Folder dir;
+    const std::string csv = dir / "out.csv";
+    /* Where the file system frees what a file holds past its end only as
+     * the file is removed, nothing gives it back. */
+    const int probe = open((dir / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(probe, 0);
+    const bool reserves = fallocate(probe, FALLOC_FL_KEEP_SIZE, 0, 1 << 20) == 0;
+    const bool gives_back = reserves && ftruncate(probe, 0) == 0 && blocks_of(dir / "probe") == 0;
+    close(probe);
+    if (!gives_back) {
+        GTEST_SKIP() << "the file system of " << dir.path() << " keeps what is reserved";
+    }
+    const std::vector<std::string> args = header_of(64 << 10);
+    const std::string before = "earlier rows\n";
+    for (const int error : {ENOSPC, EDQUOT}) {
+        std::ofstream(csv) << before;
+        const struct timespec then[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, csv.c_str(), then, 0), 0);
+        const long long held = blocks_of(csv);
+        const ShimRun r = run_with_shim(csv,
+                                        {{"QEL_SHIM_RESERVE_ERROR", std::to_string(error)},
+                                         {"QEL_SHIM_RESERVE_PART", "32768"}},
+                                        args);
+        EXPECT_EQ(r.exit_code, 1) << r.err;
+        EXPECT_NE(r.err.find("qel_import: cannot write " + csv + ": " + strerror(error) +
+                             "; it is left as it was\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.csv, before) << strerror(error);
+        EXPECT_EQ(blocks_of(csv), held) << strerror(error) << ": the blocks reserved are left";
+        struct stat st;
+        ASSERT_EQ(stat(csv.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mtim.tv_sec, then[1].tv_sec) << strerror(error);
+    }
 }
 
 /* Runs `argv` (found on PATH) to its end, a minute at most, its standard
@@ -939,23 +1072,25 @@ TEST(ImporterTool, AFileThatWasThereOnAFullExt2FileSystemIsLeftAsItWas) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
 }
 
-/* An ext2 file system (or another of its kind: ext4, without a journal)
- * with blocks of 1 KiB in an image of 4 MiB in `dir`, its reserve
- * `reserve_percent` of its blocks, mounted on a loop device at `dir`/mnt
- * (which needs root) and unmounted as it goes; `trouble` says why where
- * it cannot be made or mounted. */
+/* An ext2 file system (or another of its kind: ext4, without a journal
+ * unless `journal`) with blocks of `block_size` bytes (1 KiB) in an image
+ * of `mib` MiB (4) in `dir`, its reserve `reserve_percent` of its blocks,
+ * mounted on a loop device at `dir`/mnt (which needs root) and unmounted
+ * as it goes; `trouble` says why where it cannot be made or mounted. */
 class Ext2Image {
 public:
-    Ext2Image(const Folder& dir, int reserve_percent, const std::string& type = "ext2")
+    Ext2Image(const Folder& dir, int reserve_percent, const std::string& type = "ext2",
+              int block_size = 1024, int mib = 4, bool journal = false)
         : image_(dir / "ext2.img"), mnt_(dir / "mnt"), log_(dir / "ext2.txt") {
         {
             std::ofstream(image_) << "";
         }
-        std::vector<std::string> make = {
-            "mkfs." + type, "-q", "-F", "-b", "1024", "-m", std::to_string(reserve_percent)};
-        if (type == "ext4") make.insert(make.end(), {"-O", "^has_journal"});
+        std::vector<std::string> make = {"mkfs." + type, "-q", "-F", "-b",
+                                         std::to_string(block_size), "-m",
+                                         std::to_string(reserve_percent)};
+        if (type == "ext4" && !journal) make.insert(make.end(), {"-O", "^has_journal"});
         make.push_back(image_);
-        if (truncate(image_.c_str(), 4 << 20) != 0 || mkdir(mnt_.c_str(), 0755) != 0) {
+        if (truncate(image_.c_str(), (off_t)mib << 20) != 0 || mkdir(mnt_.c_str(), 0755) != 0) {
             trouble = std::string("cannot make the image: ") + strerror(errno);
         } else if (run_program(make, log_) != 0) {
             trouble = "cannot make an " + type + " image: " + contents(log_);
@@ -1008,16 +1143,17 @@ bool fill_as(const std::string& path, int user, int group) {
 
 /* The arguments that run the decay unit's library into `csv` with its
  * description, which `dir`/aliases.xml gives `count` aliases of x, each
- * named with 29 characters and written: a header of 5 + 30 * count bytes,
- * and rows of as many columns. */
-std::vector<std::string> aliases_of_x(const Folder& dir, int count, const std::string& csv) {
+ * named with `length` characters (29) and written: a header of 5 +
+ * (length + 1) * count bytes, and rows of as many columns. */
+std::vector<std::string> aliases_of_x(const Folder& dir, int count, const std::string& csv,
+                                      size_t length = 29) {
     std::string description = contents(std::string(QEL_DECAY_FMU_DIR) + "/modelDescription.xml");
     std::string aliases;
     std::vector<std::string> args = {
         QEL_UNIT_DECAY, "--description", dir / "aliases.xml", "--stop-time", "0.1", "--csv", csv};
     for (int i = 0; i < count; ++i) {
         const std::string number = std::to_string(i);
-        const std::string name = "x_alias_" + std::string(21 - number.size(), '0') + number;
+        const std::string name = "x_alias_" + std::string(length - 8 - number.size(), '0') + number;
         aliases += "    <ScalarVariable name=\"" + name + "\" valueReference=\"14\" causality=\"local\" "
                    "variability=\"continuous\"><Real/></ScalarVariable>\n";
         args.insert(args.end(), {"--output", name});
@@ -1084,6 +1220,47 @@ TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAn
         EXPECT_TRUE(ends(dir, args, csv, nullptr, user)) << how;
         EXPECT_EQ(contents(csv), rows) << how;
     }
+}
+
+/* The reserve's user is the one the file system compares, the effective
+ * user, not the real one: on an ext2 full to its reserve, which is set
+ * for a user, a program whose real user is that user and whose effective
+ * user is another (as a set-user-ID program runs) leaves the file as it
+ * was (it counted the reserve, and the file was emptied, its header
+ * refused), and one whose effective user is that user writes it. */
+TEST(ImporterTool, OnAFullExt2FileSystemTheReserveIsForTheEffectiveUserNotTheRealOne) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
+    Folder dir;
+    ChildSetup user;
+    ordinary_user(user);
+    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    Ext2Image ext2(dir, 5);
+    if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
+    ext2.unmount();
+    ASSERT_TRUE(ext2.mount("loop,resuid=" + std::to_string(user.user))) << ext2.trouble;
+    const int other = user.user - 1;
+    const std::string csv = ext2.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n";
+    std::ofstream(csv) << before;
+    ASSERT_EQ(chmod(csv.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(ext2.mnt().c_str(), 0777), 0);
+    ASSERT_TRUE(fill_as(ext2.mnt() + "/fill", other, user.group));
+    const auto room = free_blocks(ext2.mnt());
+    ASSERT_TRUE(room.second == 0 && room.first >= 100)
+        << room.first << " blocks free, " << room.second << " of them to every user";
+    const std::vector<std::string> args = aliases_of_x(dir, 60, csv);
+    ChildSetup set_user_id = user;
+    set_user_id.user = other;
+    set_user_id.real_user = user.user;
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was", set_user_id));
+    EXPECT_EQ(contents(csv), before);
+    ChildSetup reserves_user = user;
+    reserves_user.real_user = other;
+    EXPECT_TRUE(ends(dir, args, csv, nullptr, reserves_user));
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 1804u) << rows.substr(0, 2000);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
 }
 
 /* A header on ext2 takes its blocks and, past twelve, those that map
@@ -1170,6 +1347,143 @@ TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     ASSERT_GT(free_blocks(ext4.mnt()).first, 20u) << "no clusters kept back";
     EXPECT_TRUE(ends(dir, args, csv, "it is left as it was"));
     EXPECT_EQ(contents(csv), before);
+}
+
+/* The file in /sys that tells and sets the clusters the ext4 driver keeps
+ * back on the file system mounted at `mnt` (reserved_clusters), or "" where
+ * that driver does not mount it. */
+std::string kept_clusters_of(const std::string& mnt) {
+    struct stat st;
+    if (stat(mnt.c_str(), &st) != 0) return "";
+    const std::string block = "/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                              std::to_string(minor(st.st_dev));
+    char target[PATH_MAX];
+    const ssize_t n = readlink(block.c_str(), target, sizeof target - 1);
+    if (n <= 0) return "";
+    target[n] = '\0';
+    const char* name = strrchr(target, '/');
+    const std::string kept =
+        "/sys/fs/ext4/" + std::string(name != nullptr ? name + 1 : target) + "/reserved_clusters";
+    return access(kept.c_str(), W_OK) == 0 ? kept : "";
+}
+
+/* Sets the clusters kept back, through `file` (kept_clusters_of()):
+ * whether they are `clusters` now. */
+bool keep_back(const std::string& file, int clusters) {
+    {
+        std::ofstream(file) << clusters << "\n";
+    }
+    return contents(file) == std::to_string(clusters) + "\n";
+}
+
+/* Commits the file system of `path` (syncfs): the blocks its files freed
+ * are then free to be taken again, where its journal holds them back
+ * until it commits. */
+bool committed(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool done = fd >= 0 && syncfs(fd) == 0;
+    if (fd >= 0) close(fd);
+    return done;
+}
+
+/* On ext4 with extents and its journal, as mkfs makes it, which reserves
+ * the header's room: a header that takes exactly the blocks free with the
+ * one the file holds replaces the file (it was emptied, its old rows lost,
+ * and its header refused with "it keeps nothing of this run": the blocks
+ * reserved, freed by the emptying, came back only as the journal
+ * committed); with one block fewer the file is left as it was, and so are
+ * its blocks and the free blocks of its file system (a refusal left what
+ * was reserved on the file, and no block free to anyone). */
+TEST(ImporterTool, OnExt4AHeaderTakesExactlyTheFreeBlocksAndOneFewerLeavesTheFileAndTheDiskAsTheyWere) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext4 image on a loop device needs root";
+    Folder dir;
+    Ext2Image ext4(dir, 0, "ext4", 4096, 32, true);
+    if (!ext4.trouble.empty()) GTEST_SKIP() << ext4.trouble;
+    const std::string csv = ext4.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n2,3\n3,4\n";
+    std::ofstream(csv) << before;
+    /* A file of 290 blocks of 4 KiB and ten of one block each, made before
+     * the rest is filled, which free as many as they go. */
+    std::ofstream(ext4.mnt() + "/big") << std::string(290 * 4096, 'b');
+    const int kOnes = 10;
+    for (int i = 0; i < kOnes; ++i) {
+        std::ofstream(ext4.mnt() + "/one." + std::to_string(i)) << std::string(4096, 'o');
+    }
+    ASSERT_TRUE(fill_as(ext4.mnt() + "/fill", 0, 0));
+    for (int i = 0; free_blocks(ext4.mnt()).second > 0 && i < 100; ++i) {
+        std::ofstream(ext4.mnt() + "/top." + std::to_string(i)) << std::string(4096, 't');
+        committed(ext4.mnt());
+    }
+    ASSERT_EQ(free_blocks(ext4.mnt()).second, 0u);
+    /* A header of 1,228,005 bytes: 300 blocks, over a file of one. */
+    const std::vector<std::string> args = aliases_of_x(dir, 12280, csv, 99);
+    ASSERT_EQ(unlink((ext4.mnt() + "/big").c_str()), 0);
+    int ones = 0;
+    for (; committed(ext4.mnt()) && free_blocks(ext4.mnt()).second < 298 && ones < kOnes; ++ones) {
+        ASSERT_EQ(unlink((ext4.mnt() + "/one." + std::to_string(ones)).c_str()), 0);
+    }
+    const auto room = free_blocks(ext4.mnt());
+    ASSERT_EQ(room.second, 298u);
+    const long long held = blocks_of(csv);
+    ASSERT_EQ(held, 8);
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was"));
+    EXPECT_EQ(contents(csv), before);
+    EXPECT_EQ(blocks_of(csv), held) << "blocks reserved are left on the file";
+    EXPECT_TRUE(committed(ext4.mnt()));
+    EXPECT_EQ(free_blocks(ext4.mnt()), room) << "as many blocks free as before the run";
+    ASSERT_LT(ones, kOnes);
+    ASSERT_EQ(unlink((ext4.mnt() + "/one." + std::to_string(ones)).c_str()), 0);
+    ASSERT_TRUE(committed(ext4.mnt()));
+    ASSERT_EQ(free_blocks(ext4.mnt()).second, 299u);
+    EXPECT_TRUE(ends(dir, args, csv, "it keeps the header alone"));
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.size(), 1228005u);
+    EXPECT_EQ(rows.find('\n'), 1228004u) << rows.substr(0, 200);
+}
+
+/* The ext4 driver mounts ext2 and ext3 too, and keeps back from them the
+ * clusters that an administrator sets (its reserved_clusters), even from
+ * root: root's header of 21,005 bytes over a file of one block of 1 KiB,
+ * which takes 21 more with the one that maps them, is written where 21 are
+ * free and none kept back, and where one of them is kept back the file is
+ * left as it was (root's run counted that one, and the file was emptied,
+ * its header refused). */
+TEST(ImporterTool, OnExt2AndExt3TheClustersTheExt4DriverKeepsBackAreCounted) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
+    for (const char* type : {"ext2", "ext3"}) {
+        Folder dir;
+        Ext2Image image(dir, 0, type);
+        if (!image.trouble.empty()) GTEST_SKIP() << image.trouble;
+        const std::string kept = kept_clusters_of(image.mnt());
+        if (kept.empty()) GTEST_SKIP() << "the ext4 driver does not mount " << type << " here";
+        const std::string csv = image.mnt() + "/old.csv";
+        const std::string before = "time,x\n0,1\n1,2\n";
+        std::ofstream(csv) << before;
+        const int kOnes = 30;
+        for (int i = 0; i < kOnes; ++i) {
+            std::ofstream(image.mnt() + "/one." + std::to_string(i)) << std::string(1024, 'o');
+        }
+        ASSERT_TRUE(fill_as(image.mnt() + "/fill", 0, 0)) << type;
+        for (int i = 0; free_blocks(image.mnt()).first > 0 && i < 100; ++i) {
+            std::ofstream(image.mnt() + "/top." + std::to_string(i)) << std::string(1024, 't');
+            committed(image.mnt());
+        }
+        ASSERT_EQ(free_blocks(image.mnt()).first, 0u) << type;
+        const std::vector<std::string> args = aliases_of_x(dir, 700, csv);
+        for (int i = 0; i < 21; ++i) {
+            ASSERT_EQ(unlink((image.mnt() + "/one." + std::to_string(i)).c_str()), 0);
+        }
+        ASSERT_TRUE(committed(image.mnt()));
+        ASSERT_EQ(free_blocks(image.mnt()).first, 21u) << type;
+        ASSERT_TRUE(keep_back(kept, 1)) << type;
+        EXPECT_TRUE(ends(dir, args, csv, "it is left as it was")) << type;
+        EXPECT_EQ(contents(csv), before) << type;
+        ASSERT_TRUE(keep_back(kept, 0)) << type;
+        EXPECT_TRUE(ends(dir, args, csv, "it keeps the header alone")) << type;
+        const std::string rows = contents(csv);
+        EXPECT_EQ(rows.size(), 21005u) << type;
+        EXPECT_EQ(rows.find('\n'), 21004u) << type << "\n" << rows.substr(0, 200);
+    }
 }
 
 /* A failure that closing the file reports (NFS reports a write that

@@ -3,11 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -40,6 +42,29 @@ void default_signals() {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
 }
+
+namespace {
+
+/* Writes `text` to the file `path` of /proc, whole. */
+bool write_proc(const std::string& path, const std::string& text) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool written = fd >= 0 && write(fd, text.data(), text.size()) == (ssize_t)text.size();
+    if (fd >= 0) close(fd);
+    return written;
+}
+
+/* Puts this process in a user namespace of its own, as its root, its
+ * user and group mapped to those it had. (A process that changed its user
+ * is no longer dumpable, and its files in /proc are root's then.) */
+bool own_user_namespace() {
+    const std::string user = std::to_string(geteuid()), group = std::to_string(getegid());
+    return prctl(PR_SET_DUMPABLE, 1) == 0 && unshare(CLONE_NEWUSER) == 0 &&
+           write_proc("/proc/self/setgroups", "deny") &&
+           write_proc("/proc/self/uid_map", "0 " + user + " 1\n") &&
+           write_proc("/proc/self/gid_map", "0 " + group + " 1\n");
+}
+
+}  // namespace
 
 pid_t start(std::vector<std::string> args, const std::string& err, const ChildSetup& setup) {
     args.insert(args.begin(), QEL_IMPORT);
@@ -85,12 +110,17 @@ pid_t start(std::vector<std::string> args, const std::string& err, const ChildSe
          * root) is that user already: only root may drop its groups
          * (setgroups fails with EPERM otherwise), and it runs as the
          * other user only once they are dropped. */
-        const bool other_user = setup.user >= 0 && ((uid_t)setup.user != geteuid() ||
-                                                    (gid_t)setup.group != getegid());
-        if (other_user && ((geteuid() == 0 && setgroups(0, nullptr) != 0) ||
-                           setgid((gid_t)setup.group) != 0 || setuid((uid_t)setup.user) != 0)) {
+        const bool other_user =
+            setup.user >= 0 && ((uid_t)setup.user != geteuid() || (gid_t)setup.group != getegid() ||
+                                !setup.groups.empty() || setup.real_user >= 0);
+        const std::vector<gid_t> groups(setup.groups.begin(), setup.groups.end());
+        const uid_t real = setup.real_user >= 0 ? (uid_t)setup.real_user : (uid_t)setup.user;
+        if (other_user && ((geteuid() == 0 && setgroups(groups.size(), groups.data()) != 0) ||
+                           setgid((gid_t)setup.group) != 0 ||
+                           setresuid(real, (uid_t)setup.user, (uid_t)setup.user) != 0)) {
             _exit(126);
         }
+        if (setup.own_user_namespace && !own_user_namespace()) _exit(125);
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(&a[0]);
         argv.push_back(nullptr);

@@ -80,6 +80,15 @@ struct ChildSetup {
      * they are the test's own it runs as the test does, its supplementary
      * groups kept: only root may change them. */
     int user = -1, group = -1;
+    /* With `user`: its supplementary groups (none where not given), and
+     * its real user ID where that is not `user`, as a set-user-ID program
+     * runs with its owner's as the effective one (root sets them). */
+    std::vector<int> groups = {};
+    int real_user = -1;
+    /* A user namespace of its own, in which it is root (as a container's
+     * root is): its user and group there 0, mapped to those it runs as.
+     * It exits with 125 where it cannot have one. */
+    bool own_user_namespace = false;
     /* A command it runs under, found on PATH, when given: a shell or Python
      * that runs "$@" with redirections of its own. */
     std::vector<std::string> launcher = {};

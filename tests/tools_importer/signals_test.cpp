@@ -390,7 +390,9 @@ TEST(ImporterTool, AfterAnOrdinaryEndTheRemoverTouchesNothing) {
                                  out / "next.txt", next),
                            30, killed),
               1);
-    EXPECT_NE(contents(out / "next.txt").find("; it keeps nothing of this run\n"), std::string::npos)
+    EXPECT_NE(contents(out / "next.txt")
+                  .find("; it keeps nothing of this run, nor what it held before\n"),
+              std::string::npos)
         << contents(out / "next.txt");
     EXPECT_TRUE(remover_ends(first.remover));
     EXPECT_EQ(access(csv.c_str(), F_OK), 0) << "the next run's CSV file is removed";
@@ -470,8 +472,9 @@ TEST(ImporterTool, AfterSigkillALateRemoverLeavesACsvANextRunHasWritten) {
  * after the run's last change is the other's, whatever its size: a next
  * run's header and row, fewer bytes than the killed run's header
  * (removed, when the sizes alone were what the remover went by), a file a
- * next run emptied before it too was killed (removed, as empty as the
- * killed run had left it), and as many bytes as the header or more
+ * next run cut to its header's length before it too was killed (removed
+ * where it emptied it, as empty as the killed run had left it), and as
+ * many bytes as the header or more
  * without a line break. So is a file whose mode another changed (its
  * status change time is not the one the file was made with, where its
  * modification time still is), one a next run holds locked before it has
@@ -511,8 +514,9 @@ TEST(ImporterTool, AfterSigkillALateRemoverRemovesACsvOnlyAsTheKilledRunLeftIt) 
     const Case kCases[] = {
         {"killed as it empties the file; a next run writes a header and a row", Held::Emptying,
          Then::NextRunWritesIt, false, "time,y\n0.0,0\n", true},
-        {"killed before its header; a next run empties the file and is killed", Held::BeforeHeader,
-         Then::NextRunEmptiesItAndIsKilled, false, "", true},
+        {"killed before its header; a next run cuts the file to its header's length and is "
+         "killed",
+         Held::BeforeHeader, Then::NextRunEmptiesItAndIsKilled, false, std::string(7, '\0'), true},
         {"killed as it empties the file; another appends more than its header, no line break",
          Held::Emptying, Then::AnotherAppends, false, std::string(40, 'x'), true},
         {"killed as it empties the file; another appends as many bytes as its header, no line "

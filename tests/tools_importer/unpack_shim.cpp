@@ -18,9 +18,10 @@
  *                     the first write to a file under binaries/ in that
  *                     folder, which by then holds the model description
  *                     and the folders of the library, and part of the
- *                     library, and emptying the first ftruncate() to 0
- *                     bytes (the CSV file's, before its header is
- *                     written)
+ *                     library, and emptying the first ftruncate() (the
+ *                     CSV file's, before its header is written: to 0
+ *                     bytes where the run made it, to the header's length
+ *                     where it was there)
  *   QEL_SHIM_HOLD_SECONDS  the seconds of that wait, where not one
  *   QEL_SHIM_LET_GO   any value: that wait ends too once the file
  *                     QEL_SHIM_MARK is removed, so that a test lets the
@@ -363,7 +364,7 @@ __attribute__((visibility("default"))) int ftruncate(int fd, off_t length) {
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "ftruncate"));
     const int result = real(fd, length);
     static bool held = false;
-    if (result == 0 && length == 0 && !held) {
+    if (result == 0 && !held) {
         held = true;
         hold_if_asked("emptying");
     }

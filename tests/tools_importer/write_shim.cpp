@@ -36,6 +36,9 @@
  *                          (EOPNOTSUPP) as on a file system that cannot
  *                          reserve room (ext2, NFS before 4.2), or 28
  *                          (ENOSPC) as on one that has none
+ *   QEL_SHIM_RESERVE_PART  with QEL_SHIM_RESERVE_ERROR: fallocate() first
+ *                          reserves this many bytes of what it is asked
+ *                          for, as one that runs out of room part-way does
  *   QEL_SHIM_FREE_BLOCKS   fstatvfs() on it says this many blocks are free,
  *                          to this user and to root, as a full disk says;
  *                          so does fstatfs(), which tells an ext2 file
@@ -48,6 +51,16 @@
  *   QEL_SHIM_MOUNT_OPTIONS the super options that mount lists ("rw" where
  *                          not given), as resuid=N and resgid=N give the
  *                          reserve to another user or group
+ *   QEL_SHIM_MOUNT_TYPE    the type it lists (ext2 where not given)
+ *   QEL_SHIM_OTHER_MOUNT   the super options of another mount listed
+ *                          before it, of a file system whose device number
+ *                          is the file's with a digit more (7:50 beside
+ *                          7:5)
+ *   QEL_SHIM_KEPT_CLUSTERS the clusters the ext4 driver keeps back on it,
+ *                          as /sys tells them (reserved_clusters), where
+ *                          given; else /sys tells the device, but no such
+ *                          clusters, as for a file system that another
+ *                          driver mounts (ext2's own)
  */
 #include <dlfcn.h>
 #include <errno.h>
@@ -206,6 +219,8 @@ typedef int (*Fallocate)(int, int, off_t, off_t);
 int reserve_or_pass_on(Fallocate real, int fd, int mode, off_t at, off_t size) {
     const long long error = setting("QEL_SHIM_RESERVE_ERROR");
     if (error > 0 && is_the_file(fd)) {
+        const long long part = setting("QEL_SHIM_RESERVE_PART");
+        if (part > 0 && real(fd, mode, at, std::min<off_t>(size, (off_t)part)) != 0) return -1;
         errno = (int)error;
         return -1;
     }
@@ -248,8 +263,32 @@ int system_or_pass_on(Fstatfs real, int fd, struct statfs* system) {
 
 /* open() and open64() alike: with QEL_SHIM_FREE_BLOCKS,
  * /proc/self/mountinfo lists the file's ext2 file system alone, with
- * QEL_SHIM_MOUNT_OPTIONS. */
+ * QEL_SHIM_MOUNT_OPTIONS (after another's, with QEL_SHIM_OTHER_MOUNT),
+ * and the file system's directory of the ext4 driver in /sys is
+ * kSysName's, which has its reserved_clusters with
+ * QEL_SHIM_KEPT_CLUSTERS. */
 typedef int (*Open)(const char*, int, ...);
+
+/* The name of the file's device in /sys, with QEL_SHIM_FREE_BLOCKS. */
+const char kSysName[] = "qel_shim";
+
+/* The file's device number as /proc and /sys write it ("7:5"). */
+std::string device_number() {
+    return std::to_string(major(found_dev)) + ":" + std::to_string(minor(found_dev));
+}
+
+/* A file of `text` in memory, open for reading, as open() answers. */
+int text_file(const std::string& text, int flags) {
+    const int fd = memfd_create("shim", (flags & O_CLOEXEC) != 0 ? MFD_CLOEXEC : 0);
+    if (fd < 0) return -1;
+    if (pwrite(fd, text.data(), text.size(), 0) != (ssize_t)text.size()) {
+        const int reason = errno;
+        close(fd);
+        errno = reason != 0 ? reason : EIO;
+        return -1;
+    }
+    return fd;
+}
 
 /* The mode open() takes after its flags, where they create a file. */
 mode_t mode_argument(int flags, va_list rest) {
@@ -258,23 +297,46 @@ mode_t mode_argument(int flags, va_list rest) {
 }
 
 int open_or_pass_on(Open real, const char* path, int flags, mode_t mode) {
-    if (setting("QEL_SHIM_FREE_BLOCKS") < 0 || strcmp(path, "/proc/self/mountinfo") != 0 ||
+    const std::string kept = std::string("/sys/fs/ext4/") + kSysName + "/reserved_clusters";
+    const bool mounts = strcmp(path, "/proc/self/mountinfo") == 0;
+    if (setting("QEL_SHIM_FREE_BLOCKS") < 0 || (!mounts && path != kept) ||
         (!found && !find_the_file())) {
         return real(path, flags, mode);
     }
-    const char* options = getenv("QEL_SHIM_MOUNT_OPTIONS");
-    const std::string line =
-        "1 0 " + std::to_string(major(found_dev)) + ":" + std::to_string(minor(found_dev)) +
-        " / / rw,relatime - ext2 /dev/shim " + (options != nullptr ? options : "rw") + "\n";
-    const int fd = memfd_create("mountinfo", (flags & O_CLOEXEC) != 0 ? MFD_CLOEXEC : 0);
-    if (fd < 0) return -1;
-    if (pwrite(fd, line.data(), line.size(), 0) != (ssize_t)line.size()) {
-        const int reason = errno;
-        close(fd);
-        errno = reason != 0 ? reason : EIO;
-        return -1;
+    if (!mounts) {
+        const char* clusters = getenv("QEL_SHIM_KEPT_CLUSTERS");
+        if (clusters == nullptr) {
+            errno = ENOENT;
+            return -1;
+        }
+        return text_file(std::string(clusters) + "\n", flags);
     }
-    return fd;
+    const char* options = getenv("QEL_SHIM_MOUNT_OPTIONS");
+    const char* type = getenv("QEL_SHIM_MOUNT_TYPE");
+    const char* other = getenv("QEL_SHIM_OTHER_MOUNT");
+    const std::string others =
+        other != nullptr ? "2 0 " + device_number() + "0 / /other rw,relatime - " +
+                               (type != nullptr ? type : "ext2") + " /dev/other " + other + "\n"
+                         : std::string();
+    return text_file(others + "1 0 " + device_number() + " / / rw,relatime - " +
+                         (type != nullptr ? type : "ext2") + " /dev/shim " +
+                         (options != nullptr ? options : "rw") + "\n",
+                     flags);
+}
+
+/* readlink(): with QEL_SHIM_FREE_BLOCKS, the file's device in /sys is
+ * kSysName's. */
+typedef ssize_t (*Readlink)(const char*, char*, size_t);
+
+ssize_t link_or_pass_on(Readlink real, const char* path, char* target, size_t size) {
+    if (setting("QEL_SHIM_FREE_BLOCKS") < 0 || (!found && !find_the_file()) ||
+        path != "/sys/dev/block/" + device_number()) {
+        return real(path, target, size);
+    }
+    const std::string device = std::string("../../devices/virtual/block/") + kSysName;
+    const size_t n = std::min(size, device.size());
+    memcpy(target, device.data(), n);
+    return (ssize_t)n;
 }
 
 }  // namespace
@@ -324,4 +386,10 @@ extern "C" __attribute__((visibility("default"))) int open64(const char* path, i
     const mode_t mode = mode_argument(flags, rest);
     va_end(rest);
     return open_or_pass_on(real, path, flags, mode);
+}
+
+extern "C" __attribute__((visibility("default"))) ssize_t readlink(const char* path, char* target,
+                                                                 size_t size) {
+    static const Readlink real = (Readlink)dlsym(RTLD_NEXT, "readlink");
+    return link_or_pass_on(real, path, target, size);
 }

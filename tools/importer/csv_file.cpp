@@ -336,8 +336,14 @@ int CsvFile::start(size_t header_size, std::string& error) {
         error = failure() + "; it is left as it was";
         return -1;
     }
-    /* Emptied and written from its start. */
-    if (ftruncate(fd_, 0) != 0 || lseek(fd_, 0, SEEK_SET) != 0) {
+    /* Written from its start: the file this run made, empty; one that was
+     * there cut to the header's length, rather than emptied, and written
+     * over. The room reserved for the header, past the old end, then stays
+     * the file's: emptying it freed that room again, and ext4 gives freed
+     * blocks back only as its journal commits, so that a header that
+     * needed them all found none, the old rows gone. */
+    const off_t length = created_.folder >= 0 ? 0 : (off_t)header_size;
+    if (ftruncate(fd_, length) != 0 || lseek(fd_, 0, SEEK_SET) != 0) {
         error = failure();
         return -1;
     }

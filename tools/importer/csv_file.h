@@ -59,14 +59,19 @@ public:
     const Made& created() const { return created_; }
 
     /* The descriptor for a header of `header_size` bytes and the rows, a
-     * regular file emptied first and written from its start; -1 with the
+     * regular file written from its start: the one this run made, empty,
+     * one that was there cut to the header's length first; -1 with the
      * reason in `error`. A file that was there is left as it was where
      * the header would not fit (past a file-size limit, on a full disk). */
     int start(size_t header_size, std::string& error);
 
-    /* Whether start() empties the file: a regular one, not standard
-     * output's. */
+    /* Whether start() empties the file, or cuts it: a regular one, not
+     * standard output's. */
     bool emptied_at_start() const { return regular_ && !standard_output_; }
+
+    /* Whether start() cuts a file that was there, whose old bytes the
+     * header then writes over. */
+    bool written_over_at_start() const { return emptied_at_start() && created_.folder < 0; }
 
     /* The header is in the file, whole: the file stays, whatever follows. */
     void keep() { kept_ = true; }

@@ -115,76 +115,137 @@ bool option_number(const std::string& options, const std::string& name, unsigned
 }
 
 /* Whether this process may take the reserve of an ext2, ext3 or ext4 file
- * system whose reserve is for `user` and `group`, as the kernel lets it:
- * with CAP_SYS_RESOURCE in the initial user namespace, as the reserve's
- * user (its file-system user ID), or as a member of the reserve's group
- * where that is not 0. A process in another user namespace (a container's
- * root) is taken not to: its IDs there are not those the file system
- * compares, and its capabilities there do not count. */
-bool takes_the_reserve(uid_t user, gid_t group) {
+ * system, as the kernel lets it, and whether that can be told. */
+enum class Reserve { Taken, NotTaken, Untold };
+
+/* Whether this process may take the reserve of a file system whose
+ * reserve is for `user` and `group`: with CAP_SYS_RESOURCE in the initial
+ * user namespace, as the reserve's user (its file-system user ID), or as a
+ * member of the reserve's group where that is not 0. A process in another
+ * user namespace (a container's root) cannot be told: its IDs there are
+ * not those the file system compares, and its capabilities there do not
+ * count. */
+Reserve takes_the_reserve(uid_t user, gid_t group) {
     /* The initial user namespace's inode (PROC_USER_INIT_INO). */
     struct stat space;
-    if (stat("/proc/self/ns/user", &space) != 0 || space.st_ino != 0xEFFFFFFDU) return false;
+    if (stat("/proc/self/ns/user", &space) != 0 || space.st_ino != 0xEFFFFFFDU) {
+        return Reserve::Untold;
+    }
     struct __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
     struct __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3];
     const uint32_t resource = CAP_TO_MASK(CAP_SYS_RESOURCE);
     if (syscall(SYS_capget, &header, capabilities) == 0 &&
         (capabilities[CAP_TO_INDEX(CAP_SYS_RESOURCE)].effective & resource) != 0) {
-        return true;
+        return Reserve::Taken;
     }
     /* An ID that cannot be one asks for the one in force, changing none. */
-    if ((uid_t)setfsuid((uid_t)-1) == user) return true;
-    if (group == 0) return false;
-    if ((gid_t)setfsgid((gid_t)-1) == group) return true;
+    if ((uid_t)setfsuid((uid_t)-1) == user) return Reserve::Taken;
+    if (group == 0) return Reserve::NotTaken;
+    if ((gid_t)setfsgid((gid_t)-1) == group) return Reserve::Taken;
     const int count = getgroups(0, nullptr);
-    if (count <= 0) return false;
-    std::vector<gid_t> groups((size_t)count);
+    if (count < 0) return Reserve::Untold;
+    std::vector<gid_t> groups((size_t)count + 1);
     const int got = getgroups(count, groups.data());
-    return got > 0 &&
-           std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+    if (got < 0) return Reserve::Untold;
+    return std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got
+               ? Reserve::Taken
+               : Reserve::NotTaken;
 }
 
-/* The free blocks of the file system of `fd` (on `device`, its statistics
- * `room`) that this process may take: those free to users that are not
- * privileged, and on ext2, ext3 and ext4 those of the reserve too where
- * the kernel lets this process take them (root, as the reserve is for
- * root unless set for another user or group). Of those, ext4 keeps back
- * the clusters it holds for its own needs even from the reserve's users,
- * which its directory in /sys tells; ext2 and ext3 keep none. Where any
- * of this cannot be told, the blocks free to users that are not
- * privileged: room counted that is not there empties the file, and a
- * full disk then takes its rows. */
-uint64_t blocks_free_to_this_process(int fd, dev_t device, const struct statvfs& room) {
-    struct statfs system;
-    std::string type, options;
-    unsigned long user = 0, group = 0;
-    if (room.f_bfree <= room.f_bavail || fstatfs(fd, &system) != 0 ||
-        system.f_type != EXT2_SUPER_MAGIC || !mount_of(device, type, options) ||
-        !option_number(options, "resuid", user) || !option_number(options, "resgid", group) ||
-        !takes_the_reserve((uid_t)user, (gid_t)group)) {
-        return room.f_bavail;
-    }
-    if (type == "ext2" || type == "ext3") return room.f_bfree;
+/* The clusters that the ext4 driver keeps back on the file system on
+ * `device` even from the reserve's users (its "reserved_clusters"), as
+ * its directory in /sys tells them, in `clusters`; false where /sys tells
+ * nothing of the device. It mounts ext2 and ext3 too, where it keeps none
+ * unless an administrator sets them; where another driver mounts them,
+ * /sys has no such directory, and none are kept (`clusters` 0). */
+bool kept_clusters(dev_t device, bool ext4, uint64_t& clusters) {
+    clusters = 0;
     const std::string block =
         "/sys/dev/block/" + std::to_string(major(device)) + ":" + std::to_string(minor(device));
     char target[PATH_MAX];
     const ssize_t n = readlink(block.c_str(), target, sizeof target - 1);
-    if (n <= 0) return room.f_bavail;
+    if (n <= 0) return false;
     target[n] = '\0';
     const char* name = strrchr(target, '/');
     std::string kept;
     if (!read_text(std::string("/sys/fs/ext4/") + (name != nullptr ? name + 1 : target) +
                        "/reserved_clusters",
                    kept)) {
-        return room.f_bavail;
+        return !ext4 && errno == ENOENT;
     }
     char* end = nullptr;
     errno = 0;
-    const unsigned long long clusters = strtoull(kept.c_str(), &end, 10);
-    if (errno != 0 || end == kept.c_str() || (*end != '\n' && *end != '\0')) return room.f_bavail;
-    /* Its files without extents, the only ones asked, have blocks of a
-     * cluster each. */
-    return std::max<uint64_t>(room.f_bavail, room.f_bfree > clusters ? room.f_bfree - clusters : 0);
+    clusters = strtoull(kept.c_str(), &end, 10);
+    return errno == 0 && end != kept.c_str() && (*end == '\n' || *end == '\0');
+}
+
+/* The free blocks of a file system that this process may take: `fewest`
+ * where it cannot be told whether they are more, and `most` where it
+ * cannot be told whether they are fewer. */
+struct FreeBlocks {
+    uint64_t fewest, most;
+};
+
+/* The free blocks of the file system of `fd` (on `device`, its statistics
+ * `room`) that this process may take: those free to users that are not
+ * privileged, and on ext2, ext3 and ext4 those of the reserve too where
+ * the kernel lets this process take them (root, as the reserve is for
+ * root unless set for another user or group). Of those, the ext4 driver
+ * keeps back the clusters it holds for its own needs even from the
+ * reserve's users. Where any of this cannot be told, at fewest the blocks
+ * free to users that are not privileged (room counted that is not there
+ * emptied the file, and a full disk then took its rows), and at most all
+ * the free blocks, less those clusters where they are told. */
+FreeBlocks blocks_free_to_this_process(int fd, dev_t device, const struct statvfs& room) {
+    const FreeBlocks all = {room.f_bavail, std::max(room.f_bavail, room.f_bfree)};
+    struct statfs system;
+    std::string type, options;
+    unsigned long user = 0, group = 0;
+    if (room.f_bfree <= room.f_bavail || fstatfs(fd, &system) != 0 ||
+        system.f_type != EXT2_SUPER_MAGIC || !mount_of(device, type, options) ||
+        !option_number(options, "resuid", user) || !option_number(options, "resgid", group)) {
+        return all;
+    }
+    const Reserve reserve = takes_the_reserve((uid_t)user, (gid_t)group);
+    if (reserve == Reserve::NotTaken) return {room.f_bavail, room.f_bavail};
+    uint64_t clusters = 0;
+    if (!kept_clusters(device, type != "ext2" && type != "ext3", clusters)) return all;
+    /* Counted as blocks: the files without extents, whose room is counted
+     * from these alone, have blocks of a cluster each; a cluster of more
+     * blocks only leaves fewer free than `most` says. */
+    const uint64_t left =
+        std::max<uint64_t>(room.f_bavail, room.f_bfree > clusters ? room.f_bfree - clusters : 0);
+    return {reserve == Reserve::Taken ? left : (uint64_t)room.f_bavail, left};
+}
+
+/* Whether `data` blocks and the `map` blocks that map them fit in those
+ * the file holds (`held`, which cutting it frees where it does not keep
+ * them) and `free_blocks` more. */
+bool fits(uint64_t data, uint64_t map, uint64_t held, uint64_t free_blocks) {
+    const uint64_t room = free_blocks > UINT64_MAX - held ? UINT64_MAX : held + free_blocks;
+    return map <= room && data <= room - map;
+}
+
+/* Gives back the blocks that a reservation took before it failed, past
+ * the end of the file (its status `before` the reservation): the file is
+ * cut to its own length, which frees them, and its modification time,
+ * which the reservation or the cut changed, put back where this process
+ * may (as the file's owner, or root). Where it cannot be cut, they stay
+ * the file's until it is cut or removed, as the reservation left them. */
+void give_back(int fd, const struct stat& before) {
+    struct stat now;
+    if (fstat(fd, &now) != 0) return;
+    if (now.st_blocks > before.st_blocks && ftruncate(fd, now.st_size) == 0 &&
+        fstat(fd, &now) != 0) {
+        return;
+    }
+    if (now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+        now.st_mtim.tv_nsec == before.st_mtim.tv_nsec) {
+        return;
+    }
+    const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    /* Where it is refused, only the time is not as it was. */
+    (void)futimens(fd, times);
 }
 
 }  // namespace
@@ -196,32 +257,42 @@ bool room_for(int fd, size_t size) {
         errno = EFBIG;
         return false;
     }
+    /* The blocks the header takes, those the file holds, and those free to
+     * this process; a file system that tells no size, or cannot be asked,
+     * tells none of them. */
+    struct statvfs room;
+    struct stat st;
+    const bool told = fstatvfs(fd, &room) == 0 && fstat(fd, &st) == 0 && room.f_blocks != 0 &&
+                      (room.f_frsize != 0 || room.f_bsize != 0);
+    const uint64_t unit = !told ? 1 : room.f_frsize != 0 ? room.f_frsize : room.f_bsize;
+    const uint64_t data = size / unit + (size % unit != 0 ? 1 : 0);
+    const uint64_t held = told ? (uint64_t)st.st_blocks * 512 / unit : 0;
+    const FreeBlocks free_blocks =
+        told ? blocks_free_to_this_process(fd, st.st_dev, room) : FreeBlocks{0, 0};
+    /* Where too few are free already, nothing is reserved: a reservation
+     * that fails keeps what it took (ext4 also a block that maps it, even
+     * once that is given back), and the disk is left without it. */
+    if (told && !fits(data, 0, held, free_blocks.most)) {
+        errno = ENOSPC;
+        return false;
+    }
     int reason = 0;
     while ((reason = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, (off_t)size) == 0 ? 0 : errno) ==
            EINTR) {
     }
     if (reason == 0) return true;
     if (reason == ENOSPC || reason == EDQUOT) {
+        if (told) give_back(fd, st);
         errno = reason;
         return false;
     }
     /* A file system that cannot reserve room (ext2, ext3 without extents,
-     * NFS before 4.2, many FUSE ones: EOPNOTSUPP) is asked for its free
+     * NFS before 4.2, many FUSE ones: EOPNOTSUPP) is judged by its free
      * blocks: the header fits where the blocks it takes, with those that
      * map them, are no more than those free to this process and those the
-     * file holds, which the emptying frees. One that tells no size, or
-     * cannot be asked, lets the header go. */
-    struct statvfs room;
-    struct stat st;
-    if (fstatvfs(fd, &room) != 0 || fstat(fd, &st) != 0 || room.f_blocks == 0) return true;
-    const uint64_t unit = room.f_frsize != 0 ? room.f_frsize : room.f_bsize;
-    if (unit == 0) return true;
-    const uint64_t data = size / unit + (size % unit != 0 ? 1 : 0);
-    const uint64_t map = map_blocks(data, unit);
-    const uint64_t held = (uint64_t)st.st_blocks * 512 / unit;
-    const uint64_t free_blocks = blocks_free_to_this_process(fd, st.st_dev, room);
-    const uint64_t fits = free_blocks > UINT64_MAX - held ? UINT64_MAX : held + free_blocks;
-    if (map <= fits && data <= fits - map) return true;
+     * file holds, which it writes over or which cutting it frees. One that
+     * tells no size, or cannot be asked, lets the header go. */
+    if (!told || fits(data, map_blocks(data, unit), held, free_blocks.fewest)) return true;
     errno = ENOSPC;
     return false;
 }

@@ -188,13 +188,13 @@ bool Recorder::start(std::string& error) {
         append_text(line_, target.label);
     }
     line_ += "\n";
-    /* From the emptying of a regular file until its header is written
-     * whole, no signal that can be held ends the run: one in between
-     * would leave the file empty, its old rows lost and no header in their
-     * place. One that comes meanwhile ends it after the header. A fault's
-     * signals are the process's own, and not held; nor is any where
-     * nothing is emptied (a pipe, whose reader may keep the write
-     * waiting). */
+    /* From the emptying of a regular file (one that was there is cut to
+     * the header's length) until its header is written whole, no signal
+     * that can be held ends the run: one in between would leave the file
+     * without its old rows and no header in their place. One that comes
+     * meanwhile ends it after the header. A fault's signals are the
+     * process's own, and not held; nor is any where nothing is emptied (a
+     * pipe, whose reader may keep the write waiting). */
     sigset_t held, before;
     sigemptyset(&held);
     if (csv_.emptied_at_start()) {
@@ -383,6 +383,14 @@ bool Recorder::put(const std::string& text, std::string& error) {
     const bool regular = fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
     if (regular && !header_written_ && csv_.removed_unless_kept()) {
         error += "; it held nothing of this run, and is removed";
+    } else if (regular && !header_written_ && csv_.written_over_at_start()) {
+        /* Cut to the header's length, it holds the part of the header
+         * written and the old bytes after it, which are emptied too. */
+        error += "; it keeps nothing of this run, nor what it held before";
+        if (ftruncate(fd_, 0) != 0) {
+            error += std::string(", but bytes of both: emptying it failed (") + strerror(errno) +
+                     ")";
+        }
     } else if (regular) {
         /* The part of the row that went out is cut off again, so that no
          * cut number reads as a value (a full disk left 35.713,2.71067). */

@@ -1230,10 +1230,11 @@ TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAn
  * refused), and one whose effective user is that user writes it. */
 TEST(ImporterTool, OnAFullExt2FileSystemTheReserveIsForTheEffectiveUserNotTheRealOne) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
-    Folder dir;
     ChildSetup user;
-    ordinary_user(user);
-    ASSERT_EQ(chown(dir.path().c_str(), (uid_t)user.user, (gid_t)user.group), 0);
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    /* The image is mounted in it, where both users may enter. */
+    Folder dir(user);
     ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     Ext2Image ext2(dir, 5);
     if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;

@@ -515,9 +515,10 @@ TEST(ImporterTool, SigkillJustAfterTheCsvIsMadeLeavesItToANextRunThatTookIt) {
  * run writes the file whole and ends meanwhile, its lock let go, the
  * remover judges the file again as it is then, and leaves it. (It went by
  * what it had found before its wait, an empty file, and removed the next
- * run's rows.) The next run is held as it empties the file until the
- * remover has begun its wait (it opens the file to try the lock), and the
- * remover is stopped until the next run has ended. */
+ * run's rows.) The next run is held as it loads the unit, the file's lock
+ * taken and the file still empty, until the remover has begun its wait
+ * (it opens the file to try the lock), and the remover is stopped until
+ * the next run has ended. */
 TEST(ImporterTool, SigkillJustAfterTheCsvIsMadeLeavesItToANextRunThatWroteItMeanwhile) {
     Folder tmp, next_tmp, out;
     const std::string csv = out / "out.csv";
@@ -533,7 +534,7 @@ TEST(ImporterTool, SigkillJustAfterTheCsvIsMadeLeavesItToANextRunThatWroteItMean
     ChildSetup next;
     next.environment = {{"TMPDIR", next_tmp.path()},
                         {"LD_PRELOAD", QEL_UNPACK_SHIM},
-                        {"QEL_SHIM_HOLD_IN", "emptying"},
+                        {"QEL_SHIM_HOLD_IN", "dlopen"},
                         {"QEL_SHIM_HOLD_SECONDS", "60"},
                         {"QEL_SHIM_LET_GO", "1"},
                         {"QEL_SHIM_MARK", out / "next_held"}};

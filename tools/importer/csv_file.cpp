@@ -341,7 +341,10 @@ int CsvFile::start(size_t header_size, std::string& error) {
      * over. The room reserved for the header, past the old end, then stays
      * the file's: emptying it freed that room again, and ext4 gives freed
      * blocks back only as its journal commits, so that a header that
-     * needed them all found none, the old rows gone. */
+     * needed them all found none, the old rows gone. A shorter file is
+     * lengthened to the header's length, not left at its own: ext4 drops
+     * what a file holds past its end at every cut that does not lengthen
+     * it, the reserved room too. */
     const off_t length = created_.folder >= 0 ? 0 : (off_t)header_size;
     if (ftruncate(fd_, length) != 0 || lseek(fd_, 0, SEEK_SET) != 0) {
         error = failure();

@@ -22,6 +22,10 @@ namespace qel_import {
 
 namespace {
 
+/* The most bytes looked through for a write that another's came between
+ * (a line or a few, each as long as a log's line may be). */
+constexpr off_t kLookedFor = 1 << 16;
+
 /* What a file that is not a regular one is, as a message names it. */
 const char* file_kind(int fd, const struct stat& st) {
     if (S_ISFIFO(st.st_mode)) return "a pipe";
@@ -333,15 +337,42 @@ bool Recorder::write_row(const std::string& time, std::string& error) {
     return true;
 }
 
-void Recorder::note_landed(size_t size) {
+/* Where the `text` just written landed, between the offsets `before` and
+ * `end` that were there before and after the write, which another's write
+ * through the same description came between: another's line of standard
+ * error, where it is the same file (a second run's refusal, a process the
+ * unit started), before the write or after it. It is looked for there,
+ * as the file holds it; where it cannot be read, or is not found, it is
+ * taken to end where the offset stands (and the file is judged at the
+ * end by what can be told without it). */
+off_t Recorder::where_landed(const std::string& text, off_t before, off_t end) const {
+    const off_t at_end = end - (off_t)text.size();
+    const off_t span = end - before;
+    if (before < 0 || span <= (off_t)text.size() || span > kLookedFor) return at_end;
+    const int fd = open(("/proc/self/fd/" + std::to_string(fd_)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return at_end;
+    std::string there((size_t)span, '\0');
+    ssize_t got;
+    while ((got = pread(fd, &there[0], there.size(), before)) < 0 && errno == EINTR) {
+    }
+    close(fd);
+    if (got < (ssize_t)text.size()) return at_end;
+    there.resize((size_t)got);
+    const size_t found = there.find(text);
+    return found != std::string::npos ? before + (off_t)found : at_end;
+}
+
+void Recorder::note_landed(const std::string& text, off_t before) {
+    const off_t size = (off_t)text.size();
     /* After the write: at the file's end, for a descriptor that appends,
      * which only the write finds. */
     const off_t end = lseek(fd_, 0, SEEK_CUR);
-    if (end < (off_t)size) {
+    if (end < size) {
         checked_ = false;
         return;
     }
-    const off_t at = end - (off_t)size;
+    /* Where nothing came between, the offset moved by the write alone. */
+    const off_t at = end - before == size ? before : where_landed(text, before, end);
     if (first_byte_ < 0) {
         first_byte_ = at;
     } else if (at < rows_end_) {
@@ -359,6 +390,10 @@ bool Recorder::put(const std::string& text, std::string& error) {
      * importer then finds every line written whole. */
     size_t done = 0;
     const bool lifted = shares_terminal_ && lift_progress_line();
+    /* Where the write is to be found: the offset before it, which another
+     * write through the same description may move before or after it. */
+    const bool noted = checked_ && (first_byte_ < 0 || shares_errors_);
+    const off_t before = noted ? lseek(fd_, 0, SEEK_CUR) : -1;
     const bool written = write_all(fd_, text.data(), text.size(), done);
     if (lifted) {
         redraw_progress_line();
@@ -368,7 +403,7 @@ bool Recorder::put(const std::string& text, std::string& error) {
         bytes_ += text.size();
         /* Where the header went, and where standard error shares the
          * file, every row. */
-        if (first_byte_ < 0 || shares_errors_) note_landed(text.size());
+        if (noted) note_landed(text, before);
         since_gap_ += text.size();
     }
     if (written) {

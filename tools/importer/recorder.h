@@ -85,9 +85,11 @@ private:
     /* Whether a regular file still holds what this run wrote, where it
      * wrote it, and nothing past it that the run did not write. */
     Found what_the_file_holds() const;
-    /* Notes where the `size` bytes just written landed, where standard
-     * error shares the file. */
-    void note_landed(size_t size);
+    /* Notes where `text`, just written, landed, where standard error
+     * shares the file: from `before`, the offset before the write (-1
+     * where it could not be had), unless another's write came between. */
+    void note_landed(const std::string& text, off_t before);
+    off_t where_landed(const std::string& text, off_t before, off_t end) const;
     /* Writes `text`, whole or, where the file fails, not at all. */
     bool put(const std::string& text, std::string& error);
 

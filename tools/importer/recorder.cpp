@@ -382,7 +382,7 @@ void Recorder::note_landed(const std::string& text, off_t before) {
         append_count(gaps_, (uint64_t)(at - rows_end_));
         since_gap_ = 0;
     }
-    rows_end_ = end;
+    rows_end_ = at + size;
 }
 
 bool Recorder::put(const std::string& text, std::string& error) {

@@ -179,6 +179,10 @@ Recorder::Recorder(CsvFile& csv, const Functions& f, fmi2Component c,
                    const std::vector<Target>& outputs, const TimeFormat& format)
     : csv_(csv), f_(f), c_(c), outputs_(outputs), format_(format), values_(outputs.size()) {}
 
+Recorder::~Recorder() {
+    if (reader_ >= 0) close(reader_);
+}
+
 bool Recorder::start(std::string& error) {
     for (size_t i = 0; i < outputs_.size(); ++i) {
         if (!read_value(f_, c_, outputs_[i], values_[i])) {
@@ -337,29 +341,41 @@ bool Recorder::write_row(const std::string& time, std::string& error) {
     return true;
 }
 
-/* Where the `text` just written landed, between the offsets `before` and
- * `end` that were there before and after the write, which another's write
- * through the same description came between: another's line of standard
- * error, where it is the same file (a second run's refusal, a process the
- * unit started), before the write or after it. It is looked for there,
- * as the file holds it; where it cannot be read, or is not found, it is
- * taken to end where the offset stands (and the file is judged at the
- * end by what can be told without it). */
-off_t Recorder::where_landed(const std::string& text, off_t before, off_t end) const {
-    const off_t at_end = end - (off_t)text.size();
-    const off_t span = end - before;
-    if (before < 0 || span <= (off_t)text.size() || span > kLookedFor) return at_end;
-    const int fd = open(("/proc/self/fd/" + std::to_string(fd_)).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return at_end;
-    std::string there((size_t)span, '\0');
-    ssize_t got;
-    while ((got = pread(fd, &there[0], there.size(), before)) < 0 && errno == EINTR) {
+/* Where `text`, just written, landed, where the offset after it stands
+ * at `end` and it landed at `from` or after: where another's write
+ * through the same description came between the row's and the look at
+ * the offset (another's line of standard error, where it is the same
+ * file: a second run's refusal, a process the unit started), the row is
+ * not where the offset tells. The file is read there: where it holds the
+ * row, that is where it landed, as it does after standard error's lines;
+ * else it is looked for in what came since `from`, the last of those
+ * bytes as far as kLookedFor. Where the file cannot be read, or the row
+ * is not found, it is taken to end where the offset stands (and the file
+ * is judged at the end by what can be told without it). */
+off_t Recorder::where_landed(const std::string& text, off_t from, off_t end) {
+    const off_t size = (off_t)text.size();
+    const off_t at_end = end - size;
+    if (from < 0 || at_end <= from) return at_end;
+    if (reader_ == kNotOpened) {
+        reader_ = open(("/proc/self/fd/" + std::to_string(fd_)).c_str(), O_RDONLY | O_CLOEXEC);
+        if (reader_ < 0) reader_ = kUnreadable;
     }
-    close(fd);
+    if (reader_ < 0) return at_end;
+    /* The row itself first, where it is likeliest to be. */
+    std::string& there = read_;
+    there.resize(text.size());
+    ssize_t got;
+    while ((got = pread(reader_, &there[0], there.size(), at_end)) < 0 && errno == EINTR) {
+    }
+    if (got == (ssize_t)text.size() && there == text) return at_end;
+    const off_t first = std::max(from, end - kLookedFor);
+    there.resize((size_t)(end - first));
+    while ((got = pread(reader_, &there[0], there.size(), first)) < 0 && errno == EINTR) {
+    }
     if (got < (ssize_t)text.size()) return at_end;
-    there.resize((size_t)got);
     const size_t found = there.find(text);
-    return found != std::string::npos ? before + (off_t)found : at_end;
+    return found != std::string::npos && found + text.size() <= (size_t)got ? first + (off_t)found
+                                                                             : at_end;
 }
 
 void Recorder::note_landed(const std::string& text, off_t before) {
@@ -371,9 +387,13 @@ void Recorder::note_landed(const std::string& text, off_t before) {
         checked_ = false;
         return;
     }
-    /* Where nothing came between, the offset moved by the write alone. */
-    const off_t at = end - before == size ? before : where_landed(text, before, end);
-    if (first_byte_ < 0) {
+    /* Where nothing came between, the offset moved by the write alone:
+     * from where it stood before the write, where that was looked at,
+     * or else from the last row's end. */
+    const off_t from = before >= 0 ? before : rows_end_;
+    const off_t at = end - from == size ? from : where_landed(text, from, end);
+    const bool header = first_byte_ < 0;
+    if (header) {
         first_byte_ = at;
     } else if (at < rows_end_) {
         landed_back_ = true;
@@ -382,6 +402,10 @@ void Recorder::note_landed(const std::string& text, off_t before) {
         append_count(gaps_, (uint64_t)(at - rows_end_));
         since_gap_ = 0;
     }
+    /* Lines before this row (a unit that logs at every step): the next
+     * row is found from the offset before its write, which they moved,
+     * and the file is read only where another's write comes between. */
+    look_before_ = !header && at > rows_end_;
     rows_end_ = at + size;
 }
 
@@ -390,10 +414,14 @@ bool Recorder::put(const std::string& text, std::string& error) {
      * importer then finds every line written whole. */
     size_t done = 0;
     const bool lifted = shares_terminal_ && lift_progress_line();
-    /* Where the write is to be found: the offset before it, which another
-     * write through the same description may move before or after it. */
+    /* Where the write is to be found: from the offset before it, which
+     * another write through the same description may move before the
+     * write or after it, for the header and for a row after standard
+     * error's lines; from the row before, for one right after it. */
     const bool noted = checked_ && (first_byte_ < 0 || shares_errors_);
-    const off_t before = noted ? lseek(fd_, 0, SEEK_CUR) : -1;
+    const off_t before =
+        checked_ && (first_byte_ < 0 || (shares_errors_ && look_before_)) ? lseek(fd_, 0, SEEK_CUR)
+                                                                          : -1;
     const bool written = write_all(fd_, text.data(), text.size(), done);
     if (lifted) {
         redraw_progress_line();

@@ -566,14 +566,20 @@ TEST(ImporterTool, RunsInTurnThroughOneDescriptionGoOn) {
  * refusal, where standard error is the file) that lands between a row's
  * write and the look at where it landed, or just before the write, is
  * one of standard error's lines among the rows: the run ends 0 (it
- * failed as "cut or written over", its rows whole). Where standard error
- * is elsewhere, another's line among the rows still fails the run. */
+ * failed as "cut or written over", its rows whole). So it is after the
+ * header, after the last row, where the description appends, and among
+ * the lines of a unit that writes one at every step. Where standard
+ * error is elsewhere, another's line among the rows still fails the
+ * run. */
 TEST(ImporterTool, AnothersLineBesideARowsWriteIsALineOfStandardError) {
     struct Case {
         const char* redirections;
         const char* where;
         /* The write (1 the header's) the line comes before or after. */
         int write;
+        /* The stand-in unit, a line of its own before every row but the
+         * first, in place of unit_decay.fmu. */
+        bool logging = false;
     };
     const Case kCases[] = {{"> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 1},
                            {"> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 4},
@@ -581,21 +587,32 @@ TEST(ImporterTool, AnothersLineBesideARowsWriteIsALineOfStandardError) {
                            {"> run.log 2>&1", "QEL_SHIM_LINE_BEFORE", 4},
                            {">> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 4},
                            {">> run.log 2>&1", "QEL_SHIM_LINE_BEFORE", 4},
+                           {"> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 6, true},
+                           {"> run.log 2>&1", "QEL_SHIM_LINE_BEFORE", 6, true},
+                           {">> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 6, true},
                            {"> run.log 2> err.txt", "QEL_SHIM_LINE_AFTER", 4}};
     const std::string line = kRefused;
-    const std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.01", "--step", "0.001",
-                                           "--output", "x"};
     for (const Case& c : kCases) {
-        const std::string what =
-            std::string(c.redirections) + ", " + c.where + "=" + std::to_string(c.write);
+        const std::string what = std::string(c.redirections) + ", " + c.where + "=" +
+                                 std::to_string(c.write) + (c.logging ? ", a line every step" : "");
         Folder dir;
-        std::string rows = alone(args, dir.path());
+        std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.01", "--step", "0.001",
+                                         "--output", "x"};
+        if (c.logging) {
+            args = stand_in_library(dir.path());
+            args.insert(args.end(), {"--stop-time", "0.5", "--set", "banner=1"});
+        }
+        /* Every write is one line, as the run writes it without the other's. */
+        bool killed = false;
+        ASSERT_EQ(wait_at_most(start_launched(shell(c.redirections), args, dir.path()), 60, killed),
+                  0)
+            << what;
+        const std::string alone = contents(dir / "run.log");
         ChildSetup setup;
         setup.environment = {{"LD_PRELOAD", QEL_WRITE_SHIM},
                              {"QEL_SHIM_FILE", dir / "run.log"},
                              {"QEL_SHIM_LINE", line},
                              {c.where, std::to_string(c.write)}};
-        bool killed = false;
         const int code = wait_at_most(start_launched(shell(c.redirections), args, dir.path(), setup),
                                       60, killed);
         const std::string log = contents(dir / "run.log");
@@ -607,12 +624,13 @@ TEST(ImporterTool, AnothersLineBesideARowsWriteIsALineOfStandardError) {
             continue;
         }
         EXPECT_EQ(code, 0) << what << "\n" << log;
-        /* After the rows of the writes before it. */
+        /* After the lines of the writes before it. */
         size_t at = 0;
         for (int n = strcmp(c.where, "QEL_SHIM_LINE_AFTER") == 0 ? c.write : c.write - 1; n > 0; --n) {
-            at = rows.find('\n', at) + 1;
+            at = alone.find('\n', at) + 1;
         }
-        EXPECT_EQ(log, rows.substr(0, at) + line + rows.substr(at)) << what;
+        const std::string before = strncmp(c.redirections, ">>", 2) == 0 ? alone : std::string();
+        EXPECT_EQ(log, before + alone.substr(0, at) + line + alone.substr(at)) << what;
     }
 }
 

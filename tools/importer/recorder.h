@@ -139,7 +139,8 @@ private:
     /* Whether the next row is found from the offset before its write,
      * where lines came before the last one. */
     bool look_before_ = false;
-    /* The file opened for reading, where where_landed() had to look. */
+    /* The file opened for reading, once where_landed() has had to look
+     * (kUnreadable where it cannot be), and what it read there. */
     static constexpr int kNotOpened = -1, kUnreadable = -2;
     int reader_ = kNotOpened;
     std::string read_;

@@ -650,7 +650,7 @@ TEST(ImporterTool, RunsAtOnceThroughOneDescriptionDoNotTakeItForOpenedApart) {
                          {"LD_PRELOAD", QEL_UNPACK_SHIM},
                          {"QEL_SHIM_REFUSE", "kcmp"},
                          {"QEL_SHIM_HOLD_IN", "flipping"},
-                         {"QEL_SHIM_HOLD_SECONDS", "2"},
+                         {"QEL_SHIM_HOLD_SECONDS", "3"},
                          {"QEL_SHIM_MARK", dir / "flipped"}};
     setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     ASSERT_GE(setup.out, 0) << strerror(errno);

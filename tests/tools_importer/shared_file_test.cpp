@@ -1,8 +1,9 @@
 /* The file of the rows as scripts share it: standard error redirected
  * into it (`> run.log 2>&1`), whose lines among the rows are the user's
- * choice; another program's bytes after the rows, which fail the run; and
- * a script's own lock on the file, which does not refuse the run it
- * guards. */
+ * choice; another program's bytes after the rows, which fail the run; a
+ * script's own lock on the file, which does not refuse the run it
+ * guards; and one description of it handed to runs side by side, which
+ * only the first writes, and to runs in turn. */
 #include <gtest/gtest.h>
 
 #include <ctype.h>
@@ -396,6 +397,282 @@ TEST(ImporterTool, AScriptsOwnLockDoesNotRefuseTheRunItGuards) {
         EXPECT_EQ(wait_at_most(first, 60, killed), 0) << c.what << "\n" << contents(dir / "first.txt");
         close(script);
     }
+}
+
+/* The rows of a short run of unit_decay.fmu, and what a run refused
+ * through the description another run writes through says. */
+const std::vector<std::string> kBriefDecay = {QEL_DECAY_FMU, "--stop-time", "0.01", "--output",
+                                              "x"};
+const char kBriefRows[] = "time,x\n0.00,1\n0.01,0.9900508029769851\n";
+const char kRefused[] =
+    "qel_import: cannot write standard output: another run writes it (it is locked)\n";
+
+/* The rows the stand-in unit writes with `args`, run alone into a file of
+ * its own in `dir`. */
+std::string alone(std::vector<std::string> args, const std::string& dir) {
+    args.insert(args.end(), {"--csv", dir + "/alone.csv"});
+    std::string err;
+    EXPECT_EQ(run_plain(args, err), 0) << err;
+    return contents(dir + "/alone.csv");
+}
+
+/* Runs started side by side under one redirection (`xargs -P2 qel_import
+ * ... > all.log 2>&1`, two jobs of a script started with `> all.log`)
+ * share one open file description of the file, and so its open file
+ * description lock: both went on, and with standard error in the file
+ * both ended 0, the second's header and rows among the first's; with
+ * standard error elsewhere both failed at their end. The second is
+ * refused before it writes anything, and the first ends 0, its rows
+ * whole, followed by the second's message where standard error is the
+ * file; also where the description appends, and where a script holds a
+ * flock lock through it. */
+TEST(ImporterTool, ASecondRunThroughTheFirstsDescriptionIsRefusedBeforeItWrites) {
+    struct Case {
+        const char* what;
+        bool errors_in_it;
+        int flags;
+        bool flocked;
+    };
+    const Case kCases[] = {{"> all.log 2>&1", true, 0, false},
+                           {">> all.log 2>&1", true, O_APPEND, false},
+                           {"> all.log", false, 0, false},
+                           {">> all.log", false, O_APPEND, false},
+                           {"> all.log 2>&1, flock on it", true, 0, true}};
+    for (const Case& c : kCases) {
+        Folder dir, tmp;
+        const std::string file = dir / "all.log";
+        const std::vector<std::string> held = {stand_in_fmu(tmp.path()), "--set", "hold_in=3",
+                                               "--stop-time", "0.3"};
+        const std::string rows = alone({stand_in_fmu(tmp.path()), "--stop-time", "0.3"}, dir.path());
+        ChildSetup setup;
+        setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}, {"TMPDIR", tmp.path()}};
+        setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | c.flags, 0644);
+        ASSERT_GE(setup.out, 0) << strerror(errno);
+        if (c.flocked) {
+            ASSERT_EQ(flock(setup.out, LOCK_EX | LOCK_NB), 0) << strerror(errno);
+        }
+        if (c.errors_in_it) setup.launcher = shell("2>&1");
+        auto start_one = [&](const std::vector<std::string>& args, const char* err) {
+            return start(args, c.errors_in_it ? std::string() : dir / err, setup);
+        };
+        const pid_t first = start_one(held, "first.txt");
+        const bool holding = wait_until([&] {
+            return access((dir / "held").c_str(), F_OK) == 0 || gone(first);
+        }) && access((dir / "held").c_str(), F_OK) == 0;
+        EXPECT_TRUE(holding) << c.what << "\n" << contents(file) << contents(dir / "first.txt");
+        bool killed = false;
+        if (holding) {
+            EXPECT_EQ(wait_at_most(start_one(kBriefDecay, "second.txt"), 60, killed), 1) << c.what;
+            unlink((dir / "held").c_str());
+        }
+        EXPECT_EQ(wait_at_most(first, 60, killed), 0)
+            << c.what << "\n" << contents(file) << contents(dir / "first.txt");
+        close(setup.out);
+        if (c.errors_in_it) {
+            EXPECT_EQ(contents(file), rows + kRefused) << c.what;
+        } else {
+            EXPECT_EQ(contents(file), rows) << c.what;
+            EXPECT_EQ(contents(dir / "second.txt"), kRefused) << c.what;
+        }
+    }
+}
+
+/* A run refused through the description another run writes through lets
+ * go of no lock on it: the description's lock is the first run's, and
+ * outlasts its supervisor where its run outlives that a while (the
+ * system may send the run's death signal late; here it is held back).
+ * A third run, through a description of its own, is refused while that
+ * run writes, and the file keeps the first run's rows. */
+TEST(ImporterTool, ARunRefusedThroughAnothersDescriptionLeavesItsLock) {
+    Folder dir, tmp;
+    const std::string file = dir / "all.log";
+    const std::vector<std::string> held = {stand_in_fmu(tmp.path()), "--set", "hold_in=3",
+                                           "--stop-time", "0.3"};
+    const std::string rows = alone({stand_in_fmu(tmp.path()), "--stop-time", "0.3"}, dir.path());
+    ChildSetup setup;
+    setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"},
+                         {"TMPDIR", tmp.path()},
+                         {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                         {"QEL_SHIM_NO_DEATH_SIGNAL", "1"}};
+    setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(setup.out, 0) << strerror(errno);
+    const pid_t first = start(held, dir / "first.txt", setup);
+    ASSERT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }))
+        << contents(dir / "first.txt");
+    const pid_t run = run_of(first);
+    ASSERT_GT(run, 0);
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(kBriefDecay, dir / "second.txt", setup), 60, killed), 1);
+    EXPECT_EQ(contents(dir / "second.txt"), kRefused);
+    kill(first, SIGKILL);
+    wait_at_most(first, 10, killed);
+    EXPECT_FALSE(gone(run)) << "the run did not outlive its supervisor";
+    ChildSetup own;
+    own.environment = {{"TMPDIR", tmp.path()}};
+    std::vector<std::string> third = kBriefDecay;
+    third.insert(third.end(), {"--csv", file});
+    EXPECT_EQ(wait_at_most(start(third, dir / "third.txt", own), 60, killed), 1);
+    EXPECT_EQ(contents(dir / "third.txt"),
+              "qel_import: cannot write " + file + ": another run writes it (it is locked)\n");
+    unlink((dir / "held").c_str());
+    EXPECT_TRUE(wait_until([&] { return gone(run) && importer_processes(tmp.path()).empty(); }));
+    close(setup.out);
+    EXPECT_EQ(contents(file), rows);
+}
+
+/* Runs in turn through one description (`{ qel_import a; qel_import b; }
+ * > all.csv`) go on, each after the other's rows: also after one whose
+ * supervisor was killed (SIGKILL, which lets go of no lock), its
+ * description's lock left on the description the next run writes
+ * through. */
+TEST(ImporterTool, RunsInTurnThroughOneDescriptionGoOn) {
+    for (const bool errors_in_it : {false, true}) {
+        for (const bool first_killed : {false, true}) {
+            const std::string what = std::string(errors_in_it ? "2>&1" : "2> err.txt") +
+                                     (first_killed ? ", the first killed" : "");
+            Folder dir, tmp;
+            const std::string file = dir / "all.csv";
+            ChildSetup setup;
+            setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}, {"TMPDIR", tmp.path()}};
+            setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            ASSERT_GE(setup.out, 0) << strerror(errno);
+            if (errors_in_it) setup.launcher = shell("2>&1");
+            const std::string err = errors_in_it ? std::string() : dir / "err.txt";
+            bool killed = false;
+            std::string first_rows = kBriefRows;
+            if (first_killed) {
+                first_rows = alone({stand_in_fmu(tmp.path()), "--stop-time", "0.3"}, dir.path());
+                const pid_t first = start({stand_in_fmu(tmp.path()), "--set", "hold_in=3",
+                                           "--stop-time", "0.3"},
+                                          err, setup);
+                ASSERT_TRUE(wait_until([&] { return access((dir / "held").c_str(), F_OK) == 0; }))
+                    << what << "\n" << contents(file) << contents(dir / "err.txt");
+                kill(first, SIGKILL);
+                wait_at_most(first, 10, killed);
+                EXPECT_TRUE(wait_until([&] { return importer_processes(tmp.path()).empty(); }))
+                    << what;
+            } else {
+                EXPECT_EQ(wait_at_most(start(kBriefDecay, err, setup), 60, killed), 0)
+                    << what << "\n" << contents(file) << contents(dir / "err.txt");
+            }
+            EXPECT_EQ(wait_at_most(start(kBriefDecay, err, setup), 60, killed), 0)
+                << what << "\n" << contents(file) << contents(dir / "err.txt");
+            close(setup.out);
+            EXPECT_EQ(contents(file), first_rows + kBriefRows) << what;
+        }
+    }
+}
+
+/* Another's whole line through the same description (a second run's
+ * refusal, where standard error is the file) that lands between a row's
+ * write and the look at where it landed, or just before the write, is
+ * one of standard error's lines among the rows: the run ends 0 (it
+ * failed as "cut or written over", its rows whole). So it is after the
+ * header, after the last row, where the description appends, and among
+ * the lines of a unit that writes one at every step. Where standard
+ * error is elsewhere, another's line among the rows still fails the
+ * run. */
+TEST(ImporterTool, AnothersLineBesideARowsWriteIsALineOfStandardError) {
+    struct Case {
+        const char* redirections;
+        const char* where;
+        /* The write (1 the header's) the line comes before or after. */
+        int write;
+        /* The stand-in unit, a line of its own before every row but the
+         * first, in place of unit_decay.fmu. */
+        bool logging = false;
+    };
+    const Case kCases[] = {{"> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 1},
+                           {"> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 4},
+                           {"> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 12},
+                           {"> run.log 2>&1", "QEL_SHIM_LINE_BEFORE", 4},
+                           {">> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 4},
+                           {">> run.log 2>&1", "QEL_SHIM_LINE_BEFORE", 4},
+                           {"> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 6, true},
+                           {"> run.log 2>&1", "QEL_SHIM_LINE_BEFORE", 6, true},
+                           {">> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 6, true},
+                           {"> run.log 2> err.txt", "QEL_SHIM_LINE_AFTER", 4}};
+    const std::string line = kRefused;
+    for (const Case& c : kCases) {
+        const std::string what = std::string(c.redirections) + ", " + c.where + "=" +
+                                 std::to_string(c.write) + (c.logging ? ", a line every step" : "");
+        Folder dir;
+        std::vector<std::string> args = {QEL_DECAY_FMU, "--stop-time", "0.01", "--step", "0.001",
+                                         "--output", "x"};
+        if (c.logging) {
+            args = stand_in_library(dir.path());
+            args.insert(args.end(), {"--stop-time", "0.5", "--set", "banner=1"});
+        }
+        /* Every write is one line, as the run writes it without the other's. */
+        bool killed = false;
+        ASSERT_EQ(wait_at_most(start_launched(shell(c.redirections), args, dir.path()), 60, killed),
+                  0)
+            << what;
+        const std::string alone = contents(dir / "run.log");
+        ChildSetup setup;
+        setup.environment = {{"LD_PRELOAD", QEL_WRITE_SHIM},
+                             {"QEL_SHIM_FILE", dir / "run.log"},
+                             {"QEL_SHIM_LINE", line},
+                             {c.where, std::to_string(c.write)}};
+        const int code = wait_at_most(start_launched(shell(c.redirections), args, dir.path(), setup),
+                                      60, killed);
+        const std::string log = contents(dir / "run.log");
+        if (strstr(c.redirections, "err.txt") != nullptr) {
+            EXPECT_EQ(code, 1) << what << "\n" << log;
+            EXPECT_NE(contents(dir / "err.txt").find("was cut or written over during the run"),
+                      std::string::npos)
+                << what << "\n" << contents(dir / "err.txt");
+            continue;
+        }
+        EXPECT_EQ(code, 0) << what << "\n" << log;
+        /* After the lines of the writes before it. */
+        size_t at = 0;
+        for (int n = strcmp(c.where, "QEL_SHIM_LINE_AFTER") == 0 ? c.write : c.write - 1; n > 0; --n) {
+            at = alone.find('\n', at) + 1;
+        }
+        const std::string before = strncmp(c.redirections, ">>", 2) == 0 ? alone : std::string();
+        EXPECT_EQ(log, before + alone.substr(0, at) + line + alone.substr(at)) << what;
+    }
+}
+
+/* Where kcmp is refused, the run tells standard error opened apart by a
+ * flag changed on the rows' description for an instant: runs started at
+ * once through one description changed it each, and one that saw
+ * another's change took standard error for opened apart and refused
+ * itself. Four at once, the others started while the first has its flag
+ * changed (and each held with its own changed, where it changes it): the
+ * first ends 0, and the others are refused as runs that another writes
+ * through, before they change anything. */
+TEST(ImporterTool, RunsAtOnceThroughOneDescriptionDoNotTakeItForOpenedApart) {
+    Folder dir, tmp;
+    const std::string file = dir / "all.log";
+    ChildSetup setup;
+    setup.environment = {{"TMPDIR", tmp.path()},
+                         {"LD_PRELOAD", QEL_UNPACK_SHIM},
+                         {"QEL_SHIM_REFUSE", "kcmp"},
+                         {"QEL_SHIM_HOLD_IN", "flipping"},
+                         {"QEL_SHIM_HOLD_SECONDS", "3"},
+                         {"QEL_SHIM_MARK", dir / "flipped"}};
+    setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(setup.out, 0) << strerror(errno);
+    setup.launcher = shell("2>&1");
+    const pid_t first = start(kBriefDecay, std::string(), setup);
+    ASSERT_TRUE(wait_until([&] { return access((dir / "flipped").c_str(), F_OK) == 0; }))
+        << contents(file);
+    std::vector<pid_t> others;
+    for (int n = 0; n < 3; ++n) others.push_back(start(kBriefDecay, std::string(), setup));
+    bool killed = false;
+    for (const pid_t other : others) EXPECT_EQ(wait_at_most(other, 60, killed), 1);
+    EXPECT_EQ(wait_at_most(first, 60, killed), 0) << contents(file);
+    close(setup.out);
+    const std::string log = contents(file);
+    EXPECT_EQ(rows_of(log), kBriefRows) << log;
+    EXPECT_EQ(log.find("opened on the same file apart"), std::string::npos) << log;
+    size_t refused = 0;
+    for (size_t at = log.find(kRefused); at != std::string::npos; at = log.find(kRefused, at + 1)) {
+        ++refused;
+    }
+    EXPECT_EQ(refused, others.size()) << log;
 }
 
 }  // namespace

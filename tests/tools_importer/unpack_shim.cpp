@@ -5,8 +5,8 @@
  * another room free than it has, or take a link in place of a folder.
  * Set in the environment:
  *
- *   QEL_SHIM_HOLD_IN  creating, mkdir, started, unpacking, dlopen or
- *                     emptying: that call, once done, makes the file
+ *   QEL_SHIM_HOLD_IN  creating, mkdir, started, unpacking, dlopen,
+ *                     emptying or flipping: that call, once done, makes the file
  *                     QEL_SHIM_MARK and waits a second before it returns;
  *                     creating is the first open() or openat() that
  *                     creates a file (the CSV file's), mkdir the making of
@@ -18,10 +18,13 @@
  *                     the first write to a file under binaries/ in that
  *                     folder, which by then holds the model description
  *                     and the folders of the library, and part of the
- *                     library, and emptying the first ftruncate() (the
- *                     CSV file's, before its header is written: to 0
- *                     bytes where the run made it, to the header's length
- *                     where it was there)
+ *                     library, emptying the first ftruncate() (the CSV
+ *                     file's, before its header is written: to 0 bytes
+ *                     where the run made it, to the header's length where
+ *                     it was there), and flipping the first fcntl(F_SETFL)
+ *                     that changes O_NONBLOCK on a regular file (the
+ *                     flag the importer changes for an instant where
+ *                     kcmp is refused, before it reads standard error's)
  *   QEL_SHIM_HOLD_SECONDS  the seconds of that wait, where not one
  *   QEL_SHIM_LET_GO   any value: that wait ends too once the file
  *                     QEL_SHIM_MARK is removed, so that a test lets the
@@ -213,6 +216,24 @@ void leave_a_holder_if_asked(int fd) {
     _exit(0);
 }
 
+/* fcntl() and fcntl64() (which glibc may call in its place) alike: the
+ * argument, whatever its type, passed on as a word. */
+using Fcntl = int (*)(int, int, ...);
+
+int flip_or_pass_on(Fcntl real, int fd, int command, void* argument) {
+    if (command != F_SETFL) return real(fd, command, argument);
+    const int before = real(fd, F_GETFL);
+    const int result = real(fd, command, argument);
+    static bool held = false;
+    struct stat st;
+    if (result == 0 && before >= 0 && ((before ^ (int)(long)argument) & O_NONBLOCK) != 0 &&
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !held) {
+        held = true;
+        hold_if_asked("flipping");
+    }
+    return result;
+}
+
 }  // namespace
 
 extern "C" {
@@ -373,6 +394,24 @@ __attribute__((visibility("default"))) int ftruncate(int fd, off_t length) {
 
 __attribute__((visibility("default"))) int ftruncate64(int fd, off_t length) {
     return ftruncate(fd, length);
+}
+
+__attribute__((visibility("default"))) int fcntl(int fd, int command, ...) {
+    static const Fcntl real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, "fcntl"));
+    va_list ap;
+    va_start(ap, command);
+    void* argument = va_arg(ap, void*);
+    va_end(ap);
+    return flip_or_pass_on(real, fd, command, argument);
+}
+
+__attribute__((visibility("default"))) int fcntl64(int fd, int command, ...) {
+    static const Fcntl real = reinterpret_cast<Fcntl>(dlsym(RTLD_NEXT, "fcntl64"));
+    va_list ap;
+    va_start(ap, command);
+    void* argument = va_arg(ap, void*);
+    va_end(ap);
+    return flip_or_pass_on(real, fd, command, argument);
 }
 
 __attribute__((visibility("default"))) long syscall(long number, ...) {

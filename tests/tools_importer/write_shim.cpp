@@ -1,8 +1,8 @@
 /* A test fixture preloaded into the importer (LD_PRELOAD): it changes what
  * write(), close(), fcntl(), fallocate() and fstatvfs() do on one file, so
  * that a file that fails part-way, a run ended between two writes or held
- * in one, a file system without open file description locks, or a full
- * one that cannot reserve room can be made at will. Set in the
+ * in one, another's line among them, a file system without locks, or a
+ * full one that cannot reserve room can be made at will. Set in the
  * environment:
  *
  *   QEL_SHIM_FILE          the file, as a path (/proc/self/fd/1 for
@@ -28,10 +28,19 @@
  *   QEL_SHIM_CLOSE_ERROR   closing it fails with this errno (the file is
  *                          closed all the same), as on NFS where a write
  *                          that failed is reported only then
- *   QEL_SHIM_LOCK_ERROR    every open file description lock's call on it
- *                          (F_OFD_SETLK, F_OFD_SETLKW, F_OFD_GETLK) fails
- *                          with this errno, as on a file system that has
- *                          no such locks (EINVAL, ENOLCK)
+ *   QEL_SHIM_LOCK_ERROR    every lock's call on it, open file description
+ *                          locks' and record locks' (F_OFD_SETLK,
+ *                          F_OFD_SETLKW, F_OFD_GETLK, F_SETLK, F_SETLKW,
+ *                          F_GETLK) fails with this errno, as on a file
+ *                          system that has no such locks (EINVAL, ENOLCK)
+ *   QEL_SHIM_LINE          a line written through the same descriptor, as
+ *                          another process's (a second run's refusal)
+ *                          lands among the rows where standard error is
+ *                          their file:
+ *   QEL_SHIM_LINE_BEFORE   just before the write to it of this number (1
+ *                          for the first), or
+ *   QEL_SHIM_LINE_AFTER    just after it, before it returns (and so before
+ *                          the importer looks where it landed)
  *   QEL_SHIM_RESERVE_ERROR fallocate() on it fails with this errno: 95
  *                          (EOPNOTSUPP) as on a file system that cannot
  *                          reserve room (ext2, NFS before 4.2), or 28
@@ -150,9 +159,13 @@ extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const vo
     const long long room = setting("QEL_SHIM_ROOM");
     if (most > 0 && (long long)size > most) size = (size_t)most;
     if (!fits_in_room(room, written, size)) return -1;
+    const char* line = getenv("QEL_SHIM_LINE");
+    const size_t line_size = line != nullptr ? strlen(line) : 0;
+    if (line != nullptr && writes + 1 == setting("QEL_SHIM_LINE_BEFORE")) real(fd, line, line_size);
     const ssize_t n = real(fd, data, size);
     if (n > 0) written += n;
     ++writes;
+    if (line != nullptr && writes == setting("QEL_SHIM_LINE_AFTER")) real(fd, line, line_size);
     if (writes == setting("QEL_SHIM_KILL_AFTER")) raise(SIGKILL);
     if (writes == setting("QEL_SHIM_HOLD_AFTER")) hold();
     if (writes == setting("QEL_SHIM_REMOVE_AFTER")) {
@@ -183,7 +196,8 @@ typedef int (*Fcntl)(int, int, ...);
 
 int lock_or_pass_on(Fcntl real, int fd, int command, void* argument) {
     const long long error = setting("QEL_SHIM_LOCK_ERROR");
-    const bool lock = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK;
+    const bool lock = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK ||
+                      command == F_SETLK || command == F_SETLKW || command == F_GETLK;
     if (error > 0 && lock && is_the_file(fd)) {
         errno = (int)error;
         return -1;

@@ -144,8 +144,11 @@ bool errors_opened_apart(int rows, bool& rows_append, bool& errors_append) {
 
 CsvFile::~CsvFile() {
     if (fd_ < 0) return;
-    /* Standard output's file lives on in the processes that share it. */
-    if (regular_) lock_whole_file(fd_, F_UNLCK);
+    /* Standard output's file lives on in the processes that share it.
+     * Only this run's own locks are let go: one refused through the
+     * description another run writes through would let go of that run's
+     * lock on it. */
+    if (locked_) unlock_after_a_run(fd_);
     ::close(fd_);
 }
 
@@ -171,7 +174,7 @@ bool CsvFile::open(bool output_closed, std::string& error) {
             error = failure();
             return false;
         }
-        return shares_no_offset_with_errors(error) && lock(error);
+        return lock(error) && shares_no_offset_with_errors(error);
     }
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd_ < 0 && errno == ENOENT) {
@@ -182,7 +185,7 @@ bool CsvFile::open(bool output_closed, std::string& error) {
         error = failure();
         return false;
     }
-    return shares_no_offset_with_errors(error) && lock(error);
+    return lock(error) && shares_no_offset_with_errors(error);
 }
 
 /* Standard error opened apart on the file of the rows writes its lines
@@ -291,9 +294,14 @@ bool CsvFile::make(Supervisor& supervisor, std::string& error) {
     return lock(error);
 }
 
-/* Two runs writing one file mixed their rows between holes of NUL bytes.
- * A file system that refuses the lock for another reason than another's
- * (without such locks: EINVAL, ENOLCK, EOPNOTSUPP) is written unlocked. */
+/* Two runs writing one file mixed their rows between holes of NUL bytes;
+ * two handed one description by a shell (`xargs -P2 qel_import ... >
+ * all.log 2>&1`) mixed them whole, and both ended 0. The second is
+ * refused before it writes anything, and before it looks at standard
+ * error's description, whose flag the first may be changing for an
+ * instant. A file system that refuses the lock for another reason than
+ * another's (without such locks: EINVAL, ENOLCK, EOPNOTSUPP) is written
+ * unlocked. */
 bool CsvFile::lock(std::string& error) {
     struct stat st;
     if (fstat(fd_, &st) != 0) {
@@ -301,26 +309,24 @@ bool CsvFile::lock(std::string& error) {
         return false;
     }
     regular_ = S_ISREG(st.st_mode);
-    if (regular_ && !lock_whole_file(fd_, F_WRLCK) && (errno == EAGAIN || errno == EACCES)) {
+    if (!regular_) return true;
+    locked_ = lock_for_a_run(fd_);
+    if (!locked_ && (errno == EAGAIN || errno == EACCES)) {
         error = "cannot write " + name() + ": " + who_holds_the_lock();
         return false;
     }
     return true;
 }
 
-/* Who holds the lock that refused this run's: a run's is an open file
- * description lock, which belongs to no process; a POSIX record lock
- * (lockf(3), Python's fcntl.lockf, flock on NFS) names its process. */
+/* Who holds the lock that refused this run's: a run's; a POSIX record
+ * lock (lockf(3), Python's fcntl.lockf, flock on NFS) names its process. */
 std::string CsvFile::who_holds_the_lock() const {
-    struct flock held;
-    memset(&held, 0, sizeof held);
-    held.l_type = F_WRLCK;
-    held.l_whence = SEEK_SET;
-    const bool found = fcntl(fd_, F_OFD_GETLK, &held) == 0 && held.l_type != F_UNLCK;
-    if (found && held.l_pid == -1) return "another run writes it (it is locked)";
+    pid_t pid = 0;
+    const Holder holder = lock_holder(fd_, pid);
+    if (holder == Holder::Run) return "another run writes it (it is locked)";
     /* Let go meanwhile, it was held all the same. */
-    const std::string process = found && held.l_pid > 0
-                                    ? "another process (process ID " + std::to_string(held.l_pid) + ")"
+    const std::string process = holder == Holder::Process && pid > 0
+                                    ? "another process (process ID " + std::to_string(pid) + ")"
                                     : std::string("another process");
     return process + " holds a lock on it (a record lock, as lockf(3) and Python's fcntl.lockf "
                      "take), and qel_import writes no file that another holds locked";

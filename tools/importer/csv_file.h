@@ -22,7 +22,9 @@ class Supervisor;
  * neither the file written nor the one removed. A path that names standard
  * output (/dev/stdout, /dev/fd/1) or its file (the same device and inode,
  * as `--csv out.csv > out.csv` names it) is standard output. A regular
- * file, standard output's too, is locked against another run writing it.
+ * file, standard output's too, is locked against another run writing it,
+ * also through the one description a shell hands to runs it starts side
+ * by side.
  * Nothing in a named file changes until its header is written whole; a
  * file this run created is removed again (by the supervisor) when the run
  * ends before then, however it ends. */
@@ -99,6 +101,8 @@ private:
     /* Whether open() found no file, which make() makes. */
     bool missing_ = false;
     bool regular_ = false;
+    /* Whether this run took the file's locks (lock_for_a_run, csv_lock.h). */
+    bool locked_ = false;
     Made created_;
     bool kept_ = false;
 };

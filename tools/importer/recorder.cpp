@@ -22,6 +22,10 @@ namespace qel_import {
 
 namespace {
 
+/* The most bytes looked through for a write that another's came between
+ * (a line or a few, each as long as a log's line may be). */
+constexpr off_t kLookedFor = 1 << 16;
+
 /* What a file that is not a regular one is, as a message names it. */
 const char* file_kind(int fd, const struct stat& st) {
     if (S_ISFIFO(st.st_mode)) return "a pipe";
@@ -174,6 +178,10 @@ private:
 Recorder::Recorder(CsvFile& csv, const Functions& f, fmi2Component c,
                    const std::vector<Target>& outputs, const TimeFormat& format)
     : csv_(csv), f_(f), c_(c), outputs_(outputs), format_(format), values_(outputs.size()) {}
+
+Recorder::~Recorder() {
+    if (reader_ >= 0) close(reader_);
+}
 
 bool Recorder::start(std::string& error) {
     for (size_t i = 0; i < outputs_.size(); ++i) {
@@ -333,16 +341,59 @@ bool Recorder::write_row(const std::string& time, std::string& error) {
     return true;
 }
 
-void Recorder::note_landed(size_t size) {
+/* Where `text`, just written, landed, where the offset after it stands
+ * at `end` and it landed at `from` or after: where another's write
+ * through the same description came between the row's and the look at
+ * the offset (another's line of standard error, where it is the same
+ * file: a second run's refusal, a process the unit started), the row is
+ * not where the offset tells. The file is read there: where it holds the
+ * row, that is where it landed, as it does after standard error's lines;
+ * else it is looked for in what came since `from`, the last of those
+ * bytes as far as kLookedFor. Where the file cannot be read, or the row
+ * is not found, it is taken to end where the offset stands (and the file
+ * is judged at the end by what can be told without it). */
+off_t Recorder::where_landed(const std::string& text, off_t from, off_t end) {
+    const off_t size = (off_t)text.size();
+    const off_t at_end = end - size;
+    if (from < 0 || at_end <= from) return at_end;
+    if (reader_ == kNotOpened) {
+        reader_ = open(("/proc/self/fd/" + std::to_string(fd_)).c_str(), O_RDONLY | O_CLOEXEC);
+        if (reader_ < 0) reader_ = kUnreadable;
+    }
+    if (reader_ < 0) return at_end;
+    /* The row itself first, where it is likeliest to be. */
+    std::string& there = read_;
+    there.resize(text.size());
+    ssize_t got;
+    while ((got = pread(reader_, &there[0], there.size(), at_end)) < 0 && errno == EINTR) {
+    }
+    if (got == (ssize_t)text.size() && there == text) return at_end;
+    const off_t first = std::max(from, end - kLookedFor);
+    there.resize((size_t)(end - first));
+    while ((got = pread(reader_, &there[0], there.size(), first)) < 0 && errno == EINTR) {
+    }
+    if (got < (ssize_t)text.size()) return at_end;
+    const size_t found = there.find(text);
+    return found != std::string::npos && found + text.size() <= (size_t)got ? first + (off_t)found
+                                                                             : at_end;
+}
+
+void Recorder::note_landed(const std::string& text, off_t before) {
+    const off_t size = (off_t)text.size();
     /* After the write: at the file's end, for a descriptor that appends,
      * which only the write finds. */
     const off_t end = lseek(fd_, 0, SEEK_CUR);
-    if (end < (off_t)size) {
+    if (end < size) {
         checked_ = false;
         return;
     }
-    const off_t at = end - (off_t)size;
-    if (first_byte_ < 0) {
+    /* Where nothing came between, the offset moved by the write alone:
+     * from where it stood before the write, where that was looked at,
+     * or else from the last row's end. */
+    const off_t from = before >= 0 ? before : rows_end_;
+    const off_t at = end - from == size ? from : where_landed(text, from, end);
+    const bool header = first_byte_ < 0;
+    if (header) {
         first_byte_ = at;
     } else if (at < rows_end_) {
         landed_back_ = true;
@@ -351,7 +402,11 @@ void Recorder::note_landed(size_t size) {
         append_count(gaps_, (uint64_t)(at - rows_end_));
         since_gap_ = 0;
     }
-    rows_end_ = end;
+    /* Lines before this row (a unit that logs at every step): the next
+     * row is found from the offset before its write, which they moved,
+     * and the file is read only where another's write comes between. */
+    look_before_ = !header && at > rows_end_;
+    rows_end_ = at + size;
 }
 
 bool Recorder::put(const std::string& text, std::string& error) {
@@ -359,6 +414,14 @@ bool Recorder::put(const std::string& text, std::string& error) {
      * importer then finds every line written whole. */
     size_t done = 0;
     const bool lifted = shares_terminal_ && lift_progress_line();
+    /* Where the write is to be found: from the offset before it, which
+     * another write through the same description may move before the
+     * write or after it, for the header and for a row after standard
+     * error's lines; from the row before, for one right after it. */
+    const bool noted = checked_ && (first_byte_ < 0 || shares_errors_);
+    const off_t before =
+        checked_ && (first_byte_ < 0 || (shares_errors_ && look_before_)) ? lseek(fd_, 0, SEEK_CUR)
+                                                                          : -1;
     const bool written = write_all(fd_, text.data(), text.size(), done);
     if (lifted) {
         redraw_progress_line();
@@ -368,7 +431,7 @@ bool Recorder::put(const std::string& text, std::string& error) {
         bytes_ += text.size();
         /* Where the header went, and where standard error shares the
          * file, every row. */
-        if (first_byte_ < 0 || shares_errors_) note_landed(text.size());
+        if (noted) note_landed(text, before);
         since_gap_ += text.size();
     }
     if (written) {

@@ -33,6 +33,9 @@ public:
     /* The rows of `outputs`, read from the unit `c`, into `csv`. */
     Recorder(CsvFile& csv, const Functions& f, fmi2Component c, const std::vector<Target>& outputs,
              const TimeFormat& format);
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    ~Recorder();
 
     /* Every chosen variable is read once before the CSV is emptied: one the
      * unit does not have leaves the file as it was, or none. Then the file
@@ -85,9 +88,12 @@ private:
     /* Whether a regular file still holds what this run wrote, where it
      * wrote it, and nothing past it that the run did not write. */
     Found what_the_file_holds() const;
-    /* Notes where the `size` bytes just written landed, where standard
-     * error shares the file. */
-    void note_landed(size_t size);
+    /* Notes where `text`, just written, landed: the header, and where
+     * standard error shares the file, every row. It is looked for from
+     * `before`, the offset before its write, or where that was not read
+     * (-1), from the last row's end. */
+    void note_landed(const std::string& text, off_t before);
+    off_t where_landed(const std::string& text, off_t from, off_t end);
     /* Writes `text`, whole or, where the file fails, not at all. */
     bool put(const std::string& text, std::string& error);
 
@@ -130,6 +136,14 @@ private:
      * descriptor that appends). */
     off_t rows_end_ = -1;
     bool landed_back_ = false;
+    /* Whether the next row is found from the offset before its write,
+     * where lines came before the last one. */
+    bool look_before_ = false;
+    /* The file opened for reading, once where_landed() has had to look
+     * (kUnreadable where it cannot be), and what it read there. */
+    static constexpr int kNotOpened = -1, kUnreadable = -2;
+    int reader_ = kNotOpened;
+    std::string read_;
 };
 
 }  // namespace qel_import

@@ -52,11 +52,11 @@ bool remove_made(const Made& made, std::string& left);
  * `lock_seconds` at most. Anything else of that name may be another's. */
 void remove_if_just_made(Made made, bool folder, double lock_seconds = 0);
 
-/* Whether another process holds a run's lock (lock_whole_file,
- * csv_lock.h) on `made`, a file: a run that writes it. A lock that goes
- * within `seconds` (looked at every 10 ms) is not taken for held: a
- * process that dies lets go of it as the system closes its files, in the
- * system's order. Where none is held, a lock is taken that keeps a next
+/* Whether another process holds a run's lock on `made`, a file (either
+ * of those lock_for_a_run takes, csv_lock.h): a run that writes it. A
+ * lock that goes within `seconds` (looked at every 10 ms) is not taken
+ * for held: a process that dies lets go of it as the system closes its
+ * files, in the system's order. Where none is held, a lock is taken that keeps a next
  * run off (on a file system that has no such locks, none is), and the
  * descriptor, open for reading, is left in `held` (-1 where the file
  * cannot be opened as it is), to be closed once the file is removed. */

@@ -483,7 +483,7 @@ void Supervisor::stop_now() {
 void Supervisor::end_as(int status) {
     remove_what_was_made(true);
     end_remover();
-    if (rows_ >= 0) lock_whole_file(rows_, F_UNLCK);
+    if (rows_ >= 0) unlock_after_a_run(rows_);
     if (WIFSIGNALED(status) && (WCOREDUMP(status) || is_crash(WTERMSIG(status)))) {
         /* A crash is the unit's, in the call it was in; a core is the
          * run's. The shell, which sees this process's end, can tell

@@ -81,9 +81,9 @@ public:
     void made(Thing thing, const Made& made);
     /* It was not made (another was there first, or making it failed). */
     void not_made(Thing thing);
-    /* The descriptor of the rows, whose lock (lock_whole_file, csv_lock.h) is
-     * let go at the end: standard output's file lives on in the processes that
-     * share it. */
+    /* The descriptor of the rows, whose locks (lock_for_a_run, csv_lock.h)
+     * are let go at the end: standard output's file lives on in the
+     * processes that share it. */
     void unlock_at_end(int fd) { rows_ = fd; }
 
     /* Starts the run as a child process and returns in it, with the signal

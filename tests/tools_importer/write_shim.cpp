@@ -16,6 +16,15 @@
  *                          with ENOSPC, as on a full disk
  *   QEL_SHIM_KILL_AFTER    after this many writes to it, the process is
  *                          killed (SIGKILL), as a signal may end it there
+ *   QEL_SHIM_SIGNAL_IN     in this write to it (1 for the first), once the
+ *                          first half of its bytes is written, the process
+ *                          sends itself the signal QEL_SHIM_SIGNAL, and then
+ *                          writes the rest, as the system goes on with a
+ *                          write to a regular file that a signal comes in
+ *                          where the process handles it; where the signal
+ *                          ends the process at once, it ends it with the
+ *                          write cut there, as the system cuts a write of
+ *                          several pages between two of them
  *   QEL_SHIM_HOLD_AFTER    after this many writes to it, the write makes
  *                          the file QEL_SHIM_MARK and waits a minute before
  *                          it returns, so that a signal can be sent to the
@@ -137,7 +146,16 @@ extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const vo
     const long long room = setting("QEL_SHIM_ROOM");
     if (most > 0 && (long long)size > most) size = (size_t)most;
     if (!fits_in_room(room, written, size)) return -1;
-    const ssize_t n = real(fd, data, size);
+    ssize_t n = -1;
+    if (writes + 1 == setting("QEL_SHIM_SIGNAL_IN") && size > 1) {
+        n = real(fd, data, size / 2);
+        kill(getpid(), (int)setting("QEL_SHIM_SIGNAL"));
+        const ssize_t rest =
+            n == (ssize_t)(size / 2) ? real(fd, (const char*)data + n, size - (size_t)n) : 0;
+        if (rest > 0) n += rest;
+    } else {
+        n = real(fd, data, size);
+    }
     if (n > 0) written += n;
     ++writes;
     if (writes == setting("QEL_SHIM_KILL_AFTER")) raise(SIGKILL);

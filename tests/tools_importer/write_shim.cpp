@@ -16,6 +16,15 @@
  *                          with ENOSPC, as on a full disk
  *   QEL_SHIM_KILL_AFTER    after this many writes to it, the process is
  *                          killed (SIGKILL), as a signal may end it there
+ *   QEL_SHIM_SIGNAL_IN     in this write to it (1 for the first), once the
+ *                          first half of its bytes is written, the process
+ *                          sends itself the signal QEL_SHIM_SIGNAL, and then
+ *                          writes the rest, as the system goes on with a
+ *                          write to a regular file that a signal comes in
+ *                          where the process handles it; where the signal
+ *                          ends the process at once, it ends it with the
+ *                          write cut there, as the system cuts a write of
+ *                          several pages between two of them
  *   QEL_SHIM_HOLD_AFTER    after this many writes to it, the write makes
  *                          the file QEL_SHIM_MARK and waits a minute before
  *                          it returns, so that a signal can be sent to the
@@ -162,7 +171,16 @@ extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const vo
     const char* line = getenv("QEL_SHIM_LINE");
     const size_t line_size = line != nullptr ? strlen(line) : 0;
     if (line != nullptr && writes + 1 == setting("QEL_SHIM_LINE_BEFORE")) real(fd, line, line_size);
-    const ssize_t n = real(fd, data, size);
+    ssize_t n = -1;
+    if (writes + 1 == setting("QEL_SHIM_SIGNAL_IN") && size > 1) {
+        n = real(fd, data, size / 2);
+        kill(getpid(), (int)setting("QEL_SHIM_SIGNAL"));
+        const ssize_t rest =
+            n == (ssize_t)(size / 2) ? real(fd, (const char*)data + n, size - (size_t)n) : 0;
+        if (rest > 0) n += rest;
+    } else {
+        n = real(fd, data, size);
+    }
     if (n > 0) written += n;
     ++writes;
     if (line != nullptr && writes == setting("QEL_SHIM_LINE_AFTER")) real(fd, line, line_size);

@@ -54,6 +54,7 @@
 #include "temp_dir.h"
 #include "time_format.h"
 #include "unit_functions.h"
+#include "whole_rows.h"
 
 namespace {
 
@@ -604,6 +605,8 @@ int main(int argc, char** argv) {
     if (!supervisor.start_run(error)) {
         return fail(error);
     }
+    /* Ctrl-C, SIGTERM, SIGHUP and SIGQUIT end it between two rows. */
+    qel_import::end_between_rows();
     if (const int failed = find_unit(o, kind, temp.get(), md, library, resources)) {
         return failed;
     }

@@ -16,6 +16,7 @@
 
 #include "c_locale.h"
 #include "messages.h"
+#include "whole_rows.h"
 #include "write_all.h"
 
 namespace qel_import {
@@ -227,6 +228,7 @@ bool Recorder::start_file(std::string& error) {
     shares_terminal_ = isatty(fd_) && isatty(STDERR_FILENO) && fstat(fd_, &rows) == 0 &&
                        fstat(STDERR_FILENO, &messages) == 0 && rows.st_rdev == messages.st_rdev;
     checked_ = fstat(fd_, &rows) == 0 && S_ISREG(rows.st_mode);
+    whole_rows_ = checked_;
     size_at_start_ = checked_ ? rows.st_size : 0;
     /* The same file as standard error's, checked once: its lines then
      * come among the rows, from the unit's log and the progress line,
@@ -410,8 +412,19 @@ void Recorder::note_landed(const std::string& text, off_t before) {
 }
 
 bool Recorder::put(const std::string& text, std::string& error) {
-    /* In one call where the system takes it so: a signal that ends the
-     * importer then finds every line written whole. */
+    if (!whole_rows_) {
+        return put_now(text, error);
+    }
+    /* A signal that ends the run (Ctrl-C, SIGTERM) waits for the row, and
+     * for the cutting back of one that failed (whole_rows.h). */
+    row_begins();
+    const bool written = put_now(text, error);
+    row_ends();
+    return written;
+}
+
+bool Recorder::put_now(const std::string& text, std::string& error) {
+    /* In one call where the system takes it so. */
     size_t done = 0;
     const bool lifted = shares_terminal_ && lift_progress_line();
     /* Where the write is to be found: from the offset before it, which

@@ -94,8 +94,11 @@ private:
      * (-1), from the last row's end. */
     void note_landed(const std::string& text, off_t before);
     off_t where_landed(const std::string& text, off_t from, off_t end);
-    /* Writes `text`, whole or, where the file fails, not at all. */
+    /* Writes `text`, whole or, where the file fails, not at all; in a
+     * regular file, whole also where a signal comes that ends the run,
+     * which then ends it after the write. */
     bool put(const std::string& text, std::string& error);
+    bool put_now(const std::string& text, std::string& error);
 
     CsvFile& csv_;
     const Functions& f_;
@@ -106,6 +109,9 @@ private:
     int fd_ = -1;
     /* Whether the rows go to the terminal that shows the progress line. */
     bool shares_terminal_ = false;
+    /* Whether the file is a regular one, whose write the system completes:
+     * a signal that ends the run waits for the row written. */
+    bool whole_rows_ = false;
     std::string line_;
     /* The last row's time as read from its text, and as computed. */
     double last_row_ = -INFINITY;

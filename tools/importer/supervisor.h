@@ -2,10 +2,12 @@
  * the user started; the run (unpacking, loading the unit, simulating), a
  * child of it; and the remover, another child of it, which only waits.
  * Whatever ends the run (a signal, which the run takes by its default
- * action; a CPU-time limit or the out-of-memory killer; a crash; a unit
- * that calls exit(), changes directory or uses up the descriptors), the
- * supervisor is left to remove what the run made, and then ends as the
- * run ended: with its exit status, or by the same signal.
+ * action, Ctrl-C, SIGTERM, SIGHUP and SIGQUIT once the row it writes is
+ * whole, whole_rows.h; a CPU-time limit or the out-of-memory killer; a
+ * crash; a unit that calls exit(), changes directory or uses up the
+ * descriptors), the supervisor is left to remove what the run made, and
+ * then ends as the run ended: with its exit status, or by the same
+ * signal.
  *
  * The supervisor passes on to the run every signal whose default action
  * ends or stops a process, and SIGCONT, but for one that was ignored,

@@ -28,7 +28,12 @@ namespace {
 
 /* A file that is not a unit is named as such, whatever its name. */
 TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
-    const Folder made;
+    /* The superuser reads what the mode forbids: the unit that may not be
+     * read is run by a user who is not root, in a folder it may enter. */
+    ChildSetup user;
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    const Folder made(user);
     const std::string dir = made.path();
     const std::string text_fmu = std::string(dir) + "/notes.fmu";
     const std::string text_so = std::string(dir) + "/notes.so";
@@ -46,18 +51,19 @@ TEST(ImporterTool, SaysWhatIsWrongWithAFileThatIsNotAUnit) {
         {dir, std::string("cannot read the unit ") + dir + ": Is a directory"},
     };
     std::vector<Case> cases(std::begin(kCases), std::end(kCases));
-    /* The superuser reads what the mode forbids. */
     const std::string unreadable = std::string(dir) + "/unreadable.fmu";
     std::ofstream(unreadable) << "not readable\n";
     chmod(unreadable.c_str(), 0);
-    if (geteuid() != 0) {
-        cases.push_back({unreadable, "cannot read the unit " + unreadable + ": Permission denied"});
-    }
+    cases.push_back({unreadable, "cannot read the unit " + unreadable + ": Permission denied"});
     for (const auto& c : cases) {
-        Outcome r = run({c.unit, "--token", "d3ca70000000000000000000000000d1"});
-        EXPECT_EQ(r.exit_code, 1) << c.unit;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.unit << "\n" << r.err;
-        EXPECT_EQ(r.err.find("needs --token"), std::string::npos) << r.err;
+        const std::string err = made / "err.txt";
+        bool killed = false;
+        const int code = wait_at_most(
+            start({c.unit, "--token", "d3ca70000000000000000000000000d1"}, err, user), 60, killed);
+        const std::string said = contents(err);
+        EXPECT_EQ(code, 1) << c.unit << "\n" << said;
+        EXPECT_NE(said.find(c.message), std::string::npos) << c.unit << "\n" << said;
+        EXPECT_EQ(said.find("needs --token"), std::string::npos) << said;
     }
 }
 

@@ -344,21 +344,32 @@ TEST(ImporterTool, AClosedStandardDescriptorNeverBecomesTheCsv) {
  * been set up; a file the run could not start leaves no trace, and one
  * that was there stays as it was. */
 TEST(ImporterTool, CsvThatCannotBeOpenedIsRefusedBeforeTheUnitIsLoaded) {
-    const Folder dir;
+    /* The superuser writes where the mode forbids it: the runs are a user's
+     * who is not root, in a folder it may enter. */
+    ChildSetup user;
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    const Folder dir(user);
     const std::string d = dir.path();
+    /* The unit, where that user may read it whatever folder the build is
+     * in. */
+    const std::string unit = dir / "decay.fmu";
+    std::ofstream(unit, std::ios::binary) << std::ifstream(QEL_DECAY_FMU, std::ios::binary).rdbuf();
     const std::string locked = d + "/locked";
     ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
     struct Case {
         std::string csv;
         const char* reason;
     };
-    std::vector<Case> cases = {{d + "/missing/out.csv", "No such file or directory"},
-                               {d, "Is a directory"}};
-    /* The superuser writes where the mode forbids it. */
-    if (geteuid() != 0) cases.push_back({locked + "/out.csv", "Permission denied"});
+    const Case cases[] = {{d + "/missing/out.csv", "No such file or directory"},
+                          {d, "Is a directory"},
+                          {locked + "/out.csv", "Permission denied"}};
     for (const Case& c : cases) {
-        std::string err;
-        EXPECT_EQ(run_plain({QEL_DECAY_FMU, "--stop-time", "0.1", "--csv", c.csv}, err), 1) << c.csv;
+        bool killed = false;
+        const int code = wait_at_most(
+            start({unit, "--stop-time", "0.1", "--csv", c.csv}, dir / "err.txt", user), 60, killed);
+        const std::string err = contents(dir / "err.txt");
+        EXPECT_EQ(code, 1) << c.csv << "\n" << err;
         EXPECT_NE(err.find("qel_import: cannot write " + c.csv + ": " + c.reason), std::string::npos)
             << c.csv << "\n" << err;
         EXPECT_EQ(err.find("QELRuntime"), std::string::npos) << "the unit was loaded\n" << err;

@@ -1241,6 +1241,12 @@ TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAn
  * refused), and one whose effective user is that user writes it. */
 TEST(ImporterTool, OnAFullExt2FileSystemTheReserveIsForTheEffectiveUserNotTheRealOne) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
+#if defined(__SANITIZE_ADDRESS__)
+    /* Such a program is not dumpable, nor may it read its own environment
+     * in /proc, and LeakSanitizer, which traces its own threads, fails it
+     * at its end whatever its options say. */
+    GTEST_SKIP() << "LeakSanitizer cannot check a program whose real and effective users differ";
+#endif
     ChildSetup user;
     const std::string trouble = ordinary_user(user);
     if (!trouble.empty()) GTEST_SKIP() << trouble;

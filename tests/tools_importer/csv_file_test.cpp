@@ -1242,9 +1242,9 @@ TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAn
 TEST(ImporterTool, OnAFullExt2FileSystemTheReserveIsForTheEffectiveUserNotTheRealOne) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
 #if defined(__SANITIZE_ADDRESS__)
-    /* Such a program is not dumpable, nor may it read its own environment
-     * in /proc, and LeakSanitizer, which traces its own threads, fails it
-     * at its end whatever its options say. */
+    /* Such a program is not dumpable, and LeakSanitizer, which traces its
+     * own threads, fails it at its end (detect_leaks=0 in ASAN_OPTIONS did
+     * not keep it from that). */
     GTEST_SKIP() << "LeakSanitizer cannot check a program whose real and effective users differ";
 #endif
     ChildSetup user;

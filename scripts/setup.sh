@@ -22,16 +22,20 @@ packages=(
   openjdk-17-jdk-headless
 )
 
-# A package is there where dpkg has it installed, also where it is held at
-# its version (apt-mark hold: "hold ok installed"): it is no reason to run
-# apt-get, nor for a user who is not root to fail.
+# A package is there where dpkg has it installed, whatever is selected for
+# it: held at its version (apt-mark hold: "hold ok installed"), or to be
+# removed ("deinstall ok installed", "purge ok installed": a removal
+# selected with dpkg --set-selections, or one that was interrupted, leaves
+# it installed). It is no reason to run apt-get, nor for a user who is not
+# root to fail. One that dpkg marks broken ("reinstreq") is missing: its
+# install is to be done again.
 # dpkg-query gives a line for each architecture the package is known in;
 # one installed is enough. grep reads them all: one that stopped at the
 # first would leave dpkg-query writing to a closed pipe, and pipefail
 # would take that for a package not there.
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -E '^(install|hold) ok installed$' > /dev/null ||
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -E '^[a-z]+ ok installed$' > /dev/null ||
     missing+=("$p")
 done
 

@@ -4,8 +4,8 @@
 # has no sudo is told which packages are missing and that installing them
 # needs root or sudo, and the script fails there; so does an install that
 # fails. Nothing is installed where nothing is missing, and a package held
-# at its version is not missing. Root is told by the user ID, not the
-# group's. Every program it starts is a stand-in here: dpkg-query knows
+# at its version, or installed and selected for removal, is not missing.
+# Root is told by the user ID, not the group's. Every program it starts is a stand-in here: dpkg-query knows
 # nothing of the packages named in MISSING and gives the others the status
 # STATUSES names for them (else "install ok installed"), id answers the
 # user and group IDs in AS_USER, and apt-get and sudo leave a mark
@@ -96,6 +96,7 @@ with_sudo="sudo apt-get;apt-get update;sudo apt-get;apt-get install"
 held="cmake=hold ok installed"
 not_installed="cmake=deinstall ok config-files,zip=install ok unpacked,valgrind=hold reinstreq installed"
 two_architectures="cmake=deinstall ok config-files,cmake=install ok installed"
+to_be_removed="cmake=deinstall ok installed,zip=purge ok installed"
 cases=(
   "0|||||0|||"
   "1000|||||0|||"
@@ -115,6 +116,11 @@ cases=(
   # but broken: missing. One installed of two architectures: there.
   "0||$not_installed|||0|$installs|cmake zip valgrind|"
   "1000||$two_architectures|||0|||"
+  # Installed, its removal selected or interrupted: there, as root and as
+  # another user without sudo.
+  "0||$to_be_removed|||0|||"
+  "1000||$to_be_removed|||0|||"
+  "1000|valgrind|$to_be_removed|||1||valgrind|these packages are missing: valgrind"
   # Root is user ID 0, whatever the group.
   "1000/0|cmake||||1||cmake|these packages are missing: cmake"
   "0/1000|cmake||||0|$installs|cmake|"

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <limits.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1025,31 +1027,124 @@ int run_program(const std::vector<std::string>& argv, const std::string& output)
            << err;
 }
 
+/* Mounts that no other process can copy: this process in a mount
+ * namespace of its own, once, its mounts private, so that none it makes
+ * propagates to the namespace it came from, where another process (a
+ * service with a private /tmp, a container's runtime) would copy it into
+ * a namespace of its own. A copy keeps the file system alive once this
+ * process unmounts it, and mounting its image again then hands back that
+ * file system with the options it had. Its children, the importer among
+ * them, share it. Empty, or why it cannot be had. */
+std::string private_mounts() {
+    static const std::string trouble = [] {
+        if (unshare(CLONE_NEWNS) != 0) {
+            return std::string("cannot have a mount namespace of its own: ") + strerror(errno);
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return std::string("cannot make its mounts private: ") + strerror(errno);
+        }
+        return std::string();
+    }();
+    return trouble;
+}
+
+/* The super options of the file system mounted at `mnt` (resuid=, ...),
+ * as /proc/self/mountinfo lists them; "" where it lists no mount there. */
+std::string super_options_at(const std::string& mnt) {
+    char resolved[PATH_MAX];
+    if (realpath(mnt.c_str(), resolved) == nullptr) return "";
+    std::istringstream lines(contents("/proc/self/mountinfo"));
+    std::string found;
+    for (std::string line; std::getline(lines, line);) {
+        /* "36 35 7:5 / /mnt rw - ext2 /dev/loop5 rw,resuid=1000": the
+         * mount point is the fifth field, the super options the last. */
+        std::istringstream fields(line);
+        std::string id, parent, device, root, point;
+        fields >> id >> parent >> device >> root >> point;
+        const size_t past = line.find(" - ");
+        if (point != resolved || past == std::string::npos) continue;
+        found = line.substr(line.rfind(' ') + 1);
+    }
+    return found;
+}
+
+/* An ext2 file system (or another of its kind: ext4, without a journal
+ * unless `journal`) with blocks of `block_size` bytes (1 KiB) in an image
+ * of `mib` MiB (4) in `dir`, its reserve `reserve_percent` of its blocks,
+ * mounted on a loop device at `dir`/mnt (which needs root) in this
+ * process's mount namespace of its own (private_mounts()), and unmounted
+ * as it goes; `trouble` says why where it cannot be made or mounted. */
+class Ext2Image {
+public:
+    Ext2Image(const Folder& dir, int reserve_percent, const std::string& type = "ext2",
+              int block_size = 1024, int mib = 4, bool journal = false)
+        : image_(dir / "ext2.img"), mnt_(dir / "mnt"), log_(dir / "ext2.txt") {
+        {
+            std::ofstream(image_) << "";
+        }
+        std::vector<std::string> make = {"mkfs." + type, "-q", "-F", "-b",
+                                         std::to_string(block_size), "-m",
+                                         std::to_string(reserve_percent)};
+        if (type == "ext4" && !journal) make.insert(make.end(), {"-O", "^has_journal"});
+        make.push_back(image_);
+        trouble = private_mounts();
+        if (!trouble.empty()) {
+        } else if (truncate(image_.c_str(), (off_t)mib << 20) != 0 ||
+                   mkdir(mnt_.c_str(), 0755) != 0) {
+            trouble = std::string("cannot make the image: ") + strerror(errno);
+        } else if (run_program(make, log_) != 0) {
+            trouble = "cannot make an " + type + " image: " + contents(log_);
+        } else {
+            mount("loop");
+        }
+    }
+    ~Ext2Image() { unmount(); }
+
+    /* Mounts it with `options` (loop and more), its file system's super
+     * options then to hold `super` (resuid=N) where given: false with
+     * `trouble` where it cannot be mounted, or is mounted with other
+     * options than those asked for. */
+    bool mount(const std::string& options, const std::string& super = "") {
+        mounted_ = run_program({"mount", "-o", options, image_, mnt_}, log_) == 0;
+        if (!mounted_) {
+            trouble = "cannot mount the image: " + contents(log_);
+            return false;
+        }
+        const std::string got = super_options_at(mnt_);
+        if (!super.empty() && ("," + got + ",").find("," + super + ",") == std::string::npos) {
+            trouble = "the image is mounted with the super options \"" + got + "\", not with " +
+                      super + " as asked: the kernel handed back a file system of it that an " +
+                      "earlier mount left alive";
+            return false;
+        }
+        return true;
+    }
+    void unmount() {
+        if (mounted_) umount2(mnt_.c_str(), MNT_DETACH);
+        mounted_ = false;
+    }
+    /* Sets the user its reserve is for, in the image (tune2fs -u). */
+    bool reserve_for(int user) {
+        return run_program({"tune2fs", "-u", std::to_string(user), image_}, log_) == 0;
+    }
+    const std::string& mnt() const { return mnt_; }
+    std::string trouble;
+
+private:
+    std::string image_, mnt_, log_;
+    bool mounted_ = false;
+};
+
 /* The same on a real file system that cannot reserve room: ext2 in an
- * image mounted on a loop device (which needs root), full to its last
- * block. The header takes two blocks of 1 KiB where the file held one:
- * the file keeps its rows (they were lost). With room again, the file is
- * replaced. */
+ * image of 2 MiB, full to its last block. The header takes two blocks of
+ * 1 KiB where the file held one: the file keeps its rows (they were
+ * lost). With room again, the file is replaced. */
 TEST(ImporterTool, AFileThatWasThereOnAFullExt2FileSystemIsLeftAsItWas) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
     Folder dir;
-    const std::string image = dir / "ext2.img", mnt = dir / "mnt";
-    {
-        std::ofstream(image) << "";
-    }
-    ASSERT_EQ(truncate(image.c_str(), 2 << 20), 0);
-    ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
-    if (run_program({"mkfs.ext2", "-q", "-F", "-b", "1024", image}, dir / "mkfs.txt") != 0) {
-        GTEST_SKIP() << "cannot make an ext2 image: " << contents(dir / "mkfs.txt");
-    }
-    if (run_program({"mount", "-o", "loop", image, mnt}, dir / "mount.txt") != 0) {
-        GTEST_SKIP() << "cannot mount an ext2 image: " << contents(dir / "mount.txt");
-    }
-    struct Unmount {
-        std::string at;
-        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
-    } unmount{mnt};
-    const std::string csv = mnt + "/old.csv", fill = mnt + "/fill";
+    Ext2Image ext2(dir, 5, "ext2", 1024, 2);
+    if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
+    const std::string csv = ext2.mnt() + "/old.csv", fill = ext2.mnt() + "/fill";
     const std::string before = "time,x\n0,1\n1,2\n";
     std::ofstream(csv) << before;
     /* Every block taken, root's reserve too. */
@@ -1082,56 +1177,6 @@ TEST(ImporterTool, AFileThatWasThereOnAFullExt2FileSystemIsLeftAsItWas) {
     EXPECT_EQ(rows.find('\n'), 1253u) << rows.substr(0, 2000);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
 }
-
-/* An ext2 file system (or another of its kind: ext4, without a journal
- * unless `journal`) with blocks of `block_size` bytes (1 KiB) in an image
- * of `mib` MiB (4) in `dir`, its reserve `reserve_percent` of its blocks,
- * mounted on a loop device at `dir`/mnt (which needs root) and unmounted
- * as it goes; `trouble` says why where it cannot be made or mounted. */
-class Ext2Image {
-public:
-    Ext2Image(const Folder& dir, int reserve_percent, const std::string& type = "ext2",
-              int block_size = 1024, int mib = 4, bool journal = false)
-        : image_(dir / "ext2.img"), mnt_(dir / "mnt"), log_(dir / "ext2.txt") {
-        {
-            std::ofstream(image_) << "";
-        }
-        std::vector<std::string> make = {"mkfs." + type, "-q", "-F", "-b",
-                                         std::to_string(block_size), "-m",
-                                         std::to_string(reserve_percent)};
-        if (type == "ext4" && !journal) make.insert(make.end(), {"-O", "^has_journal"});
-        make.push_back(image_);
-        if (truncate(image_.c_str(), (off_t)mib << 20) != 0 || mkdir(mnt_.c_str(), 0755) != 0) {
-            trouble = std::string("cannot make the image: ") + strerror(errno);
-        } else if (run_program(make, log_) != 0) {
-            trouble = "cannot make an " + type + " image: " + contents(log_);
-        } else {
-            mount("loop");
-        }
-    }
-    ~Ext2Image() { unmount(); }
-
-    /* Mounts it with `options` (loop and more); false with `trouble`. */
-    bool mount(const std::string& options) {
-        mounted_ = run_program({"mount", "-o", options, image_, mnt_}, log_) == 0;
-        if (!mounted_) trouble = "cannot mount the image: " + contents(log_);
-        return mounted_;
-    }
-    void unmount() {
-        if (mounted_) umount2(mnt_.c_str(), MNT_DETACH);
-        mounted_ = false;
-    }
-    /* Sets the user its reserve is for, in the image (tune2fs -u). */
-    bool reserve_for(int user) {
-        return run_program({"tune2fs", "-u", std::to_string(user), image_}, log_) == 0;
-    }
-    const std::string& mnt() const { return mnt_; }
-    std::string trouble;
-
-private:
-    std::string image_, mnt_, log_;
-    bool mounted_ = false;
-};
 
 /* Writes the file `path` in blocks of 1 KiB as `user` of `group`, no
  * other group, until its file system is full: whether the writes ended
@@ -1223,9 +1268,9 @@ TEST(ImporterTool, OnAFullExt2FileSystemRootAndTheUserOfTheReserveWriteTheFileAn
         if (in_the_file_system) {
             ASSERT_TRUE(ext2.reserve_for(user.user)) << how;
         }
-        ASSERT_TRUE(ext2.mount(in_the_file_system ? std::string("loop")
-                                                  : "loop,resuid=" + std::to_string(user.user)))
-            << ext2.trouble;
+        const std::string reserve = "resuid=" + std::to_string(user.user);
+        ASSERT_TRUE(ext2.mount(in_the_file_system ? "loop" : "loop," + reserve, reserve))
+            << how << ": " << ext2.trouble;
         std::ofstream(csv) << before;
         ASSERT_TRUE(only_the_reserve()) << how;
         EXPECT_TRUE(ends(dir, args, csv, nullptr, user)) << how;
@@ -1256,7 +1301,8 @@ TEST(ImporterTool, OnAFullExt2FileSystemTheReserveIsForTheEffectiveUserNotTheRea
     Ext2Image ext2(dir, 5);
     if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
     ext2.unmount();
-    ASSERT_TRUE(ext2.mount("loop,resuid=" + std::to_string(user.user))) << ext2.trouble;
+    const std::string reserve = "resuid=" + std::to_string(user.user);
+    ASSERT_TRUE(ext2.mount("loop," + reserve, reserve)) << ext2.trouble;
     const int other = user.user - 1;
     const std::string csv = ext2.mnt() + "/old.csv";
     const std::string before = "time,x\n0,1\n1,2\n";

@@ -7,10 +7,12 @@
  * write fixture (write_shim.cpp) sends the signal with half of a row
  * written, and writes the rest, as the system does where the process
  * handles the signal. A signal ignored as the run starts stays ignored,
- * and a write to a pipe whose reader holds it is no row to wait for. */
+ * and a write to a pipe whose reader holds it is no row to wait for, nor
+ * is a signal there anything but what ends the command. */
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <string.h>
 #include <sys/ioctl.h>
@@ -151,6 +153,99 @@ TEST(ImporterTool, ASignalEndsARunThatWaitsForItsPipesReader) {
         EXPECT_LT(seconds_since(sent), 5.0) << c.what;
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
         close(rows[0]);
+    }
+}
+
+/* Ctrl-C (or a closed terminal's SIGHUP) on `qel_import ... | reader`
+ * reaches the pipe's reader too. Once the reader has ended, a run that
+ * still waits in a write to the full pipe finds it without a reader, and
+ * the SIGPIPE that write raises ends the run first where the run handles
+ * the signal sent, so that the command ended by SIGPIPE (141), not by the
+ * user's signal, where the reader ended before the run got to its
+ * handler. The race is made likely rather than timed: the importer runs
+ * on one processor at the lowest priority (SCHED_IDLE, chrt -i) and the
+ * reader on the same one at an ordinary priority, so that the reader,
+ * woken by the same signal, ends before the run is back. The importer
+ * that handled these signals where its rows went to a pipe ended by
+ * SIGPIPE in every round of two tries of this test (40 of 40, SIGINT and
+ * SIGHUP alike; without the two priorities and the one processor, in 1 of
+ * 20 Ctrl-Cs). Each round must end by the signal sent. */
+TEST(ImporterTool, CtrlCOnAPipelineEndsTheCommandByItsSignalAlsoWhereItEndsThePipesReader) {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    ASSERT_EQ(sched_getaffinity(0, sizeof cpus, &cpus), 0);
+    int cpu = 0;
+    while (cpu < CPU_SETSIZE && !CPU_ISSET(cpu, &cpus)) ++cpu;
+    ASSERT_LT(cpu, CPU_SETSIZE);
+    Folder probe;
+    ChildSetup launched;
+    launched.launcher = {"chrt", "-i", "0", "taskset", "-c", std::to_string(cpu)};
+    bool killed = false;
+    if (wait_at_most(start({"--version"}, probe / "err.txt", launched), 60, killed) != 0) {
+        GTEST_SKIP() << "cannot run the importer under chrt -i 0 taskset -c " << cpu << ": "
+                     << contents(probe / "err.txt");
+    }
+    const struct {
+        const char* what;
+        int sig;
+    } kCases[] = {{"Ctrl-C", SIGINT}, {"a closed terminal's SIGHUP", SIGHUP}};
+    for (const auto& c : kCases) {
+        for (int round = 0; round < 10; ++round) {
+            Folder tmp, out;
+            int rows[2];
+            ASSERT_EQ(pipe2(rows, O_CLOEXEC), 0);
+            ChildSetup setup = launched;
+            setup.environment = {{"TMPDIR", tmp.path()}};
+            setup.out = rows[1];
+            setup.own_group = true;
+            const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "1e5", "--step", "1e-3",
+                                     "--output", "x"},
+                                    out / "err.txt", setup);
+            close(rows[1]);
+            ASSERT_GT(pid, 0);
+            /* The reader, in the run's process group on its processor,
+             * holds the pipe and reads nothing, until the signal ends it
+             * by its default action. */
+            const pid_t reader = fork();
+            if (reader == 0) {
+                setpgid(0, pid);
+                for (const int sig : {SIGINT, SIGHUP}) signal(sig, SIG_DFL);
+                sigset_t none;
+                sigemptyset(&none);
+                sigprocmask(SIG_SETMASK, &none, nullptr);
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(cpu, &one);
+                sched_setaffinity(0, sizeof one, &one);
+                for (;;) pause();
+            }
+            ASSERT_GT(reader, 0);
+            setpgid(reader, pid);
+            const int room = fcntl(rows[0], F_GETPIPE_SZ);
+            int held = -1;
+            const bool full = wait_until([&] {
+                const int before = held;
+                usleep(100000);
+                return ioctl(rows[0], FIONREAD, &held) == 0 && held >= room - 4096 &&
+                       held == before;
+            });
+            /* The reader's the only end left. */
+            close(rows[0]);
+            EXPECT_TRUE(full) << c.what << ": the pipe does not fill\n" << contents(out / "err.txt");
+            kill(-pid, c.sig);
+            int status = 0, reader_status = 0;
+            wait_at_most(pid, 20, killed, &status);
+            EXPECT_FALSE(killed) << c.what << " did not end the run";
+            wait_at_most(reader, 20, killed, &reader_status);
+            EXPECT_TRUE(WIFSIGNALED(reader_status) && WTERMSIG(reader_status) == c.sig)
+                << c.what << ": the reader's status " << reader_status;
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig)
+                << c.what << ", round " << round << ": status " << status << " ("
+                << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "no signal") << ")\n"
+                << contents(out / "err.txt");
+            EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
+            if (::testing::Test::HasFailure()) return;
+        }
     }
 }
 

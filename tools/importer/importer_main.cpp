@@ -605,8 +605,9 @@ int main(int argc, char** argv) {
     if (!supervisor.start_run(error)) {
         return fail(error);
     }
-    /* Ctrl-C, SIGTERM, SIGHUP and SIGQUIT end it between two rows. */
-    qel_import::end_between_rows();
+    /* Ctrl-C, SIGTERM, SIGHUP and SIGQUIT end it between two rows of a
+     * regular file. */
+    qel_import::end_between_rows(csv.descriptor());
     if (const int failed = find_unit(o, kind, temp.get(), md, library, resources)) {
         return failed;
     }

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <initializer_list>
@@ -60,7 +61,17 @@ void on_ending_signal(int sig) {
 
 }  // namespace
 
-void end_between_rows() {
+void end_between_rows(int rows) {
+    /* Rows that go to a pipe or a terminal are not held anyway (row_begins()
+     * is for a regular file's), and there the default action is what
+     * ends the command by the signal sent: the kernel ends the process as
+     * the signal is sent, where a handler would have to run first, and the
+     * same Ctrl-C ends the pipe's reader too: the run's write waiting on
+     * the full pipe then fails, and its SIGPIPE would come before the
+     * handler and end the command by itself. A file whose kind cannot be
+     * had is taken for one of those. */
+    struct stat st;
+    if (fstat(rows, &st) != 0 || !S_ISREG(st.st_mode)) return;
     sigset_t blocked;
     if (sigprocmask(SIG_BLOCK, nullptr, &blocked) != 0) return;
     for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {

@@ -717,6 +717,9 @@ void no_room_for_the_header(bool needing_root) {
         std::string other_mount = {};
         /* The clusters the ext4 driver keeps back, where it tells them. */
         long long kept_clusters = -1;
+        /* The blocks the file system says it has in all, where given: 0
+         * where it tells no size. */
+        long long all_blocks = -1;
     };
     std::vector<Case> cases = {
         {"no room to reserve", ENOSPC, -1, -1, "earlier rows\n", false},
@@ -735,6 +738,17 @@ void no_room_for_the_header(bool needing_root) {
         {"nothing reserved, 14 blocks free for the 13 of a header past twelve", EOPNOTSUPP, 14, 8,
          "", true, true},
     };
+    /* A file system that tells no size (a tmpfs without a size limit)
+     * says that none of its blocks are free, and has room all the same:
+     * only a reservation it refuses keeps the header out. (The header was
+     * refused where it had room, judged by the blocks it said were free.) */
+    for (const bool refused : {false, true}) {
+        Case c = {refused ? "a file system that tells no size, no room to reserve"
+                          : "nothing reserved, a file system that tells no size, none free",
+                  refused ? ENOSPC : EOPNOTSUPP, 0, 1024, "", !refused};
+        c.all_blocks = 0;
+        cases.push_back(c);
+    }
     /* Headers of 12 blocks, 13, 12 + unit / 4 and one more, at exactly the
      * blocks they take with those that map them, and one fewer. */
     for (const long long unit : {16, 32}) {
@@ -886,6 +900,9 @@ void no_room_for_the_header(bool needing_root) {
         if (!c.other_mount.empty()) settings.push_back({"QEL_SHIM_OTHER_MOUNT", c.other_mount});
         if (c.kept_clusters >= 0) {
             settings.push_back({"QEL_SHIM_KEPT_CLUSTERS", std::to_string(c.kept_clusters)});
+        }
+        if (c.all_blocks >= 0) {
+            settings.push_back({"QEL_SHIM_ALL_BLOCKS", std::to_string(c.all_blocks)});
         }
         ChildSetup setup;
         if (c.who != Who::Test && c.who != Who::Root) {

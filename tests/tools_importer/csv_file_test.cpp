@@ -1567,6 +1567,44 @@ TEST(ImporterTool, OnExt2AndExt3TheClustersTheExt4DriverKeepsBackAreCounted) {
     }
 }
 
+/* A tmpfs mounted without a size limit (size=0) tells no size: the
+ * system says it has no blocks, and none of them free. The header of a
+ * file that was there, of two pages where the file holds one, is written
+ * over it all the same, with every row (judged by the blocks said to be
+ * free, it was refused, and the file left as it was). */
+TEST(ImporterTool, OnATmpfsWithoutASizeLimitTheHeaderOfAFileThatWasThereIsWritten) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string trouble = private_mounts();
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    Folder dir;
+    const std::string mnt = dir / "mnt";
+    ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
+    if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=0") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs: " << strerror(errno);
+    }
+    /* Unmounted before the folder goes, which then holds nothing of it. */
+    struct Unmount {
+        const std::string& at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mnt};
+    struct statvfs room;
+    ASSERT_EQ(statvfs(mnt.c_str(), &room), 0) << strerror(errno);
+    if (room.f_blocks != 0) {
+        GTEST_SKIP() << "a tmpfs of size=0 tells a size here: " << room.f_blocks << " blocks";
+    }
+    ASSERT_EQ(room.f_bavail, 0u);
+    const std::string csv = mnt + "/old.csv";
+    std::ofstream(csv) << "time,x\n0,1\n1,2\n";
+    /* A header of 6,005 bytes, and 11 rows of 200 columns. */
+    const std::vector<std::string> args = aliases_of_x(dir, 200, csv);
+    ASSERT_EQ(blocks_of(csv) * 512, (long long)room.f_frsize);
+    ASSERT_GT(6005u, room.f_frsize);
+    EXPECT_TRUE(ends(dir, args, csv, nullptr));
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 6004u) << rows.substr(0, 200);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 200);
+}
+
 /* A failure that closing the file reports (NFS reports a write that
  * failed only then, and so may a disk quota) fails the run, naming the
  * file and the reason; its rows stay. */

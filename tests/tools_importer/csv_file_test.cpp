@@ -773,15 +773,18 @@ void no_room_for_the_header(bool needing_root) {
      * user or group: root's run takes it (the kernel lets root, its user,
      * whatever its capabilities), another user's does not, and the root
      * of another user namespace does not either (its capabilities count
-     * only there). The options are the mount's own, not those of another
-     * mount whose device number begins with the same digits. The ext4
-     * driver keeps back clusters even from those who take the reserve, on
-     * ext2 too where it mounts it; where it does not tell them, the blocks
-     * counted are those free to all. (A container's root, a user of the
-     * reserve's group whose user ID is another, a user for whom another
-     * mount sets the reserve, and root where more clusters are kept back
-     * than are free counted the reserve; so did a user of the reserve's
-     * group among others.) */
+     * only there), where it cannot reserve room: whether the reserve is
+     * the user's it is mapped to cannot be told, and a file system that
+     * reserves room is asked, as it knows. The options are the mount's
+     * own, not those of another mount whose device number begins with the
+     * same digits. The ext4 driver keeps back clusters even from those who
+     * take the reserve, on ext2 too where it mounts it; where it does not
+     * tell them, the blocks counted are those free to all. (A container's
+     * root, a user of the reserve's group whose user ID is another, a user
+     * for whom another mount sets the reserve, and root where more
+     * clusters are kept back than are free counted the reserve; so did a
+     * user of the reserve's group among others. A container's root that
+     * the reserve is for was refused before the file system was asked.) */
     struct Reserve {
         const char* what;
         long long free_blocks, free_to_root;
@@ -793,6 +796,9 @@ void no_room_for_the_header(bool needing_root) {
         bool set_for_the_last_group = false, set_on_another_mount = false;
         const char* mount_type = nullptr;
         long long kept_clusters = -1;
+        /* What fallocate() fails with; 0: the test's own file system,
+         * which reserves room, answers. */
+        int reserve_error = EOPNOTSUPP;
     };
     const Reserve kReserves[] = {
         {"root, only the reserve free, exactly enough", 0, 3, Who::Root, true},
@@ -817,6 +823,9 @@ void no_room_for_the_header(bool needing_root) {
         {"a user of supplementary groups, the reserve set for the last of them", 0, 3,
          Who::InGroups, true, false, false, true},
         {"a container's root, only the reserve free", 0, 3, Who::ContainersRoot, false},
+        {"a container's root, the reserve set for the user it is mapped to, which the file "
+         "system reserves for it",
+         0, 3, Who::ContainersRoot, true, true, false, false, false, nullptr, -1, 0},
         {"root on ext4, more clusters kept back than are free", 0, 3, Who::Root, false, false,
          false, false, false, "ext4", 5},
         {"root on ext4, the reserve less the clusters kept back exactly enough", 0, 5, Who::Root,
@@ -836,7 +845,7 @@ void no_room_for_the_header(bool needing_root) {
     const int other_group = ordinary.group - 1;
     const std::vector<int> groups = {ordinary.group - 3, ordinary.group - 2};
     for (const Reserve& r : kReserves) {
-        Case c = {r.what, EOPNOTSUPP, r.free_blocks, 8192, "earlier rows\n", r.fits};
+        Case c = {r.what, r.reserve_error, r.free_blocks, 8192, "earlier rows\n", r.fits};
         c.header_bytes = 3 * 8192;
         c.free_to_root = r.free_to_root;
         c.who = r.who;
@@ -857,6 +866,13 @@ void no_room_for_the_header(bool needing_root) {
     const std::string longer_rows = run_with_shim(csv, {}, longer).csv;
     ASSERT_EQ(rows.rfind(header, 0), 0u) << rows;
     ASSERT_EQ(longer_rows.find('\n'), longer_header - 1) << longer_rows;
+    /* Whether the file system of `dir` reserves room, for the cases where
+     * it answers. */
+    const int probe = open((dir / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(probe, 0) << strerror(errno);
+    const bool reserves = fallocate(probe, FALLOC_FL_KEEP_SIZE, 0, 3 * 8192) == 0;
+    close(probe);
+    ASSERT_EQ(unlink((dir / "probe").c_str()), 0);
     /* The cases that cannot run here, each with its reason: the test
      * shows as skipped, naming them, once the others have run. */
     std::string skipped;
@@ -882,6 +898,11 @@ void no_room_for_the_header(bool needing_root) {
             skipped += "\n" + c.what + ": the file holds " +
                        std::to_string((long long)st.st_blocks * 512) + " bytes of blocks, not " +
                        (c.block_size == 4096 ? "one of 4096" : "fewer than 8192");
+            continue;
+        }
+        if (c.reserve_error == 0 && !reserves) {
+            skipped += "\n" + c.what + ": the file system of " + dir.path() +
+                       " cannot reserve room";
             continue;
         }
         std::vector<std::pair<std::string, std::string>> settings = {

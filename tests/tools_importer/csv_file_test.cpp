@@ -1451,6 +1451,69 @@ TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     EXPECT_EQ(contents(csv), before);
 }
 
+/* On ext4, which reserves room, the kernel tells whether a process in a
+ * user namespace of its own takes the reserve, as its user outside it
+ * does: on one that another user filled to its reserve, a file that was
+ * there is written by the root of such a namespace mapped to root (it
+ * was refused before the kernel was asked, the file left as it was), and
+ * left as it was by one mapped to that other user, whom the kernel
+ * refuses. */
+TEST(ImporterTool, OnAFullExt4FileSystemTheRootOfAUserNamespaceTakesTheReserveWhereTheKernelGrantsIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext4 image on a loop device needs root";
+    ChildSetup user;
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    /* The image is mounted in it, where that user may enter, and so may
+     * root in a namespace of its own, which its mode alone lets in. */
+    Folder dir(user);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    Ext2Image ext4(dir, 5, "ext4");
+    if (!ext4.trouble.empty()) GTEST_SKIP() << ext4.trouble;
+    ChildSetup mapped_to_root, mapped_to_the_user = user;
+    mapped_to_root.own_user_namespace = mapped_to_the_user.own_user_namespace = true;
+    for (const ChildSetup& setup : {mapped_to_root, mapped_to_the_user}) {
+        ChildSetup quiet = setup;
+        quiet.out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        bool killed = false;
+        const int code = wait_at_most(start({"--version"}, "", quiet), 60, killed);
+        close(quiet.out);
+        if (code == 125) GTEST_SKIP() << "no user namespace of its own to be had";
+        ASSERT_EQ(code, 0);
+    }
+    const std::string csv = ext4.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n";
+    {
+        const int fd = open(csv.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << strerror(errno);
+        const bool reserves = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 4096) == 0;
+        close(fd);
+        if (!reserves) GTEST_SKIP() << "ext4 cannot reserve room here";
+    }
+    std::ofstream(csv) << before;
+    /* Written by both: neither's capabilities count for a file of the
+     * other's, nor for a file of root's in the namespace mapped to the
+     * user. */
+    ASSERT_EQ(chmod(csv.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(ext4.mnt().c_str(), 0777), 0);
+    ASSERT_TRUE(fill_as(ext4.mnt() + "/fill", user.user, user.group));
+    const auto only_the_reserve = [&] {
+        const auto room = free_blocks(ext4.mnt());
+        return ::testing::AssertionResult(room.second == 0 && room.first >= 100)
+               << room.first << " blocks free, " << room.second << " of them to every user";
+    };
+    ASSERT_TRUE(only_the_reserve());
+    /* A header of 1,805 bytes, two blocks of 1 KiB where the file holds
+     * one, and 11 rows of 60 columns. */
+    const std::vector<std::string> args = aliases_of_x(dir, 60, csv);
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was", mapped_to_the_user));
+    EXPECT_EQ(contents(csv), before);
+    ASSERT_TRUE(only_the_reserve());
+    EXPECT_TRUE(ends(dir, args, csv, nullptr, mapped_to_root));
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 1804u) << rows.substr(0, 2000);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
+}
+
 /* The file in /sys that tells and sets the clusters the ext4 driver keeps
  * back on the file system mounted at `mnt` (reserved_clusters), or "" where
  * that driver does not mount it. */

@@ -717,6 +717,9 @@ void no_room_for_the_header(bool needing_root) {
         std::string other_mount = {};
         /* The clusters the ext4 driver keeps back, where it tells them. */
         long long kept_clusters = -1;
+        /* The blocks the file system says it has in all, where given: 0
+         * where it tells no size. */
+        long long all_blocks = -1;
     };
     std::vector<Case> cases = {
         {"no room to reserve", ENOSPC, -1, -1, "earlier rows\n", false},
@@ -735,6 +738,17 @@ void no_room_for_the_header(bool needing_root) {
         {"nothing reserved, 14 blocks free for the 13 of a header past twelve", EOPNOTSUPP, 14, 8,
          "", true, true},
     };
+    /* A file system that tells no size (a tmpfs without a size limit)
+     * says that none of its blocks are free, and has room all the same:
+     * only a reservation it refuses keeps the header out. (The header was
+     * refused where it had room, judged by the blocks it said were free.) */
+    for (const bool refused : {false, true}) {
+        Case c = {refused ? "a file system that tells no size, no room to reserve"
+                          : "nothing reserved, a file system that tells no size, none free",
+                  refused ? ENOSPC : EOPNOTSUPP, 0, 1024, "", !refused};
+        c.all_blocks = 0;
+        cases.push_back(c);
+    }
     /* Headers of 12 blocks, 13, 12 + unit / 4 and one more, at exactly the
      * blocks they take with those that map them, and one fewer. */
     for (const long long unit : {16, 32}) {
@@ -759,15 +773,18 @@ void no_room_for_the_header(bool needing_root) {
      * user or group: root's run takes it (the kernel lets root, its user,
      * whatever its capabilities), another user's does not, and the root
      * of another user namespace does not either (its capabilities count
-     * only there). The options are the mount's own, not those of another
-     * mount whose device number begins with the same digits. The ext4
-     * driver keeps back clusters even from those who take the reserve, on
-     * ext2 too where it mounts it; where it does not tell them, the blocks
-     * counted are those free to all. (A container's root, a user of the
-     * reserve's group whose user ID is another, a user for whom another
-     * mount sets the reserve, and root where more clusters are kept back
-     * than are free counted the reserve; so did a user of the reserve's
-     * group among others.) */
+     * only there), where it cannot reserve room: whether the reserve is
+     * the user's it is mapped to cannot be told, and a file system that
+     * reserves room is asked, as it knows. The options are the mount's
+     * own, not those of another mount whose device number begins with the
+     * same digits. The ext4 driver keeps back clusters even from those who
+     * take the reserve, on ext2 too where it mounts it; where it does not
+     * tell them, the blocks counted are those free to all. (A container's
+     * root, a user of the reserve's group whose user ID is another, a user
+     * for whom another mount sets the reserve, and root where more
+     * clusters are kept back than are free counted the reserve; so did a
+     * user of the reserve's group among others. A container's root that
+     * the reserve is for was refused before the file system was asked.) */
     struct Reserve {
         const char* what;
         long long free_blocks, free_to_root;
@@ -779,6 +796,9 @@ void no_room_for_the_header(bool needing_root) {
         bool set_for_the_last_group = false, set_on_another_mount = false;
         const char* mount_type = nullptr;
         long long kept_clusters = -1;
+        /* What fallocate() fails with; 0: the test's own file system,
+         * which reserves room, answers. */
+        int reserve_error = EOPNOTSUPP;
     };
     const Reserve kReserves[] = {
         {"root, only the reserve free, exactly enough", 0, 3, Who::Root, true},
@@ -803,6 +823,9 @@ void no_room_for_the_header(bool needing_root) {
         {"a user of supplementary groups, the reserve set for the last of them", 0, 3,
          Who::InGroups, true, false, false, true},
         {"a container's root, only the reserve free", 0, 3, Who::ContainersRoot, false},
+        {"a container's root, the reserve set for the user it is mapped to, which the file "
+         "system reserves for it",
+         0, 3, Who::ContainersRoot, true, true, false, false, false, nullptr, -1, 0},
         {"root on ext4, more clusters kept back than are free", 0, 3, Who::Root, false, false,
          false, false, false, "ext4", 5},
         {"root on ext4, the reserve less the clusters kept back exactly enough", 0, 5, Who::Root,
@@ -822,7 +845,7 @@ void no_room_for_the_header(bool needing_root) {
     const int other_group = ordinary.group - 1;
     const std::vector<int> groups = {ordinary.group - 3, ordinary.group - 2};
     for (const Reserve& r : kReserves) {
-        Case c = {r.what, EOPNOTSUPP, r.free_blocks, 8192, "earlier rows\n", r.fits};
+        Case c = {r.what, r.reserve_error, r.free_blocks, 8192, "earlier rows\n", r.fits};
         c.header_bytes = 3 * 8192;
         c.free_to_root = r.free_to_root;
         c.who = r.who;
@@ -843,6 +866,13 @@ void no_room_for_the_header(bool needing_root) {
     const std::string longer_rows = run_with_shim(csv, {}, longer).csv;
     ASSERT_EQ(rows.rfind(header, 0), 0u) << rows;
     ASSERT_EQ(longer_rows.find('\n'), longer_header - 1) << longer_rows;
+    /* Whether the file system of `dir` reserves room, for the cases where
+     * it answers. */
+    const int probe = open((dir / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(probe, 0) << strerror(errno);
+    const bool reserves = fallocate(probe, FALLOC_FL_KEEP_SIZE, 0, 3 * 8192) == 0;
+    close(probe);
+    ASSERT_EQ(unlink((dir / "probe").c_str()), 0);
     /* The cases that cannot run here, each with its reason: the test
      * shows as skipped, naming them, once the others have run. */
     std::string skipped;
@@ -870,6 +900,11 @@ void no_room_for_the_header(bool needing_root) {
                        (c.block_size == 4096 ? "one of 4096" : "fewer than 8192");
             continue;
         }
+        if (c.reserve_error == 0 && !reserves) {
+            skipped += "\n" + c.what + ": the file system of " + dir.path() +
+                       " cannot reserve room";
+            continue;
+        }
         std::vector<std::pair<std::string, std::string>> settings = {
             {"QEL_SHIM_RESERVE_ERROR", std::to_string(c.reserve_error)}};
         if (c.free_blocks >= 0) {
@@ -886,6 +921,9 @@ void no_room_for_the_header(bool needing_root) {
         if (!c.other_mount.empty()) settings.push_back({"QEL_SHIM_OTHER_MOUNT", c.other_mount});
         if (c.kept_clusters >= 0) {
             settings.push_back({"QEL_SHIM_KEPT_CLUSTERS", std::to_string(c.kept_clusters)});
+        }
+        if (c.all_blocks >= 0) {
+            settings.push_back({"QEL_SHIM_ALL_BLOCKS", std::to_string(c.all_blocks)});
         }
         ChildSetup setup;
         if (c.who != Who::Test && c.who != Who::Root) {
@@ -1413,6 +1451,69 @@ TEST(ImporterTool, OnExt4RootTakesTheReserveButNotTheClustersExt4KeepsBack) {
     EXPECT_EQ(contents(csv), before);
 }
 
+/* On ext4, which reserves room, the kernel tells whether a process in a
+ * user namespace of its own takes the reserve, as its user outside it
+ * does: on one that another user filled to its reserve, a file that was
+ * there is written by the root of such a namespace mapped to root (it
+ * was refused before the kernel was asked, the file left as it was), and
+ * left as it was by one mapped to that other user, whom the kernel
+ * refuses. */
+TEST(ImporterTool, OnAFullExt4FileSystemTheRootOfAUserNamespaceTakesTheReserveWhereTheKernelGrantsIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting an ext4 image on a loop device needs root";
+    ChildSetup user;
+    const std::string trouble = ordinary_user(user);
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    /* The image is mounted in it, where that user may enter, and so may
+     * root in a namespace of its own, which its mode alone lets in. */
+    Folder dir(user);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    Ext2Image ext4(dir, 5, "ext4");
+    if (!ext4.trouble.empty()) GTEST_SKIP() << ext4.trouble;
+    ChildSetup mapped_to_root, mapped_to_the_user = user;
+    mapped_to_root.own_user_namespace = mapped_to_the_user.own_user_namespace = true;
+    for (const ChildSetup& setup : {mapped_to_root, mapped_to_the_user}) {
+        ChildSetup quiet = setup;
+        quiet.out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        bool killed = false;
+        const int code = wait_at_most(start({"--version"}, "", quiet), 60, killed);
+        close(quiet.out);
+        if (code == 125) GTEST_SKIP() << "no user namespace of its own to be had";
+        ASSERT_EQ(code, 0);
+    }
+    const std::string csv = ext4.mnt() + "/old.csv";
+    const std::string before = "time,x\n0,1\n1,2\n";
+    {
+        const int fd = open(csv.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << strerror(errno);
+        const bool reserves = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 4096) == 0;
+        close(fd);
+        if (!reserves) GTEST_SKIP() << "ext4 cannot reserve room here";
+    }
+    std::ofstream(csv) << before;
+    /* Written by both: neither's capabilities count for a file of the
+     * other's, nor for a file of root's in the namespace mapped to the
+     * user. */
+    ASSERT_EQ(chmod(csv.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(ext4.mnt().c_str(), 0777), 0);
+    ASSERT_TRUE(fill_as(ext4.mnt() + "/fill", user.user, user.group));
+    const auto only_the_reserve = [&] {
+        const auto room = free_blocks(ext4.mnt());
+        return ::testing::AssertionResult(room.second == 0 && room.first >= 100)
+               << room.first << " blocks free, " << room.second << " of them to every user";
+    };
+    ASSERT_TRUE(only_the_reserve());
+    /* A header of 1,805 bytes, two blocks of 1 KiB where the file holds
+     * one, and 11 rows of 60 columns. */
+    const std::vector<std::string> args = aliases_of_x(dir, 60, csv);
+    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was", mapped_to_the_user));
+    EXPECT_EQ(contents(csv), before);
+    ASSERT_TRUE(only_the_reserve());
+    EXPECT_TRUE(ends(dir, args, csv, nullptr, mapped_to_root));
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 1804u) << rows.substr(0, 2000);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 2000);
+}
+
 /* The file in /sys that tells and sets the clusters the ext4 driver keeps
  * back on the file system mounted at `mnt` (reserved_clusters), or "" where
  * that driver does not mount it. */
@@ -1548,6 +1649,44 @@ TEST(ImporterTool, OnExt2AndExt3TheClustersTheExt4DriverKeepsBackAreCounted) {
         EXPECT_EQ(rows.size(), 21005u) << type;
         EXPECT_EQ(rows.find('\n'), 21004u) << type << "\n" << rows.substr(0, 200);
     }
+}
+
+/* A tmpfs mounted without a size limit (size=0) tells no size: the
+ * system says it has no blocks, and none of them free. The header of a
+ * file that was there, of two pages where the file holds one, is written
+ * over it all the same, with every row (judged by the blocks said to be
+ * free, it was refused, and the file left as it was). */
+TEST(ImporterTool, OnATmpfsWithoutASizeLimitTheHeaderOfAFileThatWasThereIsWritten) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string trouble = private_mounts();
+    if (!trouble.empty()) GTEST_SKIP() << trouble;
+    Folder dir;
+    const std::string mnt = dir / "mnt";
+    ASSERT_EQ(mkdir(mnt.c_str(), 0755), 0);
+    if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=0") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs: " << strerror(errno);
+    }
+    /* Unmounted before the folder goes, which then holds nothing of it. */
+    struct Unmount {
+        const std::string& at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mnt};
+    struct statvfs room;
+    ASSERT_EQ(statvfs(mnt.c_str(), &room), 0) << strerror(errno);
+    if (room.f_blocks != 0) {
+        GTEST_SKIP() << "a tmpfs of size=0 tells a size here: " << room.f_blocks << " blocks";
+    }
+    ASSERT_EQ(room.f_bavail, 0u);
+    const std::string csv = mnt + "/old.csv";
+    std::ofstream(csv) << "time,x\n0,1\n1,2\n";
+    /* A header of 6,005 bytes, and 11 rows of 200 columns. */
+    const std::vector<std::string> args = aliases_of_x(dir, 200, csv);
+    ASSERT_EQ(blocks_of(csv) * 512, (long long)room.f_frsize);
+    ASSERT_GT(6005u, room.f_frsize);
+    EXPECT_TRUE(ends(dir, args, csv, nullptr));
+    const std::string rows = contents(csv);
+    EXPECT_EQ(rows.find('\n'), 6004u) << rows.substr(0, 200);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 12) << rows.substr(0, 200);
 }
 
 /* A failure that closing the file reports (NFS reports a write that

@@ -66,6 +66,11 @@
  *   QEL_SHIM_FREE_TO_ROOT  with QEL_SHIM_FREE_BLOCKS: the blocks free to
  *                          root and to whoever else may take the reserve,
  *                          these less QEL_SHIM_FREE_BLOCKS
+ *   QEL_SHIM_ALL_BLOCKS    with QEL_SHIM_FREE_BLOCKS: the blocks it says
+ *                          the file system has in all, 0 as one that tells
+ *                          no size says (a tmpfs without a size limit);
+ *                          where not given, its own, or one more than are
+ *                          free where they are fewer
  *   QEL_SHIM_MOUNT_OPTIONS the super options that mount lists ("rw" where
  *                          not given), as resuid=N and resgid=N give the
  *                          reserve to another user or group
@@ -268,10 +273,12 @@ int room_or_pass_on(Fstatvfs real, int fd, struct statvfs* room) {
     if (result != 0 || free_blocks < 0 || !is_the_file(fd)) return result;
     const long long block = setting("QEL_SHIM_BLOCK_SIZE");
     const long long to_root = setting("QEL_SHIM_FREE_TO_ROOT");
+    const long long all = setting("QEL_SHIM_ALL_BLOCKS");
     room->f_bsize = room->f_frsize = block > 0 ? (unsigned long)block : 1024;
     room->f_bavail = (fsblkcnt_t)free_blocks;
     room->f_bfree = (fsblkcnt_t)std::max(free_blocks, to_root);
-    room->f_blocks = std::max<fsblkcnt_t>(room->f_blocks, room->f_bfree + 1);
+    room->f_blocks = all >= 0 ? (fsblkcnt_t)all
+                              : std::max<fsblkcnt_t>(room->f_blocks, room->f_bfree + 1);
     return 0;
 }
 

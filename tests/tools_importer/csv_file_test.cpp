@@ -1369,10 +1369,15 @@ TEST(ImporterTool, OnAFullExt2FileSystemTheReserveIsForTheEffectiveUserNotTheRea
  * them: a header of 21,005 bytes, 21 blocks of 1 KiB and one that maps
  * them, over a file of one block, fits where exactly 21 blocks are free
  * (it was refused as one that does not fit) and is written; with one
- * fewer the file is left as it was. */
+ * fewer the file is left as it was, its modification time too, for root
+ * and for the file's owner alike: ext2's refusal to reserve the room
+ * sets it all the same (the refused file was dated now). */
 TEST(ImporterTool, AHeaderOnExt2FitsInExactlyTheBlocksItAndItsMapTake) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting an ext2 image on a loop device needs root";
-    Folder dir;
+    ChildSetup owner;
+    const std::string no_owner = ordinary_user(owner);
+    /* The image is mounted in it, where that user may enter. */
+    Folder dir(owner);
     Ext2Image ext2(dir, 0);
     if (!ext2.trouble.empty()) GTEST_SKIP() << ext2.trouble;
     const std::string csv = ext2.mnt() + "/old.csv";
@@ -1396,14 +1401,33 @@ TEST(ImporterTool, AHeaderOnExt2FitsInExactlyTheBlocksItAndItsMapTake) {
         ASSERT_EQ(unlink((ext2.mnt() + "/one." + std::to_string(i)).c_str()), 0);
     }
     ASSERT_EQ(free_blocks(ext2.mnt()).first, 20u);
-    EXPECT_TRUE(ends(dir, args, csv, "it is left as it was"));
-    EXPECT_EQ(contents(csv), before);
+    const struct {
+        const char* who;
+        ChildSetup setup;
+    } kRefused[] = {{"root", ChildSetup()}, {"the file's owner", owner}};
+    for (const auto& r : kRefused) {
+        if (r.setup.user >= 0) {
+            if (!no_owner.empty()) continue;
+            ASSERT_EQ(chown(csv.c_str(), r.setup.user, r.setup.group), 0) << strerror(errno);
+        }
+        /* 2020-01-01 12:00:00.5 UTC. */
+        const struct timespec dated[2] = {{1577880000, 500000000}, {1577880000, 500000000}};
+        ASSERT_EQ(utimensat(AT_FDCWD, csv.c_str(), dated, 0), 0) << strerror(errno);
+        EXPECT_TRUE(ends(dir, args, csv, "it is left as it was", r.setup)) << r.who;
+        EXPECT_EQ(contents(csv), before) << r.who;
+        struct stat st;
+        ASSERT_EQ(stat(csv.c_str(), &st), 0);
+        EXPECT_TRUE(st.st_mtim.tv_sec == dated[1].tv_sec && st.st_mtim.tv_nsec == dated[1].tv_nsec)
+            << r.who << ": modified at " << st.st_mtim.tv_sec << "." << st.st_mtim.tv_nsec;
+        EXPECT_EQ(free_blocks(ext2.mnt()).first, 20u) << r.who;
+    }
     ASSERT_EQ(unlink((ext2.mnt() + "/one.20").c_str()), 0);
     ASSERT_EQ(free_blocks(ext2.mnt()).first, 21u);
     EXPECT_TRUE(ends(dir, args, csv, "it keeps the header alone"));
     const std::string rows = contents(csv);
     EXPECT_EQ(rows.size(), 21005u);
     EXPECT_EQ(rows.find('\n'), 21004u) << rows.substr(0, 200);
+    if (!no_owner.empty()) GTEST_SKIP() << "the file's owner's refusal: " << no_owner;
 }
 
 /* On ext4 the reserve's users take it, but not the clusters that ext4

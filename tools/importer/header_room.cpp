@@ -262,7 +262,8 @@ bool room_for(int fd, size_t size) {
      * tells none of them. */
     struct statvfs room;
     struct stat st;
-    const bool told = fstatvfs(fd, &room) == 0 && fstat(fd, &st) == 0 && room.f_blocks != 0 &&
+    const bool have_status = fstat(fd, &st) == 0;
+    const bool told = have_status && fstatvfs(fd, &room) == 0 && room.f_blocks != 0 &&
                       (room.f_frsize != 0 || room.f_bsize != 0);
     const uint64_t unit = !told ? 1 : room.f_frsize != 0 ? room.f_frsize : room.f_bsize;
     const uint64_t data = size / unit + (size % unit != 0 ? 1 : 0);
@@ -282,7 +283,7 @@ bool room_for(int fd, size_t size) {
     }
     if (reason == 0) return true;
     if (reason == ENOSPC || reason == EDQUOT) {
-        if (told) give_back(fd, st);
+        if (have_status) give_back(fd, st);
         errno = reason;
         return false;
     }
@@ -291,8 +292,11 @@ bool room_for(int fd, size_t size) {
      * blocks: the header fits where the blocks it takes, with those that
      * map them, are no more than those free to this process and those the
      * file holds, which it writes over or which cutting it frees. One that
-     * tells no size, or cannot be asked, lets the header go. */
+     * tells no size, or cannot be asked, lets the header go. A refusal
+     * puts back the modification time, which the reservation that could
+     * not be made sets all the same (ext2, ext3). */
     if (!told || fits(data, map_blocks(data, unit), held, free_blocks.fewest)) return true;
+    if (have_status) give_back(fd, st);
     errno = ENOSPC;
     return false;
 }

@@ -142,12 +142,13 @@ TEST(ImporterTool, StandardOutputsFileIsLockedAndChecked) {
     ASSERT_TRUE(wait_until([&] { return size_of(file) > 1000; })) << contents(dir / "first.txt");
     ChildSetup second_setup;
     second_setup.out = open(file.c_str(), O_WRONLY | O_TRUNC);
+    second_setup.cwd = dir.path();
     bool killed = false;
     EXPECT_EQ(wait_at_most(start(decay_to("0.1"), dir / "second.txt", second_setup), 60, killed), 1);
     close(second_setup.out);
     EXPECT_NE(contents(dir / "second.txt")
-                  .find("qel_import: cannot write standard output: another run writes it (it is "
-                        "locked)\n"),
+                  .find(std::string("qel_import: cannot write standard output (out.csv)") +
+                        kAnotherRunWritesIt),
               std::string::npos)
         << contents(dir / "second.txt");
     int status = 0;

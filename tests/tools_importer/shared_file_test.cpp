@@ -516,6 +516,89 @@ TEST(ImporterTool, ASecondRunThroughTheFirstsDescriptionIsRefusedBeforeItWrites)
     }
 }
 
+/* Runs side by side whose rows go to what is no regular file go on, and
+ * both end 0: their rows do not mix in a file there, and what they go to
+ * is shared on purpose (to /dev/null through one description, `xargs -P2
+ * qel_import ... > /dev/null`, or each through its own, --csv /dev/null;
+ * to the one terminal they were started on). */
+TEST(ImporterTool, RunsAtOnceIntoWhatIsNoRegularFileGoOn) {
+    enum class Rows { NullShared, NullApart, Terminal };
+    const struct {
+        const char* what;
+        Rows rows;
+    } kCases[] = {{"> /dev/null", Rows::NullShared},
+                  {"--csv /dev/null", Rows::NullApart},
+                  {"> a terminal", Rows::Terminal}};
+    for (const auto& c : kCases) {
+        Folder dir, tmp;
+        const std::string held = dir / "held";
+        ChildSetup setup;
+        setup.environment = {{"QEL_STAND_IN_MARK", held}, {"TMPDIR", tmp.path()}};
+        int terminal = -1;
+        if (c.rows == Rows::NullShared) {
+            setup.out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(setup.out, 0) << strerror(errno);
+        } else if (c.rows == Rows::Terminal) {
+            terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            ASSERT_GE(terminal, 0) << strerror(errno);
+            char name[128];
+            ASSERT_TRUE(grantpt(terminal) == 0 && unlockpt(terminal) == 0 &&
+                        ptsname_r(terminal, name, sizeof name) == 0)
+                << strerror(errno);
+            setup.out = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            ASSERT_GE(setup.out, 0) << name << ": " << strerror(errno);
+            const int flags = fcntl(terminal, F_GETFL);
+            ASSERT_TRUE(flags >= 0 && fcntl(terminal, F_SETFL, flags | O_NONBLOCK) == 0)
+                << strerror(errno);
+        }
+        /* What the terminal shows, read while the runs go on, so that
+         * neither waits on a full one. */
+        std::string shown;
+        const auto drain = [&] {
+            char buffer[4096];
+            for (ssize_t n; terminal >= 0 && (n = read(terminal, buffer, sizeof buffer)) > 0;) {
+                shown.append(buffer, (size_t)n);
+            }
+        };
+        /* The exit code of the run `pid`, the terminal drained until it
+         * ends. */
+        const auto code_of = [&](pid_t pid) {
+            wait_until([&] {
+                drain();
+                return gone(pid);
+            });
+            bool killed = false;
+            return wait_at_most(pid, 10, killed);
+        };
+        const auto with_rows = [&](std::vector<std::string> args) {
+            if (c.rows == Rows::NullApart) args.insert(args.end(), {"--csv", "/dev/null"});
+            return args;
+        };
+        const pid_t first = start(with_rows({stand_in_fmu(tmp.path()), "--set", "hold_in=3",
+                                             "--stop-time", "0.3"}),
+                                  dir / "first.txt", setup);
+        const bool holding = wait_until([&] {
+            drain();
+            return access(held.c_str(), F_OK) == 0 || gone(first);
+        }) && access(held.c_str(), F_OK) == 0;
+        EXPECT_TRUE(holding) << c.what << "\n" << contents(dir / "first.txt");
+        if (holding) {
+            EXPECT_EQ(code_of(start(with_rows(kBriefDecay), dir / "second.txt", setup)), 0)
+                << c.what << "\n" << contents(dir / "second.txt");
+        }
+        unlink(held.c_str());
+        EXPECT_EQ(code_of(first), 0) << c.what << "\n" << contents(dir / "first.txt");
+        if (setup.out >= 0) close(setup.out);
+        if (terminal >= 0) {
+            drain();
+            close(terminal);
+            /* Both runs' last rows, the second's while the first held. */
+            EXPECT_NE(shown.find("0.01,0.9900508029769851"), std::string::npos) << shown;
+            EXPECT_NE(shown.find("0.3,0.3"), std::string::npos) << shown;
+        }
+    }
+}
+
 /* A run refused through the description another run writes through lets
  * go of no lock on it: the description's lock is the first run's, and
  * outlasts its supervisor where its run outlives that a while (the

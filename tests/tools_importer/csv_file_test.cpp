@@ -1747,10 +1747,10 @@ TEST(ImporterTool, AFailureReportedAsTheCsvIsClosedFailsTheRun) {
 
 /* A second run that would write the file a run writes is refused at once,
  * naming the file, and changes nothing in it (two such runs both ended
- * with success, their rows mixed between holes of NUL bytes); so is one
- * that names it through a link. Runs that write /dev/null, or another
- * file, go on side by side, and once the first has ended the file is
- * written again. */
+ * with success, their rows mixed between holes of NUL bytes), and saying
+ * what to do instead; so is one that names it through a link, or through
+ * a descriptor. Runs that write /dev/null, or another file, go on side by
+ * side, and once the first has ended the file is written again. */
 TEST(ImporterTool, ASecondRunWritingTheSameCsvIsRefused) {
     Folder dir;
     const std::string csv = dir / "out.csv";
@@ -1771,18 +1771,31 @@ TEST(ImporterTool, ASecondRunWritingTheSameCsvIsRefused) {
     for (const std::string& same : {csv, dir / "link.csv"}) {
         std::string err;
         EXPECT_EQ(run_into(same, err), 1) << same;
-        EXPECT_NE(err.find("qel_import: cannot write " + same + ": another run writes it (it is "
-                           "locked)\n"),
+        EXPECT_NE(err.find("qel_import: cannot write " + same + kAnotherRunWritesIt),
                   std::string::npos)
             << err;
     }
+    /* Named through a descriptor (--csv /dev/fd/N, N open on the file),
+     * the file is named too, as the system keeps it: the name given
+     * names none once the run has ended. */
+    const int on_it = open(csv.c_str(), O_WRONLY);
+    ASSERT_GE(on_it, 0) << strerror(errno);
+    const std::string through = "/dev/fd/" + std::to_string(on_it);
+    std::vector<std::string> args = brief;
+    args.push_back(through);
+    ChildSetup in_dir;
+    in_dir.cwd = dir.path();
+    bool killed = false;
+    EXPECT_EQ(wait_at_most(start(args, dir / "err.txt", in_dir), 60, killed), 1);
+    close(on_it);
+    EXPECT_EQ(contents(dir / "err.txt"),
+              "qel_import: cannot write " + through + " (out.csv)" + kAnotherRunWritesIt);
     EXPECT_EQ(contents(csv), rows);
     for (const std::string& other : {std::string("/dev/null"), dir / "other.csv"}) {
         std::string err;
         EXPECT_EQ(run_into(other, err), 0) << other << "\n" << err;
     }
     kill(first, SIGTERM);
-    bool killed = false;
     wait_at_most(first, 10, killed);
     std::string err;
     EXPECT_EQ(run_into(csv, err), 0) << err;

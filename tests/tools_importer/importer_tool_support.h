@@ -115,6 +115,12 @@ std::string ordinary_user(ChildSetup& setup);
  * killed supervisor's run made. */
 constexpr const char kRemoverName[] = "qel-import-rm";
 
+/* What a run refused because another run writes its file says after the
+ * file's name ("qel_import: cannot write out.csv"), a line whole. */
+constexpr const char kAnotherRunWritesIt[] =
+    ": another run writes it (it is locked): give each run a file of its own (--csv "
+    "out_{}.csv, with xargs -I{}), or run them one after another\n";
+
 /* The processes of the importer (the supervisor, the run, and the one
  * that removes what a killed supervisor's run made) that run with TMPDIR
  * `tmp`, by their environment: those not yet ended (zombies aside). */

@@ -9,6 +9,7 @@
 #include <ctype.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -243,8 +244,9 @@ TEST(ImporterTool, ACutOrRemovedFileSharedWithStandardErrorFailsTheRun) {
         if (c.change == Change::SecondRun) {
             const pid_t second = start_launched(shell(c.redirections), args, dir.path(), setup);
             EXPECT_EQ(wait_at_most(second, 60, killed), 1) << what;
-            EXPECT_EQ(contents(log).rfind("qel_import: cannot write standard output: another run "
-                                          "writes it (it is locked)\n",
+            EXPECT_EQ(contents(log).rfind(std::string("qel_import: cannot write standard output "
+                                                      "(run.log)") +
+                                              kAnotherRunWritesIt,
                                           0),
                       0u)
                 << what << "\n" << contents(log).substr(0, 300);
@@ -389,8 +391,8 @@ TEST(ImporterTool, AScriptsOwnLockDoesNotRefuseTheRunItGuards) {
         EXPECT_EQ(wait_at_most(run_into(brief, "second.txt"), 60, killed), 1) << c.what;
         EXPECT_NE(contents(dir / "second.txt")
                       .find(std::string("qel_import: cannot write ") +
-                            (c.named ? csv : std::string("standard output")) +
-                            ": another run writes it (it is locked)\n"),
+                            (c.named ? csv : std::string("standard output (all.csv)")) +
+                            kAnotherRunWritesIt),
                   std::string::npos)
             << c.what << "\n" << contents(dir / "second.txt");
         unlink((dir / "held").c_str());
@@ -399,13 +401,17 @@ TEST(ImporterTool, AScriptsOwnLockDoesNotRefuseTheRunItGuards) {
     }
 }
 
-/* The rows of a short run of unit_decay.fmu, and what a run refused
- * through the description another run writes through says. */
+/* The rows of a short run of unit_decay.fmu. */
 const std::vector<std::string> kBriefDecay = {QEL_DECAY_FMU, "--stop-time", "0.01", "--output",
                                               "x"};
 const char kBriefRows[] = "time,x\n0.00,1\n0.01,0.9900508029769851\n";
-const char kRefused[] =
-    "qel_import: cannot write standard output: another run writes it (it is locked)\n";
+
+/* What a run refused through the description another run writes through
+ * says, its file named `file` (none where empty). */
+std::string refused(const std::string& file) {
+    return "qel_import: cannot write standard output" + (file.empty() ? "" : " (" + file + ")") +
+           kAnotherRunWritesIt;
+}
 
 /* The rows the stand-in unit writes with `args`, run alone into a file of
  * its own in `dir`. */
@@ -425,29 +431,57 @@ std::string alone(std::vector<std::string> args, const std::string& dir) {
  * refused before it writes anything, and the first ends 0, its rows
  * whole, followed by the second's message where standard error is the
  * file; also where the description appends, and where a script holds a
- * flock lock through it. */
+ * flock lock through it. The message names the file (it said only
+ * "standard output", which in a script of many runs is any of its
+ * files): as a shell reads it back, relative to where the runs started,
+ * or whole where they started elsewhere; and it names what to do
+ * instead. Where the file has no name left (removed meanwhile), it names
+ * none, rather than the name the system keeps for it ("all.log
+ * (deleted)"). */
 TEST(ImporterTool, ASecondRunThroughTheFirstsDescriptionIsRefusedBeforeItWrites) {
     struct Case {
         const char* what;
         bool errors_in_it;
         int flags;
         bool flocked;
+        /* The file's name in the folder, and as the message names it (DIR
+         * the folder's real path, "" none). */
+        const char* name = "all.log";
+        const char* named = "all.log";
+        /* The runs start in another folder, not the file's. */
+        bool elsewhere = false;
+        /* The file is removed once the first run holds. */
+        bool removed = false;
     };
-    const Case kCases[] = {{"> all.log 2>&1", true, 0, false},
-                           {">> all.log 2>&1", true, O_APPEND, false},
-                           {"> all.log", false, 0, false},
-                           {">> all.log", false, O_APPEND, false},
-                           {"> all.log 2>&1, flock on it", true, 0, true}};
+    const Case kCases[] = {
+        {"> all.log 2>&1", true, 0, false},
+        {">> all.log 2>&1", true, O_APPEND, false},
+        {"> all.log", false, 0, false},
+        {">> all.log", false, O_APPEND, false},
+        {"> all.log 2>&1, flock on it", true, 0, true},
+        {"> 'my all.log' 2>&1", true, 0, false, "my all.log", "'my all.log'"},
+        {"> all.log, started elsewhere", false, 0, false, "all.log", "DIR/all.log", true},
+        {"> all.log, removed", false, 0, false, "all.log", "", false, true},
+    };
     for (const Case& c : kCases) {
-        Folder dir, tmp;
-        const std::string file = dir / "all.log";
+        Folder dir, tmp, elsewhere;
+        char real[PATH_MAX];
+        ASSERT_NE(realpath(dir.path().c_str(), real), nullptr);
+        std::string named = c.named;
+        if (named.compare(0, 3, "DIR") == 0) named = real + named.substr(3);
+        const std::string file = dir / c.name;
         const std::vector<std::string> held = {stand_in_fmu(tmp.path()), "--set", "hold_in=3",
                                                "--stop-time", "0.3"};
         const std::string rows = alone({stand_in_fmu(tmp.path()), "--stop-time", "0.3"}, dir.path());
         ChildSetup setup;
         setup.environment = {{"QEL_STAND_IN_MARK", dir / "held"}, {"TMPDIR", tmp.path()}};
+        setup.cwd = c.elsewhere ? elsewhere.path() : dir.path();
         setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | c.flags, 0644);
         ASSERT_GE(setup.out, 0) << strerror(errno);
+        /* What the file holds, read also once it is removed. */
+        const int reader = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(reader, 0) << strerror(errno);
+        const std::string kept = "/proc/self/fd/" + std::to_string(reader);
         if (c.flocked) {
             ASSERT_EQ(flock(setup.out, LOCK_EX | LOCK_NB), 0) << strerror(errno);
         }
@@ -459,20 +493,108 @@ TEST(ImporterTool, ASecondRunThroughTheFirstsDescriptionIsRefusedBeforeItWrites)
         const bool holding = wait_until([&] {
             return access((dir / "held").c_str(), F_OK) == 0 || gone(first);
         }) && access((dir / "held").c_str(), F_OK) == 0;
-        EXPECT_TRUE(holding) << c.what << "\n" << contents(file) << contents(dir / "first.txt");
+        EXPECT_TRUE(holding) << c.what << "\n" << contents(kept) << contents(dir / "first.txt");
         bool killed = false;
         if (holding) {
+            if (c.removed) {
+                EXPECT_EQ(unlink(file.c_str()), 0) << strerror(errno);
+            }
             EXPECT_EQ(wait_at_most(start_one(kBriefDecay, "second.txt"), 60, killed), 1) << c.what;
             unlink((dir / "held").c_str());
         }
-        EXPECT_EQ(wait_at_most(first, 60, killed), 0)
-            << c.what << "\n" << contents(file) << contents(dir / "first.txt");
+        /* A file removed under it fails the run at its end. */
+        EXPECT_EQ(wait_at_most(first, 60, killed), c.removed ? 1 : 0)
+            << c.what << "\n" << contents(kept) << contents(dir / "first.txt");
         close(setup.out);
         if (c.errors_in_it) {
-            EXPECT_EQ(contents(file), rows + kRefused) << c.what;
+            EXPECT_EQ(contents(kept), rows + refused(named)) << c.what;
         } else {
-            EXPECT_EQ(contents(file), rows) << c.what;
-            EXPECT_EQ(contents(dir / "second.txt"), kRefused) << c.what;
+            EXPECT_EQ(contents(kept), rows) << c.what;
+            EXPECT_EQ(contents(dir / "second.txt"), refused(named)) << c.what;
+        }
+        close(reader);
+    }
+}
+
+/* Runs side by side whose rows go to what is no regular file go on, and
+ * both end 0: their rows do not mix in a file there, and what they go to
+ * is shared on purpose (to /dev/null through one description, `xargs -P2
+ * qel_import ... > /dev/null`, or each through its own, --csv /dev/null;
+ * to the one terminal they were started on). */
+TEST(ImporterTool, RunsAtOnceIntoWhatIsNoRegularFileGoOn) {
+    enum class Rows { NullShared, NullApart, Terminal };
+    const struct {
+        const char* what;
+        Rows rows;
+    } kCases[] = {{"> /dev/null", Rows::NullShared},
+                  {"--csv /dev/null", Rows::NullApart},
+                  {"> a terminal", Rows::Terminal}};
+    for (const auto& c : kCases) {
+        Folder dir, tmp;
+        const std::string held = dir / "held";
+        ChildSetup setup;
+        setup.environment = {{"QEL_STAND_IN_MARK", held}, {"TMPDIR", tmp.path()}};
+        int terminal = -1;
+        if (c.rows == Rows::NullShared) {
+            setup.out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(setup.out, 0) << strerror(errno);
+        } else if (c.rows == Rows::Terminal) {
+            terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            ASSERT_GE(terminal, 0) << strerror(errno);
+            char name[128];
+            ASSERT_TRUE(grantpt(terminal) == 0 && unlockpt(terminal) == 0 &&
+                        ptsname_r(terminal, name, sizeof name) == 0)
+                << strerror(errno);
+            setup.out = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            ASSERT_GE(setup.out, 0) << name << ": " << strerror(errno);
+            const int flags = fcntl(terminal, F_GETFL);
+            ASSERT_TRUE(flags >= 0 && fcntl(terminal, F_SETFL, flags | O_NONBLOCK) == 0)
+                << strerror(errno);
+        }
+        /* What the terminal shows, read while the runs go on, so that
+         * neither waits on a full one. */
+        std::string shown;
+        const auto drain = [&] {
+            char buffer[4096];
+            for (ssize_t n; terminal >= 0 && (n = read(terminal, buffer, sizeof buffer)) > 0;) {
+                shown.append(buffer, (size_t)n);
+            }
+        };
+        /* The exit code of the run `pid`, the terminal drained until it
+         * ends. */
+        const auto code_of = [&](pid_t pid) {
+            wait_until([&] {
+                drain();
+                return gone(pid);
+            });
+            bool killed = false;
+            return wait_at_most(pid, 10, killed);
+        };
+        const auto with_rows = [&](std::vector<std::string> args) {
+            if (c.rows == Rows::NullApart) args.insert(args.end(), {"--csv", "/dev/null"});
+            return args;
+        };
+        const pid_t first = start(with_rows({stand_in_fmu(tmp.path()), "--set", "hold_in=3",
+                                             "--stop-time", "0.3"}),
+                                  dir / "first.txt", setup);
+        const bool holding = wait_until([&] {
+            drain();
+            return access(held.c_str(), F_OK) == 0 || gone(first);
+        }) && access(held.c_str(), F_OK) == 0;
+        EXPECT_TRUE(holding) << c.what << "\n" << contents(dir / "first.txt");
+        if (holding) {
+            EXPECT_EQ(code_of(start(with_rows(kBriefDecay), dir / "second.txt", setup)), 0)
+                << c.what << "\n" << contents(dir / "second.txt");
+        }
+        unlink(held.c_str());
+        EXPECT_EQ(code_of(first), 0) << c.what << "\n" << contents(dir / "first.txt");
+        if (setup.out >= 0) close(setup.out);
+        if (terminal >= 0) {
+            drain();
+            close(terminal);
+            /* Both runs' last rows, the second's while the first held. */
+            EXPECT_NE(shown.find("0.01,0.9900508029769851"), std::string::npos) << shown;
+            EXPECT_NE(shown.find("0.3,0.3"), std::string::npos) << shown;
         }
     }
 }
@@ -494,6 +616,7 @@ TEST(ImporterTool, ARunRefusedThroughAnothersDescriptionLeavesItsLock) {
                          {"TMPDIR", tmp.path()},
                          {"LD_PRELOAD", QEL_UNPACK_SHIM},
                          {"QEL_SHIM_NO_DEATH_SIGNAL", "1"}};
+    setup.cwd = dir.path();
     setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     ASSERT_GE(setup.out, 0) << strerror(errno);
     const pid_t first = start(held, dir / "first.txt", setup);
@@ -503,7 +626,7 @@ TEST(ImporterTool, ARunRefusedThroughAnothersDescriptionLeavesItsLock) {
     ASSERT_GT(run, 0);
     bool killed = false;
     EXPECT_EQ(wait_at_most(start(kBriefDecay, dir / "second.txt", setup), 60, killed), 1);
-    EXPECT_EQ(contents(dir / "second.txt"), kRefused);
+    EXPECT_EQ(contents(dir / "second.txt"), refused("all.log"));
     kill(first, SIGKILL);
     wait_at_most(first, 10, killed);
     EXPECT_FALSE(gone(run)) << "the run did not outlive its supervisor";
@@ -513,7 +636,7 @@ TEST(ImporterTool, ARunRefusedThroughAnothersDescriptionLeavesItsLock) {
     third.insert(third.end(), {"--csv", file});
     EXPECT_EQ(wait_at_most(start(third, dir / "third.txt", own), 60, killed), 1);
     EXPECT_EQ(contents(dir / "third.txt"),
-              "qel_import: cannot write " + file + ": another run writes it (it is locked)\n");
+              "qel_import: cannot write " + file + kAnotherRunWritesIt);
     unlink((dir / "held").c_str());
     EXPECT_TRUE(wait_until([&] { return gone(run) && importer_processes(tmp.path()).empty(); }));
     close(setup.out);
@@ -592,7 +715,7 @@ TEST(ImporterTool, AnothersLineBesideARowsWriteIsALineOfStandardError) {
                            {"> run.log 2>&1", "QEL_SHIM_LINE_BEFORE", 6, true},
                            {">> run.log 2>&1", "QEL_SHIM_LINE_AFTER", 6, true},
                            {"> run.log 2> err.txt", "QEL_SHIM_LINE_AFTER", 4}};
-    const std::string line = kRefused;
+    const std::string line = refused("run.log");
     for (const Case& c : kCases) {
         const std::string what = std::string(c.redirections) + ", " + c.where + "=" +
                                  std::to_string(c.write) + (c.logging ? ", a line every step" : "");
@@ -653,6 +776,7 @@ TEST(ImporterTool, RunsAtOnceThroughOneDescriptionDoNotTakeItForOpenedApart) {
                          {"QEL_SHIM_HOLD_IN", "flipping"},
                          {"QEL_SHIM_HOLD_SECONDS", "3"},
                          {"QEL_SHIM_MARK", dir / "flipped"}};
+    setup.cwd = dir.path();
     setup.out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     ASSERT_GE(setup.out, 0) << strerror(errno);
     setup.launcher = shell("2>&1");
@@ -668,11 +792,12 @@ TEST(ImporterTool, RunsAtOnceThroughOneDescriptionDoNotTakeItForOpenedApart) {
     const std::string log = contents(file);
     EXPECT_EQ(rows_of(log), kBriefRows) << log;
     EXPECT_EQ(log.find("opened on the same file apart"), std::string::npos) << log;
-    size_t refused = 0;
-    for (size_t at = log.find(kRefused); at != std::string::npos; at = log.find(kRefused, at + 1)) {
-        ++refused;
+    const std::string said = refused("all.log");
+    size_t refusals = 0;
+    for (size_t at = log.find(said); at != std::string::npos; at = log.find(said, at + 1)) {
+        ++refusals;
     }
-    EXPECT_EQ(refused, others.size()) << log;
+    EXPECT_EQ(refusals, others.size()) << log;
 }
 
 }  // namespace

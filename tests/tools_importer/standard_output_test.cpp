@@ -142,12 +142,13 @@ TEST(ImporterTool, StandardOutputsFileIsLockedAndChecked) {
     ASSERT_TRUE(wait_until([&] { return size_of(file) > 1000; })) << contents(dir / "first.txt");
     ChildSetup second_setup;
     second_setup.out = open(file.c_str(), O_WRONLY | O_TRUNC);
+    second_setup.cwd = dir.path();
     bool killed = false;
     EXPECT_EQ(wait_at_most(start(decay_to("0.1"), dir / "second.txt", second_setup), 60, killed), 1);
     close(second_setup.out);
     EXPECT_NE(contents(dir / "second.txt")
-                  .find("qel_import: cannot write standard output: another run writes it (it is "
-                        "locked)\n"),
+                  .find(std::string("qel_import: cannot write standard output (out.csv)") +
+                        kAnotherRunWritesIt),
               std::string::npos)
         << contents(dir / "second.txt");
     int status = 0;
@@ -514,8 +515,10 @@ std::string with_each(std::string text, const std::string& from, const std::stri
 /* The rows refused as written to standard error's own file by another
  * name, apart from it (`--csv /dev/stderr 2> log`, and every other name
  * that reaches the file through a descriptor), are named with the file
- * the user gave standard error, quoted as a shell reads it back: pasted
- * in place of the two, the remedy the message offers runs, and its file
+ * the user gave standard error, relative to the working directory where
+ * it is in it, else whole (also in a folder whose name only begins with
+ * the working directory's), quoted as a shell reads it back: pasted in
+ * place of the two, the remedy the message offers runs, and its file
  * holds the rows and nothing else. The message named "(--csv /dev/stderr
  * 2> /dev/stderr)" and offered "> /dev/stderr 2>&1", which in the shell
  * is whatever the shell's standard error is. Where standard error's file
@@ -561,6 +564,9 @@ TEST(ImporterTool, RowsToStandardErrorsFileByAnotherNameAreRefusedWithARemedyTha
          "'sub/it'\\''s $HOME & (more).log'"},
         {"a file outside the working directory", "--csv /dev/stderr 2> ../run.log", "run.log",
          "sub", "/dev/stderr", "--csv /dev/stderr 2> DIR/run.log", "DIR/run.log"},
+        {"a file in a folder whose name begins with the working directory's",
+         "--csv /dev/stderr 2> ../ab/run.log", "ab/run.log", "a", "/dev/stderr",
+         "--csv /dev/stderr 2> DIR/ab/run.log", "DIR/ab/run.log"},
         {"a named file with a blank", "--csv 'my run.log' 2> 'my run.log'", "my run.log", ".",
          "my run.log", "--csv 'my run.log' 2> 'my run.log'", "'my run.log'"},
         {"/dev/stderr, standard output the file too", "--csv /dev/stderr > run.log 2> run.log",
@@ -570,7 +576,9 @@ TEST(ImporterTool, RowsToStandardErrorsFileByAnotherNameAreRefusedWithARemedyTha
         Folder dir;
         char real[PATH_MAX];
         ASSERT_NE(realpath(dir.path().c_str(), real), nullptr);
-        ASSERT_EQ(mkdir((dir / "sub").c_str(), 0755), 0);
+        for (const char* folder : {"sub", "a", "ab"}) {
+            ASSERT_EQ(mkdir((dir / folder).c_str(), 0755), 0) << folder;
+        }
         ASSERT_EQ(symlink("/dev/stderr", (dir / "err-link").c_str()), 0);
         const std::string file = dir / c.file;
         ChildSetup setup;

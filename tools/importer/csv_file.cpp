@@ -65,13 +65,14 @@ bool names_a_descriptor(const std::string& path) {
     return some_step(path, [](const std::string& full) { return full.compare(0, 6, "/proc/") == 0; });
 }
 
-/* The name of standard error's file as the system keeps it, relative to
+/* The name of the file open on `fd` as the system keeps it, relative to
  * the working directory where the file is under it; empty where that name
  * no longer leads to the file (moved or removed since it was opened, or
  * out of this process's sight). */
-std::string standard_errors_name() {
+std::string descriptors_name(int fd) {
     char target[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/fd/2", target, sizeof target - 1);
+    const ssize_t n =
+        readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
     if (n <= 0 || target[0] != '/') return std::string();
     target[n] = '\0';
     std::string name = target;
@@ -80,9 +81,8 @@ std::string standard_errors_name() {
         name.compare(0, strlen(cwd) + 1, std::string(cwd) + "/") == 0) {
         name.erase(0, strlen(cwd) + 1);
     }
-    struct stat file, errors;
-    if (stat(name.c_str(), &file) != 0 || fstat(STDERR_FILENO, &errors) != 0 ||
-        !same_identity(file, errors)) {
+    struct stat file, opened;
+    if (stat(name.c_str(), &file) != 0 || fstat(fd, &opened) != 0 || !same_identity(file, opened)) {
         return std::string();
     }
     return name;
@@ -201,7 +201,8 @@ bool CsvFile::shares_no_offset_with_errors(std::string& error) const {
      * where the shell would split or expand it. */
     std::string file = "FILE";
     if (!standard_output_) {
-        const std::string named = names_a_descriptor(path_) ? standard_errors_name() : path_;
+        const std::string named =
+            names_a_descriptor(path_) ? descriptors_name(STDERR_FILENO) : path_;
         if (!named.empty()) file = shell_word(named);
     }
     const std::string rows = standard_output_ ? (rows_append ? ">> FILE" : "> FILE")
@@ -312,24 +313,39 @@ bool CsvFile::lock(std::string& error) {
     if (!regular_) return true;
     locked_ = lock_for_a_run(fd_);
     if (!locked_ && (errno == EAGAIN || errno == EACCES)) {
-        error = "cannot write " + name() + ": " + who_holds_the_lock();
+        error = refusal_by_the_lock();
         return false;
     }
     return true;
 }
 
-/* Who holds the lock that refused this run's: a run's; a POSIX record
- * lock (lockf(3), Python's fcntl.lockf, flock on NFS) names its process. */
-std::string CsvFile::who_holds_the_lock() const {
+/* What a run refused by another's lock says. Where the holder is a run,
+ * the user started two at once on one file, often without naming it
+ * (`xargs -P2 qel_import ... > all.log 2>&1`): the file is named as the
+ * user gave it, or as the system keeps it where the user gave a
+ * descriptor (standard output, --csv /dev/stderr), and the ways that
+ * work are offered. A POSIX record lock (lockf(3), Python's fcntl.lockf,
+ * flock on NFS) names its process. */
+std::string CsvFile::refusal_by_the_lock() const {
     pid_t pid = 0;
     const Holder holder = lock_holder(fd_, pid);
-    if (holder == Holder::Run) return "another run writes it (it is locked)";
+    if (holder == Holder::Run) {
+        std::string file = name();
+        if (standard_output_ || names_a_descriptor(path_)) {
+            const std::string named = descriptors_name(fd_);
+            if (!named.empty()) file += " (" + shell_word(named) + ")";
+        }
+        return "cannot write " + file +
+               ": another run writes it (it is locked): give each run a file of its own (--csv "
+               "out_{}.csv, with xargs -I{}), or run them one after another";
+    }
     /* Let go meanwhile, it was held all the same. */
     const std::string process = holder == Holder::Process && pid > 0
                                     ? "another process (process ID " + std::to_string(pid) + ")"
                                     : std::string("another process");
-    return process + " holds a lock on it (a record lock, as lockf(3) and Python's fcntl.lockf "
-                     "take), and qel_import writes no file that another holds locked";
+    return "cannot write " + name() + ": " + process +
+           " holds a lock on it (a record lock, as lockf(3) and Python's fcntl.lockf take), and "
+           "qel_import writes no file that another holds locked";
 }
 
 int CsvFile::start(size_t header_size, std::string& error) {

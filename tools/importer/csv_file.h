@@ -93,7 +93,7 @@ private:
     static bool where_made(const std::string& path, std::string& folder, std::string& name);
     bool shares_no_offset_with_errors(std::string& error) const;
     bool lock(std::string& error);
-    std::string who_holds_the_lock() const;
+    std::string refusal_by_the_lock() const;
 
     std::string path_;
     int fd_ = -1;

@@ -107,6 +107,23 @@ TEST(ImporterTool, ASignalIgnoredAtTheStartIsIgnoredInTheMiddleOfARow) {
     }
 }
 
+/* A long run of unit_decay.fmu in a process group of its own, its rows
+ * to a new pipe whose reading end goes to `reader`; -1 where it did not
+ * start. */
+pid_t long_run_into_a_pipe(ChildSetup setup, const Folder& tmp, const Folder& out, int& reader) {
+    int rows[2];
+    if (pipe2(rows, O_CLOEXEC) != 0) return -1;
+    setup.environment = {{"TMPDIR", tmp.path()}};
+    setup.out = rows[1];
+    setup.own_group = true;
+    const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "1e5", "--step", "1e-3", "--output",
+                             "x"},
+                            out / "err.txt", setup);
+    close(rows[1]);
+    reader = rows[0];
+    return pid;
+}
+
 /* A run whose rows go to a pipe that its reader has stopped reading waits
  * in a write of a row: Ctrl-C (SIGINT to the process group) and SIGTERM
  * to the importer end it there, at once, as they end a wait in a step. */
@@ -119,18 +136,10 @@ TEST(ImporterTool, ASignalEndsARunThatWaitsForItsPipesReader) {
     const Case kCases[] = {{"Ctrl-C", SIGINT, true}, {"SIGTERM to the importer", SIGTERM, false}};
     for (const Case& c : kCases) {
         Folder tmp, out;
-        int rows[2];
-        ASSERT_EQ(pipe2(rows, O_CLOEXEC), 0);
-        ChildSetup setup;
-        setup.environment = {{"TMPDIR", tmp.path()}};
-        setup.out = rows[1];
-        setup.own_group = true;
-        const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "1e5", "--step", "1e-3",
-                                 "--output", "x"},
-                                out / "err.txt", setup);
-        close(rows[1]);
+        int pipe_end = -1;
+        const pid_t pid = long_run_into_a_pipe(ChildSetup(), tmp, out, pipe_end);
         ASSERT_GT(pid, 0);
-        const int room = fcntl(rows[0], F_GETPIPE_SZ);
+        const int room = fcntl(pipe_end, F_GETPIPE_SZ);
         ASSERT_GT(room, 0);
         /* Full, but for what a last page leaves (a row that does not fit
          * there goes to the next), and no fuller a tenth of a second
@@ -139,7 +148,7 @@ TEST(ImporterTool, ASignalEndsARunThatWaitsForItsPipesReader) {
         EXPECT_TRUE(wait_until([&] {
             const int before = held;
             usleep(100000);
-            return ioctl(rows[0], FIONREAD, &held) == 0 && held >= room - 4096 && held == before;
+            return ioctl(pipe_end, FIONREAD, &held) == 0 && held >= room - 4096 && held == before;
         })) << c.what << ": the pipe does not fill\n" << contents(out / "err.txt");
         timespec sent;
         clock_gettime(CLOCK_MONOTONIC, &sent);
@@ -152,7 +161,7 @@ TEST(ImporterTool, ASignalEndsARunThatWaitsForItsPipesReader) {
             << c.what << ": status " << status << "\n" << contents(out / "err.txt");
         EXPECT_LT(seconds_since(sent), 5.0) << c.what;
         EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{}) << c.what;
-        close(rows[0]);
+        close(pipe_end);
     }
 }
 
@@ -192,16 +201,8 @@ TEST(ImporterTool, CtrlCOnAPipelineEndsTheCommandByItsSignalAlsoWhereItEndsThePi
     for (const auto& c : kCases) {
         for (int round = 0; round < 10; ++round) {
             Folder tmp, out;
-            int rows[2];
-            ASSERT_EQ(pipe2(rows, O_CLOEXEC), 0);
-            ChildSetup setup = launched;
-            setup.environment = {{"TMPDIR", tmp.path()}};
-            setup.out = rows[1];
-            setup.own_group = true;
-            const pid_t pid = start({QEL_DECAY_FMU, "--stop-time", "1e5", "--step", "1e-3",
-                                     "--output", "x"},
-                                    out / "err.txt", setup);
-            close(rows[1]);
+            int pipe_end = -1;
+            const pid_t pid = long_run_into_a_pipe(launched, tmp, out, pipe_end);
             ASSERT_GT(pid, 0);
             /* The reader, in the run's process group on its processor,
              * holds the pipe and reads nothing, until the signal ends it
@@ -221,16 +222,16 @@ TEST(ImporterTool, CtrlCOnAPipelineEndsTheCommandByItsSignalAlsoWhereItEndsThePi
             }
             ASSERT_GT(reader, 0);
             setpgid(reader, pid);
-            const int room = fcntl(rows[0], F_GETPIPE_SZ);
+            const int room = fcntl(pipe_end, F_GETPIPE_SZ);
             int held = -1;
             const bool full = wait_until([&] {
                 const int before = held;
                 usleep(100000);
-                return ioctl(rows[0], FIONREAD, &held) == 0 && held >= room - 4096 &&
+                return ioctl(pipe_end, FIONREAD, &held) == 0 && held >= room - 4096 &&
                        held == before;
             });
             /* The reader's the only end left. */
-            close(rows[0]);
+            close(pipe_end);
             EXPECT_TRUE(full) << c.what << ": the pipe does not fill\n" << contents(out / "err.txt");
             kill(-pid, c.sig);
             int status = 0, reader_status = 0;

@@ -54,8 +54,9 @@ it printed (unless -Q or --quiet is given). These ctest options are taken:
                    --no-label-summary, --print-labels
 
 Any other argument is refused (exit status 2) before anything is set up or
-built, the beginning of an option too (--test X), and so is a number of jobs after -j or --parallel that is not a whole
-number. A value may also follow its long option after '=' (--tests-regex=X).
+built, the beginning of an option too (--test X), and so is a number of
+jobs after -j or --parallel that is not a whole number. A value may also
+follow its long option after '=' (--tests-regex=X).
 EOF
 }
 

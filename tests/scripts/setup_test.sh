@@ -5,13 +5,13 @@
 # needs root or sudo, and the script fails there; so does an install that
 # fails. Nothing is installed where nothing is missing, and a package held
 # at its version, or installed and selected for removal, is not missing.
-# Root is told by the user ID, not the group's. Every program it starts is a stand-in here: dpkg-query knows
-# nothing of the packages named in MISSING and gives the others the status
-# STATUSES names for them (else "install ok installed"), id answers the
-# user and group IDs in AS_USER, and apt-get and sudo leave a mark
-# (apt-get fails where FAIL_INSTALL is set). PATH holds the stand-ins and
-# links to the few real programs the script needs, so that no sudo of the
-# machine's is found.
+# Root is told by the user ID, not the group's. Every program it starts is
+# a stand-in here: dpkg-query knows nothing of the packages named in
+# MISSING and gives the others the status STATUSES names for them (else
+# "install ok installed"), id answers the user and group IDs in AS_USER,
+# and apt-get and sudo leave a mark (apt-get fails where FAIL_INSTALL is
+# set). PATH holds the stand-ins and links to the few real programs the
+# script needs, so that no sudo of the machine's is found.
 #
 #     setup_test.sh PATH/TO/setup.sh
 set -uo pipefail
